@@ -1,0 +1,18 @@
+#include "bake/bakers.h"
+
+#include "bake/plain/plain_baker.h"
+#include "bake/text/dictionary_baker.h"
+#include "bake/trees/tree_baker.h"
+
+namespace qv::bake {
+
+// Bakers with slow jobs come first, so that no core is left to finish alone; those that expand nodes before "trees".
+std::vector<Baker> AllBakers() {
+  return {
+      {"trees", PlanTrees},
+      {"text", PlanDictionaries},
+      {"plain", PlanPlainFiles},
+  };
+}
+
+}  // namespace qv::bake

@@ -1,0 +1,11 @@
+// Finds the assets that a JSON source names, so that the bake fails on a missing one.
+#pragma once
+
+#include "bake/driver/job.h"
+
+namespace qv::bake {
+
+// Any text in `json` that ends in an asset's extension, or has the form "Folder/Name.atlas#sprite", counts.
+void RequireNamedAssets(Job& job, const Json& json, const std::string& sourcePath);
+
+}  // namespace qv::bake
