@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/bitmap.h"
+#include "engine/core/callback.h"
+#include "engine/core/fields.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+
+namespace qv {
+namespace {
+
+TEST(Numbers, ConversionsRoundToEvenAndSaturate) {
+  EXPECT_EQ(RoundToInt(2.5), 2);
+  EXPECT_EQ(RoundToInt(3.5), 4);
+  EXPECT_EQ(TruncateToInt(-1.9), -1);
+  EXPECT_EQ(TruncateToInt(2147483648.f), 2147483647);
+  EXPECT_EQ(TruncateToInt(std::nan("")), 0);
+  EXPECT_EQ(Clamp(1, 5, 2), 5);
+  EXPECT_EQ(Normalized({0, 0}), Vec2(0, 0));
+  EXPECT_EQ(Rotated({1, 2}, -90), Vec2(2, -1));
+}
+
+TEST(Numbers, ACurveHoldsItsEndsAndNeverOvershoots) {
+  const Curve curve{{0, 0}, {0.1f, 1}, {0.9f, 1}, {1, 0.2f}};
+  EXPECT_EQ(curve.Evaluate(-1), 0);
+  EXPECT_EQ(curve.Evaluate(2), 0.2f);
+  for (float t = 0; t < 1; t += 0.01f) EXPECT_LE(curve.Evaluate(t), 1.f) << t;
+  EXPECT_FLOAT_EQ(Curve({{0, 2}, {2, 4}}).Evaluate(0.5f), 2.5f);
+}
+
+TEST(Numbers, WholeRandomNumbersExcludeTheEnd) {
+  RandomStream stream(7);
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(stream.Range(-1, 2));
+  EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
+  EXPECT_EQ(stream.Range(4, 4), 4);
+}
+
+TEST(TextTools, ParsesWholeValuesAndCountsCodePoints) {
+  EXPECT_EQ(ParseInt(" +12 "), 12);
+  for (const char* bad : {"", "1.5", "12x", "99999999999"}) EXPECT_FALSE(ParseInt(bad)) << bad;
+  EXPECT_EQ(CountCodePoints("a剑é"), 3);
+  EXPECT_EQ(FirstCodePoints("a剑é", 2), "a剑");
+  std::string text;
+  for (const char32_t codePoint : U"é剑😀") AppendCodePoint(text, codePoint);
+  EXPECT_STREQ(text.c_str(), "é剑😀");
+}
+
+QV_ENUM(Metal, Tin, Gold = 5, Iron);
+
+struct Purse {
+  OrderedMap<Metal, int> Coins;
+  Metal Favourite = Metal::Tin;
+  float Weight = 0.1f;
+
+  void Describe(Fields& fields) {
+    fields("Coins", Coins);
+    fields("Favourite", Favourite);
+    fields("Weight", Weight);
+  }
+};
+
+TEST(Records, KeepTheirOrderAndDefaultsThroughJson) {
+  Purse purse;
+  FromJson(Json::Parse(R"({"Coins": {"6": 1, "Tin": 2}, "Favourite": "Gold", "Weight": null, "Old": 1})"), purse);
+  EXPECT_EQ(ToJson(purse).Dump(), R"({"Coins":{"Iron":1,"Tin":2},"Favourite":5,"Weight":0.1})");
+}
+
+TEST(Records, EndlessNestingIsRefused) { EXPECT_THROW(Json::Parse(std::string(100000, '[')), DataError); }
+
+TEST(Pictures, SurviveEncodingAndGarbageIsRefused) {
+  Bitmap picture(3, 2, {1, 2, 3, 4});
+  picture.At(2, 1) = {200, 100, 0, 255};
+  const std::string png = picture.EncodePng();
+  EXPECT_EQ(Bitmap::Decode(png, "a.png"), picture);
+  EXPECT_THROW(Bitmap::Decode(png.substr(0, 40), "a.png"), DataError);
+}
+
+struct INamed {
+  virtual ~INamed() = default;
+};
+
+struct Listener : INamed, Tracked {
+  int Heard = 0;
+  void Hear(int amount) { Heard += amount; }
+};
+
+TEST(Handles, WorkThroughInterfacesAndTellUsesApart) {
+  auto listener = std::make_unique<Listener>();
+  const Ref<Listener> direct = listener.get();
+  const Ref<INamed> named = static_cast<INamed*>(listener.get());
+  EXPECT_TRUE(direct == named && named == listener.get());
+  listener->BeginNewUse();
+  EXPECT_TRUE(named && !named.IsSameUse());
+
+  listener.reset();
+  Listener successor;
+  EXPECT_TRUE(named == nullptr && named != &successor);
+  EXPECT_THROW(direct->Hear(1), std::logic_error);
+}
+
+TEST(Callbacks, AListMayChangeWhileItRuns) {
+  struct : Tracked {
+    CallbackList<int> List;
+    Listener Removed, Added, Dead, Kept;
+  } scene;
+  scene.List.Add(&scene, [&scene] {
+    scene.List.RemoveAll(&scene);
+    scene.List.Remove(&scene.Removed, &Listener::Hear);
+    for (int i = 0; i < 20; ++i) scene.List.Add(&scene.Added, &Listener::Hear);
+    scene.Dead.MarkDead();
+  });
+  for (Listener* listener : {&scene.Removed, &scene.Dead, &scene.Kept}) scene.List.Add(listener, &Listener::Hear);
+
+  scene.List(3);
+  EXPECT_EQ(scene.Removed.Heard + scene.Added.Heard + scene.Dead.Heard, 0);
+  EXPECT_EQ(scene.Kept.Heard, 3);
+  scene.List(1);
+  EXPECT_EQ(scene.Added.Heard, 20);
+}
+
+}  // namespace
+}  // namespace qv
