@@ -30,7 +30,9 @@ void SceneObject::UpdateWorldPose() const {
   m_moved = false;
 }
 
-void SceneObject::SetPosition(Vec2 position) { SetLocalPosition(m_parent ? m_parent->PointToLocal(position) : position); }
+void SceneObject::SetPosition(Vec2 position) {
+  SetLocalPosition(m_parent ? m_parent->PointToLocal(position) : position);
+}
 
 void SceneObject::SetZ(float z) { SetLocalZ(m_parent ? z - m_parent->Z() : z); }
 
