@@ -1,5 +1,6 @@
 #include "bake/bakers.h"
 
+#include "bake/paint/art_baker.h"
 #include "bake/plain/plain_baker.h"
 #include "bake/text/dictionary_baker.h"
 #include "bake/trees/tree_baker.h"
@@ -9,6 +10,7 @@ namespace qv::bake {
 // Bakers with slow jobs come first, so that no core is left to finish alone; those that expand nodes before "trees".
 std::vector<Baker> AllBakers() {
   return {
+      {"paint", PlanArt},
       {"trees", PlanTrees},
       {"text", PlanDictionaries},
       {"plain", PlanPlainFiles},

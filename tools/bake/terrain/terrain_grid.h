@@ -1,0 +1,45 @@
+// The cells of a terrain, one per unit, with (0, 0) at the bottom left. Beyond its edges every row and column goes on
+// as it ends, so the border of a level piece has no face and meets its neighbour without a seam.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/json.h"
+
+namespace qv::bake {
+
+class TerrainGrid {
+ public:
+  static constexpr char kSolid = '#';
+  static constexpr char kPlatform = '=';
+  static constexpr char kPost = '|';
+  static constexpr char kBackWall = ':';
+  static constexpr char kAir = '.';
+
+  // `rows` are strings of one length, the top row first.
+  explicit TerrainGrid(const Json& rows);
+
+  IVec2 Size() const { return m_size; }
+  char At(IVec2 cell) const;
+  bool IsSolid(IVec2 cell) const { return At(cell) == kSolid; }
+  // Whether the cell is solid and open on that side.
+  bool HasFace(IVec2 cell, IVec2 side) const { return IsSolid(cell) && !IsSolid(cell + side); }
+  // A platform or a legend's letter stands before a back wall when the nearest plain cell of its row does.
+  bool HasBackWall(IVec2 cell) const;
+  // How many cells of solid ground surround the bottom left corner of `cell`, at most `limit`.
+  int DepthAtCorner(IVec2 cell, int limit) const;
+  std::vector<IVec2> Cells() const;
+
+ private:
+  std::vector<std::string> m_rows;
+  IVec2 m_size{0, 0};
+};
+
+inline constexpr IVec2 kCellUp{0, 1}, kCellDown{0, -1}, kCellLeft{-1, 0}, kCellRight{1, 0};
+
+enum class Merge { None, Rows, Columns, Areas };
+
+// Covers the chosen cells of an area of `size` with rectangles that do not overlap.
+std::vector<Rect> MergeCells(IVec2 size, Merge merge, const std::function<bool(IVec2)>& chosen);
+
+}  // namespace qv::bake
