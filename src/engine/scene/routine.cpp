@@ -61,10 +61,7 @@ RoutineTask::RoutineTask(Component& owner, Routine routine)
   m_innermost.promise().Task = this;
 }
 
-bool RoutineTask::IsRunning() const {
-  const auto& subject = m_routine.m_frame.promise().Subject;
-  return IsAlive() && m_owner && m_owner->m_routineEpoch == m_ownerEpoch && (!subject || subject->IsAlive());
-}
+bool RoutineTask::IsRunning() const { return IsAlive() && m_owner && m_owner->m_routineEpoch == m_ownerEpoch; }
 
 bool RoutineTask::IsDue(RoutinePhase phase) const {
   if (phase != m_wait.Phase || !IsRunning()) return false;
@@ -74,9 +71,6 @@ bool RoutineTask::IsDue(RoutinePhase phase) const {
 }
 
 void RoutineTask::Resume() {
-  for (Routine::Frame frame = m_innermost; frame; frame = frame.promise().Caller) {
-    if (frame.promise().Subject && !frame.promise().Subject->IsAlive()) return MarkDead();
-  }
   m_innermost.resume();
   if (!m_routine.m_frame.done()) return;
   MarkDead();

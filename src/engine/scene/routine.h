@@ -6,13 +6,12 @@
 //   }
 //   m_opening.Start(*this, OpenBriefly());
 //
-// A routine runs on after its caller has returned: give it its parameters by value.
+// A routine runs on after its caller has returned: give it its parameters by value, and keep it in a RoutineSlot when
+// it is a method of something that may go before its owner.
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <exception>
-#include <optional>
 #include <utility>
 
 #include "engine/core/ref.h"
@@ -32,19 +31,12 @@ class [[nodiscard]] Routine {
       std::coroutine_handle<> await_suspend(Frame finished) noexcept;
     };
 
-    promise_type() = default;
-    // A method's routine also ends when the object it belongs to dies.
-    template <class Self>
-    requires std::derived_from<std::remove_cvref_t<Self>, Tracked>
-    explicit promise_type(Self&& self, const auto&...) : Subject(LifeWatch(&self)) {}
-
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     ReturnToCaller final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { Failure = std::current_exception(); }
 
-    std::optional<LifeWatch> Subject;
     RoutineTask* Task = nullptr;
     Frame Caller;
     std::exception_ptr Failure;

@@ -6,11 +6,11 @@
 namespace qv {
 namespace {
 
-struct Counter : Tracked {
+struct Counter {
   int Count = 0;
 
-  Routine CountFrames(int step = 1) {
-    for (;; co_await NextFrame()) Count += step;
+  Routine CountFrames() {
+    for (;; co_await NextFrame()) ++Count;
   }
 };
 
@@ -63,7 +63,7 @@ TEST_F(Routines, WaitsTakeTheirTime) {
   EXPECT_EQ(FramesUntil(RealSeconds(0.1f)), 5);
 }
 
-TEST_F(Routines, EndWithTheirObjectOrTheirSubject) {
+TEST_F(Routines, EndWithTheirObjectOrTheirSlot) {
   const RoutineHandle counting = m_owner.StartRoutine(m_counter.CountFrames());
   EXPECT_EQ(m_counter.Count, 1);
   m_owner.Object().SetActive(false);
@@ -72,11 +72,9 @@ TEST_F(Routines, EndWithTheirObjectOrTheirSubject) {
   EXPECT_EQ(m_counter.Count, 1);
   EXPECT_FALSE(counting.IsRunning());
 
-  auto subject = std::make_unique<Counter>();
-  const RoutineHandle orphan = m_owner.StartRoutine(Await(subject->CountFrames()));
-  subject.reset();
-  Step(1);
-  EXPECT_FALSE(orphan.IsRunning());
+  RoutineSlot().Start(m_owner, Await(m_counter.CountFrames()));
+  Step(2);
+  EXPECT_EQ(m_counter.Count, 2);
 }
 
 TEST_F(Routines, OneCanReplaceItselfInItsFirstStep) {
