@@ -1,0 +1,20 @@
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/post_effects.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_loop.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_types.h"
+
+namespace qv {
+
+void RegisterRenderComponents() {
+  ComponentTypes::Add<Camera>("Camera");
+  ComponentTypes::Add<Light2D>("Light2D");
+  ComponentTypes::Add<PostEffects>("PostEffects");
+  ComponentTypes::Add<ShadowCaster2D>("ShadowCaster2D");
+  ComponentTypes::Add<SpriteLoop>("SpriteLoop");
+  ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
+}
+
+}  // namespace qv
