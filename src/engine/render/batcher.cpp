@@ -10,7 +10,9 @@ namespace {
 // Keeps a degenerate tile from flooding the frame.
 constexpr float kMostTilesPerSide = 1024;
 
-std::uint8_t ToByte(float share) { return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.f) * 255 + 0.5f) : 0; }
+std::uint8_t ToByte(float share) {
+  return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.f) * 255 + 0.5f) : 0;
+}
 std::uint16_t ToTexel(float texel) { return texel > 0 ? static_cast<std::uint16_t>(std::min(texel, 65535.f)) : 0; }
 
 // The four cuts along one axis of a sliced area. Borders shrink together when they do not fit.

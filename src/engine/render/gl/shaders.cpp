@@ -146,7 +146,8 @@ Shaders::Program Shaders::Build(const Features& features) {
   const auto find = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
   glUniform1i(find("uSampler"), kPictureUnit);
   glUniform1i(find("uLightMap"), kLightUnit);
-  return {name, find("uTarget"), find("uPicture"), find("uTiling"), find("uHighlight"), find("uShade"), find("uEffect")};
+  return {name,           find("uTarget"), find("uPicture"), find("uTiling"), find("uHighlight"),
+          find("uShade"), find("uEffect")};
 }
 
 void Shaders::Use(const DrawList::Call& call, const PassUniforms& pass) {
