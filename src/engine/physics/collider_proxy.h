@@ -1,0 +1,50 @@
+// What the parts of the physics keep about one collider. Nothing outside this folder needs it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+
+class b2DynamicTree;
+class b2Fixture;
+
+namespace qv {
+
+struct ColliderProxy {
+  explicit ColliderProxy(Collider& owner);
+  static ColliderProxy& Of(const Collider& collider) { return *collider.m_proxy; }
+
+  // Brings Pieces and Bounds up to date.
+  void Measure();
+  bool Touches(std::span<const Shape> shapes) const;
+
+  Collider& Owner;
+  // Orders results and notices, so that a run repeats.
+  std::uint32_t Serial;
+  std::vector<Shape> Pieces;
+  Rect Bounds;
+  bool IsMeasured = false;
+
+  // ColliderIndex's
+  b2DynamicTree* Tree = nullptr;
+  int TreeNode = 0;
+  Vec2 IndexedCenter;
+  bool AwaitsIndexing = false;
+
+  // Simulation's
+  Ref<RigidBody> Body;
+  bool KnowsBody = false;
+  b2Body* OwnStaticBody = nullptr;
+  std::vector<b2Fixture*> Fixtures;
+  // The pieces that the fixtures were made from, in their body's space.
+  std::vector<Shape> FixturePieces;
+
+  // ContactPairs'
+  bool ChangedSinceStep = false;
+  int PairCount = 0;
+};
+
+}  // namespace qv
