@@ -52,8 +52,9 @@ class ShapeCast {
 
 bool Physics::Overlaps(const Shape& shape, const ContactFilter& filter) {
   bool found = false;
-  m_index->ForEachNear(shape.Bounds(), filter,
-                       [&](const ColliderProxy& proxy) { found = found || proxy.Touches({&shape, 1}); });
+  m_index->ForEachNear(shape.Bounds(), filter, [&](const ColliderProxy& proxy) {
+    found = found || proxy.Touches({&shape, 1});
+  });
   return found;
 }
 

@@ -1,4 +1,5 @@
-// The shapes that queries are made of, in world units: `Shape::Circle(foot, radius)`, `Shape::Box(center, size, angle)`.
+// The shapes that queries are made of, in world units: `Shape::Circle(foot, radius)`, `Shape::Box(center, size,
+// angle)`.
 #pragma once
 
 #include <array>
