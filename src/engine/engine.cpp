@@ -4,16 +4,21 @@
 #include <thread>
 
 #include "engine/core/assets.h"
+#include "engine/input/desktop.h"
 #include "engine/net/http_client.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 
 namespace qv {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-void RegisterEngineComponents() { RegisterRenderComponents(); }
+void RegisterEngineComponents() {
+  RegisterRenderComponents();
+  RegisterUiComponents();
+}
 
 // Each frame is due one period after the last was due, not after it began, so that oversleeping does not add up.
 SteadyClock::time_point NextFrameDue(SteadyClock::time_point lastDue) {
@@ -30,12 +35,17 @@ struct Engine::Services {
       : assets(options.AssetFolder),
         screen(options.WindowSize),
         renderer(options.Display, options.Title),
+        input(options.Display == DisplayMode::Window),
+        desktop({options.DataFolder, options.Display == DisplayMode::Window}),
         audio(options.Sound) {}
 
   Assets assets;
   World world;
   Screen screen;
   Renderer renderer;
+  Input input;
+  Desktop desktop;
+  Ui ui;
   Audio audio;
   HttpClient http;
 };
@@ -44,6 +54,7 @@ Engine::Engine(const EngineOptions& options) : m_services(std::make_unique<Servi
   RegisterEngineComponents();
   m_services->world.FrameBegan.Add(this, &Engine::BeginFrame);
   m_services->world.Drawing.Add(this, &Engine::FinishFrame);
+  m_services->input.QuitRequested.Add(this, &Engine::Quit);
 }
 
 // Components use the services as they die.
@@ -69,7 +80,11 @@ void Engine::Run() {
   Stopped();
 }
 
-void Engine::BeginFrame() { m_services->http.Update(); }
+void Engine::BeginFrame() {
+  m_services->http.Update();
+  m_services->input.BeginFrame();
+  m_services->ui.HandleInput();
+}
 
 void Engine::FinishFrame() {
   m_services->audio.Update(Clock::RealDelta());

@@ -22,6 +22,13 @@ Material& Drawable::OwnMaterial() {
   return *Material;
 }
 
+bool Drawable::IsDrawnBefore(const Drawable& other) const {
+  const auto turn = [](const Drawable& d) {
+    return std::tuple(d.SortingLayer, d.SortingOrder, -d.Object().Z(), d.m_serial);
+  };
+  return turn(*this) < turn(other);
+}
+
 void Drawable::OnEnabled() {
   if (Renderer* renderer = Renderer::Find()) renderer->Add(*this);
 }

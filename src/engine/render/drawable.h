@@ -24,6 +24,7 @@ class Drawable : public Component {
 
   // Replaces the material by a copy, unless it has no other holder, so that it can be changed.
   qv::Material& OwnMaterial();
+  bool IsDrawnBefore(const Drawable& other) const;
 
   SortingLayerId SortingLayer;
   int SortingOrder = 0;

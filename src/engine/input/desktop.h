@@ -1,0 +1,40 @@
+// What the game asks of the system around it: the clipboard, the browser and a folder for the player's files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/service.h"
+
+namespace qv {
+
+class Desktop : public Service<Desktop> {
+ public:
+  struct Options {
+    // Empty means the system's usual place for a game's files.
+    std::filesystem::path DataFolder;
+    // False keeps a clipboard of its own and opens no browser, as tests need.
+    bool UseSystem = false;
+  };
+
+  explicit Desktop(Options options) : m_options(std::move(options)) {}
+
+  // Created on first use.
+  const std::filesystem::path& DataFolder();
+
+  std::string Clipboard() const;
+  void SetClipboard(const std::string& text);
+
+  // Shows an http or https address in the browser. Anything else is refused with a warning.
+  bool OpenAddress(const std::string& address);
+  const std::vector<std::string>& OpenedAddresses() const { return m_openedAddresses; }
+
+ private:
+  Options m_options;
+  std::string m_clipboard;
+  std::vector<std::string> m_openedAddresses;
+};
+
+}  // namespace qv

@@ -1,0 +1,92 @@
+#include "engine/ui/text/text.h"
+
+#include "engine/render/batcher.h"
+#include "engine/ui/ui.h"
+
+namespace qv {
+namespace {
+
+constexpr float kFitTolerance = 0.5f;
+
+Font& Typeface() { return Ui::Get().Glyphs().Typeface(); }
+
+}  // namespace
+
+float Text::PreferredWidth() {
+  m_unwrapped.Build(Typeface(), Value, LayoutOptions(kUnboundedWidth));
+  return m_unwrapped.Size().x;
+}
+
+float Text::PreferredHeight() { return FullSizeLayout().Size().y; }
+
+const TextLayout& Text::FullSizeLayout() {
+  m_fullSize.Build(Typeface(), Value, LayoutOptions(Wrap ? Frame().Width() : kUnboundedWidth));
+  return m_fullSize;
+}
+
+const TextLayout& Text::Layout() {
+  if (Fits(FullSizeLayout()) || ShrinkLimit >= 1) return m_fullSize;
+  if (m_shrunkRevision == m_fullSize.Revision() && m_shrunkBox == Frame().Size()) return m_shrunk;
+
+  m_shrunkRevision = m_fullSize.Revision();
+  m_shrunkBox = Frame().Size();
+  TextLayout::Options options = LayoutOptions(Wrap ? m_shrunkBox.x : kUnboundedWidth);
+  const float smallest = std::max(FontSize * ShrinkLimit, 1.f);
+  do {
+    options.Size = std::max(options.Size - 1, smallest);
+    m_shrunk.Build(Typeface(), Value, options);
+  } while (options.Size > smallest && !Fits(m_shrunk));
+  return m_shrunk;
+}
+
+bool Text::Fits(const TextLayout& layout) const {
+  const float leading = layout.FontSize() * (Font::kLineHeight - 1);
+  const Vec2 room = Frame().Size() + Vec2(kFitTolerance, kFitTolerance + leading);
+  return !layout.SplitsWords() && layout.Size().x <= room.x && layout.Size().y <= room.y;
+}
+
+float Text::OffsetOf(int character) {
+  const TextLayout& layout = Layout();
+  const TextLayout::Line& line = layout.Lines().front();
+  const float start = PenOf(layout, 0, Frame().Area()).x;
+  return start + (std::cmp_less(character, line.End) ? layout.Characters()[std::max(character, 0)].X : line.Width);
+}
+
+void Text::Draw(Batcher& batcher, const CanvasState& state) {
+  if (Value.empty() || Color.a <= 0) return;
+  Affine toWorld = Object().Matrix();
+  toWorld.Origin += state.Shift;
+  DrawLetters(batcher, Layout(), {toWorld, Frame().Area(), Color}, state);
+}
+
+void Text::Describe(Fields& fields) {
+  Graphic::Describe(fields);
+  DescribeLettering(fields);
+  fields("Wrap", Wrap);
+  fields("ShrinkLimit", ShrinkLimit);
+}
+
+TextMesh::TextMesh() {
+  SortingLayer = "Overlay";
+  Outline = 2;
+}
+
+void TextMesh::Draw(Batcher& batcher) {
+  if (Value.empty() || Color.a <= 0) return;
+  m_layout.Build(Typeface(), Value, LayoutOptions(WrapWidth > 0 ? WrapWidth : kUnboundedWidth));
+  const Affine& matrix = Object().Matrix();
+  const float unmirror = Sign(Cross(matrix.AxisX, matrix.AxisY));
+  const Affine toWorld{matrix.AxisX * (unmirror / kCanvasUnitsPerWorldUnit), matrix.AxisY / kCanvasUnitsPerWorldUnit,
+                       Object().DrawPosition()};
+  batcher.SetMaterial(&qv::Material::Unlit());
+  DrawLetters(batcher, m_layout, {toWorld, Rect(), Color}, {});
+}
+
+void TextMesh::Describe(Fields& fields) {
+  Drawable::Describe(fields);
+  DescribeLettering(fields);
+  fields("Color", Color);
+  fields("WrapWidth", WrapWidth);
+}
+
+}  // namespace qv

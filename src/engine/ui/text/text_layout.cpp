@@ -1,0 +1,130 @@
+#include "engine/ui/text/text_layout.h"
+
+#include "engine/core/text.h"
+#include "engine/ui/text/font.h"
+
+namespace qv {
+namespace {
+
+constexpr float kBoldExtraAdvance = 0.03f;
+// A frame fitted to a text's own width must hold it in spite of rounding.
+constexpr float kWidthTolerance = 0.05f;
+
+constexpr std::u32string_view kNeverStartsLine = U"，。、；：？！）》」』】”’…％,.;:?!)]%";
+constexpr std::u32string_view kNeverEndsLine = U"（《「『【“‘([";
+
+bool IsIdeographic(char32_t c) { return (c >= 0x2E80 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFFEF) || c >= 0x20000; }
+bool IsAmong(char32_t c, std::u32string_view set) { return set.find(c) != set.npos; }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (after == ' ' || IsAmong(after, kNeverStartsLine) || IsAmong(before, kNeverEndsLine)) return false;
+  const bool afterHyphen = before == '-' && !(after >= '0' && after <= '9');
+  return before == ' ' || afterHyphen || IsIdeographic(before) || IsIdeographic(after);
+}
+
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+std::optional<Color> TakeColorTag(std::string_view& text) {
+  std::string_view rest = text;
+  if (!TakePrefix(rest, "<color=")) return std::nullopt;
+  const std::size_t close = rest.find('>');
+  if (close == rest.npos) return std::nullopt;
+  const std::optional<Color> color = Color::Parse(rest.substr(0, close));
+  if (color) text = rest.substr(close + 1);
+  return color;
+}
+
+// Takes one tag off the front of the text, if there is one.
+bool TakeTag(std::string_view& text, std::vector<Color>& openColors, bool& bold) {
+  if (const std::optional<Color> color = TakeColorTag(text)) {
+    openColors.push_back(*color);
+  } else if (TakePrefix(text, "</color>")) {
+    if (!openColors.empty()) openColors.pop_back();
+  } else if (TakePrefix(text, "<b>")) {
+    bold = true;
+  } else if (TakePrefix(text, "</b>")) {
+    bold = false;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TextLayout::Build(Font& font, std::string_view text, const Options& options) {
+  if (!m_lines.empty() && text == m_text && options == m_options) return;
+  m_text = text;
+  m_options = options;
+  ++m_revision;
+  ReadCharacters(font);
+  BreakLines();
+}
+
+float TextLayout::LineStep() const { return m_options.Size * Font::kLineHeight * m_options.LineSpacing; }
+
+void TextLayout::ReadCharacters(Font& font) {
+  m_characters.clear();
+  m_openColors.clear();
+  bool inBoldTag = false;
+  for (std::string_view rest = m_text; !rest.empty();) {
+    if (m_options.Tags && rest.front() == '<' && TakeTag(rest, m_openColors, inBoldTag)) continue;
+    Character character{.CodePoint = TakeCodePoint(rest), .Bold = m_options.Bold || inBoldTag};
+    if (character.CodePoint == '\t') character.CodePoint = ' ';
+    const bool isControl = character.CodePoint < ' ';
+    if (isControl && character.CodePoint != '\n') continue;
+    if (!m_openColors.empty()) character.Tint = m_openColors.back();
+    const float boldExtra = character.Bold ? kBoldExtraAdvance : 0;
+    if (!isControl) character.Width = (font.Advance(character.CodePoint) + boldExtra) * m_options.Size;
+    m_characters.push_back(character);
+  }
+}
+
+void TextLayout::BreakLines() {
+  m_lines.clear();
+  m_size = {};
+  m_splitsWords = false;
+  std::size_t begin = 0;
+  do {
+    const std::size_t end = EndOfLine(begin);
+    AddLine(begin, end);
+    begin = end;
+  } while (begin < m_characters.size());
+  m_size.y = m_options.Size * Font::kLineHeight + LineStep() * static_cast<float>(m_lines.size() - 1);
+}
+
+std::size_t TextLayout::EndOfLine(std::size_t begin) {
+  std::size_t lastBreak = begin;
+  float width = 0;
+  for (std::size_t i = begin; i < m_characters.size(); ++i) {
+    const char32_t codePoint = m_characters[i].CodePoint;
+    if (codePoint == '\n') return i + 1;
+    if (i > begin && MayBreakBetween(m_characters[i - 1].CodePoint, codePoint)) lastBreak = i;
+    width += m_characters[i].Width;
+    const bool overflows = width > m_options.MaxWidth + kWidthTolerance && codePoint != ' ' && i > begin;
+    if (!overflows) continue;
+    if (lastBreak > begin) return lastBreak;
+    m_splitsWords = true;
+    return i;
+  }
+  return m_characters.size();
+}
+
+void TextLayout::AddLine(std::size_t begin, std::size_t end) {
+  const bool isLast = end == m_characters.size();
+  Line line{begin, end};
+  float x = 0;
+  for (Character& character : std::span(m_characters).subspan(begin, end - begin)) {
+    character.X = x;
+    x += character.Width;
+    if (isLast || character.CodePoint > ' ') line.Width = x;
+  }
+  m_size.x = std::max(m_size.x, line.Width);
+  m_lines.push_back(line);
+}
+
+}  // namespace qv

@@ -1,0 +1,95 @@
+#include "engine/input/input.h"
+
+#include <SDL.h>
+#include <csignal>
+
+#include "engine/input/desktop.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Input, KeyEdgesLastOneFrameAndAQuickTapIsNotLost) {
+  Input input;
+  input.SendKey(Key::D, true);
+  input.SendKey(Key::Space, true);
+  input.SendKey(Key::Space, false);
+  input.BeginFrame();
+  EXPECT_TRUE(input.WasPressed(Key::D));
+  EXPECT_TRUE(input.IsHeld(Key::Space));
+  EXPECT_TRUE(input.WasReleased(Key::Space));
+
+  input.SendKey(Key::Up, true);
+  input.BeginFrame();
+  EXPECT_FALSE(input.WasPressed(Key::D));
+  EXPECT_FALSE(input.IsHeld(Key::Space));
+  EXPECT_EQ(input.DirectionKeys(), Vec2(1, 1));
+}
+
+TEST(Input, LosingFocusReleasesKeysAndCancelsFingers) {
+  Input input;
+  std::vector<bool> notices;
+  input.FocusChanged.Add(&input, [&](bool focused) { notices.push_back(focused); });
+  input.SendKey(Key::L, true);
+  input.SendPointer(0, PointerPhase::Down, {1, 1});
+  input.SendPointer(1, PointerPhase::Down, {2, 2});
+  input.SendPointer(0, PointerPhase::Up, {1, 1});
+  input.BeginFrame();
+
+  input.SendFocus(false);
+  input.SendFocus(false);
+  input.BeginFrame();
+  EXPECT_FALSE(input.IsHeld(Key::L));
+  EXPECT_TRUE(input.WasReleased(Key::L));
+  ASSERT_EQ(input.Pointers().size(), 1u);
+  EXPECT_EQ(input.Pointers()[0].Id, 1);
+  EXPECT_EQ(input.Pointers()[0].Phase, PointerPhase::Cancel);
+  EXPECT_THAT(notices, ElementsAre(false));
+}
+
+TEST(Input, TypingDoesNotSteerTheHero) {
+  Input input;
+  input.SetTextEntry(true);
+  input.SendKey(Key::A, true);
+  input.SendText("a");
+  input.SendKey(Key::Return, true);
+  input.BeginFrame();
+  EXPECT_FALSE(input.IsHeld(Key::A));
+  EXPECT_FALSE(input.IsHeld(Key::Return));
+  ASSERT_EQ(input.Typed().size(), 2u);
+  EXPECT_EQ(input.Typed()[0].Text, "a");
+  EXPECT_EQ(input.Typed()[1].Edit, TextEdit::Submit);
+}
+
+TEST(Input, EveryKeyArrivesFromItsDeviceEvent) {
+  Input input(true);
+  for (const Key key : EnumValues<Key>()) {
+    SDL_Event event{.type = SDL_KEYDOWN};
+    event.key.keysym.scancode = SDL_GetScancodeFromName(std::string(EnumName(key)).c_str());
+    SDL_PushEvent(&event);
+    input.BeginFrame();
+    EXPECT_TRUE(input.WasPressed(key)) << EnumName(key);
+  }
+}
+
+TEST(Input, TerminationSignalBecomesAQuitNotice) {
+  Input input(true);
+  int notices = 0;
+  input.QuitRequested.Add(&input, [&] { ++notices; });
+  std::raise(SIGTERM);
+  input.BeginFrame();
+  EXPECT_EQ(notices, 1);
+}
+
+TEST(Desktop, OpensOnlyWebAddresses) {
+  Desktop desktop({});
+  for (const char* refused : {"", "file:///etc/passwd", "--help", "/bin/sh", "javascript:go()", "https://a.test/ x"}) {
+    EXPECT_FALSE(desktop.OpenAddress(refused)) << refused;
+  }
+  EXPECT_TRUE(desktop.OpenAddress("https://a.test/get?v=1&x=2"));
+  EXPECT_THAT(desktop.OpenedAddresses(), ElementsAre("https://a.test/get?v=1&x=2"));
+}
+
+}  // namespace
+}  // namespace qv
