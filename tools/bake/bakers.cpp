@@ -1,7 +1,9 @@
 #include "bake/bakers.h"
 
+#include "bake/music/music_baker.h"
 #include "bake/paint/art_baker.h"
 #include "bake/plain/plain_baker.h"
+#include "bake/sound/sound_baker.h"
 #include "bake/text/dictionary_baker.h"
 #include "bake/trees/tree_baker.h"
 
@@ -10,10 +12,8 @@ namespace qv::bake {
 // Bakers with slow jobs come first, so that no core is left to finish alone; those that expand nodes before "trees".
 std::vector<Baker> AllBakers() {
   return {
-      {"paint", PlanArt},
-      {"trees", PlanTrees},
-      {"text", PlanDictionaries},
-      {"plain", PlanPlainFiles},
+      {"music", PlanMusic}, {"sound", PlanSounds},      {"paint", PlanArt},
+      {"trees", PlanTrees}, {"text", PlanDictionaries}, {"plain", PlanPlainFiles},
   };
 }
 

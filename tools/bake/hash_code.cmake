@@ -12,6 +12,7 @@ foreach(file IN LISTS files)
   file(SHA1 "${CMAKE_CURRENT_LIST_DIR}/${file}" hash)
   string(APPEND hashes_${folder} ${hash})
   file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/${file}" includes REGEX "^#include \"bake/[^/]+/")
+  list(FILTER includes EXCLUDE REGEX "contact_sheet")  # sheets are no assets
   list(TRANSFORM includes REPLACE "^#include \"bake/([^/]+)/.*" "\\1")
   list(APPEND uses_${folder} ${includes})
 endforeach()

@@ -1,5 +1,7 @@
 #include "bake/plain/plain_baker.h"
 
+#include "engine/core/text.h"
+
 namespace qv::bake {
 namespace {
 
@@ -17,6 +19,31 @@ constexpr std::array<Route, 4> kRoutes = {{
     {"service", "", "Service", ""},
 }};
 
+// A table's column whose cells name assets.
+struct AssetColumn {
+  std::string_view Table;
+  std::size_t Column;  // counted from 0, which is the empty cell before the id
+  std::string_view Asset;
+};
+
+constexpr std::array<AssetColumn, 4> kAssetColumns = {{
+    {"tables/Music.txt", 3, "Music/*.mp3"},
+    {"tables/Sound.txt", 3, "Sound/*.mp3"},
+    {"tables/UISound.txt", 3, "UI/UISounds/*.mp3"},
+    {"tables/Food.txt", 6, "Sounds/Common/*.mp3"},
+}};
+
+void RequireColumn(Job& job, const std::string& path, const AssetColumn& column) {
+  int number = 0;
+  for (const std::string_view line : Split(job.Read(path), '\n')) {
+    ++number;
+    if (Trim(line).empty() || line.starts_with('#')) continue;
+    const std::vector<std::string_view> cells = Split(line, '\t');
+    if (cells.size() <= column.Column) throw BakeError(path, number, "the row is too short");
+    job.Require(ReplaceAll(column.Asset, "*", Trim(cells[column.Column])), fmt::format("content/{}:{}", path, number));
+  }
+}
+
 }  // namespace
 
 void PlanPlainFiles(Plan& plan) {
@@ -24,6 +51,9 @@ void PlanPlainFiles(Plan& plan) {
     plan.AddForEach(route.Folder, route.Extension, [&route](Job& job, const std::string& path) {
       const std::string stem = path.substr(0, path.size() - route.Extension.size()).substr(route.Folder.size());
       job.Write(fmt::format("{}{}{}", route.AssetFolder, stem, route.AssetExtension), job.Read(path));
+      for (const AssetColumn& column : kAssetColumns) {
+        if (column.Table == path) RequireColumn(job, path, column);
+      }
     });
   }
 }
