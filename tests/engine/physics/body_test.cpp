@@ -10,7 +10,8 @@ class PhysicsBodies : public PhysicsFixture {
   bool IsOnGround(const Collider& character) {
     const SceneObject& object = character.Object();
     const Shape foot = Shape::Circle(character.Center() - object.Up() * 0.75f, 0.25f);
-    const ColliderList atSide = m_physics.OverlapAll(Shape::Box(character.Center(), {0.5f, 1.58f}, object.Rotation()), m_allGround);
+    const ColliderList atSide =
+        m_physics.OverlapAll(Shape::Box(character.Center(), {0.5f, 1.58f}, object.Rotation()), m_allGround);
     return std::ranges::any_of(m_physics.OverlapAll(foot, m_allGround), [&](const Ref<Collider>& collider) {
       return std::ranges::find(atSide, collider) == atSide.end();
     });

@@ -28,7 +28,9 @@ class Recorder : public Component, public ContactListener {
   void OnCollisionExit(const Collision& collision) override { Note("part", collision.Other); }
 
  private:
-  void Note(std::string_view what, Collider& other) { m_heard.push_back(fmt::format("{} {}", what, other.Object().Name)); }
+  void Note(std::string_view what, Collider& other) {
+    m_heard.push_back(fmt::format("{} {}", what, other.Object().Name));
+  }
 
   std::vector<std::string> m_heard;
 };
@@ -50,7 +52,8 @@ TEST_F(PhysicsNotices, TwoBodilessTriggersNoticeEachOther) {
   Step();
   EXPECT_THAT(camera.Take(),
               ElementsAre("enter CheckMap", "stay CheckMap", "stay CheckMap", "exit CheckMap", "enter CheckMap"));
-  EXPECT_THAT(heardByPiece.Take(), ElementsAre("enter Camera", "stay Camera", "stay Camera", "exit Camera", "enter Camera"));
+  EXPECT_THAT(heardByPiece.Take(),
+              ElementsAre("enter Camera", "stay Camera", "stay Camera", "exit Camera", "enter Camera"));
 }
 
 TEST_F(PhysicsNotices, ReshapingOrFlippingACapsuleRaisesNothing) {
@@ -60,7 +63,9 @@ TEST_F(PhysicsNotices, ReshapingOrFlippingACapsuleRaisesNothing) {
   Step();
   EXPECT_THAT(water.Take(), ElementsAre("enter Player"));
   const std::function<void()> changes[] = {
-      [&] { hero.SetSize({0.5f, 1.4f}); },
+      [&] {
+        hero.SetSize({0.5f, 1.4f});
+      },
       [&] { hero.SetTrigger(true); },
       [&] { hero.SetTrigger(false); },
       [&] { hero.Object().SetParent(&SceneObject::Create("Raft")); },

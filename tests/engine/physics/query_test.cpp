@@ -107,7 +107,9 @@ TEST_F(PhysicsQueries, FiltersChooseLayersAndTriggers) {
 TEST_F(PhysicsQueries, EveryChangeIsSeenWithoutAStep) {
   SceneObject& parent = SceneObject::Create("Parent");
   auto& box = AddCollider<BoxCollider>("Ground", {}, &parent);
-  const auto isAt = [&](Vec2 point) { return m_physics.Overlaps(Shape::Point(point), ContactFilter::SolidOnly(m_allGround)); };
+  const auto isAt = [&](Vec2 point) {
+    return m_physics.Overlaps(Shape::Point(point), ContactFilter::SolidOnly(m_allGround));
+  };
   EXPECT_TRUE(isAt({0, 0}));
   parent.SetPosition({20, 0});
   EXPECT_TRUE(isAt({20, 0}) && !isAt({0, 0}));
