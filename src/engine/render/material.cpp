@@ -24,7 +24,11 @@ Material MakeUnlit(bool additive) {
 }  // namespace
 
 MaterialPtr Material::Load(const std::string& path) {
-  auto material = std::make_shared<Material>(ReadContent<Material>(Assets::Get().ReadJson(path)));
+  Json json = Assets::Get().ReadJson(path);
+  const Json* base = json.Find("extends");
+  MaterialPtr material = base ? Assets::Get().Load<Material>(base->AsString())->Copy() : Default().Copy();
+  if (base) json.Remove("extends");
+  LoadField(json, *material, {});
   material->Name = std::filesystem::path(path).stem().string();
   return material;
 }

@@ -1,5 +1,5 @@
-// How something is shaded. A ".mat" file is a JSON object of the fields below. A loaded material is shared by all
-// who name it: change a Copy.
+// How something is shaded. A ".mat" file is a JSON object of the fields below, laid over the material that its
+// "extends" names. A loaded material is shared by all who name it: change a Copy.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,174 @@
+#include "engine/render/render_fixture.h"
+#include "engine/render/sprite_loop.h"
+
+namespace qv {
+namespace {
+
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Sprites : public RenderFixture {
+ protected:
+  Sprites() {
+    Write("Art/Sheet.png", Paint({"RGB", "WGB"}).EncodePng());
+    Write("Art/Sheet.atlas", R"({"texture": "Sheet.png", "pixelsPerUnit": 1, "sprites": [
+        {"name": "1", "rect": [0, 0, 1, 2], "pivot": [0, 0]},
+        {"name": "2", "rect": [1, 0, 1, 2], "pivot": [0, 0]},
+        {"name": "3", "rect": [2, 0, 1, 2], "pivot": [0, 0]}]})");
+  }
+};
+
+TEST_F(Sprites, StandOnTheirPivotAndFollowTheirObjectsPose) {
+  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Sheet.atlas#1"})", {1, 0});
+  EXPECT_EQ(Row(1.5f), ".....R..");
+  EXPECT_EQ(Row(0.5f), ".....W..");
+  sprite.FlipX = true;
+  EXPECT_EQ(Row(0.5f), "....W...");
+  sprite.Object().SetTurned(true);
+  EXPECT_EQ(Row(0.5f), ".....W..");
+  sprite.Object().SetRotation(90);
+  EXPECT_EQ(Row(0.5f), "...RW...");
+  sprite.Object().SetDrawOffset({2, 0});
+  EXPECT_EQ(Row(0.5f), ".....RW.");
+  sprite.Object().SetActive(false);
+  EXPECT_EQ(Row(0.5f), "........");
+}
+
+TEST_F(Sprites, NeverShowTheirNeighboursInTheAtlas) {
+  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Sheet.atlas#2"})", {-0.337f, -1});
+  sprite.Sprite->Source->Filter = TextureFilter::Smooth;
+  sprite.Object().SetLocalScale({2.71f, 1});
+  const Bitmap shot = Shot();
+  EXPECT_THAT(shot.Pixels(), AllOf(Each(AnyOf(kGreen, kDark)), testing::Contains(kGreen)));
+}
+
+TEST_F(Sprites, BlendAtMostOnePixelBetweenTexelsAtAnyZoom) {
+  Show({"RGRGRGRGRGRG"}).Object().SetPosition({0.013f, 0});
+  for (const float size : {0.77f, 1.3f, 2.9f}) {
+    m_camera.OrthographicSize = size;
+    const Bitmap shot = Shot();
+    const auto isBlend = [&](int x) { return shot.At(x, 20).r > 0 && shot.At(x, 20).g > 0; };
+    for (int x = 1; x < shot.Width(); ++x) EXPECT_FALSE(isBlend(x - 1) && isBlend(x)) << size << " at " << x;
+  }
+}
+
+TEST_F(Sprites, KeepTheirBorderWhenSlicedOrTiled) {
+  auto& sprite = Show({"WWWW", "WRGB", "gggg"}, Vec2(8, 4));
+  sprite.Sprite->Border = {.Left = 1, .Bottom = 1, .Right = 1, .Top = 1};
+  sprite.Mode = DrawMode::Sliced;
+  EXPECT_EQ(Row(1.5f), "WWWWWWWW");
+  EXPECT_EQ(Row(0.5f), "WRRRGGGB");
+  EXPECT_EQ(Row(-1.5f), "gggggggg");
+  sprite.Mode = DrawMode::Tiled;
+  sprite.Size = Vec2(7, 4);
+  sprite.Object().SetPosition({-0.5f, 0});
+  EXPECT_EQ(Row(-0.5f), "WRGRGRB.");
+}
+
+TEST_F(Sprites, DrawOnlyTheTilesInView) {
+  Show({"RG"}, Vec2(20000, 1)).Mode = DrawMode::Tiled;
+  EXPECT_EQ(Row(0), "RGRGRGRG");
+  EXPECT_LE(Renderer::Get().LastFrame().Quads, 6);
+}
+
+TEST_F(Sprites, LargeOnesLookTheSameWithTheirEmptyPartsLeftOut) {
+  Bitmap hill(320, 160);
+  for (int x = 0; x < 320; ++x) {
+    for (int y = 30 + std::abs(x - 100) / 3; y < 160; ++y) hill.At(x, y) = x / 8 % 2 ? kRed : kGreen;
+  }
+  Write("Hill.png", hill.EncodePng());
+  m_camera.Background = Color::From(kBlue);
+  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Hill.png", "FlipX": true})", {0.31f, 0.17f});
+  const SpritePtr patched = sprite.Sprite;
+  for (const float alpha : {1.f, 0.5f}) {
+    sprite.Color.a = alpha;
+    sprite.Sprite = Sprite::Of(std::make_shared<Texture>(hill));
+    const Bitmap whole = Shot();
+    sprite.Sprite = patched;
+    const Bitmap pieced = Shot();
+    EXPECT_GT(Renderer::Get().LastFrame().Quads, 1);
+    for (std::size_t i = 0; i < whole.Pixels().size(); ++i) {
+      ASSERT_THAT(pieced.Pixels()[i], LooksLike(whole.Pixels()[i])) << i;
+    }
+  }
+}
+
+TEST_F(Sprites, SortByLayerThenOrderThenDepthThenAge) {
+  auto& red = Show({"R"});
+  auto& green = Show({"G"});
+  EXPECT_EQ(At(0, 0), kGreen);
+  red.Object().SetZ(-1);
+  EXPECT_EQ(At(0, 0), kRed);
+  green.SortingOrder = 1;
+  EXPECT_EQ(At(0, 0), kGreen);
+  green.SortingLayer = "Back";
+  EXPECT_EQ(At(0, 0), kRed);
+  red.Object().Destroy();
+  Step(1);
+  EXPECT_EQ(At(0, 0), kGreen);
+}
+
+TEST_F(Sprites, OfOneAtlasShareADrawCallAndAreCulled) {
+  for (int i = 0; i < 30; ++i) {
+    Make<SpriteRenderer>("SpriteRenderer", fmt::format(R"({{"Sprite": "Art/Sheet.atlas#{}"}})", i % 3 + 1),
+                         {i < 20 ? i * 0.1f : 50, 0});
+  }
+  Shot();
+  EXPECT_EQ(Renderer::Get().LastFrame().DrawCalls, 1);
+  EXPECT_EQ(Renderer::Get().LastFrame().Quads, 20);
+}
+
+TEST_F(Sprites, ShowEditsToTheirTexture) {
+  auto& sprite = Show({"RR"});
+  EXPECT_EQ(Row(0), "...RR...");
+  sprite.Sprite->Source->Edit().At(1, 0) = kBlue;
+  EXPECT_EQ(Row(0), "...RB...");
+  sprite.Sprite = nullptr;
+  sprite.Sprite = SpriteOf({"GG"});  // likely at the address of the dead texture
+  EXPECT_EQ(Row(0), "...GG...");
+}
+
+TEST_F(Sprites, LoopPlaysAnAtlasRoundOrOnce) {
+  auto& loop = Show({"g"}).Object().Add<SpriteLoop>();
+  loop.Frames = Assets::Get().Load<Atlas>("Art/Sheet.atlas");
+  const auto play = [&] {
+    loop.SetEnabled(false);
+    loop.SetEnabled(true);
+    std::string seen;
+    for (Step(1); seen.size() < 5; Step(5)) seen += Row(1.5f)[4];
+    return seen;
+  };
+  EXPECT_EQ(play(), "RGBRG");
+  loop.Loop = false;
+  EXPECT_EQ(play(), "RGB..");
+}
+
+TEST_F(Sprites, ABrokenPictureIsReportedOnceWhenFirstDrawn) {
+  Write("Art/Sheet.png", "not a picture");
+  Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Sheet.atlas#2"})");
+  EXPECT_TRUE(m_errors.Lines.empty());
+  Shot();
+  EXPECT_EQ(At(0.5f, 0.5f), (Pixel{255, 0, 255, 255}));
+  EXPECT_THAT(std::exchange(m_errors.Lines, {}), ElementsAre(HasSubstr("Art/Sheet.png")));
+}
+
+TEST_F(Sprites, BadContentIsRefusedByFileAndPlace) {
+  Write("Lost.atlas", "{\n\"texture\": \"Lost.png\", \"sprites\": []}");
+  Write("Odd.mat", "{\n\n\"Effect\": \"Sparkle\"}");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"Sprite": "Art/Sheet.atlas#9"})", "Art/Sheet.atlas#9"},
+      {R"({"Sprite": "Lost.atlas#1"})", "Lost.atlas:2"},
+      {R"({"Material": "Odd.mat"})", "Odd.mat:3"},
+      {R"({"SortingLayer": "Sideways"})", "test.prefab:1"},
+  };
+  for (const auto& [fields, place] : cases) {
+    EXPECT_THAT([&] { Make<SpriteRenderer>("SpriteRenderer", fields); }, ThrowsMessage<DataError>(HasSubstr(place)));
+  }
+}
+
+}  // namespace
+}  // namespace qv
