@@ -57,10 +57,10 @@ class Stage {
 
   void Measure(benchmark::State& state) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) m_engine.RunFrame(kFrameSeconds);
-    const std::int64_t before = AllocationCount();
-    for (auto _ : state) m_engine.RunFrame(kFrameSeconds);
-    const std::int64_t allocations = AllocationCount() - before;
-    state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+    {
+      const AllocationCounter allocations(state);
+      for (auto _ : state) m_engine.RunFrame(kFrameSeconds);
+    }
     state.counters["draw calls"] = Renderer::Get().LastFrame().DrawCalls;
     state.counters["quads"] = Renderer::Get().LastFrame().Quads;
   }
