@@ -6,6 +6,7 @@
 #include "engine/core/assets.h"
 #include "engine/input/desktop.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/physics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
@@ -16,8 +17,14 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 void RegisterEngineComponents() {
+  RegisterPhysicsComponents();
   RegisterRenderComponents();
   RegisterUiComponents();
+}
+
+PhysicsSettings ReadPhysicsSettings(const Assets& assets) {
+  if (!assets.Exists(PhysicsSettings::kAssetPath)) return {};
+  return PhysicsSettings(assets.ReadJson(PhysicsSettings::kAssetPath));
 }
 
 // Each frame is due one period after the last was due, not after it began, so that oversleeping does not add up.
@@ -33,6 +40,7 @@ SteadyClock::time_point NextFrameDue(SteadyClock::time_point lastDue) {
 struct Engine::Services {
   explicit Services(const EngineOptions& options)
       : assets(options.AssetFolder),
+        physics(ReadPhysicsSettings(assets)),
         screen(options.WindowSize),
         renderer(options.Display, options.Title),
         input(options.Display == DisplayMode::Window),
@@ -41,6 +49,7 @@ struct Engine::Services {
 
   Assets assets;
   World world;
+  Physics physics;
   Screen screen;
   Renderer renderer;
   Input input;

@@ -16,6 +16,8 @@ constexpr float kRisingSpeed = 1;
 // A body may be skimming a corner while it closes in on it at no more than this share of its speed.
 constexpr float kSkimmingShare = 0.35f;
 constexpr float kLeastClosingSpeed = 0.01f;
+// A contact is at a capsule's end when its normal lies within 45 degrees of the capsule's axis.
+constexpr float kLeastEndwardness = 0.7f;
 
 // A contact as one of its colliders meets the other. Their pieces still lie where the step began.
 struct Approach {
@@ -62,6 +64,13 @@ bool SkimsCorner(const Approach& approach) {
   return true;
 }
 
+// A capsule's ends are its circles' business: the corners of the box between them would catch on every ledge.
+bool IsCapsuleCorner(b2Fixture* fixture, Vec2 normal) {
+  const std::span<const Vec2> ends = ProxyOf(fixture).Pieces.front().Vertices();
+  const bool isCapsuleBox = ends.size() == 2 && fixture->GetType() == b2Shape::e_polygon;
+  return isCapsuleBox && std::abs(Dot(normal, Normalized(ends[1] - ends[0]))) > kLeastEndwardness;
+}
+
 void SetSurface(b2Contact& contact, const RigidBody* a, const RigidBody* b) {
   if (!a) a = b;
   if (!b) b = a;
@@ -87,9 +96,10 @@ void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*) {
   const auto passesThrough = [this](const Approach& seen) {
     return m_settings.IsOneWay(seen.Obstacle.Owner.Layer()) && !StandsOnPlatform(seen);
   };
-  if (passesThrough(approach) || passesThrough(approach.Reversed()) || SkimsCorner(approach)) {
-    return contact->SetEnabled(false);
-  }
+  const bool isGhost = IsCapsuleCorner(contact->GetFixtureA(), approach.Normal) ||
+                       IsCapsuleCorner(contact->GetFixtureB(), approach.Normal) || SkimsCorner(approach);
+  if (isGhost || passesThrough(approach) || passesThrough(approach.Reversed())) return contact->SetEnabled(false);
+
   SetSurface(*contact, a.Body, b.Body);
   m_pairs.ReportCollision(a, b, FromBox2D(manifold.points[0]), approach.Normal);
 }

@@ -66,6 +66,18 @@ TEST_F(PhysicsBodies, RunningAcrossSeamsStaysOnTheGround) {
   }
 }
 
+TEST_F(PhysicsBodies, SlidingAlongAWallCatchesOnNoSeam) {
+  for (float y = 0; y < 12; ++y) AddBox("Ground", {{2, y}, {3, y + 1}});
+  for (const float speed : {-9.3f, -2.1f, 3.7f}) {
+    for (float start = 6; start < 6.2f; start += 0.004f) {
+      CapsuleCollider& hero = AddCharacter({1.7f, start}, 0);
+      Drive(hero, {6.8f, speed}, 25);
+      ASSERT_NEAR(hero.Position().y, start + speed / 2, 0.25f) << speed << " from " << start;
+      hero.Object().Destroy();
+    }
+  }
+}
+
 TEST_F(PhysicsBodies, FastestBodyPassesThroughNothing) {
   AddPlatform();
   AddBox("Ground", {{20, -50}, {20.1f, 50}});
