@@ -3,6 +3,7 @@
 #include "bake/music/music_baker.h"
 #include "bake/paint/art_baker.h"
 #include "bake/plain/plain_baker.h"
+#include "bake/rig/rig_baker.h"
 #include "bake/sound/sound_baker.h"
 #include "bake/text/dictionary_baker.h"
 #include "bake/trees/tree_baker.h"
@@ -12,8 +13,8 @@ namespace qv::bake {
 // Bakers with slow jobs come first, so that no core is left to finish alone; those that expand nodes before "trees".
 std::vector<Baker> AllBakers() {
   return {
-      {"music", PlanMusic}, {"sound", PlanSounds},      {"paint", PlanArt},
-      {"trees", PlanTrees}, {"text", PlanDictionaries}, {"plain", PlanPlainFiles},
+      {"rig", PlanCharacters}, {"music", PlanMusic},       {"sound", PlanSounds},     {"paint", PlanArt},
+      {"trees", PlanTrees},    {"text", PlanDictionaries}, {"plain", PlanPlainFiles},
   };
 }
 

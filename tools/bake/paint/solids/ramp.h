@@ -2,18 +2,19 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 
 namespace qv::bake {
 
 // From above, ahead (+x) and the viewer's side (+z); of length 1.
-inline constexpr glm::vec3 kLightDirection{0.42f, 0.72f, 0.552f};
+inline constexpr Vec3 kLightDirection{0.42f, 0.72f, 0.552f};
 
 struct Ramp {
-  Color outline;
-  Color deep;
-  Color shadow;
-  Color base;
-  Color highlight;
+  Color Outline;
+  Color Deep;
+  Color Shadow;
+  Color Base;
+  Color Highlight;
 
   // 0 is the base, 1 the highlight, -1 the shadow, -2 the deep shadow and -3 the outline. Others are clamped.
   Color Tone(int step) const;
