@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <mutex>
 
 namespace qv {
 namespace {
@@ -15,6 +16,15 @@ bool FellBackOnNothing() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   return (driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted);
+}
+
+// Tests make one off-screen window after another. Loading the driver anew for each is slow, and it leaks.
+void KeepDriverLoaded() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_GL_LoadLibrary(nullptr);
+  });
 }
 
 }  // namespace
@@ -48,7 +58,10 @@ Window::Window(const std::string& title, IVec2 size, bool offScreen)
   if (!m_window) Fail("Cannot open a window");
   m_context.reset(SDL_GL_CreateContext(m_window.get()));
   if (!m_context) Fail("The display does not offer OpenGL ES 3");
-  if (offScreen) return;
+  if (offScreen) {
+    KeepDriverLoaded();
+    return;
+  }
 
   SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindow.x, kSmallestWindow.y);
   // Where the driver allows it, a late frame is shown at once instead of costing a whole refresh.
