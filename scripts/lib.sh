@@ -9,7 +9,7 @@ PACKAGES=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libbox2d-dev libopenal-dev libsndfile1-dev liblua5.4-dev libcurl4-openssl-dev
   nlohmann-json3-dev libpugixml-dev libfmt-dev libglm-dev libboost-dev libsodium-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
 )
 
 install_missing_packages() {

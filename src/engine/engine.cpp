@@ -61,6 +61,7 @@ struct Engine::Services {
 
 Engine::Engine(const EngineOptions& options) : m_services(std::make_unique<Services>(options)) {
   RegisterEngineComponents();
+  m_services->http.Mount(kBundledServiceUrl, options.AssetFolder / m_services->assets.FullPath("Service"));
   m_services->world.FrameBegan.Add(this, &Engine::BeginFrame);
   m_services->world.Drawing.Add(this, &Engine::FinishFrame);
   m_services->input.QuitRequested.Add(this, &Engine::Quit);

@@ -9,6 +9,8 @@ namespace qv::bake {
 
 class BakeFixture : public testing::Test {
  protected:
+  BakeFixture() { std::filesystem::create_directory(m_options.Content); }
+
   void Source(std::string_view path, std::string_view text) { WriteFile(m_options.Content / path, text); }
   std::filesystem::path AssetFile(std::string_view asset) const { return m_options.Assets / FullAssetPath(asset); }
   bool HasAsset(std::string_view asset) const { return std::filesystem::exists(AssetFile(asset)); }

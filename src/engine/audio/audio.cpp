@@ -14,7 +14,23 @@ constexpr float kSlowestPitch = 0.01f;
 
 struct Clip {
   float Seconds = 0;
-  std::unique_ptr<SoundBuffer> Decoded;  // null for one that is streamed, and without a device
+  std::map<float, SoundBuffer> DecodedFrom;  // by start offset
+
+  const SoundBuffer& Decoded(const std::filesystem::path& file, float startSeconds) {
+    if (!DecodedFrom.contains(startSeconds)) {
+      SoundFile sound(file);
+      sound.Read(std::lround(startSeconds * sound.Rate()));  // an mp3 is exact only when read from its beginning
+      DecodedFrom[startSeconds].Fill(sound, sound.Read(sound.Frames()));
+    }
+    return DecodedFrom[startSeconds];
+  }
+
+  std::unique_ptr<SoundSource> MakeSource(const std::filesystem::path& file, SoundSettings settings) {
+    if (Seconds > kLongestKeptClipSeconds) return std::make_unique<SoundSource>(SoundFile(file), settings);
+    // OpenAL fades in whatever starts at an offset, which would blunt every blow; so the buffer begins there instead.
+    const float cut = settings.Loop ? 0 : std::exchange(settings.StartSeconds, 0);
+    return std::make_unique<SoundSource>(Decoded(file, cut), settings);
+  }
 };
 
 struct Voice {
@@ -65,17 +81,11 @@ struct Audio::State {
     return found == Voices.end() ? nullptr : &*found;
   }
 
-  const std::optional<Clip>& ClipOf(const std::filesystem::path& file) {
+  std::optional<Clip>& ClipOf(const std::filesystem::path& file) {
     const auto [entry, isNew] = Clips.try_emplace(file.native());
     if (!isNew) return entry->second;
     try {
-      SoundFile sound(file);
-      Clip clip{sound.Seconds()};
-      if (Device && clip.Seconds <= kLongestKeptClipSeconds) {
-        clip.Decoded = std::make_unique<SoundBuffer>();
-        clip.Decoded->Fill(sound, sound.Read(sound.Frames()));
-      }
-      entry->second = std::move(clip);
+      entry->second = Clip{SoundFile(file).Seconds()};
     } catch (const std::exception& error) {
       LogBadFile(file, error);
     }
@@ -107,7 +117,7 @@ Audio::~Audio() = default;
 bool Audio::Load(const std::filesystem::path& file) { return m_state->ClipOf(file).has_value(); }
 
 Audio::SoundId Audio::Play(const std::filesystem::path& file, const SoundSettings& wanted) {
-  const std::optional<Clip>& clip = m_state->ClipOf(file);
+  std::optional<Clip>& clip = m_state->ClipOf(file);
   if (!clip) return 0;
 
   Voice voice{.Id = ++m_state->LastId, .Settings = wanted};
@@ -124,11 +134,7 @@ Audio::SoundId Audio::Play(const std::filesystem::path& file, const SoundSetting
   }
 
   try {
-    if (clip->Decoded) {
-      voice.Source = std::make_unique<SoundSource>(*clip->Decoded, settings);
-    } else if (m_state->Device) {
-      voice.Source = std::make_unique<SoundSource>(SoundFile(file), settings);
-    }
+    if (m_state->Device) voice.Source = clip->MakeSource(file, settings);
   } catch (const std::exception& error) {
     LogBadFile(file, error);
     return 0;

@@ -39,7 +39,7 @@ class Audio : public Service<Audio> {
   explicit Audio(AudioOutput output = AudioOutput::Device);
   ~Audio() override;
 
-  // Reads the file ahead of its first use. A missing or malformed one logs one error, once, and gives false.
+  // Checks the file ahead of its first use. A missing or malformed one logs one error, once, and gives false.
   bool Load(const std::filesystem::path& file);
   // Gives 0 for a bad file, or when no voice gives way. Short clips are decoded once and kept; music is streamed.
   SoundId Play(const std::filesystem::path& file, const SoundSettings& settings = {});

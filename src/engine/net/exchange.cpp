@@ -85,7 +85,6 @@ void Exchange::SetMethod() {
   if (request.Method == HttpMethod::Head) return Set(CURLOPT_NOBODY, 1L);
   Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
   Set(CURLOPT_POSTFIELDS, request.Body.data());
-  AddHeader("Expect:");
   if (request.Method == HttpMethod::Post) return;
 
   Set(CURLOPT_CUSTOMREQUEST, "PUT");
