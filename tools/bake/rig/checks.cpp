@@ -1,6 +1,8 @@
 #include "bake/rig/checks.h"
 
 #include "bake/driver/bake_error.h"
+#include "bake/rig/source/statement.h"
+#include "engine/core/json.h"
 
 namespace qv::bake::rig {
 namespace {
@@ -39,6 +41,17 @@ void CheckClips(const Rig& rig) {
     for (const std::string& event : required.Events) RequireEvent(*clip, event);
   }
   for (const Clip& clip : rig.Clips) CheckAttack(rig, clip);
+}
+
+void CheckHeight(const Rig& rig, std::string_view enemyTable) {
+  constexpr size_t kNameColumn = 3;
+  constexpr size_t kHeightColumn = 5;
+  for (const std::string& row : Split(enemyTable, '\n')) {
+    const Names cells = Split(row, '\t');
+    if (cells.size() <= kHeightColumn || cells[kNameColumn] != rig.Name) continue;
+    if (Json::Parse(cells[kHeightColumn]).AsFloat() == rig.BodySize.y) return;
+    throw BakeError(rig.Place, fmt::format("{} is {} high in {}", rig.Name, cells[kHeightColumn], kEnemyTable));
+  }
 }
 
 }  // namespace qv::bake::rig

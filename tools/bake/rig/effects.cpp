@@ -58,12 +58,12 @@ void EffectLayer::Disc(Vec2 centre, float radius, const Glow& glow) {
   });
 }
 
-void EffectLayer::Shard(Vec2 from, Vec2 to, float radius, const Ramp& ramp) {
+void EffectLayer::Shard(Vec2 from, Vec2 to, float radius, const Ramp& ramp, bool inFront) {
   const float steps = std::ceil(glm::distance(from, to) / kStride);
   for (float step = 0; step < steps; ++step) {
     const float along = step / steps;
     const float width = std::min(along * 4, (1 - along) * 1.33f);
-    Disc(glm::mix(from, to, along), 0.5f + radius * width, {&ramp, 1.15f, true});
+    Disc(glm::mix(from, to, along), 0.5f + radius * width, {&ramp, 1.15f, inFront});
   }
 }
 
@@ -95,7 +95,7 @@ void EffectLayer::Burst(Burst::Kind kind, Vec2 at, float size, float age, const 
     case Burst::Kind::Impact:
       for (const auto [degrees, length] : kImpactRays) {
         const Vec2 reach = Heading(degrees) * size * length;
-        Shard(at + reach * age * 1.4f, at + reach * (spread + 0.4f), size * 0.09f * life * life, ramp);
+        Shard(at + reach * age * 1.4f, at + reach * (spread + 0.4f), size * 0.09f * life * life, ramp, true);
       }
       break;
     case Burst::Kind::Dust:
@@ -111,14 +111,14 @@ void EffectLayer::Burst(Burst::Kind kind, Vec2 at, float size, float age, const 
       break;
     case Burst::Kind::Streaks:
       for (const auto [degrees, length] : kStreaks) {
-        const Vec2 front = at + Heading(degrees) * size * (0.3f + age * 0.6f) + Vec2(size * 0.45f, 0);
+        const Vec2 front = at + Heading(degrees) * size * (0.3f + age * 0.6f) + Vec2(size * 0.2f, 0);
         Shard(front, front - Vec2(size * length * life * 1.8f, -Heading(degrees).y * size * 0.2f), size * 0.04f * life,
-              ramp);
+              ramp, false);
       }
       break;
     case Burst::Kind::Flash:
       for (float degrees = 0; degrees < 360; degrees += 90) {
-        Shard(at, at + Heading(degrees + age * 45) * size * life, size * 0.07f * life, ramp);
+        Shard(at, at + Heading(degrees + age * 45) * size * life, size * 0.07f * life, ramp, true);
       }
       break;
   }

@@ -24,7 +24,7 @@ class EffectLayer {
 
   void Put(Vec2 point, const Glow& glow);
   void Disc(Vec2 centre, float radius, const Glow& glow);
-  void Shard(Vec2 from, Vec2 to, float radius, const Ramp& ramp);
+  void Shard(Vec2 from, Vec2 to, float radius, const Ramp& ramp, bool inFront);
 
   Field<Glow> m_glows;
 };

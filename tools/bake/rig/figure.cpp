@@ -40,7 +40,7 @@ class Figure {
       : m_canvas(canvas), m_rig(rig), m_materials(materials), m_moment(moment) {}
 
   void Draw(const Part& part) {
-    const Placement bone = BoneOf(part);
+    const Placement bone = PlaceOf(part.Bone);
     if (part.Form == Part::Shape::Pixels) return DrawPixels(part, bone);
     const Brush brush = BrushOf(part, part.Coat);
     if (part.Paint) {
@@ -60,8 +60,8 @@ class Figure {
 
  private:
   // Bones sit on whole pixels, or a face would crawl as the body breathes.
-  Placement BoneOf(const Part& part) const {
-    Placement bone = m_moment.Bones[part.Bone];
+  Placement PlaceOf(int index) const {
+    Placement bone = m_moment.Bones[index];
     bone.Origin = {glm::round(Vec2(bone.Origin)), bone.Origin.z};
     return bone;
   }
@@ -78,8 +78,9 @@ class Figure {
   void DrawRod(const Part& part, const Placement& bone, const Brush& brush) {
     const float scale = bone.Scale();
     for (size_t end = 1; end < part.Points.size(); ++end) {
-      m_canvas.Rod(bone * part.Points[end - 1], part.Radii[end - 1] * scale, bone * part.Points[end],
-                   part.Radii[end] * scale, brush);
+      const bool leavesBone = part.EndBone && end + 1 == part.Points.size();
+      const Vec3 to = (leavesBone ? PlaceOf(*part.EndBone) : bone) * part.Points[end];
+      m_canvas.Rod(bone * part.Points[end - 1], part.Radii[end - 1] * scale, to, part.Radii[end] * scale, brush);
     }
   }
 

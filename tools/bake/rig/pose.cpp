@@ -118,7 +118,8 @@ std::vector<PosedFrame> PoseFrames(const Rig& rig, const Skin& skin, const Clip&
       return pose;
     };
     for (int step = 0; step < key.Frames; ++step) {
-      frames.push_back({&key, step == 0, time, poseAt(step, time - key.Seconds), poseAt(step + 1, time)});
+      const bool midSwing = !frames.empty() && !frames.back().Source->Blow.Smears.empty();
+      frames.push_back({&key, step == 0, time, poseAt(step, time - key.Seconds), poseAt(step + 1, time), midSwing});
       time += key.Seconds;
     }
   }

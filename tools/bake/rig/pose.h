@@ -34,6 +34,7 @@ struct PosedFrame {
   float Start = 0;  // seconds into the clip
   Pose Before;      // where the motion into this frame began
   Pose Current;
+  bool MidSwing = false;  // the frame before was smeared too
 };
 
 std::vector<PosedFrame> PoseFrames(const Rig& rig, const Skin& skin, const Clip& clip);

@@ -48,6 +48,7 @@ struct Part {
   std::string Place;
   Shape Form = Shape::Ball;
   int Bone = 0;
+  std::optional<int> EndBone;  // carries a rod's last point
   std::string Group;
   Shade Coat;
   bool Paint = false;
@@ -168,6 +169,7 @@ struct RequiredClip {
 enum class Role { Hero, Enemy, Partner, NPC };
 
 struct Rig {
+  std::string Place;
   std::string Name;
   Role Cast = Role::Enemy;
   Vec2 BodySize{1};     // units

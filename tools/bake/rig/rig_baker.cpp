@@ -31,6 +31,10 @@ void BakeLineUp(Job& job) {
       // That character's own job reports it.
     }
   }
+  // Checked here, so that tuning the table does not draw every character again.
+  if (job.Exists(kEnemyTable)) {
+    for (const Rig& rig : rigs) CheckHeight(rig, job.Read(kEnemyTable));
+  }
   WriteAtlasIndex(job, rigs);
   if (job.WantsSheets()) WriteLineUp(job, rigs);
 }

@@ -45,7 +45,7 @@ PixelArea HitArea(const Rig& rig, const PosedFrame& frame) {
   PixelArea area;
   for (const Edge* edge : FindEdges(rig, frame, strike.Hits)) {
     const Sweep sweep = SweepInto(rig, frame, *edge);
-    for (const EdgePosition& position : sweep | std::views::drop(kHarmlessSamples)) {
+    for (const EdgePosition& position : sweep | std::views::drop(frame.MidSwing ? 0 : kHarmlessSamples)) {
       area.Include(Vec2(position.Root), edge->Radius);
       area.Include(Vec2(position.Tip), edge->Radius);
     }

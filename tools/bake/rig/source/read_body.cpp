@@ -127,6 +127,7 @@ void RigReader::ReadLimb(Statement& line) {
 void RigReader::ReadChain(Statement& line) {
   const std::string name = line.Next("a name");
   Bone link{.Piece = static_cast<int>(m_rig.Bones.size()), .Angle = line.NumberOption("angle", 0)};
+  link.Steady = line.Flag("steady");
   link.Parent = OneBone(line, line.Next("a parent"));
   link.At = line.Point(line.Next("a point"));
   const float count = line.Number(line.Next("a number of links"));
@@ -135,7 +136,9 @@ void RigReader::ReadChain(Statement& line) {
   for (int number = 1; number <= count; ++number) {
     link.Name = name + std::to_string(number);
     AddBone(line, link);
-    link = {.Parent = static_cast<int>(m_rig.Bones.size()) - 1, .Piece = link.Piece, .At = {length, 0, 0}};
+    link.Parent = std::ssize(m_rig.Bones) - 1;
+    link.At = {length, 0, 0};
+    if (!link.Steady) link.Angle = 0;
   }
 }
 
@@ -162,6 +165,7 @@ void RigReader::ReadPart(Statement& line) {
       {"cloth", {Part::Shape::Cloth, ReadCloth}}, {"pixels", {Part::Shape::Pixels, ReadPixels}}};
   const ShapeReader& reader = kShapes.at(line.Verb());
   Part part{.Place = line.Place(), .Form = reader.Form, .Group = m_group, .Paint = line.Flag("paint")};
+  if (const auto end = line.Option("to")) part.EndBone = OneBone(line, *end);
   const bool paired = line.Flag("pair");
   const std::string bones = line.Next("a bone");
   if (part.Form != Part::Shape::Pixels) part.Coat = ParseShade(line, line.Next("a colour"));

@@ -73,6 +73,7 @@ void RigReader::ReadFile(const std::string& path) {
 void RigReader::ReadCharacter(Statement& line) {
   static const std::map<std::string, Role> kRoles{
       {"hero", Role::Hero}, {"enemy", Role::Enemy}, {"partner", Role::Partner}, {"npc", Role::NPC}};
+  m_rig.Place = line.Place();
   m_rig.Name = line.Next("a name");
   m_rig.Cast = line.Choose(kRoles, line.Next("a role"));
   m_rig.BodySize = Vec2(line.Point(line.Next("the body's width,height in units")));
