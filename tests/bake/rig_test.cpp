@@ -67,8 +67,10 @@ TEST_F(RigTest, KeysBecomeTimedFramesWithTheirEvents) {
   EXPECT_EQ(Column(Baked("Atlas/Enemy/Man/Attack.atlas")["sprites"], "name"), Column(frames, "AssetName"));
   EXPECT_FLOAT_EQ(frames[2]["DelayTime"].AsFloat(), 0.025f);
   EXPECT_THAT(Column(frames[0]["EventDatas"], "EventKey"), ElementsAre("Ready", "Move"));
-  EXPECT_EQ(frames[1]["EventDatas"].Dump(), Json::Parse(R"([{"EventKey":"Move","EventValue":2.0,"OnceCallBack":false}])").Dump());
-  EXPECT_EQ(frames[2]["EventDatas"].Dump(), Json::Parse(R"([{"EventKey":"Sound","EventValue":3.0,"OnceCallBack":true}])").Dump());
+  EXPECT_EQ(frames[1]["EventDatas"].Dump(),
+            Json::Parse(R"([{"EventKey":"Move","EventValue":2.0,"OnceCallBack":false}])").Dump());
+  EXPECT_EQ(frames[2]["EventDatas"].Dump(),
+            Json::Parse(R"([{"EventKey":"Sound","EventValue":3.0,"OnceCallBack":true}])").Dump());
 }
 
 TEST_F(RigTest, TheSmearAndTheHitBoxLieWhereTheWeaponSwept) {
