@@ -5,6 +5,7 @@
 #include "bake/plain/plain_baker.h"
 #include "bake/rig/rig_baker.h"
 #include "bake/sound/sound_baker.h"
+#include "bake/terrain/terrain_baker.h"
 #include "bake/text/dictionary_baker.h"
 #include "bake/trees/tree_baker.h"
 
@@ -13,8 +14,8 @@ namespace qv::bake {
 // Bakers with slow jobs come first, so that no core is left to finish alone; those that expand nodes before "trees".
 std::vector<Baker> AllBakers() {
   return {
-      {"rig", PlanCharacters}, {"music", PlanMusic},       {"sound", PlanSounds},     {"paint", PlanArt},
-      {"trees", PlanTrees},    {"text", PlanDictionaries}, {"plain", PlanPlainFiles},
+      {"rig", PlanCharacters},  {"music", PlanMusic}, {"sound", PlanSounds},      {"paint", PlanArt},
+      {"terrain", PlanTerrain}, {"trees", PlanTrees}, {"text", PlanDictionaries}, {"plain", PlanPlainFiles},
   };
 }
 

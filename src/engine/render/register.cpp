@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_loop.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_map.h"
 #include "engine/scene/component_types.h"
 
 namespace qv {
@@ -21,6 +22,7 @@ void RegisterRenderComponents() {
   ComponentTypes::Add<ShadowCaster2D>("ShadowCaster2D");
   ComponentTypes::Add<SpriteLoop>("SpriteLoop");
   ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
+  ComponentTypes::Add<TileMap>("TileMap");
   ComponentTypes::Add<TrailRenderer>("TrailRenderer");
 }
 

@@ -2,7 +2,7 @@
 
 namespace qv::bake {
 
-TerrainGrid::TerrainGrid(const Json& rows) {
+TerrainGrid::TerrainGrid(const Json& rows) : m_source(rows) {
   if (rows.Items().empty() || rows[0].AsString().empty()) rows.Fail("a terrain needs at least one cell");
   m_size = IVec2(rows[0].AsString().size(), rows.Items().size());
   for (const Json& row : rows.Items() | std::views::reverse) {
@@ -48,6 +48,10 @@ std::vector<IVec2> TerrainGrid::Cells() const {
     for (int x = 0; x < m_size.x; ++x) cells.emplace_back(x, y);
   }
   return cells;
+}
+
+void TerrainGrid::Fail(IVec2 cell, std::string_view reason) const {
+  m_source[static_cast<size_t>(m_size.y - 1 - cell.y)].Fail(fmt::format("column {}: {}", cell.x + 1, reason));
 }
 
 std::vector<Rect> MergeCells(IVec2 size, Merge merge, const std::function<bool(IVec2)>& chosen) {

@@ -29,8 +29,10 @@ class TerrainGrid {
   // How many cells of solid ground surround the bottom left corner of `cell`, at most `limit`.
   int DepthAtCorner(IVec2 cell, int limit) const;
   std::vector<IVec2> Cells() const;
+  [[noreturn]] void Fail(IVec2 cell, std::string_view reason) const;
 
  private:
+  Json m_source;
   std::vector<std::string> m_rows;
   IVec2 m_size{0, 0};
 };

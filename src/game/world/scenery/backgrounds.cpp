@@ -1,0 +1,93 @@
+#include "game/world/scenery/backgrounds.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/component_types.h"
+
+namespace qv {
+namespace {
+
+// Keeps the sign of the distance.
+float AfterWholeRepeats(float distance, float repeat) { return repeat == 0 ? 0 : std::fmod(distance, repeat); }
+
+}  // namespace
+
+void StepLoopRollBackGround::Describe(Fields& fields) {
+  fields("Target", m_tfTarget);
+  fields("MaxDistance", m_maxDistance);
+  fields("MaxDistanceY", m_maxDistanceY);
+  fields("Ratio", m_ratio);
+  fields("Loop", m_loop);
+  fields("StartY", m_startY);
+  fields("HeightY0", m_heightY0);
+  fields("HeightY1", m_heightY1);
+  fields("TargetFollowY0", m_targetFollowY0);
+  fields("TargetFollowY1", m_targetFollowY1);
+}
+
+void StepLoopRollBackGround::SetStep(Vec2 position) {
+  SceneObject& target = *m_tfTarget;
+  Vec2 local(-AfterWholeRepeats(position.x * m_ratio, m_maxDistance), target.LocalPosition().y);
+  if (m_loop == BackGroundLoopType::FixedLocalY) local.y = 0;
+  if (m_loop == BackGroundLoopType::LoopY) local.y = -AfterWholeRepeats(position.y * m_ratio, m_maxDistanceY);
+  if (m_loop == BackGroundLoopType::ClampY) {
+    local.y = Lerp(m_heightY0, m_heightY1, InverseLerp(m_targetFollowY0, m_targetFollowY1, position.y));
+  }
+  target.SetLocalPosition(local);
+  if (m_loop == BackGroundLoopType::FixedStartY) target.SetPosition(Vec2(target.Position().x, m_startY));
+}
+
+void StepLoopRollBackGroundController::Describe(Fields& fields) {
+  fields("Enable_X", Enable_X);
+  fields("Enable_Y", Enable_Y);
+  fields("AllBackGround", AllBackGround);
+}
+
+// TODO(CameraComponent): in place of this, RegisteUpdatePosition(OnCameraUpdatePosition) on
+// RequestStartSceneObjectBehaviourEventArgs and remove it on the End event; a late update may come before the camera's.
+void StepLoopRollBackGroundController::OnLateUpdate() {
+  if (const Camera* camera = Camera::Main()) OnCameraUpdatePosition(camera->Position());
+}
+
+void StepLoopRollBackGroundController::OnCameraUpdatePosition(Vec2 position) {
+  Object().SetPosition(Vec2(Enable_X ? position.x : Position().x, Enable_Y ? position.y : Position().y));
+  SetStepValue(position);
+}
+
+void StepLoopRollBackGroundController::SetStepValue(Vec2 position) {
+  for (const Ref<StepLoopRollBackGround>& layer : AllBackGround) layer->SetStep(position);
+}
+
+void LoopRollBackGround::Describe(Fields& fields) {
+  fields("Target", m_tfTarget);
+  fields("RollDirection", m_rollDirection);
+  fields("RollSpeed", m_rollSpeed);
+  fields("MaxDistance", m_maxDistance);
+}
+
+void LoopRollBackGround::OnLateUpdate() {
+  m_originValue += m_rollDirection * Clock::Delta() * m_rollSpeed;
+  m_tfTarget->SetLocalPosition(Vec2(-AfterWholeRepeats(m_originValue, m_maxDistance), m_tfTarget->LocalPosition().y));
+}
+
+void ParallaxLayer::Describe(Fields& fields) {
+  fields("ParallaxSpeed", ParallaxSpeed);
+  fields("BaseObject", BaseObject);
+}
+
+void ParallaxLayer::OnCreated() {
+  m_offset = BaseObject->Position().x - Position().x;
+  m_height = Position().y;
+}
+
+void ParallaxLayer::OnUpdate() {
+  Object().SetPosition(Vec2(m_offset + BaseObject->Position().x * ParallaxSpeed, m_height));
+}
+
+void RegisterBackgroundComponents() {
+  ComponentTypes::Add<LoopRollBackGround>("LoopRollBackGround");
+  ComponentTypes::Add<ParallaxLayer>("ParallaxLayer");
+  ComponentTypes::Add<StepLoopRollBackGround>("StepLoopRollBackGround");
+  ComponentTypes::Add<StepLoopRollBackGroundController>("StepLoopRollBackGroundController");
+}
+
+}  // namespace qv

@@ -1,0 +1,84 @@
+#include "bake/terrain/terrain_baker.h"
+
+#include "bake/terrain/legend.h"
+#include "bake/terrain/terrain_colliders.h"
+#include "bake/terrain/terrain_tiles.h"
+
+namespace qv::bake {
+namespace {
+
+constexpr std::array kBoxNames = {"Floor", "Wall", "Ceiling", "Core", "Platform"};
+
+Json ReadTheme(Job& job, const Json& name) {
+  const std::string path = fmt::format("themes/{}/theme.json", name.AsString());
+  if (!job.Exists(path)) name.Fail(fmt::format("there is no content/{}", path));
+  return job.ReadJson(path);
+}
+
+// Later letters replace earlier ones: those of all themes, the theme's, the listed files', the terrain's own.
+Json GatherLegend(Job& job, const Json& terrain, const Json& theme) {
+  Json legend = Json::Object{};
+  const auto add = [&legend](const Json* letters) {
+    if (!letters) return;
+    for (const auto& [letter, entry] : letters->Members()) legend.Set(letter, entry);
+  };
+  const auto addFile = [&](const std::string& path) {
+    const Json letters = job.ReadJson(path);
+    add(&letters);
+  };
+  addFile("themes/legend.json");
+  add(theme.Find("legend"));
+  if (const Json* files = terrain.Find("legends")) {
+    for (const Json& path : files->Items()) addFile(path.AsString());
+  }
+  add(terrain.Find("legend"));
+  return legend;
+}
+
+// The tag tells footsteps what they fall on.
+Json ColliderObjects(const TerrainGrid& grid, Vec2 origin, const Json& theme) {
+  Json::Array objects;
+  for (const auto& [kind, area] : BuildColliders(grid)) {
+    const bool isPlatform = kind == TerrainBox::Kind::Platform;
+    const Json collider = Json::Object{{"Size", area.Size()}};
+    objects.push_back(Json::Object{{"name", fmt::format("{} {}", kBoxNames[static_cast<size_t>(kind)], objects.size())},
+                                   {"layer", isPlatform ? "Platform" : "Ground"},
+                                   {"tag", theme[isPlatform ? "platformTag" : "groundTag"]},
+                                   {"position", origin + area.Center()},
+                                   {"components", Json::Object{{"BoxCollider", collider}}}});
+  }
+  return Json::Object{{"name", "Colliders"}, {"children", objects}};
+}
+
+void ExpandTerrain(Job& job, Json& node) {
+  const Json terrain = node["terrain"];
+  terrain.AllowOnly({"theme", "origin", "legends", "legend", "rows"});
+  const Json theme = ReadTheme(job, terrain["theme"]);
+  const TerrainGrid grid(terrain["rows"]);
+  const Vec2 origin = terrain.Vec2Or("origin", Vec2(grid.Size()) / -2.f);
+
+  const std::string folder = theme["assets"].AsString();
+  TileLayer background(folder + "/Tiles.atlas", origin);
+  TileLayer props(folder + "/Props.atlas", origin);
+  TileLayer ground(folder + "/Tiles.atlas", origin);
+  LayBackground(grid, background);
+  LayGround(grid, ground);
+  const Json::Array placed = PlaceLegend(grid, GatherLegend(job, terrain, theme), origin, props);
+
+  Json& children = MemberOf(node, "children");
+  const auto addLayer = [&](const TileLayer& layer, std::string_view name, std::string_view sortingLayer, int order) {
+    for (const std::string& sprite : layer.Sprites()) job.Require(sprite, terrain.Place());
+    if (!layer.IsEmpty()) children.Push(layer.ToObject(name, sortingLayer, order));
+  };
+  addLayer(background, "BackTiles", "Scenery", -20);
+  addLayer(props, "PropTiles", "Scenery", -10);
+  addLayer(ground, "GroundTiles", "Terrain", 0);
+  children.Push(ColliderObjects(grid, origin, theme));
+  for (const Json& object : placed) children.Push(object);
+}
+
+}  // namespace
+
+void PlanTerrain(Plan& plan) { plan.AddExpander("terrain", ExpandTerrain); }
+
+}  // namespace qv::bake
