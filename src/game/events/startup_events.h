@@ -18,6 +18,7 @@ struct ReadyInitGameDataEventArgs : Event<ReadyInitGameDataEventArgs> {};
 struct RequestStartCacheDataTableRowEventArgs : Event<RequestStartCacheDataTableRowEventArgs> {};
 struct CachedDataRowFinishedEventArgs : Event<CachedDataRowFinishedEventArgs> {};
 struct ReadyInitGameDataFinishedEventArgs : Event<ReadyInitGameDataFinishedEventArgs> {};
+struct GameAssetsIsReadyEventArgs : Event<GameAssetsIsReadyEventArgs> {};
 // Every component reads its saved object and its tables.
 struct StartInitGameDataEventArgs : Event<StartInitGameDataEventArgs> {};
 struct InitGameDataFinishedEventArgs : Event<InitGameDataFinishedEventArgs> {};
