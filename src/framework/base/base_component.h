@@ -1,0 +1,102 @@
+// The frame loop as the game sees it: ordered hooks around the framework's own update, the frame rate and the game speed.
+//
+//   MyGameEntry::Base->AddFixedUpdateStartEvent(2000, {this, &Hero::OnFixedUpdateEvent});
+#pragma once
+
+#include <cstdint>
+
+#include "framework/base/framework_component.h"
+#include "framework/base/hooks.h"
+
+namespace qv {
+
+class BaseComponent : public FrameworkComponent {
+ public:
+  using FlagHook = Callback<void(bool)>;
+  using PlainHook = Callback<void()>;
+
+  // True while the system has the application paused.
+  static inline bool IsPause = false;
+
+  void Describe(Fields& fields) override;
+
+  // `eventID` is the hook's priority: the lowest runs first, and one that is taken is refused.
+  bool AddUpdateStartEvent(int eventID, const StepHook& hook) { return m_updateStart.Add(eventID, hook); }
+  bool AddUpdateEndEvent(int eventID, const StepHook& hook) { return m_updateEnd.Add(eventID, hook); }
+  bool AddLateUpdateEvent(int eventID, const StepHook& hook) { return m_lateUpdate.Add(eventID, hook); }
+  bool AddFixedUpdateStartEvent(int eventID, const StepHook& hook) { return m_fixedStart.Add(eventID, hook); }
+  bool AddApplicationFocusEvent(int eventID, const FlagHook& hook) { return m_focus.Add(eventID, hook); }
+  bool AddApplicationPauseEvent(int eventID, const FlagHook& hook) { return m_pause.Add(eventID, hook); }
+  bool AddApplicationQuitStartEvent(int eventID, const PlainHook& hook) { return m_quitStart.Add(eventID, hook); }
+  bool AddApplicationQuitEndEvent(int eventID, const PlainHook& hook) { return m_quitEnd.Add(eventID, hook); }
+  bool AddDestroyStartEvent(int eventID, const PlainHook& hook) { return m_destroyStart.Add(eventID, hook); }
+  bool AddDestroyEndEvent(int eventID, const PlainHook& hook) { return m_destroyEnd.Add(eventID, hook); }
+
+  bool RemoveUpdateStartEvent(int eventID) { return m_updateStart.Remove(eventID); }
+  bool RemoveUpdateEndEvent(int eventID) { return m_updateEnd.Remove(eventID); }
+  bool RemoveLateUpdateEvent(int eventID) { return m_lateUpdate.Remove(eventID); }
+  bool RemoveFixedUpdateStartEvent(int eventID) { return m_fixedStart.Remove(eventID); }
+  bool RemoveApplicationFocusEvent(int eventID) { return m_focus.Remove(eventID); }
+  bool RemoveApplicationPauseEvent(int eventID) { return m_pause.Remove(eventID); }
+  bool RemoveApplicationQuitStartEvent(int eventID) { return m_quitStart.Remove(eventID); }
+  bool RemoveApplicationQuitEndEvent(int eventID) { return m_quitEnd.Remove(eventID); }
+  bool RemoveDestroyStartEvent(int eventID) { return m_destroyStart.Remove(eventID); }
+  bool RemoveDestroyEndEvent(int eventID) { return m_destroyEnd.Remove(eventID); }
+
+  // A fixed step runs the fixed-update-start hooks, then these two lists.
+  bool AddFixedUpdateAnimationEvent(const StepHook& hook) { return m_fixedAnimation.Add(hook); }
+  bool HasFixedUpdateAnimationEvent(const StepHook& hook) const { return m_fixedAnimation.Has(hook); }
+  bool RemoveFixedUpdateAnimationEvent(const StepHook& hook) { return m_fixedAnimation.Remove(hook); }
+  bool AddFixedUpdateEndEvent(const StepHook& hook) { return m_fixedEnd.Add(hook); }
+  bool RemoveFixedUpdateEndEvent(const StepHook& hook) { return m_fixedEnd.Remove(hook); }
+  std::int64_t FixedUpdateFrameCounter() const { return m_fixedSteps; }
+
+  // Frames per second that the program aims for; 0 or less leaves it to the display.
+  int FrameRate() const { return m_frameRate; }
+  void SetFrameRate(int frameRate);
+
+  float GameSpeed() const;
+  // A negative speed counts as 0. At 0 no fixed steps run.
+  void SetGameSpeed(float speed);
+  bool IsGamePaused() const { return GameSpeed() <= 0; }
+  bool IsNormalGameSpeed() const { return GameSpeed() == 1; }
+  void PauseGame();
+  void ResumeGame();
+  void ResetNormalGameSpeed() { SetGameSpeed(1); }
+
+  // The application's notices, passed on by Framework.
+  void OnApplicationFocus(bool focus) { m_focus.Run(focus); }
+  void OnApplicationPause(bool pause);
+  void OnApplicationQuit();
+  void ShutDownModules();
+
+ private:
+  void OnWake() override;
+  void OnStarted() override;
+  void OnDestroyed() override { ShutDownModules(); }
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+  void OnFixedStep() override;
+  void UpdateModules();
+
+  OrderedHooks<float, float> m_updateStart{"UpdateStartEventSet"};
+  OrderedHooks<float, float> m_updateEnd{"UpdateEndEventSet"};
+  OrderedHooks<float, float> m_lateUpdate{"LateUpdateEventSet"};
+  OrderedHooks<float, float> m_fixedStart{"FixedUpdateStartEventSet"};
+  HookList m_fixedAnimation{"FixedUpdateAnimationEventSet"};
+  HookList m_fixedEnd{"FixedUpdateEndEventSet"};
+  OrderedHooks<bool> m_focus{"ApplicationFocusEventSet"};
+  OrderedHooks<bool> m_pause{"ApplicationPauseEventSet"};
+  OrderedHooks<> m_quitStart{"ApplicationQuitStartEventSet"};
+  OrderedHooks<> m_quitEnd{"ApplicationQuitEndEventSet"};
+  OrderedHooks<> m_destroyStart{"DestroyStartEventSet"};
+  OrderedHooks<> m_destroyEnd{"DestroyEndEventSet"};
+
+  std::vector<Ref<FrameworkModule>> m_modules;
+  std::int64_t m_fixedSteps = 0;
+  int m_frameRate = 30;
+  float m_gameSpeedBeforePause = 1;
+  bool m_shutDown = false;
+};
+
+}  // namespace qv

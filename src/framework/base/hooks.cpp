@@ -1,0 +1,28 @@
+#include "framework/base/hooks.h"
+
+#include "engine/core/log.h"
+
+namespace qv {
+
+void LogHookFailure(const std::exception& error, std::string_view set, int place) {
+  Log::Error("错误消息：\n{}\n堆栈追踪：\n{}[{}]", error.what(), set, place);
+}
+
+bool HookList::Add(const StepHook& hook) {
+  if (Has(hook)) return false;
+  m_hooks.push_back(hook);
+  return true;
+}
+
+void HookList::Run(float elapseSeconds, float realElapseSeconds) {
+  std::erase_if(m_hooks, [](const StepHook& hook) { return !hook; });
+  for (int i = 0; i < std::ssize(m_hooks); ++i) {
+    try {
+      m_hooks[i](elapseSeconds, realElapseSeconds);
+    } catch (const std::exception& error) {
+      LogHookFailure(error, m_name, i);
+    }
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+// What a form is opened with or an entity shown with: any one value, read back by its exact type.
+//
+//   ui.OpenUIForm(asset, group, {.Data = TipUIFormData{.Text = text}});
+//   if (const auto* tip = userData.As<TipUIFormData>()) ...
+#pragma once
+
+#include <any>
+#include <type_traits>
+#include <utility>
+
+namespace qv {
+
+class UserData {
+ public:
+  UserData() = default;
+  template <class T>
+  requires(!std::is_same_v<T, UserData>) UserData(T value) : m_value(std::move(value)) {}
+
+  // Null when there is nothing, or something of another type.
+  template <class T>
+  const T* As() const {
+    return std::any_cast<T>(&m_value);
+  }
+
+ private:
+  std::any m_value;
+};
+
+}  // namespace qv

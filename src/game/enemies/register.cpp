@@ -1,0 +1,11 @@
+#include "game/register.h"
+
+#include "engine/scene/component_types.h"
+
+namespace qv {
+
+void RegisterEnemiesClasses() {
+  // One line per class that content or a table names.
+}
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+#include "game/register.h"
+
+#include <utility>
+
+namespace qv {
+
+void RegisterGameClasses() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+
+  RegisterShellClasses();
+  RegisterServicesClasses();
+  RegisterTablesClasses();
+  RegisterSavedataClasses();
+  RegisterCharactersClasses();
+  RegisterHeroClasses();
+  RegisterHeroCombatClasses();
+  RegisterCombatClasses();
+  RegisterItemsClasses();
+  RegisterWorldClasses();
+  RegisterEnemiesClasses();
+  RegisterBossesClasses();
+  RegisterCompanionsClasses();
+  RegisterUiClasses();
+  RegisterOnlineClasses();
+  RegisterDevtoolsClasses();
+}
+
+}  // namespace qv

@@ -1,0 +1,12 @@
+#include "game/register.h"
+
+#include "engine/scene/component_types.h"
+#include "game/shell/my_game_entry.h"
+
+namespace qv {
+
+void RegisterShellClasses() {
+  ComponentTypes::Add<MyGameEntry>("MyGameEntry");
+}
+
+}  // namespace qv
