@@ -3,12 +3,16 @@
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/render/screen.h"
 
 namespace qv {
 
 void BaseComponent::Describe(Fields& fields) { fields("FrameRate", m_frameRate); }
 
-void BaseComponent::SetFrameRate(int frameRate) { m_frameRate = frameRate; }
+void BaseComponent::SetFrameRate(int frameRate) {
+  m_frameRate = frameRate;
+  if (Screen* screen = Screen::Find()) screen->TargetFrameRate = frameRate;
+}
 
 float BaseComponent::GameSpeed() const { return Clock::Scale(); }
 
@@ -26,6 +30,7 @@ void BaseComponent::ResumeGame() {
 
 void BaseComponent::OnWake() {
   IsPause = false;
+  SetFrameRate(m_frameRate);
   ResetNormalGameSpeed();
 }
 

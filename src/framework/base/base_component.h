@@ -1,4 +1,5 @@
-// The frame loop as the game sees it: ordered hooks around the framework's own update, the frame rate and the game speed.
+// The frame loop as the game sees it: ordered hooks around the framework's own update, the frame rate and the game
+// speed.
 //
 //   MyGameEntry::Base->AddFixedUpdateStartEvent(2000, {this, &Hero::OnFixedUpdateEvent});
 #pragma once

@@ -34,7 +34,8 @@ void EntityComponent::ShowEntity(int entityId, EntityLogicType logic, const std:
   const auto failed = [this, entityId, ticket](const std::string& name, const std::string& error) {
     if (TakeLoading(entityId, ticket)) ReportFailure(entityId, name, error);
   };
-  ComponentRegistry::Find<ResourceComponent>()->LoadAsset<Template>(assetName, priority, {this, loaded}, {this, failed});
+  ComponentRegistry::Find<ResourceComponent>()->LoadAsset<Template>(assetName, priority, {this, loaded},
+                                                                    {this, failed});
 }
 
 std::optional<EntityComponent::Loading> EntityComponent::TakeLoading(int entityId, int ticket) {

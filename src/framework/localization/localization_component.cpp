@@ -8,10 +8,19 @@ namespace qv {
 
 Language LanguageOfLocale(std::string_view locale) {
   using enum Language;
-  static constexpr std::pair<std::string_view, Language> kPrefixes[] = {
-      {"zh_TW", ChineseTraditional}, {"zh_HK", ChineseTraditional}, {"zh_MO", ChineseTraditional},
-      {"zh", ChineseSimplified}, {"en", English}, {"fr", French}, {"de", German}, {"it", Italian}, {"ja", Japanese},
-      {"ko", Korean}, {"pt", Portuguese}, {"ru", Russian}, {"es", Spanish}};
+  static constexpr std::pair<std::string_view, Language> kPrefixes[] = {{"zh_TW", ChineseTraditional},
+                                                                        {"zh_HK", ChineseTraditional},
+                                                                        {"zh_MO", ChineseTraditional},
+                                                                        {"zh", ChineseSimplified},
+                                                                        {"en", English},
+                                                                        {"fr", French},
+                                                                        {"de", German},
+                                                                        {"it", Italian},
+                                                                        {"ja", Japanese},
+                                                                        {"ko", Korean},
+                                                                        {"pt", Portuguese},
+                                                                        {"ru", Russian},
+                                                                        {"es", Spanish}};
   for (const auto& [prefix, language] : kPrefixes) {
     if (locale.starts_with(prefix)) return language;
   }
@@ -30,8 +39,8 @@ void LocalizationComponent::ReadData(const std::string& assetName, int priority,
   const auto parse = [this](std::string_view text) {
     if (!ParseData(text)) throw DataError("the dictionary is malformed or repeats a key");
   };
-  ComponentRegistry::Find<ResourceComponent>()->ReadData<LoadDictionarySuccessEventArgs, LoadDictionaryFailureEventArgs>(
-      assetName, priority, requester, parse);
+  ComponentRegistry::Find<ResourceComponent>()
+      ->ReadData<LoadDictionarySuccessEventArgs, LoadDictionaryFailureEventArgs>(assetName, priority, requester, parse);
 }
 
 bool LocalizationComponent::AddRawString(std::string_view key, std::string_view value) {

@@ -10,8 +10,8 @@
 
 namespace qv {
 
-QV_ENUM(Language, Unspecified, English, ChineseSimplified, ChineseTraditional, French, German, Italian, Japanese, Korean,
-        Portuguese, Russian, Spanish);
+QV_ENUM(Language, Unspecified, English, ChineseSimplified, ChineseTraditional, French, German, Italian, Japanese,
+        Korean, Portuguese, Russian, Spanish);
 
 // From a locale name such as "zh_TW.UTF-8".
 Language LanguageOfLocale(std::string_view locale);

@@ -10,7 +10,8 @@ int WebRequestComponent::AddWebRequest(HttpRequest request, const Tracked* reque
   const int id = ++m_lastSerialId;
   const auto answer = [this, id, uri = request.Url, sender = Ref(requester)](const HttpResponse& response) {
     if (!response.Ok()) {
-      return Fire(WebRequestFailureEventArgs{.SerialId = id, .WebRequestUri = uri, .ErrorMessage = response.Error}, sender);
+      return Fire(WebRequestFailureEventArgs{.SerialId = id, .WebRequestUri = uri, .ErrorMessage = response.Error},
+                  sender);
     }
     DOnGetWebRequestHead(response);
     Fire(WebRequestSuccessEventArgs{.SerialId = id, .WebRequestUri = uri, .Body = response.Body}, sender);
@@ -21,7 +22,8 @@ int WebRequestComponent::AddWebRequest(HttpRequest request, const Tracked* reque
 
 WebRequest WebRequestComponent::Send(HttpRequest request) {
   const WebRequest pending;
-  HttpClient::Get().Send(std::move(request), [answer = pending.m_response](const HttpResponse& response) { *answer = response; });
+  HttpClient::Get().Send(std::move(request),
+                         [answer = pending.m_response](const HttpResponse& response) { *answer = response; });
   return pending;
 }
 

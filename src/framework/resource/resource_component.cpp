@@ -37,7 +37,8 @@ void ResourceComponent::UpdateModule(float, float realElapseSeconds) {
   // What the callbacks ask for belongs to the new round and waits for the next update.
   ++m_round;
   for (int loads = 0; loads < kLoadsPerUpdate; ++loads) {
-    const auto next = std::ranges::find_if(m_requests, [this](const Request& request) { return request.Round < m_round; });
+    const auto next =
+        std::ranges::find_if(m_requests, [this](const Request& request) { return request.Round < m_round; });
     if (next == m_requests.end()) break;
     const Request request = std::move(*next);
     m_requests.erase(next);

@@ -45,7 +45,9 @@ class ResourceComponent : public FrameworkModule {
   // Higher priorities load first, and equal ones in the order they were asked for.
   template <class T>
   void LoadAsset(const std::string& assetName, int priority, OnLoaded<T> onLoaded, OnFailed onFailed) {
-    const auto load = [=]() -> Delivery { return std::bind_front(onLoaded, assetName, Assets::Get().Load<T>(assetName)); };
+    const auto load = [=]() -> Delivery {
+      return std::bind_front(onLoaded, assetName, Assets::Get().Load<T>(assetName));
+    };
     Enqueue({assetName, priority, load, onFailed});
   }
 

@@ -7,11 +7,12 @@ namespace qv {
 
 void SceneComponent::LoadScene(const std::string& assetName, int priority, Tracked* requester) {
   if (m_scenes.Contains(assetName)) {
-    return Queue(LoadSceneFailureEventArgs{.SceneAssetName = assetName, .ErrorMessage = "it is there already"}, requester);
+    return Queue(LoadSceneFailureEventArgs{.SceneAssetName = assetName, .ErrorMessage = "it is there already"},
+                 requester);
   }
   m_scenes[assetName].Requester = requester;
-  ComponentRegistry::Find<ResourceComponent>()->LoadAsset<Template>(assetName, priority, {this, &SceneComponent::OnRead},
-                                                                    {this, &SceneComponent::OnReadFailed});
+  ComponentRegistry::Find<ResourceComponent>()->LoadAsset<Template>(
+      assetName, priority, {this, &SceneComponent::OnRead}, {this, &SceneComponent::OnReadFailed});
 }
 
 void SceneComponent::UnloadScene(std::string_view assetName) {
@@ -72,8 +73,7 @@ void SceneComponent::Advance(const std::string& assetName) {
       m_scenes.Remove(assetName);
       return;
     case Stage::Reading:
-    case Stage::Loaded:
-      return;
+    case Stage::Loaded: return;
   }
 }
 

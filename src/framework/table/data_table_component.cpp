@@ -2,7 +2,8 @@
 
 namespace qv {
 
-void DataTableComponent::ReadData(DataTableBase& table, const std::string& assetName, int priority, Tracked* requester) {
+void DataTableComponent::ReadData(DataTableBase& table, const std::string& assetName, int priority,
+                                  Tracked* requester) {
   ComponentRegistry::Find<ResourceComponent>()->ReadData<LoadDataTableSuccessEventArgs, LoadDataTableFailureEventArgs>(
       assetName, priority, requester, [&table, assetName](std::string_view text) { table.ParseData(text, assetName); });
 }

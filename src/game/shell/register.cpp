@@ -5,8 +5,6 @@
 
 namespace qv {
 
-void RegisterShellClasses() {
-  ComponentTypes::Add<MyGameEntry>("MyGameEntry");
-}
+void RegisterShellClasses() { ComponentTypes::Add<MyGameEntry>("MyGameEntry"); }
 
 }  // namespace qv
