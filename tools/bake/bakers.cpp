@@ -8,6 +8,7 @@
 #include "bake/terrain/terrain_baker.h"
 #include "bake/text/dictionary_baker.h"
 #include "bake/trees/tree_baker.h"
+#include "bake/widgets/widget_baker.h"
 
 namespace qv::bake {
 
@@ -15,7 +16,7 @@ namespace qv::bake {
 std::vector<Baker> AllBakers() {
   return {
       {"rig", PlanCharacters},  {"music", PlanMusic}, {"sound", PlanSounds},      {"paint", PlanArt},
-      {"terrain", PlanTerrain}, {"trees", PlanTrees}, {"text", PlanDictionaries}, {"plain", PlanPlainFiles},
+      {"terrain", PlanTerrain}, {"widgets", PlanWidgets}, {"trees", PlanTrees}, {"text", PlanDictionaries}, {"plain", PlanPlainFiles},
   };
 }
 

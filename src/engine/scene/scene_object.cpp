@@ -173,10 +173,15 @@ bool SceneObject::IsInside(const SceneObject& ancestor) const {
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
+  constexpr std::string_view kAnyDepth = "**/";
+  const bool atAnyDepth = path.starts_with(kAnyDepth);
+  if (atAnyDepth) path.remove_prefix(kAnyDepth.size());
   const std::size_t slash = path.find('/');
   const std::string_view name = path.substr(0, slash);
   SceneObject* next = nullptr;
-  if (name == "." || name.empty()) {
+  if (atAnyDepth) {
+    next = FindDescendant(name);
+  } else if (name == "." || name.empty()) {
     next = const_cast<SceneObject*>(this);
   } else if (name == "..") {
     next = m_parent;

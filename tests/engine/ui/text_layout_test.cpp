@@ -58,13 +58,13 @@ TEST_F(TextLayoutTest, TagsColourTheTextAndTakeNoRoom) {
 }
 
 TEST_F(TextLayoutTest, GlyphsStandOnTheBaselineAndSpreadEvenly) {
-  const GlyphPicture plain = m_font.Rasterize('H', 40, 0);
-  const GlyphPicture spread = m_font.Rasterize('H', 40, 2);
+  const GlyphPicture plain = m_font.Rasterize('H', {.PixelSize = 40});
+  const GlyphPicture spread = m_font.Rasterize('H', {.PixelSize = 40, .Spread = 2});
   EXPECT_EQ(plain.Corner.y - plain.Pixels.Height(), -1);  // its clear border
   EXPECT_EQ(spread.Corner, plain.Corner + IVec2(-2, 2));
   EXPECT_EQ(spread.Pixels.Width(), plain.Pixels.Width() + 4);
-  EXPECT_GT(m_font.Rasterize(U'劍', 40, 0).Pixels.Width(), 30);
-  EXPECT_EQ(m_font.Rasterize(' ', 40, 2).Pixels.Width(), 0);
+  EXPECT_GT(m_font.Rasterize(U'劍', {.PixelSize = 40}).Pixels.Width(), 30);
+  EXPECT_EQ(m_font.Rasterize(' ', {.PixelSize = 40, .Spread = 2}).Pixels.Width(), 0);
 }
 
 }  // namespace

@@ -20,6 +20,20 @@ Bitmap CoverageOf(const SDL_Surface& surface) {
   return picture;
 }
 
+// Drags the ink that many pixels to the right. Level strokes stay thin, so dense ideographs do not clog.
+Bitmap Widened(const Bitmap& picture, float pixels) {
+  if (pixels <= 0) return picture;
+  Bitmap result = picture.Cropped(0, 0, picture.Width() + 1, picture.Height());
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      Pixel& next = result.At(x + 1, y);
+      const int dragged = RoundToInt(picture.At(x, y).a * std::min(pixels, 1.f));
+      next = {255, 255, 255, static_cast<std::uint8_t>(std::min(next.a + dragged, 255))};
+    }
+  }
+  return Widened(result, pixels - 1);
+}
+
 // Stamps a soft-edged disc of that radius on every pixel, and adds `border` pixels all round.
 Bitmap Thickened(const Bitmap& picture, float radius, int border) {
   Bitmap result(picture.Width() + 2 * border, picture.Height() + 2 * border, {255, 255, 255, 0});
@@ -100,8 +114,8 @@ float Font::Advance(char32_t codePoint) {
   return entry->second;
 }
 
-GlyphPicture Font::Rasterize(char32_t codePoint, int pixelSize, float spread) {
-  TTF_Font* font = m_drawing->At(pixelSize);
+GlyphPicture Font::Rasterize(char32_t codePoint, const GlyphStyle& style) {
+  TTF_Font* font = m_drawing->At(style.PixelSize);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       TTF_RenderGlyph32_Shaded(font, codePoint, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
   if (!surface) return {};
@@ -114,8 +128,9 @@ GlyphPicture Font::Rasterize(char32_t codePoint, int pixelSize, float spread) {
   if (ink.Pixels.Width() == 0) return {};
 
   // One clear pixel beyond the spread lets the edge fade when the glyph is drawn scaled.
-  const int border = CeilToInt(spread) + 1;
-  return {Thickened(ink.Pixels, spread, border), ink.Corner + IVec2(-border, border)};
+  const int border = CeilToInt(style.Spread) + 1;
+  const Bitmap strokes = Widened(ink.Pixels, style.Bold ? kBoldWidening * static_cast<float>(style.PixelSize) : 0);
+  return {Thickened(strokes, style.Spread, border), ink.Corner + IVec2(-border, border)};
 }
 
 }  // namespace qv

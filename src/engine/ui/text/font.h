@@ -16,19 +16,28 @@ struct GlyphPicture {
   IVec2 Corner;
 };
 
+struct GlyphStyle {
+  int PixelSize = 24;
+  bool Bold = false;
+  // Grows the glyph by that many pixels on every side, to lie under the plain one as its outline.
+  float Spread = 0;
+};
+
 class Font {
  public:
   static constexpr float kLineHeight = 1.25f;
   // From a line's top to its baseline; it centres capitals and ideographs in the line.
   static constexpr float kBaseline = 0.98f;
 
+  // How much wider bold strokes and characters are.
+  static constexpr float kBoldWidening = 0.036f;
+
   // Throws a DataError when the typeface is not installed.
   Font();
   ~Font();
 
   float Advance(char32_t codePoint);
-  // `spread` thickens the strokes by that many pixels on every side, for bold text and outlines.
-  GlyphPicture Rasterize(char32_t codePoint, int pixelSize, float spread);
+  GlyphPicture Rasterize(char32_t codePoint, const GlyphStyle& style);
 
  private:
   class Face;

@@ -11,11 +11,12 @@ constexpr float kLargestSpread = 16;
 
 }  // namespace
 
-const Glyph& GlyphCache::Find(char32_t codePoint, int pixelSize, float spread) {
-  const int spreadSteps = RoundToInt(Clamp(spread, 0, kLargestSpread) * kSpreadStepsPerPixel);
-  const std::uint64_t key = std::uint64_t{codePoint} << 32 | static_cast<std::uint32_t>(pixelSize << 16 | spreadSteps);
-  const auto [entry, isNew] = m_glyphs.try_emplace(key);
-  if (isNew) entry->second = Store(m_font.Rasterize(codePoint, pixelSize, spreadSteps / kSpreadStepsPerPixel));
+const Glyph& GlyphCache::Find(char32_t codePoint, GlyphStyle style) {
+  const int spreadSteps = RoundToInt(Clamp(style.Spread, 0, kLargestSpread) * kSpreadStepsPerPixel);
+  style.Spread = static_cast<float>(spreadSteps) / kSpreadStepsPerPixel;
+  const auto styleBits = static_cast<std::uint32_t>(style.PixelSize << 16 | spreadSteps << 1 | int{style.Bold});
+  const auto [entry, isNew] = m_glyphs.try_emplace(std::uint64_t{codePoint} << 32 | styleBits);
+  if (isNew) entry->second = Store(m_font.Rasterize(codePoint, style));
   return entry->second;
 }
 

@@ -22,7 +22,7 @@ class GlyphCache {
 
   Font& Typeface() { return m_font; }
   // Valid until the next Trim.
-  const Glyph& Find(char32_t codePoint, int pixelSize, float spread);
+  const Glyph& Find(char32_t codePoint, GlyphStyle style);
   // Starts afresh once the cache has grown large. Not for use while a frame is being drawn.
   void Trim();
 

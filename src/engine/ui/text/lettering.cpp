@@ -6,22 +6,46 @@
 namespace qv {
 namespace {
 
-constexpr float kBoldSpread = 0.018f;  // ems
-
-// One sheet of a text's picture: its shadow, its outline or its letters.
-struct Coat {
-  bool Needed;
-  float Spread;
-  float Drop;
-  bool IsEdge;
-};
-
 bool IsUprightAtScale(const Affine& map, float scale) {
   constexpr float kTolerance = 0.001f;
   return Distance(map.AxisX, {scale, 0}) < kTolerance && Distance(map.AxisY, {0, scale}) < kTolerance;
 }
 
-Vec2 Rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
+// Draws the letters of one text. Upright text on the screen is put on whole pixels, one texel to each, which keeps
+// it sharp.
+class Brush {
+ public:
+  Brush(Batcher& batcher, float fontSize, const Affine& toWorld, const CanvasState& state)
+      : m_batcher(batcher), m_toWorld(toWorld), m_pixelsPerUnit(state.PixelsPerUnit) {
+    const int wantedSize = RoundToInt(fontSize * m_pixelsPerUnit);
+    m_pixelSize = Clamp(wantedSize, 1, GlyphCache::kLargestSize);
+    m_snaps = state.OnScreen && m_pixelSize == wantedSize && IsUprightAtScale(toWorld, m_pixelsPerUnit);
+    m_texelSize = m_snaps ? 1 : fontSize / static_cast<float>(m_pixelSize);
+    batcher.SetTransform(m_snaps ? Affine() : toWorld);
+  }
+
+  void Paint(const TextLayout::Character& letter, Vec2 lineStart, float spread, Color color) const {
+    if (letter.CodePoint <= ' ') return;
+    const Glyph& glyph = m_glyphs.Find(letter.CodePoint, {m_pixelSize, letter.Bold, spread * m_pixelsPerUnit});
+    if (!glyph.Page) return;
+    Vec2 pen = lineStart + Vec2(letter.X, 0);
+    if (m_snaps) {
+      pen = m_toWorld.Point(pen);
+      pen = {std::round(pen.x), std::round(pen.y)};
+    }
+    const Rect area{pen + glyph.Area.Min * m_texelSize, pen + glyph.Area.Max * m_texelSize};
+    m_batcher.DrawRegion(*glyph.Page, glyph.Region, area, color);
+  }
+
+ private:
+  Batcher& m_batcher;
+  GlyphCache& m_glyphs = Ui::Get().Glyphs();
+  Affine m_toWorld;
+  float m_pixelsPerUnit;
+  int m_pixelSize;
+  bool m_snaps;
+  float m_texelSize;
+};
 
 }  // namespace
 
@@ -50,39 +74,25 @@ Vec2 Lettering::PenOf(const TextLayout& layout, std::size_t line, const Rect& bo
 
 void Lettering::DrawLetters(Batcher& batcher, const TextLayout& layout, const Setting& place,
                             const CanvasState& state) const {
-  GlyphCache& glyphs = Ui::Get().Glyphs();
-  const float wantedSize = layout.FontSize() * state.PixelsPerUnit;
-  const int pixelSize = Clamp(RoundToInt(wantedSize), 1, GlyphCache::kLargestSize);
-  // Text that stands still on the screen is put on whole pixels, one texel to each, which keeps it sharp.
-  const bool snaps =
-      state.OnScreen && IsUprightAtScale(place.ToWorld, state.PixelsPerUnit) && wantedSize <= GlyphCache::kLargestSize;
-  const float unitsPerTexel = snaps ? 1 : layout.FontSize() / static_cast<float>(pixelSize);
-  batcher.SetTransform(snaps ? Affine() : place.ToWorld);
-
-  const float alpha = place.Tint.a * state.Tint.a;
-  // The edges of neighbouring letters overlap, so they fade faster to keep a fading text from turning dark.
-  const Color edge = EdgeColor.WithAlpha(EdgeColor.a * alpha * alpha);
-  const Coat coats[] = {{Shadow != 0, Outline, Shadow, true}, {Outline > 0, Outline, 0, true}, {true, 0, 0, false}};
-  for (const Coat& coat : coats) {
-    if (!coat.Needed) continue;
+  const Brush brush(batcher, layout.FontSize(), place.ToWorld, state);
+  const auto paint = [&](float spread, float drop, const auto& colorOf) {
     for (std::size_t row = 0; const TextLayout::Line& line : layout.Lines()) {
-      const Vec2 start = PenOf(layout, row++, place.Box) - Vec2(0, coat.Drop);
+      const Vec2 start = PenOf(layout, row++, place.Box) - Vec2(0, drop);
       for (std::size_t i = line.Begin; i < line.End && std::cmp_less(i, ShownCharacters); ++i) {
-        const TextLayout::Character& letter = layout.Characters()[i];
-        if (letter.CodePoint <= ' ') continue;
-        const float spread = coat.Spread * state.PixelsPerUnit + (letter.Bold ? kBoldSpread * wantedSize : 0);
-        const Glyph& glyph = glyphs.Find(letter.CodePoint, pixelSize, spread);
-        if (!glyph.Page) continue;
-
-        Vec2 pen = start + Vec2(letter.X, 0);
-        if (snaps) pen = Rounded(place.ToWorld.Point(pen));
-        const Color ink =
-            (letter.Tint ? letter.Tint->WithAlpha(letter.Tint->a * place.Tint.a) : place.Tint) * state.Tint;
-        const Rect area{pen + glyph.Area.Min * unitsPerTexel, pen + glyph.Area.Max * unitsPerTexel};
-        batcher.DrawRegion(*glyph.Page, glyph.Region, area, coat.IsEdge ? edge : ink);
+        brush.Paint(layout.Characters()[i], start, spread, colorOf(layout.Characters()[i]));
       }
     }
-  }
+  };
+
+  // The edges of neighbouring letters overlap, so they fade faster to keep a fading text from turning dark.
+  const float alpha = place.Tint.a * state.Tint.a;
+  const auto edge = [&](const TextLayout::Character&) { return EdgeColor.WithAlpha(EdgeColor.a * alpha * alpha); };
+  const auto ink = [&](const TextLayout::Character& letter) {
+    return (letter.Tint ? *letter.Tint * kWhite.WithAlpha(place.Tint.a) : place.Tint) * state.Tint;
+  };
+  if (Shadow != 0) paint(Outline, Shadow, edge);
+  if (Outline > 0) paint(Outline, 0, edge);
+  paint(0, 0, ink);
 }
 
 }  // namespace qv

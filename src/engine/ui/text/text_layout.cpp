@@ -6,7 +6,6 @@
 namespace qv {
 namespace {
 
-constexpr float kBoldExtraAdvance = 0.03f;
 // A frame fitted to a text's own width must hold it in spite of rounding.
 constexpr float kWidthTolerance = 0.05f;
 
@@ -78,7 +77,7 @@ void TextLayout::ReadCharacters(Font& font) {
     const bool isControl = character.CodePoint < ' ';
     if (isControl && character.CodePoint != '\n') continue;
     if (!m_openColors.empty()) character.Tint = m_openColors.back();
-    const float boldExtra = character.Bold ? kBoldExtraAdvance : 0;
+    const float boldExtra = character.Bold ? Font::kBoldWidening : 0;
     if (!isControl) character.Width = (font.Advance(character.CodePoint) + boldExtra) * m_options.Size;
     m_characters.push_back(character);
   }

@@ -1,0 +1,74 @@
+#include "bake/bake_fixture.h"
+#include "engine/engine.h"
+#include "engine/scene/object_tree.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/ui.h"
+#include "support/logged_errors.h"
+
+namespace qv::bake {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+// Bakes the game's own skin and widgets.
+class Widgets : public BakeFixture {
+ protected:
+  Widgets() {
+    UseBakers({"paint", "widgets", "trees"});
+    for (const char* source : {"art/common.art", "ui/skin.art", "ui/icons.art", "ui/colors.json"}) Borrow(source);
+    for (const auto& file : std::filesystem::directory_iterator(QUORVANE_CONTENT_DIR "/widgets")) {
+      if (file.is_regular_file()) Borrow("widgets/" + file.path().filename().string());
+    }
+  }
+  void Borrow(const std::string& path) { Source(path, ReadFile(std::filesystem::path(QUORVANE_CONTENT_DIR) / path)); }
+
+  static SceneObject& Show(const std::string& asset) {
+    SceneObject& root = SceneObject::Create("UI");
+    root.Add<CanvasScaler>();
+    root.Add<Canvas>();
+    SceneObject& form = Assets::Get().Load<Template>(asset)->Instantiate(&root);
+    Engine::Get().RunFrame(0.02f);
+    return form;
+  }
+};
+
+TEST_F(Widgets, ShorthandReachesTheLabelAndIconOfInheritedChildren) {
+  Source("forms/Shop.prefab", R"({"widget": "ListRow", "text": "Name", "ink": "Red", "CanvasGroup": {"Alpha": 0.5},
+    "children": [{"name": "Action", "text": "Price", "icon": "Diamond"}, {"name": "Note", "text": "Hint"}]})");
+  BakeJobs();
+  const Engine engine({.AssetFolder = m_options.Assets});
+  const SceneObject& row = Show("UI/UIForms/Shop.prefab");
+  EXPECT_EQ(row.At("Label").Get<Text>().Value, "Name");
+  EXPECT_EQ(row.At("Label").Get<Text>().Color, Color::Rgb(0xff6b62));
+  EXPECT_EQ(row.At("Note").Get<Text>().Value, "Hint");
+  EXPECT_EQ(row.At("**/Action/Label").Get<Text>().Value, "Price");
+  EXPECT_EQ(row.At("Action/Icon").Get<Image>().Sprite->Name, "Diamond");
+  EXPECT_EQ(row.Get<CanvasGroup>().Alpha, 0.5f);
+}
+
+TEST_F(Widgets, AnUnknownNameFailsTheBakeAtItsLine) {
+  Source("forms/A.prefab", "{\n\"widget\": \"Buton\"}");
+  Source("forms/B.prefab", "{\"widget\": \"Label\",\n\"ink\": \"Puce\"}");
+  Source("forms/C.prefab", "{\"widget\": \"Icon\",\n\"icon\": \"Teapot\"}");
+  const std::vector<std::string> errors = BakeErrors();
+  for (const char* place : {"A.prefab:2", "B.prefab:2", "C.prefab:2"}) EXPECT_THAT(errors, Contains(HasSubstr(place)));
+}
+
+TEST_F(Widgets, TheSamplerFitsAndCanBeWorkedOnEveryShapeOfScreen) {
+  BakeJobs();
+  const LoggedErrors errors;
+  for (const IVec2& size : {IVec2(800, 400), IVec2(1280, 720), IVec2(1024, 768)}) {
+    const Engine engine({.AssetFolder = m_options.Assets, .WindowSize = size});
+    for (Text* text : Show("UI/UIItems/Sampler.prefab").FindAllInChildren<Text>()) {
+      EXPECT_FALSE(text->Overflows()) << text->Object().Path();
+    }
+    for (const char* name : {"Close", "Forge", "Sword/Action", "Slider", "Lights", "Field", "List/Bar"}) {
+      EXPECT_TRUE(Ui::Get().FindWidget(name).value().Reachable) << name;
+    }
+  }
+  EXPECT_THAT(errors.Lines, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace qv::bake

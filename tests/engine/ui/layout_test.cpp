@@ -1,0 +1,114 @@
+#include "engine/ui/layout.h"
+
+#include "engine/ui/text/text.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace qv {
+namespace {
+
+using Layout = UiFixture;
+
+TEST_F(Layout, AnchorsPlaceRectangles) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "0 0 400 200"},
+      {R"("Size": [40, 20])", "180 90 220 110"},
+      {R"("Anchor": "TopLeft", "Pos": [10, -10], "Size": [40, 20])", "10 170 50 190"},
+      {R"("Anchor": "BottomRight", "Pivot": [0.5, 0.5], "Size": [40, 20])", "380 -10 420 10"},
+      {R"("Anchor": "FillTop", "Margin": [10, 0], "Size": [99, 20])", "10 180 390 200"},
+      {R"("Margin": [1, 2, 3, 4])", "1 2 397 196"},
+      {R"("Anchor": [0.5, 0, 1, 0.5], "Margin": 10)", "210 10 390 90"},
+  };
+  for (const auto& [fields, edges] : cases) EXPECT_EQ(Edges(Add(m_root, "Box", fields)), edges) << fields;
+  EXPECT_THROW(Add(m_root, "Box", R"("Anchor": "Middle")"), DataError);
+}
+
+TEST_F(Layout, AChildMovedByHandStillFollowsItsAnchor) {
+  SceneObject& panel = Add(m_root, "Panel", R"("Size": [100, 100])");
+  SceneObject& corner = Add(panel, "Corner", R"("Anchor": "TopRight", "Size": [10, 10])");
+  corner.SetLocalPosition({40, 30});
+  EXPECT_EQ(corner.Get<RectTransform>().AnchoredPosition(), Vec2(-10, -20));
+  Step();
+  EXPECT_EQ(corner.LocalPosition(), Vec2(40, 30));
+
+  panel.Get<RectTransform>().SetSize({200, 200});
+  EXPECT_EQ(corner.LocalPosition(), Vec2(90, 80));
+  corner.SetParent(&m_root, Keep::LocalPose);
+  EXPECT_EQ(Edges(corner), "380 170 390 180");
+}
+
+TEST_F(Layout, AStretchedRectangleCanBeSizedAndInset) {
+  auto& frame = Add(m_root, "Panel", "").Get<RectTransform>();
+  frame.SetWidth(100);
+  EXPECT_EQ(Edges(frame.Object()), "150 0 250 200");
+  frame.SetSpan(kAxisX, 20, 300);
+  frame.SetSpan(kAxisY, 5, 150);
+  EXPECT_EQ(Edges(frame.Object()), "20 5 320 155");
+  frame.FillParent();
+  EXPECT_EQ(Edges(frame.Object()), "0 0 400 200");
+}
+
+TEST_F(Layout, TheCanvasGrowsAlongTheScreensLongerSide) {
+  auto& form = Add(m_root, "Form", "").Get<RectTransform>();
+  Screen::Get().SetResolution({800, 600});
+  Step();
+  EXPECT_EQ(form.Size(), Vec2(400, 300));
+  Screen::Get().SetResolution({1200, 400});
+  Step();
+  EXPECT_EQ(form.Size(), Vec2(600, 200));
+}
+
+TEST_F(Layout, ARowSharesItsRoomAndSkipsHiddenChildren) {
+  SceneObject& row = Add(m_root, "Row", "", R"("LayoutGroup": {"Kind": "Row", "Spacing": 10, "Padding": 20, "Align": "Top"})");
+  SceneObject& fixed = Add(row, "Fixed", R"("Size": [40, 30])");
+  Add(row, "Hidden", R"("Size": [40, 30])").SetActive(false);
+  SceneObject& one = Add(row, "One", R"("Size": [0, 30])", R"("LayoutItem": {"Grow": 1})");
+  SceneObject& two = Add(row, "Two", R"("Size": [0, 60])", R"("LayoutItem": {"Grow": 2})");
+  Step(2);
+  EXPECT_EQ(Edges(fixed), "20 150 60 180");
+  EXPECT_EQ(Edges(one), "70 150 170 180");
+  EXPECT_EQ(Edges(two), "180 120 380 180");
+}
+
+TEST_F(Layout, AGridWrapsAndAFitterFollowsIt) {
+  SceneObject& grid = Add(m_root, "Grid", R"("Anchor": "TopLeft", "Size": [170, 0])",
+                          R"("LayoutGroup": {"Kind": "Grid", "Spacing": 10}, "SizeFitter": {"FitHeight": true})");
+  for (int i = 0; i < 5; ++i) Add(grid, "Cell", R"("Size": [50, 20])");
+  RebuildLayout(grid);
+  EXPECT_EQ(Edges(grid), "0 150 170 200");
+  EXPECT_EQ(Edges(grid.Child(4)), "60 150 110 170");
+}
+
+TEST_F(Layout, ABubbleHugsAShortLineAndWrapsALongOneAtOnce) {
+  SceneObject& bubble = Add(m_root, "Bubble", R"("Anchor": "Center")", R"(
+      "LayoutGroup": {"Padding": 5, "Stretch": true}, "SizeFitter": {"FitWidth": true, "FitHeight": true})");
+  auto& text = Add(bubble, "Text", "", R"("Text": {"Size": 20}, "SizeFitter": {"FitHeight": true})").Get<Text>();
+  auto& frame = bubble.Get<RectTransform>();
+  text.Value = "一二三四五六";
+  RebuildLayout(bubble);
+  EXPECT_EQ(frame.Size(), Vec2(130, 35));
+
+  bubble.Get<SizeFitter>().FitWidth = false;
+  frame.SetWidth(55);
+  RebuildLayout(bubble);
+  EXPECT_EQ(frame.Size(), Vec2(55, 85));
+  EXPECT_EQ(text.PreferredWidth(), 120);
+
+  bubble.Get<SizeFitter>().FitWidth = true;
+  text.Value = "一";
+  RebuildLayout(bubble);
+  EXPECT_EQ(frame.Size(), Vec2(30, 35));
+}
+
+TEST_F(Layout, TextShrinksToFitButOnlySoFar) {
+  auto& text = Add(m_root, "Text", R"("Size": [60, 20])", R"("Text": {"Size": 20})").Get<Text>();
+  const std::tuple<const char*, float, bool> cases[] = {
+      {"一二三", 20, false}, {"一二三四", 15, false}, {"一二三四五六", 12, true}, {"一", 20, false}};
+  for (const auto& [value, size, overflows] : cases) {
+    text.Value = value;
+    EXPECT_EQ(text.Layout().FontSize(), size) << value;
+    EXPECT_EQ(text.Overflows(), overflows) << value;
+  }
+}
+
+}  // namespace
+}  // namespace qv
