@@ -48,11 +48,11 @@ TEST_F(Widgets, ShorthandReachesTheLabelAndIconOfInheritedChildren) {
 }
 
 TEST_F(Widgets, AnUnknownNameFailsTheBakeAtItsLine) {
-  Source("forms/A.prefab", "{\n\"widget\": \"Buton\"}");
-  Source("forms/B.prefab", "{\"widget\": \"Label\",\n\"ink\": \"Puce\"}");
-  Source("forms/C.prefab", "{\"widget\": \"Icon\",\n\"icon\": \"Teapot\"}");
-  const std::vector<std::string> errors = BakeErrors();
-  for (const char* place : {"A.prefab:2", "B.prefab:2", "C.prefab:2"}) EXPECT_THAT(errors, Contains(HasSubstr(place)));
+  for (const char* fault :
+       {R"("widget": "Buton")", R"("widget": "Label", "ink": "Puce")", R"("widget": "Icon", "icon": "Teapot")"}) {
+    Source("forms/Shop.prefab", fmt::format("{{\n{}}}", fault));
+    EXPECT_THAT(BakeErrors(), Contains(HasSubstr("Shop.prefab:2"))) << fault;
+  }
 }
 
 TEST_F(Widgets, TheSamplerFitsAndCanBeWorkedOnEveryShapeOfScreen) {

@@ -62,7 +62,8 @@ class SceneObject final : public Tracked {
   void SetSiblingIndex(int index);
   // True for the object itself too.
   bool IsInside(const SceneObject& ancestor) const;
-  // Follows a path such as "Body/Light", "../Door", "." or "**/Light" (at any depth). Find answers null where At throws.
+  // Follows a path such as "Body/Light", "../Door", "." or "**/Light" (at any depth). Find answers null where At
+  // throws.
   SceneObject* Find(std::string_view path) const;
   SceneObject& At(std::string_view path) const;
   // The first object of that name anywhere below, active or not.

@@ -15,7 +15,8 @@ TEST_F(Controls, ASliderFollowsTheFingerAndTellsOnlyOfChanges) {
   auto& slider = AddTree(R"({
     "components": {"RectTransform": {"Size": [200, 20]}, "Slider": {"Max": 8, "Fill": "Fill", "Handle": "Handle"}},
     "children": [{"name": "Fill", "components": {"RectTransform": {}, "Image": {}}},
-                 {"name": "Handle", "components": {"RectTransform": {"Size": [10, 10]}}}]})").Get<Slider>();
+                 {"name": "Handle", "components": {"RectTransform": {"Size": [10, 10]}}}]})")
+                     .Get<Slider>();
   std::vector<float> heard;
   slider.ValueChanged.Add(&slider, [&](float value) { heard.push_back(value); });
   Touch(Down, {150, 100});
@@ -30,7 +31,8 @@ TEST_F(Controls, ASliderFollowsTheFingerAndTellsOnlyOfChanges) {
 
 TEST_F(Controls, AToggleFlipsItsMark) {
   auto& toggle = AddTree(R"({"components": {"RectTransform": {}, "Toggle": {"Mark": "Mark"}},
-                             "children": [{"name": "Mark"}]})").Get<Toggle>();
+                             "children": [{"name": "Mark"}]})")
+                     .Get<Toggle>();
   EXPECT_FALSE(toggle.Object().At("Mark").IsActiveSelf());
   Tap({10, 10});
   EXPECT_TRUE(toggle.IsOn());
@@ -40,7 +42,9 @@ TEST_F(Controls, AToggleFlipsItsMark) {
 // 200 units of view on 1000 of content, which is one button.
 class List : public UiFixture {
  protected:
-  List() { m_list.Content->Object().Get<Button>().Clicked.Add(&m_list, [this] { ++m_clicks; }); }
+  List() {
+    m_list.Content->Object().Get<Button>().Clicked.Add(&m_list, [this] { ++m_clicks; });
+  }
   float Offset() const { return m_list.Content->AnchoredPosition().y; }
 
   ScrollView& m_list = AddTree(R"({
@@ -48,7 +52,8 @@ class List : public UiFixture {
     "children": [
       {"name": "Content", "components": {"RectTransform": {"Anchor": "FillTop", "Size": [0, 1000]}, "Button": {}}},
       {"name": "Bar", "components": {"RectTransform": {"Anchor": "FillRight", "Size": [20, 0]}, "ScrollBar": {"Handle": "Handle"}},
-       "children": [{"name": "Handle", "components": {"RectTransform": {}}}]}]})").Get<ScrollView>();
+       "children": [{"name": "Handle", "components": {"RectTransform": {}}}]}]})")
+                           .Get<ScrollView>();
   int m_clicks = 0;
 };
 
@@ -97,7 +102,8 @@ class Typing : public UiFixture {
   InputField& m_field = AddTree(R"({
     "components": {"RectTransform": {"Size": [100, 30]}, "InputField": {"MaxLength": 6, "Label": "Text", "Caret": "Text/Caret"}},
     "children": [{"name": "Text", "components": {"RectTransform": {}, "Text": {"Align": "Left", "Wrap": false, "ShrinkLimit": 1}},
-      "children": [{"name": "Caret", "components": {"RectTransform": {"Size": [2, 20]}}}]}]})").Get<InputField>();
+      "children": [{"name": "Caret", "components": {"RectTransform": {"Size": [2, 20]}}}]}]})")
+                            .Get<InputField>();
   std::vector<std::string> m_ended;
 };
 

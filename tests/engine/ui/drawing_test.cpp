@@ -79,7 +79,8 @@ TEST_F(UiDrawing, AFrameIsSlicedAndAnIconKeepsItsShape) {
 
 TEST_F(UiDrawing, TextIsAlignedColouredOutlinedAndTypedOut) {
   auto& text = Add(m_root, "Text", "", R"("Text": {"Value": "国<color=#00ff00>国</color>", "Size": 40,
-      "Color": "#ff0000", "Outline": 3, "EdgeColor": "#0000ff"})").Get<Text>();
+      "Color": "#ff0000", "Outline": 3, "EdgeColor": "#0000ff"})")
+                   .Get<Text>();
   EXPECT_LT(Distance(BoundsOf(kRed).value().Center(), {180, 100}), 3);
   EXPECT_LT(Distance(BoundsOf(kGreen).value().Center(), {220, 100}), 3);
   EXPECT_NEAR(BoundsOf(kRed)->Min.x - BoundsOf(kBlue).value().Min.x, 3, 0.6);
@@ -100,7 +101,8 @@ TEST_F(UiDrawing, TextInTheWorldFollowsTheCameraAndIsNeverMirrored) {
   name.Object().SetTurned(true);
   EXPECT_LT(Distance(BoundsOf(kRed).value().Center(), {225, 100}), 3);
 
-  SceneObject& tip = Add(World::Get().Root(), "Tip", R"("Size": [64, 64])", R"("Canvas": {}, "Image": {"Color": "#0000ff"})");
+  SceneObject& tip =
+      Add(World::Get().Root(), "Tip", R"("Size": [64, 64])", R"("Canvas": {}, "Image": {"Color": "#0000ff"})");
   tip.SetLocalScale(Vec2(1 / kCanvasUnitsPerWorldUnit));
   tip.SetPosition({-3, 1});
   EXPECT_LT(Distance(BoundsOf(kBlue).value().Center(), {100, 150}), 1);

@@ -58,7 +58,8 @@ TEST_F(Layout, TheCanvasGrowsAlongTheScreensLongerSide) {
 }
 
 TEST_F(Layout, ARowSharesItsRoomAndSkipsHiddenChildren) {
-  SceneObject& row = Add(m_root, "Row", "", R"("LayoutGroup": {"Kind": "Row", "Spacing": 10, "Padding": 20, "Align": "Top"})");
+  SceneObject& row =
+      Add(m_root, "Row", "", R"("LayoutGroup": {"Kind": "Row", "Spacing": 10, "Padding": 20, "Align": "Top"})");
   SceneObject& fixed = Add(row, "Fixed", R"("Size": [40, 30])");
   Add(row, "Hidden", R"("Size": [40, 30])").SetActive(false);
   SceneObject& one = Add(row, "One", R"("Size": [0, 30])", R"("LayoutItem": {"Grow": 1})");

@@ -44,7 +44,8 @@ class UiFixture : public testing::Test {
   static std::string Edges(const SceneObject& object) {
     const Rect bounds = object.Get<RectTransform>().WorldBounds();
     const auto units = [](float pixels) { return RoundToInt(pixels * 5) / 10.0; };
-    return fmt::format("{:g} {:g} {:g} {:g}", units(bounds.Min.x), units(bounds.Min.y), units(bounds.Max.x), units(bounds.Max.y));
+    return fmt::format("{:g} {:g} {:g} {:g}", units(bounds.Min.x), units(bounds.Min.y), units(bounds.Max.x),
+                       units(bounds.Max.y));
   }
 
   TempFolder m_folder;

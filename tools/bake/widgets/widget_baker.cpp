@@ -124,6 +124,8 @@ void ExpandWidget(Job& job, Json& node, Bases bases) {
 
 }  // namespace
 
-void PlanWidgets(Plan& plan) { plan.AddExpander("widget", [](Job& job, Json& node) { ExpandWidget(job, node, {}); }); }
+void PlanWidgets(Plan& plan) {
+  plan.AddExpander("widget", [](Job& job, Json& node) { ExpandWidget(job, node, {}); });
+}
 
 }  // namespace qv::bake

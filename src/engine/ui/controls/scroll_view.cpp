@@ -47,6 +47,8 @@ void ScrollView::OnUpdate() {
 
 void ScrollView::Arrange(Axis axis) {
   if (!Content || axis != Along()) return;
+  // Parents are arranged first, but the range depends on this frame's content.
+  RebuildLayout(Content->Object());
   SetOffset(Offset());
   if (!m_bar) return;
   m_bar->Object().SetActive(Range() > 0);
