@@ -15,8 +15,9 @@ namespace qv::bake {
 // Bakers with slow jobs come first, so that no core is left to finish alone; those that expand nodes before "trees".
 std::vector<Baker> AllBakers() {
   return {
-      {"rig", PlanCharacters},  {"music", PlanMusic}, {"sound", PlanSounds},      {"paint", PlanArt},
-      {"terrain", PlanTerrain}, {"widgets", PlanWidgets}, {"trees", PlanTrees}, {"text", PlanDictionaries}, {"plain", PlanPlainFiles},
+      {"rig", PlanCharacters}, {"music", PlanMusic},       {"sound", PlanSounds},
+      {"paint", PlanArt},      {"terrain", PlanTerrain},   {"widgets", PlanWidgets},
+      {"trees", PlanTrees},    {"text", PlanDictionaries}, {"plain", PlanPlainFiles},
   };
 }
 
