@@ -1,4 +1,5 @@
 #include "bake/bake_fixture.h"
+#include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/scene/object_tree.h"
 #include "engine/ui/text/text.h"
@@ -17,11 +18,18 @@ class Widgets : public BakeFixture {
   Widgets() {
     UseBakers({"paint", "widgets", "trees"});
     for (const char* source : {"art/common.art", "ui/skin.art", "ui/icons.art", "ui/colors.json"}) Borrow(source);
-    for (const auto& file : std::filesystem::directory_iterator(QUORVANE_CONTENT_DIR "/widgets")) {
-      if (file.is_regular_file()) Borrow("widgets/" + file.path().filename().string());
+    Borrow("widgets/Sampler.prefab");
+  }
+
+  // Also borrows the widgets that the file names.
+  void Borrow(const std::string& path) {
+    const std::string text = ReadFile(std::filesystem::path(QUORVANE_CONTENT_DIR) / path);
+    Source(path, text);
+    const std::vector<std::string_view> words = Split(text, '"');
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+      if (words[i] == "widget" && !words[i + 2].empty()) Borrow(fmt::format("widgets/{}.prefab", words[i + 2]));
     }
   }
-  void Borrow(const std::string& path) { Source(path, ReadFile(std::filesystem::path(QUORVANE_CONTENT_DIR) / path)); }
 
   static SceneObject& Show(const std::string& asset) {
     SceneObject& root = SceneObject::Create("UI");
