@@ -12,12 +12,6 @@ bool IsValidName(std::string_view name) {
   return !name.empty();
 }
 
-template <class Number>
-Number Required(std::optional<Number> parsed, std::string_view name) {
-  if (!parsed) throw DataError(fmt::format("the setting '{}' is not a number of that kind", name));
-  return *parsed;
-}
-
 }  // namespace
 
 void SettingComponent::OnStarted() {
@@ -36,18 +30,30 @@ bool SettingComponent::RemoveSetting(std::string_view name) {
   return IsValidName(name) && m_settings.erase(std::string(name)) > 0;
 }
 
+template <class Number>
+Number SettingComponent::ReadNumber(std::string_view name, std::optional<Number> fallback, auto parse) const {
+  if (const std::string* text = Read(name, fallback.has_value())) {
+    if (const std::optional<Number> number = parse(*text)) return *number;
+    ReportDamage(name, "it is not a number of the expected kind");
+  }
+  return fallback.value_or(Number{});
+}
+
+void SettingComponent::ReportDamage(std::string_view name, std::string_view reason) const {
+  Log::Error("Setting '{}' can not be read: {}", name, reason);
+  if (m_helper) m_helper->KeepDamagedCopy();
+}
+
 bool SettingComponent::GetBool(std::string_view name, std::optional<bool> fallback) const {
   return GetInt(name, fallback) != 0;
 }
 
 int SettingComponent::GetInt(std::string_view name, std::optional<int> fallback) const {
-  const std::string* text = Read(name, fallback.has_value());
-  return text ? Required(ParseInt(*text), name) : fallback.value_or(0);
+  return ReadNumber(name, fallback, ParseInt);
 }
 
 float SettingComponent::GetFloat(std::string_view name, std::optional<float> fallback) const {
-  const std::string* text = Read(name, fallback.has_value());
-  return text ? Required(ParseFloat(*text), name) : fallback.value_or(0.f);
+  return ReadNumber(name, fallback, ParseFloat);
 }
 
 std::string SettingComponent::GetString(std::string_view name, std::optional<std::string_view> fallback) const {

@@ -20,9 +20,12 @@ class SettingHelperBase : public Component {
  public:
   virtual bool Load(SettingMap& settings) = 0;
   virtual bool Save(const SettingMap& settings) = 0;
+  // A stored value could not be read, and the next save may replace it.
+  virtual void KeepDamagedCopy() {}
 };
 
-// An empty name is refused with an error. A text that does not parse as what is asked for throws a DataError.
+// An empty name is refused with an error. A text that does not parse as what is asked for is logged and counts as
+// absent, after the helper has kept a copy.
 class SettingComponent : public FrameworkModule {
  public:
   bool Save();
@@ -50,7 +53,12 @@ class SettingComponent : public FrameworkModule {
     const std::string text = GetString(name);
     if (text.empty()) return std::nullopt;
     std::optional<T> object;
-    FromJson(Json::Parse(text, name), object);
+    try {
+      FromJson(Json::Parse(text, name), object);
+    } catch (const DataError& error) {
+      ReportDamage(name, error.what());
+      return std::nullopt;
+    }
     return object;
   }
   template <class T>
@@ -64,6 +72,9 @@ class SettingComponent : public FrameworkModule {
   void Shutdown() override { Save(); }
   const std::string* Find(std::string_view name) const;
   const std::string* Read(std::string_view name, bool mayBeMissing) const;
+  template <class Number>
+  Number ReadNumber(std::string_view name, std::optional<Number> fallback, auto parse) const;
+  void ReportDamage(std::string_view name, std::string_view reason) const;
 
   Ref<SettingHelperBase> m_helper;
   SettingMap m_settings;

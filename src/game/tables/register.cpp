@@ -1,11 +1,10 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
+#include "game/tables/data_table_cache_component.h"
 
 namespace qv {
 
-void RegisterTablesClasses() {
-  // One line per class that content or a table names.
-}
+void RegisterTablesClasses() { ComponentTypes::Add<DataTableCacheComponent>("DataTableCacheComponent"); }
 
 }  // namespace qv

@@ -1,11 +1,10 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
+#include "game/world/game_scene_setting_component.h"
 
 namespace qv {
 
-void RegisterWorldClasses() {
-  // One line per class that content or a table names.
-}
+void RegisterWorldClasses() { ComponentTypes::Add<GameSceneSettingComponent>("GameSceneSettingComponent"); }
 
 }  // namespace qv

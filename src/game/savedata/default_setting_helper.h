@@ -1,0 +1,28 @@
+// Keeps the settings store in the save file. Progress is never lost to it: a save replaces the file in one step or not
+// at all, and a file that cannot be read is kept under another name before anything replaces it.
+#pragma once
+
+#include <filesystem>
+
+#include "framework/setting/setting_component.h"
+
+namespace qv {
+
+class DefaultSettingHelper : public SettingHelperBase {
+ public:
+  // Off from the moment a downloaded archive has replaced the file until the restart that loads it.
+  static inline bool EnableSaveData = true;
+
+  static std::filesystem::path FilePath();
+
+  bool Load(SettingMap& settings) override;
+  bool Save(const SettingMap& settings) override;
+  void KeepDamagedCopy() override { m_copyIsDue = !TryKeepCopy(); }
+
+ private:
+  static bool TryKeepCopy();
+
+  bool m_copyIsDue = false;  // nothing is saved until the copy has been made
+};
+
+}  // namespace qv

@@ -1,0 +1,158 @@
+// Loading the record, saving it, and the options.
+#include "game/savedata/game_data_component.h"
+
+#include "framework/base/base_component.h"
+#include "framework/setting/setting_component.h"
+#include "game/events/hero_events.h"
+#include "game/events/online_events.h"
+#include "game/events/progress_events.h"
+#include "game/events/startup_events.h"
+#include "game/events/ui_events.h"
+#include "game/savedata/new_game.h"
+#include "game/savedata/save_data_support.h"
+
+namespace qv {
+
+using namespace savedata;
+
+namespace {
+
+constexpr int kHookPriority = 100;
+constexpr float kSecondsPerDay = 24 * 60 * 60;
+
+}  // namespace
+
+void GameDataComponent::Describe(Fields& fields) {
+  fields("MinPlayerInputSize", MinPlayerInputSize);
+  fields("MaxPlayerInputSize", MaxPlayerInputSize);
+}
+
+void GameDataComponent::OnStarted() {
+  Subscribe<StartInitGameDataEventArgs>(this, &GameDataComponent::InitAllData);
+  Subscribe<InitGameDataFinishedEventArgs>(this, &GameDataComponent::OnInitGameDataFinishedEvent);
+  Subscribe<SaveGameDataEventArgs>(this, &GameDataComponent::SaveGameData);
+  Subscribe<RequestSaveGameDataFileEventArgs>(this, &GameDataComponent::OnRequestSaveGameDataFileEvent);
+  AnswerOptionRequests();
+  AnswerCurrencyRequests();
+  AnswerWeaponRequests();
+  AnswerSkillRequests();
+  AnswerHitPointRequests();
+  AnswerBloodVialRequests();
+  AnswerAmmunitionRequests();
+  AnswerSoulBallRequests();
+  AnswerStreamerRequests();
+  AnswerProgressRequests();
+
+  MyGameEntry::Base->AddApplicationFocusEvent(kHookPriority,
+                                              {this, &GameDataComponent::OnApplicationFocusEventCallBack});
+  MyGameEntry::Base->AddDestroyStartEvent(kHookPriority, {this, &GameDataComponent::OnShutdown});
+}
+
+void GameDataComponent::InitAllData() {
+  m_hasRecord = true;
+  m_cachedGameTime = Clock::PreciseTime();
+  if (std::optional<GameData> stored = MyGameEntry::Setting->GetObject<GameData>(GameData::kSettingName)) {
+    MyData = std::move(*stored);
+    CompleteGameData(MyData, Tables());
+    m_cachedArchiveTime = MyData.GameTime;
+    Increase(MyData.StartGameCount);
+  } else {
+    MyData = NewGameData(Tables());
+    m_cachedArchiveTime = 0;
+    ResetHPValue();
+    SaveGameData();
+  }
+  ResetSkillCoolDowns();
+  MyGameEntry::Base->AddUpdateStartEvent(kHookPriority, {this, &GameDataComponent::OnUpdateCDTimeCallBack});
+  Fire(RequestUprateHeroBattlePropPrpertyDataEventArgs{}, this);
+}
+
+void GameDataComponent::OnInitGameDataFinishedEvent() {
+  // The last session ended while the hero lay dead.
+  if (HP() < 1) {
+    ResumeInVillage();
+    ResumeCachedHP();
+  }
+  if (HP() < 1) SetHPDefault();
+  IsInitGameDataFinished = true;
+  StartOrStopAutoSave(true);
+  Fire(RequestUpdateLightShadowEffectEventArgs{}, this);
+  Fire(RequestUpdateDepthEffectEventArgs{}, this);
+}
+
+float GameDataComponent::TotalGameTime() const {
+  return m_cachedArchiveTime + static_cast<float>(Clock::PreciseTime() - m_cachedGameTime);
+}
+
+void GameDataComponent::SaveGameData() {
+  if (!m_hasRecord) return;
+  MyData.GameTime = TotalGameTime();
+  MyGameEntry::Setting->SetObject(GameData::kSettingName, MyData);
+}
+
+void GameDataComponent::RequestSave() { Fire(RequestSaveGameDataFileEventArgs{}, this); }
+
+void GameDataComponent::OnRequestSaveGameDataFileEvent() {
+  Fire(SaveGameDataEventArgs{}, this);
+  MyGameEntry::Setting->Save();
+}
+
+void GameDataComponent::OnApplicationFocusEventCallBack(bool focus) {
+  if (focus || !IsInitGameDataFinished || !IsEnterGame) return;
+  Log::Info("失去焦点保存游戏数据文件");
+  RequestSave();
+}
+
+// The settings store is about to write itself for the last time.
+void GameDataComponent::OnShutdown() {
+  if (IsInitGameDataFinished) Fire(SaveGameDataEventArgs{}, this);
+}
+
+void GameDataComponent::StartOrStopAutoSave(bool value) {
+  m_corAutoSave.Stop();
+  if (value) m_corAutoSave.Start(*this, ExcuteAutoLoopSave());
+}
+
+Routine GameDataComponent::ExcuteAutoLoopSave() {
+  AutoSaveCachedTime = Clock::Time();
+  while (true) {
+    if (Clock::Time() - AutoSaveCachedTime >= Tables().GameConfig->AutoSaveCDTime) {
+      Log::Info("自动保存");
+      AutoSaveCachedTime = Clock::Time();
+      RequestSave();
+      const std::string daysPlayed = fmt::format("{:.2f}", TotalGameTime() / kSecondsPerDay);
+      Fire(RequestCollectEventEventArgs{.EventKey = "AutoSaveGameData", .EventValue = daysPlayed}, this);
+    }
+    co_await Seconds(Tables().GameConfig->AutoSaveCheckCDTime);
+  }
+}
+
+void GameDataComponent::OnUpdateCDTimeCallBack(float elapseSeconds, float) {
+  RechargeAmmunition(elapseSeconds);
+  RechargeSkills(elapseSeconds);
+  CoolDownStreamers(elapseSeconds);
+}
+
+void GameDataComponent::AnswerOptionRequests() {
+  Subscribe<RequestSetLightShadowEffectStatusEventArgs>(this, [this](const auto& request) {
+    MyData.EnableLightShadowEffect = request.Status;
+    Fire(RequestUpdateLightShadowEffectEventArgs{}, this);
+  });
+  Subscribe<RequestSetDepthEffectStatusEventArgs>(this, [this](const auto& request) {
+    MyData.EnableDepthEffect = request.Status;
+    Fire(RequestUpdateDepthEffectEventArgs{}, this);
+  });
+  Subscribe<RequestSetBattleWarnTipStatusEventArgs>(this, [this](const auto& request) {
+    MyData.EnableBattleWarnTip = request.Status;
+    Fire(RequestUpdateBattleWarnTipStatusEventArgs{}, this);
+  });
+  Subscribe<RequestSetHeroGodEventArgs>(this, [this](const auto& request) { God = request.Value; });
+}
+
+Vec2 GameDataComponent::GetInputPanelData(int index) const { return ValueOrBlank(MyData.InputPanel, index); }
+
+void GameDataComponent::SetInputPanelData(int index, Vec2 position) {
+  if (Vec2* place = MyData.InputPanel.Find(index)) *place = position;
+}
+
+}  // namespace qv

@@ -1,0 +1,78 @@
+// Gold and diamonds, and paying with them.
+#include "game/events/partner_events.h"
+#include "game/events/progress_events.h"
+#include "game/savedata/save_data_events.h"
+#include "game/savedata/save_data_support.h"
+
+namespace qv {
+
+using namespace savedata;
+
+namespace {
+
+bool IsMoney(CurrencyType currency) { return currency == CurrencyType::Gold || currency == CurrencyType::Diamond; }
+
+}  // namespace
+
+void GameDataComponent::AnswerCurrencyRequests() {
+  using enum CurrencyType;
+  Subscribe<AddGoldValueEventArgs>(this, [this](const auto& gain) { AddCurrency(Gold, gain.GoldValue); });
+  Subscribe<AddDiamondValueEventArgs>(this, [this](const auto& gain) { AddCurrency(Diamond, gain.DiamondValue); });
+  Subscribe<RequestClearGoldEventArgs>(this, [this] { SetBalance(Gold, 0); });
+  Subscribe<RequestClearDiamondEventArgs>(this, [this] { SetBalance(Diamond, 0); });
+  Subscribe<RequestDecreaseCurrencyEventArgs>(this, [this](const auto& request) {
+    if (!IsMoney(request.Currency)) return;
+    SetBalance(request.Currency, std::max(0, Minus(Balance(request.Currency), request.Value)));
+  });
+  Subscribe<RequestEmployPartnerEventArgs>(
+      this, [this](const auto& request) { EmployPartner(request.Partner, request.ResultCallBack); });
+}
+
+void GameDataComponent::SetBalance(CurrencyType currency, int balance) {
+  const int old = std::exchange(MyData.MyCurrency[currency].CurrentCount, balance);
+  if (currency == CurrencyType::Gold) {
+    Fire(GoldValueChangedEventArgs{.OldValue = old, .NewValue = balance}, this);
+  } else {
+    Fire(DiamondValueChangedEventArgs{.OldValue = old, .NewValue = balance}, this);
+  }
+}
+
+void GameDataComponent::AddCurrency(CurrencyType currency, int value) {
+  if (value == 0) return;
+  CurrencyData& purse = MyData.MyCurrency[currency];
+  const int balance = Plus(purse.CurrentCount, value);
+  Increase(purse.TotalGet, value);
+  purse.MaxHas = std::max(purse.MaxHas, balance);
+  SetBalance(currency, balance);
+  // Loot arrives coin by coin, and waits for the next save point; gifts and mail are taken in the village.
+  if (Tables().CurrentMapType() == MapType::Village) RequestSave();
+}
+
+bool GameDataComponent::HasCurrencyValue(CurrencyType currency, int value) const {
+  return IsMoney(currency) && Balance(currency) >= value;
+}
+
+bool GameDataComponent::ConsumeCurrency(CurrencyType currency, int consume) {
+  if (!HasCurrencyValue(currency, consume)) return false;
+  Increase(MyData.MyCurrency[currency].TotalConsume, consume);
+  SetBalance(currency, Minus(Balance(currency), consume));
+  return true;
+}
+
+void GameDataComponent::BuyUpgrade(const UpgradePath& path, int level, const PurchaseResult& result,
+                                   const std::function<void()>& grant) {
+  if (level >= path.MaxLevel) return;
+  if (!ConsumeCurrency(path.Currency, path.PriceOf(level + 1))) return result(false);
+  grant();
+  RequestSave();
+}
+
+void GameDataComponent::EmployPartner(PartnerType partner, const PurchaseResult& result) {
+  // TODO(PartnerComponent): return at once, without calling `result`, when HasPartner(partner).
+  const DRPartnerBaseProperty* row = Tables().GetPartnerProperty(partner);
+  const bool paid = row && ConsumeCurrency(row->EmployCurrency, row->EmployPrice);
+  if (paid) Fire(RequestAddPartnerEventArgs{.Partner = partner}, this);
+  result(paid);
+}
+
+}  // namespace qv

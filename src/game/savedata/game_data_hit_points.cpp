@@ -1,0 +1,64 @@
+// The hero's hit points, which live in the record so that they outlast scenes and sessions.
+#include "game/events/hero_events.h"
+#include "game/events/scene_events.h"
+#include "game/savedata/save_data_support.h"
+
+namespace qv {
+
+using namespace savedata;
+
+void GameDataComponent::AnswerHitPointRequests() {
+  Subscribe<RequestResetHeroHPEventArgs>(this, &GameDataComponent::ResetHPValue);
+  Subscribe<RequestCheckHeroHpValueEventArgs>(this, [this] {
+    if (HP() < 1 && Tables().CurrentMapType() == MapType::Village) SetHPDefault();
+  });
+  Subscribe<ReadyLoadSceneEventArgs>(this, [this](const auto& change) {
+    // TODO(GameManagerComponent): fire SetWorldGravityDirectionEventArgs with its OriginGravityVector.
+    CacheHPForScene(change.CurrentSceneID, change.NextSceneID);
+  });
+  Subscribe<ReadyEnterGameEventArgs>(this, &GameDataComponent::OnReadyEnterGameEvent);
+}
+
+int GameDataComponent::OriginHPValue() const { return Tables().HeroBaseProperty->HpValue; }
+
+int GameDataComponent::TotalHPValue() const {
+  const float soulBallBonus = BattleAttackPropertyAdvancePercent(BattleAttackPropertyType::Hp);
+  const DRHeroWeaponsBaseProperty* weapon = Tables().GetHeroWeaponProperty(CurrentWeapon());
+  return RoundToInt((1 + soulBallBonus) * OriginHPValue() + (weapon ? weapon->HpValueBuff : 0));
+}
+
+void GameDataComponent::SetHP(int value) { MyData.HP = Clamp(value, 0, TotalHPValue()); }
+
+void GameDataComponent::SetAndAnnounceHP(int value) {
+  const int old = HP();
+  SetHP(value);
+  Fire(HeroHpValueChangedEventArgs{.OldHpValue = old, .NewHpValue = HP(), .TotalHpValue = TotalHPValue()}, this);
+}
+
+void GameDataComponent::ResetHPValue() { SetAndAnnounceHP(TotalHPValue()); }
+
+void GameDataComponent::SetHPDefault() { SetAndAnnounceHP(Tables().GameConfig->HeroReliveDefaultHPValue); }
+
+void GameDataComponent::CacheHPForScene(int fromSceneID, int toSceneID) {
+  if (Tables().MapTypeOf(fromSceneID) != MapType::Village) return;
+  const MapType destination = Tables().MapTypeOf(toSceneID);
+  if (destination == MapType::Battle) {
+    MyData.CachedHP = HP();
+    MyData.CachedBloodVialSurplus = CurrentBloodVialSurplus();
+  } else if (destination == MapType::Train) {
+    MyData.CachedVillageHP = HP();
+  }
+}
+
+void GameDataComponent::ResumeCachedHP() {
+  if (m_hasRecord && HP() < MyData.CachedVillageHP) SetHP(std::exchange(MyData.CachedVillageHP, 0));
+}
+
+// A battle map starts over when the game is resumed in it, so the hero gets back what he carried in.
+void GameDataComponent::OnReadyEnterGameEvent() {
+  if (Tables().MapTypeOf(CurrentHeroSceneID()) != MapType::Battle) return;
+  if (HP() < MyData.CachedHP) SetHP(MyData.CachedHP);
+  MyData.CurrentBloodVialSurplus = std::max(CurrentBloodVialSurplus(), MyData.CachedBloodVialSurplus);
+}
+
+}  // namespace qv

@@ -1,0 +1,146 @@
+// Where the game resumes, where the main portal leads, the difficulty, the guide and the daily counter.
+#include "framework/scene/scene_component.h"
+#include "game/events/hero_events.h"
+#include "game/events/online_events.h"
+#include "game/events/progress_events.h"
+#include "game/events/scene_events.h"
+#include "game/savedata/date_tool.h"
+#include "game/savedata/save_data_support.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+
+using namespace savedata;
+
+void GameDataComponent::AnswerProgressRequests() {
+  Subscribe<LoadSceneSuccessEventArgs>(this, [this](const auto& load) {
+    const DRScene* scene = Tables().GetScene(load.SceneAssetName);
+    if (scene && scene->Map != MapType::Null) MyData.CurrentSceneID = scene->Id();
+  });
+  Subscribe<RequestWillStartSceneObjectBehaviourEventArgs>(
+      this, &GameDataComponent::OnRequestWillStartSceneObjectBehaviourEvent);
+  Subscribe<RequestStartSceneObjectBehaviourEventArgs>(this, [this] { ShowDeveloper = false; });
+  Subscribe<RequestEndSceneObjectBehaviourEventArgs>(this, [this] { ShowDeveloper = false; });
+
+  Subscribe<RequestEnableNextMapPortalEventArgs>(this, [this](const auto& end) { OpenPortalAfter(end.FromSceneID); });
+  Subscribe<FinishedMapBattleEventArgs>(this, [this] {
+    ResumeInVillage();
+    RequestSave();
+  });
+  Subscribe<FinishCurrentGameDifficultyLevelEventArgs>(this,
+                                                       &GameDataComponent::OnFinishCurrentGameDifficultyLevelEvent);
+  Subscribe<RequestSetCurrentGameDifficultyLevelEventArgs>(
+      this, [this](const auto& request) { ChooseDifficultyLevel(request.GameDifficultyLevel); });
+  Subscribe<SetCurrentMaxGameDifficultyLevelEventArgs>(
+      this, [this](const auto& gift) { UnlockDifficultyLevel(gift.GameDifficultyLevel); });
+
+  Subscribe<HeroDeadEndEventArgs>(this, &GameDataComponent::OnHeroDeadEndEvent);
+  Subscribe<HeroDeadFinishedEventArgs>(this, [this] {
+    Fire(RequestCheckHeroHpValueEventArgs{}, this);
+    RequestSave();
+  });
+  Subscribe<HeroReliveSuccessEventArgs>(this, [this] {
+    MyData.CurrentSceneID = Tables().CurrentSceneID();
+    RequestSave();
+  });
+
+  Subscribe<SetHeroGuideProgressEventArgs>(this, [this](const auto& talk) { SetGuideProgress(talk.Progress); });
+  Subscribe<PlaySupportAdRewardEventArgs>(this, [this] {
+    MyData.SupportAdCount.Value = Plus(DailySupportAdCount(), 1);
+    Fire(DailySupportAdCountChangedEventArgs{}, this);
+  });
+}
+
+void GameDataComponent::ResumeInVillage() { MyData.CurrentSceneID = Tables().GetVillageScene()->Id(); }
+
+void GameDataComponent::OpenPortalAfter(int sceneID) {
+  const int next = Tables().GetNextBattleSceneID(sceneID);
+  MyData.MainPortalTargetSceneID = Tables().IsMap(next) ? next : Tables().GetFirstBattleSceneID();
+  if (const DRScene* finished = Tables().GetScene(sceneID)) {
+    Fire(RequestCollectEventEventArgs{.EventKey = "MapFinished", .EventValue = finished->AssetName}, this);
+  }
+}
+
+// A death on a battle map ends the run. The soul balls go only once the hero is home.
+void GameDataComponent::OnHeroDeadEndEvent() {
+  if (Tables().CurrentMapType() != MapType::Battle) return;
+  MyData.MainPortalTargetSceneID = Tables().GetFirstBattleSceneID();
+  ResumeInVillage();
+  MyData.GoHomeClearSoulBallData = true;
+  RequestSave();
+}
+
+void GameDataComponent::OnRequestWillStartSceneObjectBehaviourEvent() {
+  if (Tables().CurrentMapType() != MapType::Village) return;
+  if (Tables().MapTypeOf(MyGameEntry::MyGameSceneSetting->CachedPreviousSceneID) == MapType::Train) {
+    // The bonuses come back first, or the restored hit points would be cut to the lower maximum.
+    Fire(RequestUprateHeroBattlePropPrpertyDataEventArgs{}, this);
+    ResumeCachedHP();
+  }
+  if (MyData.GoHomeClearSoulBallData) {
+    Fire(RequestClearHeroSoulBallEventArgs{}, this);
+    MyData.GoHomeClearSoulBallData = false;
+  }
+}
+
+void GameDataComponent::OnFinishCurrentGameDifficultyLevelEvent() {
+  const int level = CurrentDifficultyLevel();
+  Increase(MyData.GameFinishedDatas[level]);
+  const DRScene* scene = Tables().GetCurrentScene();
+  if (scene && scene->UpgradeMaxDifficultyLevel && level == CurrentMaxDifficultyLevel()) {
+    UnlockDifficultyLevel(level + 1);
+  }
+  MyData.GoHomeClearSoulBallData = true;
+  Fire(RequestEnableNextMapPortalEventArgs{.FromSceneID = Tables().CurrentSceneID()}, this);
+  ResumeInVillage();
+  ShowDeveloper = true;
+  RequestSave();
+
+  const auto report = [this](std::string key, int count) {
+    Fire(RequestCollectEventEventArgs{.EventKey = std::move(key), .EventValue = std::to_string(count)}, this);
+  };
+  report("GameFinished_TotalGameFinishedCount", GameFinishedCount());
+  report(fmt::format("GameFinished_DifficultyLevel_{}", level), CurrentDifficultyLevelGameFinishedCount());
+}
+
+int GameDataComponent::GameFinishedCount() const { return SumOf(MyData.GameFinishedDatas); }
+
+int GameDataComponent::CurrentDifficultyLevelGameFinishedCount() const {
+  return ValueOrBlank(MyData.GameFinishedDatas, CurrentDifficultyLevel());
+}
+
+bool GameDataComponent::FinishedMaxDifficultyLevel() const {
+  return ValueOrBlank(MyData.GameFinishedDatas, Tables().GetMaxGameDifficultyLevel()) > 0;
+}
+
+void GameDataComponent::ChooseDifficultyLevel(int level) {
+  if (!Tables().GetDifficultyLevelDataRow(level)) return;
+  const int old = std::exchange(MyData.CurrentDifficultyLevel, level);
+  if (level != old) Fire(GameDifficultyLevelChangedEventArgs{.OldValue = old, .NewValue = level}, this);
+}
+
+void GameDataComponent::UnlockDifficultyLevel(int level) {
+  if (level > Tables().GetMaxGameDifficultyLevel()) return;
+  MyData.CurrentMaxDifficultyLevel = std::max(CurrentMaxDifficultyLevel(), level);
+}
+
+void GameDataComponent::SetGuideProgress(int progress) {
+  const int old = std::exchange(MyData.GuideProgress, progress);
+  if (progress != old) Fire(HeroGuideProgressChangedEventArgs{.OldValue = old, .NewValue = progress}, this);
+  RequestSave();
+}
+
+Clock::WallTime GameDataComponent::DailyDataDateTime() const {
+  using Hours = std::chrono::duration<double, std::chrono::hours::period>;
+  const Hours untilMidnight = std::chrono::days(1) - Hours(Tables().GameConfig->ResetDailyDataPoint);
+  // TODO(GameManagerComponent): start from its CurrentTime(), which follows the server's clock.
+  return Clock::Now() + std::chrono::round<std::chrono::seconds>(untilMidnight);
+}
+
+int GameDataComponent::DailySupportAdCount() {
+  const std::string today = DateTool::ShortDateText(DailyDataDateTime());
+  if (MyData.SupportAdCount.DateTime != today) MyData.SupportAdCount = {.DateTime = today};
+  return MyData.SupportAdCount.Value;
+}
+
+}  // namespace qv

@@ -1,0 +1,71 @@
+// Owning skills, their quality and their cool-downs.
+#include "game/events/hero_events.h"
+#include "game/events/progress_events.h"
+#include "game/savedata/save_data_events.h"
+#include "game/savedata/save_data_support.h"
+
+namespace qv {
+
+using namespace savedata;
+
+void GameDataComponent::AnswerSkillRequests() {
+  Subscribe<RequestAddHeroSkillEventArgs>(this, [this](const auto& request) { AddHeroSkill(request.Skill); });
+  Subscribe<RequestSetHeroSkillQualityLevelEventArgs>(
+      this, [this](const auto& request) { SetHeroSkillQualityLevel(request.Skill, request.QualityLevel); });
+  Subscribe<EnableHeroSkillEventArgs>(this, [this](const auto& use) {
+    m_resumeSkillCDTimes[use.Skill] = 0;
+    Fire(StartResumeHeroSkillCDTimeEventArgs{.Skill = use.Skill}, this);
+  });
+}
+
+bool GameDataComponent::HasHeroSkill(HeroSkillType skill) const {
+  return FindOwned(MyData.MySkills.AllSkillDatas, skill) != nullptr;
+}
+
+std::vector<HeroSkillType> GameDataComponent::GetAllHasedSkills() const {
+  return AllOwned(MyData.MySkills.AllSkillDatas);
+}
+
+void GameDataComponent::AddHeroSkill(HeroSkillType skill) {
+  if (MakeOwned(MyData.MySkills.AllSkillDatas, skill)) Fire(HeroSkillGetSuccessEventArgs{.Skill = skill}, this);
+}
+
+int GameDataComponent::GetSkillQualityLevel(HeroSkillType skill) const {
+  const HeroSKillData* record = FindOwned(MyData.MySkills.AllSkillDatas, skill);
+  return record ? record->QualityLevel : 0;
+}
+
+void GameDataComponent::SetHeroSkillQualityLevel(HeroSkillType skill, int skillQualityLevel) {
+  HeroSKillData* record = FindOwned(MyData.MySkills.AllSkillDatas, skill);
+  if (!record) return;
+  record->QualityLevel = skillQualityLevel;
+  Fire(SetHeroSkillQualityLevelSuccessEventArgs{}, this);
+}
+
+bool GameDataComponent::IsReadyHeroSkill(HeroSkillType skill) const {
+  const float* charged = m_resumeSkillCDTimes.Find(skill);
+  return charged && *charged >= Tables().GetHeroSkillCDTime(skill);
+}
+
+float GameDataComponent::GetHeroSkillCDTimePercent(HeroSkillType skill) const {
+  return Progress(ValueOrBlank(m_resumeSkillCDTimes, skill), Tables().GetHeroSkillCDTime(skill));
+}
+
+float GameDataComponent::GetHeroSkillSurplusCDTime(HeroSkillType skill) const {
+  const float* charged = m_resumeSkillCDTimes.Find(skill);
+  const float coolDown = Tables().GetHeroSkillCDTime(skill);
+  return charged ? Clamp(coolDown - *charged, 0, coolDown) : 0;
+}
+
+void GameDataComponent::ResetSkillCoolDowns() { m_resumeSkillCDTimes = Tables().HeroSkillCDTime; }
+
+void GameDataComponent::RechargeSkills(float seconds) {
+  for (const auto& [skill, coolDown] : Tables().HeroSkillCDTime) {
+    float& charged = m_resumeSkillCDTimes[skill];
+    if (charged >= coolDown) continue;
+    charged = std::min(charged + seconds, coolDown);
+    if (charged == coolDown) Fire(HeroSkillResumeCDTimeFinishedEventArgs{.Skill = skill}, this);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,100 @@
+#include "game/savedata/save_file.h"
+
+#include "engine/core/fields.h"
+#include "game/savedata/game_data.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kHeader = "\x47\x46\x53";
+constexpr std::uint8_t kFormatVersion = 0;
+constexpr int kBitsPerByte = 7;
+constexpr int kMaxVarintBytes = 5;
+constexpr std::uint8_t kValueBits = 0x7f;
+constexpr std::uint8_t kMoreFollows = 0x80;
+
+void WriteVarint(std::string& bytes, std::size_t value) {
+  for (; value > kValueBits; value >>= kBitsPerByte) bytes += static_cast<char>((value & kValueBits) | kMoreFollows);
+  bytes += static_cast<char>(value);
+}
+
+void WriteText(std::string& bytes, std::string_view text) {
+  WriteVarint(bytes, text.size());
+  bytes += text;
+}
+
+// No count or length in the file is believed beyond the bytes that are really there.
+class ByteReader {
+ public:
+  explicit ByteReader(std::string_view bytes) : m_rest(bytes) {}
+
+  std::string_view Take(std::uint64_t count) {
+    if (count > m_rest.size()) throw DataError("The file ends too early.");
+    const std::string_view taken = m_rest.substr(0, count);
+    m_rest.remove_prefix(count);
+    return taken;
+  }
+
+  std::uint8_t Byte() { return static_cast<std::uint8_t>(Take(1).front()); }
+
+  std::uint64_t Varint() {
+    std::uint64_t value = 0;
+    for (int i = 0; i < kMaxVarintBytes; ++i) {
+      const std::uint8_t byte = Byte();
+      value |= static_cast<std::uint64_t>(byte & kValueBits) << (i * kBitsPerByte);
+      if (!(byte & kMoreFollows)) return value;
+    }
+    throw DataError("A number is longer than five bytes.");
+  }
+
+  std::string_view Text() { return Take(Varint()); }
+
+ private:
+  std::string_view m_rest;
+};
+
+}  // namespace
+
+std::string EncodeSaveFile(const SettingMap& entries) {
+  std::string bytes(kHeader);
+  bytes += static_cast<char>(kFormatVersion);
+  WriteVarint(bytes, entries.size());
+  for (const auto& [name, value] : entries) {
+    WriteText(bytes, name);
+    WriteText(bytes, value);
+  }
+  return bytes;
+}
+
+void DecodeSaveFile(std::string_view bytes, SettingMap& entries) {
+  entries.clear();
+  ByteReader reader(bytes);
+  if (const std::string_view found = reader.Take(kHeader.size()); found != kHeader) {
+    throw DataError(fmt::format("Header is invalid, need '{0}{1}{2}', current '{3}{4}{5}'.", kHeader[0], kHeader[1],
+                                kHeader[2], found[0], found[1], found[2]));
+  }
+  if (const int version = reader.Byte(); version != kFormatVersion) {
+    throw DataError(fmt::format("Deserialize callback '{0}' is not exist.", version));
+  }
+  for (std::uint64_t left = reader.Varint(); left > 0; --left) {
+    const std::string_view name = reader.Text();
+    const std::string_view value = reader.Text();
+    if (!entries.emplace(name, value).second) throw DataError(fmt::format("The name '{}' occurs twice.", name));
+  }
+}
+
+bool IsSoundSaveFile(std::string_view bytes) {
+  try {
+    SettingMap entries;
+    DecodeSaveFile(bytes, entries);
+    if (const auto stored = entries.find(GameData::kSettingName); stored != entries.end()) {
+      GameData record;
+      FromJson(Json::Parse(stored->second), record);
+    }
+    return true;
+  } catch (const DataError&) {
+    return false;
+  }
+}
+
+}  // namespace qv
