@@ -15,8 +15,19 @@ class PracticeEnemyItem;
 
 // Everything that follows from the hit, deaths included, has happened when the firing call returns.
 struct RequestExcuteAttackEventArgs : Event<RequestExcuteAttackEventArgs> {
-  std::span<Collider* const> NeedExcuteColliders;
+  std::span<const Ref<Collider>> NeedExcuteColliders;
   const BattleAttackData* BattleData = nullptr;
+};
+// An attack's progress, as its attacker announces it.
+struct WillStartAttackObjectEventArgs : Event<WillStartAttackObjectEventArgs> {
+  IBattleObject* Attacker = nullptr;
+  IBattleObject* Victim = nullptr;
+};
+struct BeginAttackObjectEventArgs : Event<BeginAttackObjectEventArgs> {
+  ObjectBaseEntity* Attacker = nullptr;
+};
+struct EndAttackObjectEventArgs : Event<EndAttackObjectEventArgs> {
+  ObjectBaseEntity* Attacker = nullptr;
 };
 // A victim has accepted the hit and is about to take it.
 struct AttackingObjectEventArgs : Event<AttackingObjectEventArgs> {

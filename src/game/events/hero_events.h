@@ -28,7 +28,7 @@ struct HeroLeaveMotionStatusEventArgs : Event<HeroLeaveMotionStatusEventArgs> {
 };
 struct RequestForceSetHeroStatusEventArgs : Event<RequestForceSetHeroStatusEventArgs> {
   ObjectMotionStatusType Status{};
-  std::shared_ptr<FsmDataBase> StatusUserData;
+  std::shared_ptr<const FsmDataBase> StatusUserData;
 };
 struct RequestSetHeroBodyDirectionEventArgs : Event<RequestSetHeroBodyDirectionEventArgs> {
   SceneObject* Target = nullptr;

@@ -1,0 +1,138 @@
+// What a character shows on and around its body, and the items that follow it.
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "game/characters/base/object_base_entity.h"
+#include "game/items/effects/timed_effect_item.h"
+#include "game/shell/assets_conponent.h"
+
+namespace qv {
+namespace {
+
+constexpr int kFlashCount = 3;
+constexpr float kFlashSeconds = 0.05f;
+constexpr float kWholeFade = 2;
+constexpr float kShakeDistance = 0.1f;
+
+}  // namespace
+
+void ObjectBaseEntity::Attach(ItemBase& item, SceneObject& anchor, Vec2 localPosition) {
+  item.Object().SetParent(&anchor, Keep::LocalPose);
+  item.Object().SetLocalPosition(localPosition);
+  AddItem(item);
+}
+
+void ObjectBaseEntity::AddItem(ItemBase& item) {
+  std::erase_if(m_allItemSet, [](const Ref<ItemBase>& owned) { return !owned.IsSameUse(); });
+  m_allItemSet.push_back(&item);
+}
+
+bool ObjectBaseEntity::HasItem(const ItemBase* item) const {
+  return std::ranges::any_of(m_allItemSet,
+                             [item](const Ref<ItemBase>& owned) { return owned.IsSameUse() && owned == item; });
+}
+
+void ObjectBaseEntity::UnspawnAllItem() {
+  for (Ref<ItemBase>& item : std::exchange(m_allItemSet, {})) UnspawnIfHeld(item);
+}
+
+// Whatever else hangs on the character would be deactivated with it, and never go back.
+void ObjectBaseEntity::ResetItemsParent() {
+  for (SceneObject* child : EffectParent->Children()) child->SetParent(&MyGameEntry::MyItemObjectPool->Parent());
+}
+
+void ObjectBaseEntity::ClearEffectSprites() {
+  for (SpriteRenderer* effect : {EffectBackGround.Get(), EffectForeGround.Get()}) {
+    effect->Sprite = nullptr;
+    effect->FlipX = Body->FlipX;
+  }
+}
+
+void ObjectBaseEntity::ShowEffectSprites(std::string_view effectObject, std::string_view animation,
+                                         std::string_view frame) {
+  const auto show = [&](SpriteRenderer& effect, std::string_view suffix) {
+    static std::string type;
+    effect.Sprite = MyGameEntry::MyAssets->GetObjectSpriteAsset(effectObject, type.assign(animation).append(suffix), frame);
+  };
+  show(*EffectBackGround, "_BackGround");
+  show(*EffectForeGround, "_ForeGround");
+}
+
+void ObjectBaseEntity::SetDefaultBodyMat() { Body->Material = MyGameEntry::MyAssets->ObjectDefaultMaterial(); }
+
+void ObjectBaseEntity::ShowDamageEffect(bool show) {
+  if (m_flash.IsRunning()) SetDefaultBodyMat();
+  m_flash.Stop();
+  if (show) m_flash.Start(*this, Flash());
+}
+
+Routine ObjectBaseEntity::Flash() {
+  for (int i = 0; i < kFlashCount; ++i) {
+    Body->Material = MyGameEntry::MyAssets->DamageMaterial();
+    co_await Seconds(kFlashSeconds);
+    SetDefaultBodyMat();
+    co_await Seconds(kFlashSeconds);
+  }
+  m_flash.Stop();
+  UpdateBuffBodyMatEffect();
+}
+
+void ObjectBaseEntity::StartOrStopDeadSplitEffect(bool start, float seconds) {
+  ShowDamageEffect(false);
+  if (m_dissolve.IsRunning()) SetDefaultBodyMat();
+  m_dissolve.Stop();
+  if (start) m_dissolve.Start(*this, Dissolve(seconds));
+}
+
+Routine ObjectBaseEntity::Dissolve(float seconds) {
+  const MaterialPtr material = Body->Material = MyGameEntry::MyAssets->SplitMat()->Copy();
+  const float start = Clock::Time();
+  for (float done = 0; done < 1 && IsDeath();) {
+    done = Progress(Clock::Time() - start, seconds);
+    material->SetFloat("_fade", Lerp(kWholeFade, 0, done));
+    co_await NextFrame();
+  }
+  m_dissolve.Stop();
+  if (!IsDeath()) UpdateBuffBodyMatEffect();
+}
+
+void ObjectBaseEntity::StartOrStopBodyShake(bool start, float delay, float seconds) {
+  if (m_shake.IsRunning()) UpdateBodyXOffset();
+  m_shake.Stop();
+  if (start) m_shake.Start(*this, Shake(delay, seconds));
+}
+
+Routine ObjectBaseEntity::Shake(float delay, float seconds) {
+  co_await Seconds(delay);
+  const Vec2 rest = Body->Object().LocalPosition();
+  for (; seconds >= 0; seconds -= Clock::Delta()) {
+    Body->Object().SetLocalPosition(rest + kRight * Random::Range(-kShakeDistance, kShakeDistance));
+    co_await NextFrame();
+  }
+  ShowEffect<IceExplosionItem>(FacingPose());
+  UpdateBodyXOffset();
+}
+
+void ObjectBaseEntity::ShowDamageValue(int damage, bool isCritical) {
+  // TODO(GeneralDamageItem): show the number at DamageItemParent.
+}
+
+void ObjectBaseEntity::ShowRunDust(GroundType ground) {
+  // TODO(RunDustItem): at the feet, along Forward, for 1 s.
+}
+
+void ObjectBaseEntity::ShowTrilFade() {
+  // TODO(SpriteFadeItem): a copy of the body sprite, fading from 0.5 in 0.1 s.
+}
+
+void ObjectBaseEntity::ShowWarnAttackTip(bool show) {
+  if (!show) return UnspawnIfHeld(m_warnAttackTip);
+  // TODO(WarnAttackTipItem): unless one is held or the setting is off, attach one under BattleTipParent.
+}
+
+void ObjectBaseEntity::ShowWarnBattleTip(bool show) {
+  if (!show) return UnspawnIfHeld(m_warnBattleTip);
+  // TODO(WarnBattleTipItem): unless one is held or the setting is off, attach one under BattleTipParent.
+}
+
+}  // namespace qv

@@ -1,0 +1,133 @@
+#include "game/characters/base/character_body.h"
+
+#include <algorithm>
+
+#include "game/savedata/game_data_component.h"
+#include "game/services/utilities/extend_tool.h"
+#include "game/services/world_gravity.h"
+#include "game/shell/my_game_entry.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+namespace {
+
+constexpr float kEffectDepth = 0.001f;
+
+}  // namespace
+
+void CharacterBody::OnInit(const UserData& userData) {
+  Entity::OnInit(userData);
+  const SceneObject& self = Object();
+  AnimationController = &self.Get<SpriteAnimationController>();
+  Rigidbody = &self.Get<RigidBody>();
+  MainCollider = &self.Get<CapsuleCollider>();
+  IgnorePlatformCollider = &self.At("IgnorePlatformCollider").Get<CapsuleCollider>();
+  ShellCollider = &self.At("Shell").Get<CapsuleCollider>();
+  Body = self.At("Body").FindInChildren<SpriteRenderer>();
+  EffectBackGround = &self.At("EffectBackGround").Get<SpriteRenderer>();
+  EffectForeGround = &self.At("EffectForeGround").Get<SpriteRenderer>();
+  BodyPointLight = &self.At("Point Light").Get<Light2D>();
+  HpItemPointParent = &self.At("HpItemPoint");
+  DamageItemParent = &self.At("DamageItemParent");
+  EffectParent = &self.At("EffectParent");
+  BattleTipParent = &self.At("BattleTipParent");
+  OriginParent = self.Parent();
+  m_originBodyPosition = Body->Object().LocalPosition();
+  // TODO(MiniMapObject): activate the marker and its holder; log an error naming the character when it has none.
+}
+
+void CharacterBody::OnShow(const UserData& userData) {
+  Entity::OnShow(userData);
+  m_data = std::dynamic_pointer_cast<ObjectBaseEntityData>(ShownData());
+  if (!m_data) throw std::logic_error("a character was shown without character data");
+  Body->Color = m_data->OriginColor;
+}
+
+void CharacterBody::ResetData() {
+  Body->Object().SetLocalPosition(m_originBodyPosition);
+  SetBodyDirection(1);
+  SetEnabledShell(true);
+  MainCollider->SetEnabled(true);
+  PassThroughPlatforms(false);
+  AnimationController->PauseTime = 0;
+  SetSpeed(1);
+  m_movementOffsetSet.clear();
+}
+
+void CharacterBody::ResetBodyDepth() {
+  const float depth = MyGameEntry::MyGameSceneSetting->AddOrGetObjectDepth(Id());
+  EffectBackGround->Object().SetLocalZ(depth + kEffectDepth);
+  Body->Object().SetLocalZ(depth);
+  EffectForeGround->Object().SetLocalZ(depth - kEffectDepth);
+}
+
+void CharacterBody::UpdateBodyPointLight() {
+  BodyPointLight->Object().SetActive(Data().EnablePointLight && MyGameEntry::MyGameData->EnableLightAndShadowEffect());
+  BodyPointLight->Intensity = Data().PointLightIntensity;
+}
+
+Shape CharacterBody::BodyCapsule(Vec2 center, float scale) const {
+  return Shape::Capsule(center, MainCollider->Size() * scale, MainCollider->Direction(), WorldGravity::Angle());
+}
+
+Shape CharacterBody::BodyBox(float extraHeight) const {
+  return Shape::Box(BodyCenter(), {Width(), Height() - Width() + extraHeight}, WorldGravity::Angle());
+}
+
+Shape CharacterBody::HitBoxShape(const BattleAttackColliderData& box) const {
+  return Shape::Box(ConverLocalPositionToWorldPosition(box.Offset), box.Size, Object().Rotation());
+}
+
+void CharacterBody::SetBodyDirectionValue(bool facesLeft) {
+  SceneObject& sprite = Body->Object();
+  sprite.SetLocalPosition({facesLeft ? -BodyXOffset : BodyXOffset, sprite.LocalPosition().y});
+  Body->FlipX = facesLeft;
+}
+
+void CharacterBody::SetBodyDirection(float direction) {
+  if (direction != 0) SetBodyDirectionValue(direction < 0);
+}
+
+Vec2 CharacterBody::ConverLocalPositionToWorldPosition(Vec2 local) const {
+  return Object().PointToWorld({local.x * BodyDirection(), local.y});
+}
+
+float CharacterBody::GetTargetHorizontalDirection(Vec2 target) const {
+  return ExtendTool::GetNormalFloat(Dot(WorldGravity::HorizontalPart(target - Position()), Right()));
+}
+
+int CharacterBody::AddMovementOffset(Vec2 offset, float totalTime, std::string curveName) {
+  const int id = MyGameEntry::MyGameData->MovementOffsetID();
+  m_movementOffsetSet.push_back({id, offset, totalTime, std::move(curveName)});
+  return id;
+}
+
+bool CharacterBody::RemoveMovementOffset(int id) {
+  return std::erase_if(m_movementOffsetSet, [id](const MovementOffsetData& push) { return push.ID == id; }) > 0;
+}
+
+MovementOffsetData* CharacterBody::GetMovementOffsetData(int id) {
+  const auto push = std::ranges::find(m_movementOffsetSet, id, &MovementOffsetData::ID);
+  return push == m_movementOffsetSet.end() ? nullptr : &*push;
+}
+
+void CharacterBody::ApplyMovementOffsets(float step) {
+  for (MovementOffsetData& push : m_movementOffsetSet) {
+    push.Time += step;
+    const float share = MyGameEntry::MyGameSceneSetting->GetCurveValue(push.CurveName, Progress(push.Time, push.TotalTime));
+    SetMoveOffsetVelocity(LocalVelocity() + push.OffsetValue * share);
+  }
+  std::erase_if(m_movementOffsetSet, [](const MovementOffsetData& push) { return push.Time >= push.TotalTime; });
+}
+
+void CharacterBody::PassThroughPlatforms(bool pass) {
+  SetEnabledMainColliderCollision(!pass);
+  SetEnabledIgnorePlatformCollider(pass);
+}
+
+Collider* CharacterBody::CurrentBodyCollider() const {
+  if (MainCollider->IsActive()) return MainCollider;
+  return IgnorePlatformCollider->IsActive() ? IgnorePlatformCollider.Get() : nullptr;
+}
+
+}  // namespace qv

@@ -1,0 +1,119 @@
+// The damage buffs that a character carries: their icons, their look, ice, and the bleeding that heavy hits cause.
+#include <algorithm>
+
+#include "game/characters/base/object_base_entity.h"
+#include "game/combat/damage_buff_item.h"
+#include "game/services/sound_cue.h"
+#include "game/shell/assets_conponent.h"
+#include "game/tables/data_table_cache_component.h"
+
+namespace qv {
+namespace {
+
+constexpr SoundCue kFreezeSound{.Path = "Sounds/Attacks/Function/Freeze.mp3", .StartTime = 0.1f, .SpatialBlend = 1};
+// The last part of a freeze, in which the ice trembles.
+constexpr float kThawShare = 0.2f;
+constexpr Vec2 kIconSpacing{0.5f, 0.3f};
+
+const DRDamageBuffConfig& Config() { return *MyGameEntry::MyDataTable->DamageBuff; }
+
+// An arrow or another buff's icon goes back to its pool long before the buff ends.
+IBattleObject* RootOwner(IBattleObject* attacker) {
+  while (attacker && attacker->Owner() != attacker) attacker = attacker->Owner();
+  return attacker;
+}
+
+}  // namespace
+
+void ObjectBaseEntity::AddDamageBuffStatus(DamageBuffType kind, IBattleObject* attacker, float damageRatio) {
+  if (IsDeath() || BattleProperty == BattlePropertyType::DisAttack) return;
+  const auto* icons = m_damageBuffSet.Find(kind);
+  if ((icons ? std::ssize(*icons) : 0) >= Config().RuleOf(kind).MaxCount) return;
+  if (kind == DamageBuffType::Ice) Freeze(attacker, damageRatio);
+
+  DamageBuffItem* icon = DamageBuffItem::Create(kind);
+  if (!icon) return;
+  Attach(*icon, *HpItemPointParent, {});
+  icon->DOnUnspawnCallBack = {this, [this, kind](ItemBase& item) { RemoveBuff(kind, item); }};
+  icon->SetData(kind, *this, RootOwner(attacker), damageRatio);
+  m_damageBuffSet[kind].push_back(icon);
+  OnBuffsChanged(kind);
+}
+
+void ObjectBaseEntity::Freeze(IBattleObject* attacker, float damageRatio) {
+  const float seconds = Config().IceFreezeTime;
+  if (!HasBuff(DamageBuffType::Ice) || AnimationController->PauseTime <= 0) {
+    OnIceFreeze(attacker, damageRatio, seconds);
+    kFreezeSound.Play(Position());
+    StartOrStopBodyShake(true, seconds * (1 - kThawShare), seconds * kThawShare);
+  }
+  FreezeTime = seconds;
+  AddHitStop(seconds);
+}
+
+void ObjectBaseEntity::RemoveBuff(DamageBuffType kind, ItemBase& icon) {
+  auto* icons = m_damageBuffSet.Find(kind);
+  if (!icons || std::erase(*icons, &icon) == 0) return;
+  if (icons->empty()) m_damageBuffSet.Remove(kind);
+  if (kind == DamageBuffType::Ice) StartOrStopBodyShake(false);
+  OnBuffsChanged(kind);
+}
+
+void ObjectBaseEntity::RemoveAllDamageBuff() {
+  auto buffs = m_damageBuffSet;
+  for (auto& [kind, icons] : buffs) {
+    for (Ref<ItemBase>& icon : icons) UnspawnIfHeld(icon);
+  }
+}
+
+void ObjectBaseEntity::OnBuffsChanged(DamageBuffType kind) {
+  if (kind == DamageBuffType::Bleed) {
+    UpdateBleedEffect();
+  } else {
+    UpdateBuffBodyMatEffect();
+  }
+  UpdateDamageBuffIconPosition();
+}
+
+// One centred row per kind.
+void ObjectBaseEntity::UpdateDamageBuffIconPosition() {
+  float row = 1;
+  for (const auto& [kind, icons] : m_damageBuffSet) {
+    float column = -0.5f * (std::ssize(icons) - 1);
+    for (const Ref<ItemBase>& icon : icons) icon->Object().SetLocalPosition(Vec2{column++, row} * kIconSpacing);
+    ++row;
+  }
+}
+
+// The oldest kind that has a look decides.
+void ObjectBaseEntity::UpdateBuffBodyMatEffect() {
+  SetSpeed(HasBuff(DamageBuffType::Ice) ? Config().IceSpeedValue : 1);
+  if (m_flash.IsRunning() || m_dissolve.IsRunning()) return;
+  SetDefaultBodyMat();
+  const auto hasLook = [](const auto& buff) { return buff.first != DamageBuffType::Bleed; };
+  const auto buff = std::ranges::find_if(m_damageBuffSet, hasLook);
+  if (buff == m_damageBuffSet.end()) return;
+
+  const AssetsConponent& assets = *MyGameEntry::MyAssets;
+  if (buff->first == DamageBuffType::Ice && IsFreeze()) Body->Material = assets.IceMat();
+  if (buff->first == DamageBuffType::Fire) Body->Material = assets.FireMat();
+  if (buff->first == DamageBuffType::Poison) Body->Material = assets.PoisonMat();
+  if (buff->first == DamageBuffType::Electric) Body->Material = assets.ElectircMat();
+}
+
+void ObjectBaseEntity::UpdateBleedEffect() {
+  if (!HasBuff(DamageBuffType::Bleed)) return UnspawnIfHeld(m_bleedItem);
+  // TODO(BleedItem): unless m_bleedItem.IsSameUse(), attach one as m_bleedItem and start it.
+}
+
+// Unlike the hit reactions, this adds up the hits of all attackers.
+bool ObjectBaseEntity::EnableBleed() {
+  const DRBattleConfig& config = *MyGameEntry::MyDataTable->BattleConfig;
+  std::erase_if(m_cachedBleedSet,
+                [&](const BleedData& wound) { return Clock::Time() - wound.OnHitTime > config.BleedTimeThreshold; });
+  float lost = 0;
+  for (const BleedData& wound : m_cachedBleedSet) lost += wound.DamagePercent;
+  return config.EnableBleed && lost >= config.BleedDamagePercentThreshold;
+}
+
+}  // namespace qv

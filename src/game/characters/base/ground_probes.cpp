@@ -1,0 +1,186 @@
+// The probes of floors, ceilings and the way ahead.
+#include <algorithm>
+
+#include "game/characters/base/character_probes.h"
+#include "game/services/world_gravity.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+namespace {
+
+// Keeps a step that the feet have sunk into, or a low kerb, from counting as a floor.
+constexpr float kCheckGroundBoxOffset = 0.08f;
+constexpr float kGroundTypeRadius = 0.1f;
+// Narrower than the body, so that a wall beside it is not taken for a ceiling.
+constexpr float kStandProbeShare = 0.98f;
+
+bool Holds(const ColliderList& colliders, const Ref<Collider>& collider) {
+  return std::ranges::find(colliders, collider) != colliders.end();
+}
+
+}  // namespace
+
+const ColliderList& CharacterProbes::Touching(const Shape& shape, LayerMask layers) const {
+  Physics::Get().OverlapAll(shape, layers, m_touching);
+  return m_touching;
+}
+
+const CastHitList& CharacterProbes::Sweep(const Shape& shape, Vec2 direction, float length, LayerMask layers) const {
+  Physics::Get().CastAll(shape, direction, length, layers, m_hits);
+  return m_hits;
+}
+
+std::optional<float> CharacterProbes::FirstHitBeyond(const CastHitList& hits, const Shape& ignored,
+                                                     LayerMask layers) const {
+  const ColliderList& touched = Touching(ignored, layers);
+  for (const CastHit& hit : hits) {
+    if (!Holds(touched, hit.Target)) return hit.Distance;
+  }
+  return std::nullopt;
+}
+
+bool CharacterProbes::StandsOn(LayerMask layers, float extraBoxHeight) const {
+  Physics::Get().OverlapAll(BodyCircle(FootCenter()), layers, m_underfoot);
+  if (m_underfoot.empty()) return false;
+  const ColliderList& beside = Touching(BodyBox(extraBoxHeight), layers);
+  return std::ranges::any_of(m_underfoot, [&](const Ref<Collider>& floor) { return !Holds(beside, floor); });
+}
+
+bool CharacterProbes::OnAllGround() {
+  const bool grounded = StandsOn(Data().AllGroundLayerMask, kCheckGroundBoxOffset);
+  if (grounded) CachedMultiJump = 0;
+  return grounded;
+}
+
+SceneObject* CharacterProbes::GetCurrentPlatform() const {
+  const Collider* platform = Physics::Get().Overlap(BodyCircle(FootCenter()), Data().PlatformMask);
+  return platform ? &platform->Object() : nullptr;
+}
+
+Collider* CharacterProbes::GetPlatformCollider() const {
+  return Physics::Get().Overlap(BodyCapsule(BodyCenter()), Data().PlatformMask);
+}
+
+GroundType CharacterProbes::GetGroundType() const {
+  GroundType tagged = GroundType::Null;
+  for (const auto& floor : Touching(Shape::Circle(FootPoint(), kGroundTypeRadius), Data().AllStepGroundLayerMask)) {
+    if (const auto* label = floor->Object().Find<GroundBase>()) return label->Ground;
+    const GroundType kind = ParseEnum<GroundType>(floor->Object().Tag).value_or(GroundType::Null);
+    if (tagged == GroundType::Null || kind == GroundType::Water) tagged = kind;
+  }
+  return tagged;
+}
+
+bool CharacterProbes::OnWaterSwim() const {
+  const Vec2 chest = HeadTopPoint() - Up() * Width();
+  return Physics::Get().Overlaps(BodyCapsule(BodyCenter()), Data().WaterLayerMask) &&
+         Physics::Get().Overlaps(BodyCircle(chest), Data().WaterLayerMask);
+}
+
+bool CharacterProbes::HeadOnWater() const {
+  return !Physics::Get().Overlaps(Shape::Point(HeadTopPoint()), Data().WaterLayerMask);
+}
+
+bool CharacterProbes::OnPortal() const { return FindFunction(BodyCapsule(Position()), FunctionColliderType::Portal); }
+
+std::optional<float> CharacterProbes::CheckGroundDistance(Vec2 origin, Vec2 direction) const {
+  const LayerMask ground = Data().AllGroundLayerMask;
+  return FirstHitBeyond(Sweep(BodyCircle(origin), direction, kUnlimited, ground), BodyBox(), ground);
+}
+
+std::optional<CastHit> CharacterProbes::RayToGround(Vec2 position, float length) const {
+  return Physics::Get().Raycast(position, WorldGravity::Down(), length, Data().AllGroundLayerMask);
+}
+
+bool CharacterProbes::RayCheckDownGround(Vec2 position, float minDownDistance, float maxDownDistance) const {
+  const auto floor = RayToGround(position, maxDownDistance);
+  return floor && floor->Distance >= minDownDistance;
+}
+
+float CharacterProbes::RayCheckDownGroundDistance(Vec2 position) const {
+  const auto floor = RayToGround(position);
+  return floor ? floor->Distance - Length(WorldGravity::VerticalPart(Up() * (Height() / 2))) : -1;
+}
+
+std::optional<Vec2> CharacterProbes::TryGetGroundPoint(Vec2 position) const {
+  const auto floor = RayToGround(position);
+  return floor ? std::optional(floor->Point) : std::nullopt;
+}
+
+std::optional<Vec2> CharacterProbes::TryCircleCastCheckGround(Vec2 position, Vec2 direction, float radius,
+                                                              float maxDistance) const {
+  const auto hit = Physics::Get().Cast(Shape::Circle(position, radius), direction, maxDistance, Data().AllGroundLayerMask);
+  return hit ? std::optional(hit->Point) : std::nullopt;
+}
+
+bool CharacterProbes::CheckDownGround(float distance) const {
+  const LayerMask ground = Data().AllGroundLayerMask;
+  const Vec2 start = FootPoint() - Up() * (GameSceneSettingComponent::PlatformThickness / 2);
+  return FirstHitBeyond(Sweep(Shape::Point(start), -Up(), distance, ground), BodyCircle(FootCenter()), ground)
+      .has_value();
+}
+
+bool CharacterProbes::CheckUpGroundFromHeadTop(float distance) const {
+  const LayerMask ground = Data().AllGroundLayerMask;
+  const Shape body = BodyCapsule(BodyCenter());
+  return FirstHitBeyond(Sweep(body, Up(), distance, ground), body, ground).has_value();
+}
+
+bool CharacterProbes::CheckHeight(Vec2 position, Vec2 target, float height) {
+  return Length(WorldGravity::VerticalPart(position - target)) <= height;
+}
+
+// The sweep starts a little above the floor, which it would otherwise touch.
+bool CharacterProbes::CapsuleCheckDirectionGround(Vec2 direction, float distance) const {
+  return CapsuleCheckHorizontalDirection(direction, distance, BodyCenter() + Up() * (Width() / 2));
+}
+
+bool CharacterProbes::CapsuleCheckHorizontalDirection(Vec2 direction, float distance, Vec2 position) const {
+  return !Physics::Get().Cast(BodyCapsule(position), direction, distance, Data().AllGroundLayerMask);
+}
+
+bool CharacterProbes::CapsuleCheckHorizontalDirectionEnemy(Vec2 direction, float distance, Vec2 position) const {
+  return !Physics::Get().Cast(BodyCapsule(position), direction, distance, Data().EnemyMask);
+}
+
+std::optional<Vec2> CharacterProbes::GetHorizontalDownGround(Vec2 direction, float distance, float downDistance) const {
+  if (!CapsuleCheckDirectionGround(direction, distance)) return std::nullopt;
+  const float tolerance = Width() / 2;
+  const auto floor = RayToGround(Position() + Normalized(direction) * distance, downDistance + tolerance);
+  return floor && floor->Distance >= downDistance - tolerance ? std::optional(floor->Point) : std::nullopt;
+}
+
+bool CharacterProbes::SeriesCheckHorizontalDownGround(Vec2 direction, float forwardDistance, float downDistance) const {
+  for (float distance = 1; distance <= forwardDistance; ++distance) {
+    if (!CheckHorizontalDownGround(direction, distance, downDistance)) return false;
+  }
+  return forwardDistance >= 1;
+}
+
+bool CharacterProbes::CheckInternalBody(Vec2 position, float bodyPercent) const {
+  return !Physics::Get().Overlaps(BodyCapsule(position, bodyPercent), Data().AllGroundLayerMask);
+}
+
+bool CharacterProbes::AllowStand() const {
+  const float side = Width() * kStandProbeShare;
+  const Shape probe = Shape::Box(BodyCenter(), {side, side}, WorldGravity::Angle());
+  const auto ceiling = Physics::Get().Cast(probe, Up(), Data().BodyStandHeight, Data().AllGroundLayerMask);
+  if (!ceiling) return true;
+  const auto floor = Physics::Get().Cast(probe, -Up(), Data().BodyStandHeight, Data().AllGroundLayerMask);
+  return !floor || ceiling->Distance + side + floor->Distance >= Data().BodyStandHeight;
+}
+
+bool CharacterProbes::CheckDownGroundSpace(float downDistance, float checkDownScaleRatio) const {
+  const LayerMask ground = Data().GroundLayerMask;
+  const Shape feet = Shape::Circle(FootCenter(), Width() / 2 * checkDownScaleRatio);
+  const auto obstacle = FirstHitBeyond(Sweep(feet, WorldGravity::Down(), downDistance, ground), BodyBox(), ground);
+  return !obstacle || *obstacle >= downDistance;
+}
+
+std::optional<Vec2> CharacterProbes::CheckTopGroundSpace() const {
+  const Vec2 above = HeadTopPoint() + Up() * (Data().BodyStandHeight / 2 + GameSceneSettingComponent::PlatformThickness);
+  if (Physics::Get().Overlaps(BodyCapsule(above), Data().GroundLayerMask)) return std::nullopt;
+  return above;
+}
+
+}  // namespace qv

@@ -1,0 +1,40 @@
+// The recent hits that count towards one hit reaction.
+#pragma once
+
+#include <vector>
+
+#include "game/combat/battle_object.h"
+
+namespace qv {
+
+// Hit-stop, knock-down, stun and knock-back.
+QV_ENUM(HitReaction, Spasticity, Break, Vertigo, Repel);
+inline constexpr int kHitReactionCount = 4;
+
+// A reaction fires when one attacker's values within `Time` seconds add up to `Damage`; 0 is always reached.
+struct HitThreshold {
+  float Time = 0;
+  float Damage = 0;
+};
+
+class HitLedger {
+ public:
+  void Add(const Ref<IBattleObject>& attacker, float value);
+  // Drops the hits that are older than the window.
+  void Refurbish(float window);
+  // Hits of different attackers never add up.
+  bool Reaches(const Ref<IBattleObject>& attacker, HitThreshold threshold) const;
+  void ForgetFirstOf(const IBattleObject* attacker);
+  void Clear() { m_hits.clear(); }
+
+ private:
+  struct Entry {
+    Ref<IBattleObject> Attacker;
+    float OnHitTime;
+    float Value;
+  };
+
+  std::vector<Entry> m_hits;  // oldest first
+};
+
+}  // namespace qv

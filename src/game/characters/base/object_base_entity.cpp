@@ -1,0 +1,123 @@
+// A character's life cycle, its step and its combat values.
+#include "game/characters/base/object_base_entity.h"
+
+#include <algorithm>
+
+#include "framework/base/base_component.h"
+#include "game/events/combat_events.h"
+#include "game/events/ui_events.h"
+#include "game/services/entities/entity_extension.h"
+
+namespace qv {
+namespace {
+
+bool IsCameraArea(const Collider& collider) { return collider.Object().Tag == "MainCamera"; }
+
+}  // namespace
+
+void ObjectBaseEntity::OnShow(const UserData& userData) {
+  CharacterBody::OnShow(userData);
+  SetDefaultBodyMat();
+  WatchAttackers();
+  m_subscriptions.Add<RequestUpdateLightShadowEffectEventArgs>(this, [this] { UpdateBodyPointLight(); });
+  MyGameEntry::Base->AddFixedUpdateEndEvent({this, &ObjectBaseEntity::OnFixedUpdateEndEvent});
+  ResetData();
+  Fire(ShowObjectBaseEntitySuccessEventArgs{.Target = this}, this);
+  ResetBodyDepth();
+  AnimationController->AnimationWillStartUpdateEventCallBack.Add(this, &ObjectBaseEntity::ClearEffectSprites);
+}
+
+void ObjectBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
+  if (isShutdown) return;
+  Object().SetParent(OriginParent);
+  UnspawnAllItem();
+  ResetItemsParent();
+  CharacterBody::OnHide(isShutdown, userData);
+  MyGameEntry::Base->RemoveFixedUpdateEndEvent({this, &ObjectBaseEntity::OnFixedUpdateEndEvent});
+  AnimationController->StopPlay();
+  AnimationController->ForgetCallBacksOf(*this);
+  ClearEffectSprites();
+  ResetData();
+  ClearBuffData();
+  Fire(HideObjectBaseEntitySuccessEventArgs{.Target = this}, this);
+}
+
+void ObjectBaseEntity::ResetData() {
+  CharacterBody::ResetData();
+  CachedOnHitBattleAttackLevel = 0;
+  FreezeTime = 0;
+  m_cachedFixedUpdateTime = 0;
+  for (RoutineSlot* effect : {&m_flash, &m_dissolve, &m_shake}) effect->Stop();
+  for (HitLedger& ledger : m_ledgers) ledger.Clear();
+  AttackerStatusSet.clear();
+  CachedWillStartAttacker.clear();
+  m_allItemSet.clear();
+  m_damageBuffSet.clear();
+  m_cachedBleedSet.clear();
+}
+
+void ObjectBaseEntity::HideSelf() { EntityExtension::HideEntity(*this); }
+
+void ObjectBaseEntity::OnTriggerEnter(Collider& other) {
+  if (!IsCameraArea(other)) return;
+  MainCameraVisable = true;
+  AnimationController->Pause = false;
+}
+
+// One of its colliders may leave, or be switched off, while the body is still in view.
+void ObjectBaseEntity::OnTriggerExit(Collider& other) {
+  if (!IsCameraArea(other)) return;
+  if (IsActive() && other.IsActive() && other.Bounds().Overlaps(MainCollider->Bounds())) return;
+  MainCameraVisable = false;
+  AnimationController->Pause = true;
+}
+
+// At most one step is kept in hand, or a spell of speed would cancel a later slowing.
+bool ObjectBaseEntity::TakeLogicStep(float step) {
+  if (Speed() == 1) return true;
+  m_cachedFixedUpdateTime += Speed() * step;
+  if (m_cachedFixedUpdateTime < Clock::FixedStep()) return false;
+  m_cachedFixedUpdateTime = std::min(m_cachedFixedUpdateTime - Clock::FixedStep(), Clock::FixedStep());
+  return true;
+}
+
+void ObjectBaseEntity::OnFixedUpdateEndEvent(float step, float realStep) {
+  if (AnimationController->PauseTime > 0) {
+    MoveVelocity.x = 0;
+    SetMoveOffsetVelocity(MoveVelocity);
+  }
+  if (!IsDeath()) ApplyMovementOffsets(step);
+}
+
+void ObjectBaseEntity::SetHpOffset(int offset) {
+  if (!IsDeath()) ChangeHp(offset);
+}
+
+void ObjectBaseEntity::AddHPPercentBuff(float share) { ChangeHp(RoundToInt(HpValue() * share)); }
+
+void ObjectBaseEntity::ChangeHp(std::int64_t offset) {
+  const int oldHp = CurrentHp();
+  SetCurrentHp(static_cast<int>(Clamp(oldHp + offset, 0, HpValue())));
+  OnHpValueChanged(oldHp, CurrentHp(), HpValue());
+}
+
+BuffData ObjectBaseEntity::Buffs() const {
+  BuffData sum;
+  for (const BuffData& buff : m_allBuffData) sum += buff;
+  return sum;
+}
+
+void ObjectBaseEntity::AddBuffData(const BuffData& buff) {
+  const auto twin = std::ranges::find(m_allBuffData, buff.ID, &BuffData::ID);
+  if (twin == m_allBuffData.end()) {
+    m_allBuffData.push_back(buff);
+  } else if (*twin != buff) {
+    Log::Error("添加了相同了BuffID：{0}", buff.ID);
+  }
+}
+
+void ObjectBaseEntity::RemoveBuffData(int buffID) {
+  std::erase_if(m_allBuffData, [buffID](const BuffData& buff) { return buff.ID == buffID; });
+}
+
+}  // namespace qv

@@ -1,0 +1,248 @@
+// The common base of the hero, the enemies, the companion and the NPCs: a body that can fight and be hurt.
+// The kinds run their own states on top of it and fill its hooks.
+#pragma once
+
+#include <array>
+
+#include "game/characters/base/character_probes.h"
+#include "game/characters/base/hit_ledger.h"
+#include "game/combat/buff_data.h"
+#include "game/items/item_object_pool_component.h"
+
+namespace qv {
+
+class FsmLogicBase;
+
+using AttackProgressSet = OrderedMap<Ref<IBattleObject>, AttackProgressType>;
+
+class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public ContactListener {
+ public:
+  // The state it is inside; null between leaving one and entering the next.
+  Ref<FsmLogicBase> CurrentHoldFsm;
+  // Whether it is near enough to the camera to animate.
+  bool MainCameraVisable = false;
+
+  // Combat values. The kinds set the origins from their table rows; the buffs are added at each read.
+
+  int OriginHpValue = 0;
+  float OriginAttackValue = 0;
+  float OriginDefendValue = 0;
+  // In the order of HitReaction.
+  std::array<HitThreshold, kHitReactionCount> OriginThresholds;
+  // Multiplies all damage taken.
+  float DamageRatio = 1;
+  // Takes the old, the new and the total hit points; for the boss's bar.
+  CallbackList<float, float, float> DOnUpdateHpEvent;
+
+  SceneObject& Self() const override { return Object(); }
+  Vec2 Forward() const override { return Facing(); }
+  CampType Camp() const override { return Data().Camp; }
+  bool IsDeath() const override { return CurrentHp() < 1; }
+  float AttackValue() const override { return OriginAttackValue + Buffs().AttackValueBuff; }
+  float DefendValue() const override { return OriginDefendValue + Buffs().DefendValueBuff; }
+  virtual int HpValue() const { return OriginHpValue + Buffs().HpValueBuff; }
+  virtual int CurrentHp() const { return m_currentHp; }
+  virtual void SetCurrentHp(int hp) { m_currentHp = hp; }
+  virtual DamageBuffRatios BuffDamageRatios() const { return {}; }
+
+  // The dead stay as they are.
+  virtual void SetHpOffset(int offset);
+  virtual void AddHPPercentBuff(float share);
+  virtual void Relive(std::optional<int> hp) { m_ignoreDamageObjectSet.clear(); }
+
+  // The sum of the attached stat buffs.
+  BuffData Buffs() const;
+  void AddBuffData(const BuffData& buff);
+  void RemoveBuffData(int buffID);
+  void ClearBuffData() { m_allBuffData.clear(); }
+
+  // Taking hits
+
+  // Takes the attack id and the victim.
+  Callback<void(int, IBattleObject&)> DOnAttackSuccess;
+  // The level of the hit that it is reeling from; only a higher one knocks it down again.
+  int CachedOnHitBattleAttackLevel = 0;
+
+  bool RequestAttack(IBattleObject& attacker, int attackID, AttackPropertyType property, int attackLevel) override;
+  void Attack(const OnHitData& hit) override;
+  void ApplyDamage(const OnHitData& hit) override;
+  void AttackSuccess(IBattleObject& victim, const OnHitData& hit) override { DOnAttackSuccess(hit.AttackID, victim); }
+  bool WithStandable(IBattleObject& victim, int attackID) override { return true; }
+  void WithStand(IBattleObject& defender, int attackID, int level) override { OnWithstand(defender, attackID, level); }
+  virtual void DropDamage(Vec2 startDropPoint) {}
+  // A knock-back, in local units a second. Answers the push's id.
+  virtual int AddRepel(Vec2 offset);
+  // Gives the door that the body touches one hit, if there is one.
+  bool AttackDoor();
+
+  HitThreshold ThresholdOf(HitReaction reaction) const;
+  void ClearOnHitCachedSet(HitReaction reaction) { LedgerOf(reaction).Clear(); }
+
+  void AddIgnoreDamageObject(IBattleObject& attacker) { m_ignoreDamageObjectSet.push_back(&attacker); }
+  void RemoveIgnoreDamageObject(const IBattleObject& attacker);
+  bool HasIgnoreDamageObject(const IBattleObject* attacker) const;
+  void ClearIgnoreDamageObjectSet() { m_ignoreDamageObjectSet.clear(); }
+
+  // Damage buffs
+
+  // Seconds of ice left. The kinds count it down.
+  float FreezeTime = 0;
+
+  bool IsFreeze() const { return FreezeTime > 0; }
+  void AddDamageBuffStatus(DamageBuffType kind, IBattleObject* attacker, float damageRatio) override;
+  bool HasBuff(DamageBuffType kind) const { return m_damageBuffSet.Contains(kind); }
+  void RemoveAllDamageBuff();
+  // Sets the speed and the body's material from the buffs that are on.
+  void UpdateBuffBodyMatEffect();
+
+  // Opponents
+
+  // Those it senses. The kinds wire the two callbacks below to their sensing area.
+  std::vector<Ref<ObjectBaseEntity>> EnemySet;
+  // How far the attacks that are aimed at it have come.
+  AttackProgressSet AttackerStatusSet;
+  // The hero's copy of that, taken as the guard goes up.
+  AttackProgressSet CachedWillStartAttacker;
+
+  void OnTriggerEnterCheckCollider(Collider& other);
+  void OnTriggerExitCheckCollider(Collider& other);
+  bool IsEnemy(const IBattleObject* other) const;
+  // It sticks to one living opponent for as long as it senses it.
+  ObjectBaseEntity* CurrentEnemy();
+  void SetCurrentEnemy(ObjectBaseEntity* opponent) { m_currentEnemy = opponent; }
+  bool HasWillStartAttackEnemy(const IBattleObject* attacker) const { return AttackerStatusSet.Contains(attacker); }
+  AttackProgressType GetEnemyAttackProgress(const IBattleObject* attacker) const;
+
+  // Its own attack states announce themselves through these.
+  virtual void OnSelfEnterBattleLogic(IBattleObject* target) {}
+  virtual void OnSelfExitBattleLogic() {}
+  virtual void OnSelfWillStartAttack(IBattleObject* target);
+  virtual void OnSelfBeginAttack();
+  virtual void OnSelfEndAttack();
+
+  // Items that follow the character. It returns them when it is hidden.
+
+  // Hands out an item, hangs it under `anchor` (EffectParent by default) and owns it. Null without a template.
+  template <class Item>
+  Item* AttachItem(Vec2 localPosition = {}, SceneObject* anchor = nullptr) {
+    Item* item = CreateItem<Item>();
+    if (item) Attach(*item, anchor ? *anchor : *EffectParent, localPosition);
+    return item;
+  }
+  // Owns an item that flies on its own. It stops being owned when it goes back to its pool.
+  void AddItem(ItemBase& item);
+  bool HasItem(const ItemBase* item) const;
+  void UnspawnAllItem();
+
+  // Effects
+
+  // The white flashes of a hit.
+  void ShowDamageEffect(bool show);
+  // The dissolving of a corpse.
+  void StartOrStopDeadSplitEffect(bool start, float seconds = 0);
+  // The trembling before ice breaks.
+  void StartOrStopBodyShake(bool start, float delay = 0, float seconds = 0);
+  // Shows the smears that belong to a frame of a clip, until the next step.
+  void ShowEffectSprites(std::string_view effectObject, std::string_view animation, std::string_view frame);
+  void ShowRunDust(GroundType ground);
+  // An after-image.
+  void ShowTrilFade();
+  void ShowWarnAttackTip(bool show);
+  void ShowWarnBattleTip(bool show);
+
+  virtual void HideSelf();
+  // Where the camera looks while it follows this character.
+  virtual SceneObject& BodyForwardCursor() const { return Object(); }
+  virtual bool IsDefendStatus() const { return false; }
+
+ protected:
+  void OnShow(const UserData& userData) override;
+  void OnHide(bool isShutdown, const UserData& userData) override;
+  void ResetData() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+  // After the states and the animations of a step.
+  virtual void OnFixedUpdateEndEvent(float step, float realStep);
+
+  // What follows a hit that it survives, in this order and as far as the thresholds are reached.
+  virtual void OnHit(const OnHitData& hit);
+  virtual void OnBattleCritical(const OnHitData& hit);
+  virtual void OnBattleSpasticity(const OnHitData& hit);
+  virtual void OnBattleBreak(const OnHitData& hit) {}
+  virtual void OnBattleVertigo(const OnHitData& hit);
+  virtual void OnBattleRepel(const OnHitData& hit);
+  virtual void OnBattleOnHit(const OnHitData& hit);
+  virtual void OnDeath(const OnHitData& hit);
+  virtual void OnSelfDeath(const OnHitData& hit) {}
+  // Its own attack has met a timed guard.
+  virtual void OnWithstand(IBattleObject& defender, int attackID, int attackLevel);
+  virtual void OnIceFreeze(IBattleObject* attacker, float damageRatio, float freezeTime) {}
+  virtual void OnHpValueChanged(int oldHp, int newHp, int totalHp) {}
+  virtual void OnEnemyListChanged() {}
+  virtual void OnEnemyWillStartAttack(IBattleObject& attacker);
+  virtual void OnEnemyBeginAttack(IBattleObject& attacker) {}
+  virtual void OnEnemyAttacking(IBattleObject& attacker, int attackID) {}
+  virtual void OnEnemyEndAttack(IBattleObject& attacker) {}
+  // Puts the body sprite back after a shake.
+  virtual void UpdateBodyXOffset() { SetBodyDirectionValue(BodyDirectionValue()); }
+
+  // A slowed character skips steps. Answers whether its states run in this one.
+  bool TakeLogicStep(float step);
+  // The way that a hit came, or up when its attacker is gone.
+  Vec2 DirectionOfHit(const OnHitData& hit);
+
+ private:
+  struct BleedData {
+    float OnHitTime;
+    float DamagePercent;
+  };
+
+  HitLedger& LedgerOf(HitReaction reaction) { return m_ledgers[static_cast<int>(reaction)]; }
+  bool CanBeBrokenBy(const OnHitData& hit) const;
+  void FileHit(const OnHitData& hit);
+  bool Reaches(HitReaction reaction, const OnHitData& hit);
+  bool IsGod() const;
+  void ChangeHp(std::int64_t offset);
+  void AddHitStop(float seconds);
+
+  bool EnableBleed();
+  void Freeze(IBattleObject* attacker, float damageRatio);
+  void RemoveBuff(DamageBuffType kind, ItemBase& icon);
+  void OnBuffsChanged(DamageBuffType kind);
+  void UpdateDamageBuffIconPosition();
+  void UpdateBleedEffect();
+
+  void WatchAttackers();
+  bool AdvanceAttacker(IBattleObject* attacker, AttackProgressType progress);
+  void Forget(const IBattleObject& dead);
+  ObjectBaseEntity* AsOpponent(const Collider& collider) const;
+
+  void Attach(ItemBase& item, SceneObject& anchor, Vec2 localPosition);
+  void ResetItemsParent();
+  void ClearEffectSprites();
+  void ShowDamageValue(int damage, bool isCritical);
+  void SetDefaultBodyMat();
+  Routine Flash();
+  Routine Dissolve(float seconds);
+  Routine Shake(float delay, float seconds);
+
+  int m_currentHp = 0;
+  std::vector<BuffData> m_allBuffData;
+  std::array<HitLedger, kHitReactionCount> m_ledgers;
+  std::vector<Ref<IBattleObject>> m_ignoreDamageObjectSet;
+  // The icons of each kind that is on, in the order the kinds came.
+  OrderedMap<DamageBuffType, std::vector<Ref<ItemBase>>> m_damageBuffSet;
+  std::vector<BleedData> m_cachedBleedSet;
+  Ref<ObjectBaseEntity> m_currentEnemy;
+  float m_cachedFixedUpdateTime = 0;
+
+  std::vector<Ref<ItemBase>> m_allItemSet;
+  Ref<ItemBase> m_bleedItem;
+  Ref<ItemBase> m_warnAttackTip;
+  Ref<ItemBase> m_warnBattleTip;
+  RoutineSlot m_flash;
+  RoutineSlot m_dissolve;
+  RoutineSlot m_shake;
+};
+
+}  // namespace qv

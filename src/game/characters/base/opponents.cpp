@@ -1,0 +1,84 @@
+// What a character knows of others: whom it senses, and how far their attacks on it have come.
+#include <algorithm>
+
+#include "game/characters/base/object_base_entity.h"
+#include "game/events/combat_events.h"
+
+namespace qv {
+
+ObjectBaseEntity* ObjectBaseEntity::AsOpponent(const Collider& collider) const {
+  const SceneObject& other = collider.Object();
+  const bool hostile = Data().EnemyMask.Contains(other.Layer()) && std::ranges::count(Data().EnemyTagNames, other.Tag);
+  return hostile ? other.Find<ObjectBaseEntity>() : nullptr;
+}
+
+void ObjectBaseEntity::OnTriggerEnterCheckCollider(Collider& other) {
+  ObjectBaseEntity* opponent = AsOpponent(other);
+  if (!opponent || IsEnemy(opponent)) return;
+  EnemySet.push_back(opponent);
+  OnEnemyListChanged();
+}
+
+void ObjectBaseEntity::OnTriggerExitCheckCollider(Collider& other) {
+  const ObjectBaseEntity* opponent = AsOpponent(other);
+  if (opponent && std::erase(EnemySet, opponent) > 0) OnEnemyListChanged();
+}
+
+bool ObjectBaseEntity::IsEnemy(const IBattleObject* other) const {
+  return other && std::count(EnemySet.begin(), EnemySet.end(), other) > 0;
+}
+
+ObjectBaseEntity* ObjectBaseEntity::CurrentEnemy() {
+  const auto isLiving = [](const Ref<ObjectBaseEntity>& opponent) { return opponent && !opponent->IsDeath(); };
+  if (isLiving(m_currentEnemy) && IsEnemy(m_currentEnemy)) return m_currentEnemy;
+  const auto next = std::ranges::find_if(EnemySet, isLiving);
+  return m_currentEnemy = next == EnemySet.end() ? nullptr : *next;
+}
+
+void ObjectBaseEntity::OnSelfWillStartAttack(IBattleObject* target) {
+  Fire(WillStartAttackObjectEventArgs{.Attacker = this, .Victim = target}, this);
+}
+void ObjectBaseEntity::OnSelfBeginAttack() { Fire(BeginAttackObjectEventArgs{.Attacker = this}, this); }
+void ObjectBaseEntity::OnSelfEndAttack() { Fire(EndAttackObjectEventArgs{.Attacker = this}, this); }
+
+// An attacker is followed only from the moment it announces an attack on this very character.
+void ObjectBaseEntity::WatchAttackers() {
+  using enum AttackProgressType;
+  m_subscriptions.Add<ObjectEntityDeathEventArgs>(this, [this](const auto& death) { Forget(*death.ObjectEntity); });
+  m_subscriptions.Add<WillStartAttackObjectEventArgs>(this, [this](const auto& attack) {
+    if (attack.Victim == this && attack.Attacker->Camp() != Camp()) OnEnemyWillStartAttack(*attack.Attacker);
+  });
+  m_subscriptions.Add<BeginAttackObjectEventArgs>(this, [this](const auto& attack) {
+    if (AdvanceAttacker(attack.Attacker, BeginAttack)) OnEnemyBeginAttack(*attack.Attacker);
+  });
+  m_subscriptions.Add<AttackingObjectEventArgs>(this, [this](const auto& attack) {
+    if (AdvanceAttacker(attack.Attacker, Attacking)) OnEnemyAttacking(*attack.Attacker, attack.AttackID);
+  });
+  m_subscriptions.Add<EndAttackObjectEventArgs>(this, [this](const auto& attack) {
+    if (AttackerStatusSet.Remove(attack.Attacker)) OnEnemyEndAttack(*attack.Attacker);
+  });
+}
+
+void ObjectBaseEntity::OnEnemyWillStartAttack(IBattleObject& attacker) {
+  if (!HasWillStartAttackEnemy(&attacker)) AttackerStatusSet[&attacker] = AttackProgressType::WillStartAttack;
+}
+
+bool ObjectBaseEntity::AdvanceAttacker(IBattleObject* attacker, AttackProgressType progress) {
+  AttackProgressType* known = AttackerStatusSet.Find(attacker);
+  if (known) *known = progress;
+  return known != nullptr;
+}
+
+AttackProgressType ObjectBaseEntity::GetEnemyAttackProgress(const IBattleObject* attacker) const {
+  const AttackProgressType* progress = AttackerStatusSet.Find(attacker);
+  return progress ? *progress : AttackProgressType::Null;
+}
+
+void ObjectBaseEntity::Forget(const IBattleObject& dead) {
+  AttackerStatusSet.Remove(&dead);
+  CachedWillStartAttacker.Remove(&dead);
+  for (HitLedger& ledger : m_ledgers) ledger.ForgetFirstOf(&dead);
+  RemoveIgnoreDamageObject(dead);
+}
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+#include "game/characters/states/fsm_logic_base.h"
+
+#include "game/characters/base/object_base_entity.h"
+
+namespace qv {
+
+void FsmLogicBase::Enter(FsmData data) {
+  m_owner.CurrentHoldFsm = this;
+  m_entryData = std::move(data);
+  LastUpdateTime = PreviourUpdateTime = LastFixedUpdateTime = PreviourFixedUpdateTime = 0;
+  EnterTime = Clock::Time();
+  OnEnter();
+}
+
+void FsmLogicBase::Update(float deltaTime) {
+  DeltaTime = deltaTime;
+  PreviourUpdateTime = std::exchange(LastUpdateTime, Clock::Time());
+  OnUpdate(deltaTime);
+}
+
+void FsmLogicBase::FixedUpdate(float step) {
+  FixedDeltaTime = step;
+  PreviourFixedUpdateTime = std::exchange(LastFixedUpdateTime, Clock::Time());
+  OnFixedUpdate(step);
+}
+
+void FsmLogicBase::Leave(const FsmData& next) {
+  LeaveTimePoint = Clock::Time();
+  m_owner.CurrentHoldFsm = nullptr;
+  Animation().ForgetCallBacksOf(*this);
+  OnLeave(next);
+}
+
+bool FsmLogicBase::IsCurrent() const { return m_owner.CurrentHoldFsm == this; }
+
+SpriteAnimationController& FsmLogicBase::Animation() const { return *m_owner.AnimationController; }
+
+void FsmLogicBase::PlayAnimation(std::string_view animation, bool loop, float startPercent) {
+  Animation().Play(animation,
+                   {.Loop = loop, .StartPercent = startPercent, .OnEvent = {this, &FsmLogicBase::OnAnimationEvent}});
+}
+
+}  // namespace qv

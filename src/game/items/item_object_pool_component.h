@@ -1,0 +1,58 @@
+// One pool per kind of item.
+//
+//   if (auto* splash = CreateItem<BloodInJectItem>(Pose::Along(position, direction))) splash->SetData(1);
+#pragma once
+
+#include <typeindex>
+
+#include "engine/scene/component_types.h"
+#include "framework/base/framework_component.h"
+#include "framework/pool/object_pool.h"
+#include "game/items/item_base.h"
+#include "game/services/pose.h"
+#include "game/shell/my_game_entry.h"
+
+namespace qv {
+
+// A kind is a class with a template of the same name, content/items/NAME.prefab.
+struct ItemKind {
+  std::type_index Type;
+  std::string Name;
+  std::string TemplatePath;
+};
+
+// Each folder's register function adds its kinds.
+class ItemKinds {
+ public:
+  // Also makes the class known to content.
+  template <class Item>
+  static void Add(const std::string& name, std::string_view folder = "Assets/GameMain/Items/") {
+    ComponentTypes::Add<Item>(name);
+    Add({typeid(Item), name, std::string(folder) + name + ".prefab"});
+  }
+  static const std::vector<ItemKind>& All();
+
+ private:
+  static void Add(ItemKind kind);
+};
+
+class ItemObjectPoolComponent : public FrameworkComponent {
+ public:
+  // Items hang here unless their creator attaches them to something.
+  SceneObject& Parent() const { return Object(); }
+
+  // An active item in that pose, at unit scale. Null when the kind has no template, which is logged once.
+  ItemBase* Create(std::type_index kind, const Pose& pose);
+
+ private:
+  ItemBase* Take(const ItemKind& kind);
+
+  std::vector<std::type_index> m_reportedMissing;
+};
+
+template <class Item>
+Item* CreateItem(const Pose& pose = {}) {
+  return static_cast<Item*>(MyGameEntry::MyItemObjectPool->Create(typeid(Item), pose));
+}
+
+}  // namespace qv

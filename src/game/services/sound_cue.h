@@ -1,0 +1,26 @@
+// A sound effect as the game plays it.
+//
+//   constexpr SoundCue kSwing{.Path = "Sounds/Attacks/Swing.mp3", .StartTime = 0.1f, .SpatialBlend = 1};
+//   kSwing.Play(Position());
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace qv {
+
+struct SoundCue {
+  std::string_view Path;
+  float StartTime = 0;  // seconds into the clip
+  float Volume = 1;
+  float SpatialBlend = 0;  // 0 is flat, 1 positional
+  bool Loop = false;
+
+  // Answers the sound's serial id.
+  int Play(Vec2 position = {}) const;
+  // 0 and the id of a finished sound are harmless.
+  static void Stop(int serialId);
+};
+
+}  // namespace qv
