@@ -1,11 +1,10 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
+#include "game/characters/animation/sprite_animation_controller.h"
 
 namespace qv {
 
-void RegisterCharactersClasses() {
-  // One line per class that content or a table names.
-}
+void RegisterCharactersClasses() { ComponentTypes::Add<SpriteAnimationController>("SpriteAnimationController"); }
 
 }  // namespace qv

@@ -21,8 +21,8 @@ namespace {
 constexpr int kFixedUpdateStartPriority = 200;
 
 bool IsExposedTo(const IBattleObject& victim, AttackPropertyType property) {
-  const bool ignoresDodge = property == AttackPropertyType::IgnoreDodgeAttack ||
-                            property == AttackPropertyType::IgnoreVisableWithDodgeAttack;
+  const bool ignoresDodge =
+      property == AttackPropertyType::IgnoreDodgeAttack || property == AttackPropertyType::IgnoreVisableWithDodgeAttack;
   return victim.BattleProperty == BattlePropertyType::Idle ||
          (victim.BattleProperty == BattlePropertyType::DodgeAttack && ignoresDodge);
 }

@@ -1,11 +1,10 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
+#include "game/combat/battle_component.h"
 
 namespace qv {
 
-void RegisterCombatClasses() {
-  // One line per class that content or a table names.
-}
+void RegisterCombatClasses() { ComponentTypes::Add<BattleComponent>("BattleComponent"); }
 
 }  // namespace qv

@@ -11,7 +11,8 @@ namespace qv {
 namespace {
 
 // Items are reused within a burst of one kind, and let go a second or two later.
-constexpr ObjectPoolSettings kPoolSettings{.AutoReleaseInterval = 1, .Capacity = 100, .ExpireTime = 1, .Priority = 1000};
+constexpr ObjectPoolSettings kPoolSettings{
+    .AutoReleaseInterval = 1, .Capacity = 100, .ExpireTime = 1, .Priority = 1000};
 
 std::vector<ItemKind> g_kinds;
 

@@ -1,11 +1,10 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
+#include "game/items/item_object_pool_component.h"
 
 namespace qv {
 
-void RegisterItemsClasses() {
-  // One line per class that content or a table names.
-}
+void RegisterItemsClasses() { ComponentTypes::Add<ItemObjectPoolComponent>("ItemObjectPoolComponent"); }
 
 }  // namespace qv

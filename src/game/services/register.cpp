@@ -1,11 +1,10 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
+#include "game/services/collider_listener.h"
 
 namespace qv {
 
-void RegisterServicesClasses() {
-  // One line per class that content or a table names.
-}
+void RegisterServicesClasses() { ComponentTypes::Add<ColliderListener>("ColliderListener"); }
 
 }  // namespace qv

@@ -7,10 +7,13 @@ namespace qv {
 
 int SoundCue::Play(Vec2 position) const {
   constexpr int kPriority = 100;
-  return MyGameEntry::Sound->PlaySound(
-      Path, "Sound",
-      {.Time = StartTime, .Loop = Loop, .Priority = kPriority, .VolumeInSoundGroup = Volume, .SpatialBlend = SpatialBlend},
-      position);
+  return MyGameEntry::Sound->PlaySound(Path, "Sound",
+                                       {.Time = StartTime,
+                                        .Loop = Loop,
+                                        .Priority = kPriority,
+                                        .VolumeInSoundGroup = Volume,
+                                        .SpatialBlend = SpatialBlend},
+                                       position);
 }
 
 void SoundCue::Stop(int serialId) { MyGameEntry::Sound->StopSound(serialId); }

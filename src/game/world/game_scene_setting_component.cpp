@@ -14,7 +14,8 @@ constexpr float kDepthStep = 0.001f;
 void GameSceneSettingComponent::Describe(Fields& fields) { fields("CurveSet", m_curveSet); }
 
 void GameSceneSettingComponent::OnStarted() {
-  Subscribe<HideObjectBaseEntitySuccessEventArgs>(this, [this](const auto& hide) { RemoveObjectDepth(hide.Target->Id()); });
+  Subscribe<HideObjectBaseEntitySuccessEventArgs>(this,
+                                                  [this](const auto& hide) { RemoveObjectDepth(hide.Target->Id()); });
   Subscribe<ReadyLoadSceneEventArgs>(this, [this](const auto& load) { CachedPreviousSceneID = load.CurrentSceneID; });
 }
 

@@ -52,7 +52,8 @@ void ObjectBaseEntity::ShowEffectSprites(std::string_view effectObject, std::str
                                          std::string_view frame) {
   const auto show = [&](SpriteRenderer& effect, std::string_view suffix) {
     static std::string type;
-    effect.Sprite = MyGameEntry::MyAssets->GetObjectSpriteAsset(effectObject, type.assign(animation).append(suffix), frame);
+    effect.Sprite =
+        MyGameEntry::MyAssets->GetObjectSpriteAsset(effectObject, type.assign(animation).append(suffix), frame);
   };
   show(*EffectBackGround, "_BackGround");
   show(*EffectForeGround, "_ForeGround");

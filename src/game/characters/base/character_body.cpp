@@ -114,7 +114,8 @@ MovementOffsetData* CharacterBody::GetMovementOffsetData(int id) {
 void CharacterBody::ApplyMovementOffsets(float step) {
   for (MovementOffsetData& push : m_movementOffsetSet) {
     push.Time += step;
-    const float share = MyGameEntry::MyGameSceneSetting->GetCurveValue(push.CurveName, Progress(push.Time, push.TotalTime));
+    const float share =
+        MyGameEntry::MyGameSceneSetting->GetCurveValue(push.CurveName, Progress(push.Time, push.TotalTime));
     SetMoveOffsetVelocity(LocalVelocity() + push.OffsetValue * share);
   }
   std::erase_if(m_movementOffsetSet, [](const MovementOffsetData& push) { return push.Time >= push.TotalTime; });

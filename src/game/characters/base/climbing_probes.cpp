@@ -42,7 +42,8 @@ bool CharacterProbes::OnSpeelableWall() const {
 }
 
 bool CharacterProbes::HasSpeelableWall(float direction) const {
-  return direction != 0 && Physics::Get().Raycast(BodyCenter(), Right() * direction, Width(), Data().SpeelableWallLayerMask);
+  return direction != 0 &&
+         Physics::Get().Raycast(BodyCenter(), Right() * direction, Width(), Data().SpeelableWallLayerMask);
 }
 
 bool CharacterProbes::CheckSpeelableWallByHeadPosition() const {

@@ -179,7 +179,8 @@ bool ObjectBaseEntity::AttackDoor() {
     const auto* label = collider->Object().Find<FunctionColliderBase>();
     if (!label || label->FunctionType != FunctionColliderType::Door || !label->Target) continue;
     if (auto* door = label->Target->Find<IBattleObject>()) {
-      door->Attack({.Attacker = this, .AttackID = MyGameEntry::MyBattle->AttackID(), .DamageValue = 1, .BattleAttackLevel = 1});
+      door->Attack(
+          {.Attacker = this, .AttackID = MyGameEntry::MyBattle->AttackID(), .DamageValue = 1, .BattleAttackLevel = 1});
       return true;
     }
   }

@@ -109,7 +109,8 @@ std::optional<Vec2> CharacterProbes::TryGetGroundPoint(Vec2 position) const {
 
 std::optional<Vec2> CharacterProbes::TryCircleCastCheckGround(Vec2 position, Vec2 direction, float radius,
                                                               float maxDistance) const {
-  const auto hit = Physics::Get().Cast(Shape::Circle(position, radius), direction, maxDistance, Data().AllGroundLayerMask);
+  const auto hit =
+      Physics::Get().Cast(Shape::Circle(position, radius), direction, maxDistance, Data().AllGroundLayerMask);
   return hit ? std::optional(hit->Point) : std::nullopt;
 }
 
@@ -178,7 +179,8 @@ bool CharacterProbes::CheckDownGroundSpace(float downDistance, float checkDownSc
 }
 
 std::optional<Vec2> CharacterProbes::CheckTopGroundSpace() const {
-  const Vec2 above = HeadTopPoint() + Up() * (Data().BodyStandHeight / 2 + GameSceneSettingComponent::PlatformThickness);
+  const Vec2 above =
+      HeadTopPoint() + Up() * (Data().BodyStandHeight / 2 + GameSceneSettingComponent::PlatformThickness);
   if (Physics::Get().Overlaps(BodyCapsule(above), Data().GroundLayerMask)) return std::nullopt;
   return above;
 }
