@@ -1,12 +1,20 @@
 #include "framework/framework.h"
 
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/scene/object_tree.h"
 #include "engine/scene/world.h"
 #include "framework/base/base_component.h"
 
 namespace qv {
 
-Framework::Framework(FrameworkOptions options) : m_options(std::move(options)) { Start(); }
+Framework::Framework(FrameworkOptions options) : m_options(std::move(options)) {
+  RegisterFrameworkComponents();
+  Input::Get().FocusChanged.Add(this, &Framework::OnFocusChanged);
+  Input::Get().PauseChanged.Add(this, &Framework::OnPauseChanged);
+  Input::Get().QuitRequested.Add(this, [] { Shutdown(ShutdownType::Quit); });
+  Start();
+}
 
 Framework::~Framework() { Stop(); }
 
@@ -16,15 +24,18 @@ void Framework::Shutdown(ShutdownType type) {
   if (framework.m_requested != ShutdownType::Quit) framework.m_requested = type;
 }
 
-void Framework::NotifyFocus(bool focus) {
+void Framework::OnFocusChanged(bool focus) {
   if (const auto base = ComponentRegistry::Find<BaseComponent>()) base->OnApplicationFocus(focus);
 }
 
-void Framework::NotifyPause(bool pause) {
+void Framework::OnPauseChanged(bool pause) {
   if (const auto base = ComponentRegistry::Find<BaseComponent>()) base->OnApplicationPause(pause);
 }
 
-void Framework::Start() { Assets::Get().Load<Template>(m_options.StartScene)->Instantiate(&World::Get().Root()); }
+void Framework::Start() {
+  Assets::Get().Load<Template>(m_options.StartScene)->Instantiate(&World::Get().Root());
+  Log::Info("The framework has started.");
+}
 
 void Framework::Stop() {
   // The modules go first: forms, entities and procedures expect every service to be there while they close.
@@ -39,6 +50,7 @@ void Framework::CarryOutShutdown() {
   Stop();
   m_requested.reset();
   m_hasQuit = quit || !Guarded("Restarting", [this] { Start(); });
+  if (m_hasQuit) Engine::Get().Quit();
 }
 
 }  // namespace qv

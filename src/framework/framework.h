@@ -25,7 +25,7 @@ enum class ShutdownType { Restart, Quit };
 
 class Framework : public Service<Framework> {
  public:
-  // Needs the World and the Assets. Throws a DataError if the start scene cannot be built.
+  // Needs the Engine, which it tells to quit when it does. Throws a DataError if the start scene cannot be built.
   explicit Framework(FrameworkOptions options);
   ~Framework() override;
 
@@ -35,10 +35,9 @@ class Framework : public Service<Framework> {
   const FrameworkOptions& Options() const { return m_options; }
   bool HasQuit() const { return m_hasQuit; }
 
-  void NotifyFocus(bool focus);
-  void NotifyPause(bool pause);
-
  private:
+  void OnFocusChanged(bool focus);
+  void OnPauseChanged(bool pause);
   void Start();
   void Stop();
   void CarryOutShutdown();
@@ -48,7 +47,7 @@ class Framework : public Service<Framework> {
   bool m_hasQuit = false;
 };
 
-// Lets content name the framework's components.
+// Lets content name the framework's components. A Framework does this itself.
 void RegisterFrameworkComponents();
 
 }  // namespace qv

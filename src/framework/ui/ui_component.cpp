@@ -1,6 +1,7 @@
 #include "framework/ui/ui_component.h"
 
 #include "engine/scene/component_types.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/resource/resource_component.h"
 
 namespace qv {
@@ -23,6 +24,7 @@ void UIComponent::OnStarted() {
   m_instances.emplace("Form instances");
   for (UIGroup& group : m_groups) {
     group.m_holder = &SceneObject::Create(group.Name, m_root ? m_root.Get() : &Object());
+    group.m_holder->Add<RectTransform>();
     if (m_groupHelper.empty()) continue;
     const ComponentFactory helper = ComponentTypes::Find(m_groupHelper);
     if (!helper) throw DataError(fmt::format("there is no group helper '{}'", m_groupHelper));

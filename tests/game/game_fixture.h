@@ -1,0 +1,46 @@
+// The fixture of tests that play the real game. A logged error fails the test, unless the test takes it.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/harness.h"
+#include "game/shell/my_game_entry.h"
+
+namespace qv {
+
+class GameTest : public testing::Test {
+ protected:
+  GameTest() { Log::SetPrintedLevel(LogLevel::Warning); }
+
+  // Launches the game at its first use, so a test can change Options before that.
+  Harness& Game() {
+    if (!m_game) m_game.emplace(Options);
+    return *m_game;
+  }
+  void Step(int frames = 1) { Game().Step(frames); }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) { return Game().StepUntil(done, maxFrames); }
+
+  // Closes the game as a player would. The next use launches it again, on the same data folder.
+  void QuitGame() {
+    if (!m_game) return;
+    m_game->Quit();
+    EXPECT_THAT(m_game->TakeErrors(), testing::IsEmpty()) << "The game logged errors.";
+    m_game.reset();
+  }
+  void TearDown() override { QuitGame(); }
+
+  TempFolder DataFolder;
+  GameOptions Options = OptionsFor(DataFolder);
+
+ private:
+  static GameOptions OptionsFor(const TempFolder& folder) {
+    GameOptions options;
+    options.Engine.DataFolder = folder.Path();
+    return options;
+  }
+
+  std::optional<Harness> m_game;
+};
+
+}  // namespace qv
