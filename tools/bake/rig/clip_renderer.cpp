@@ -33,6 +33,7 @@ ClipRenderer::ClipRenderer(const Rig& rig, const Skin& skin) : m_rig(rig), m_ski
 }
 
 const Ramp& ClipRenderer::RampOf(const std::string& color, const Key& key) const {
+  if (color == "smear" && m_materials.contains(m_weapon)) return m_materials.at(m_weapon).Tones;
   if (!m_materials.contains(color)) throw BakeError(key.Place, fmt::format("there is no colour '{}'", color));
   return m_materials.at(color).Tones;
 }
@@ -81,6 +82,7 @@ RenderedClip ClipRenderer::Render(const Clip& clip) {
   const std::vector<PosedFrame> frames = PoseFrames(m_rig, m_skin, clip);
   if (frames.empty()) throw BakeError(clip.Place, fmt::format("the clip '{}' has no frames", clip.Name));
   const float flutterRate = FlutterRate(frames);
+  m_weapon = clip.Weapons.size() == 1 ? clip.Weapons[0] : "";
 
   RenderedClip rendered{&clip};
   for (size_t index = 0; index < frames.size(); ++index) {

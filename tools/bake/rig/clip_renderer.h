@@ -33,6 +33,7 @@ class ClipRenderer {
   const Rig& m_rig;
   const Skin& m_skin;
   Materials m_materials;
+  std::string m_weapon;  // of the clip being drawn; a colour of that name stands in for "smear"
   SolidCanvas m_canvas;
   EffectLayer m_background;
   EffectLayer m_foreground;

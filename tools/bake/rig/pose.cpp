@@ -99,6 +99,11 @@ Pose Blend(const Pose& from, const Pose& to, float amount) {
       const auto channel = static_cast<Channel>(index);
       pose.Bones[bone][channel] = std::lerp(from.Bones[bone][channel], to.Bones[bone][channel], amount);
     }
+    // A pin that only one of the two poses has stays where it is while the hand comes or goes.
+    for (const Channel pin : {Channel::PinX, Channel::PinY}) {
+      if (from.Bones[bone][Channel::Pinned] == 0) pose.Bones[bone][pin] = to.Bones[bone][pin];
+      if (to.Bones[bone][Channel::Pinned] == 0) pose.Bones[bone][pin] = from.Bones[bone][pin];
+    }
   }
   return pose;
 }

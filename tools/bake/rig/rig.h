@@ -79,8 +79,9 @@ struct Edge {
   float Radius = 0;
 };
 
-// An arm keeps its direction in X and its reach in Y.
-enum class Channel { X, Y, Z, Angle, Turn, Tilt, Size, Squash, Grip, Count };
+// An arm keeps its direction in X and its reach in Y. As far as it is Pinned (0 to 1), its hand is at PinX, PinY
+// instead.
+enum class Channel { X, Y, Z, Angle, Turn, Tilt, Size, Squash, Grip, Pinned, PinX, PinY, Count };
 
 struct PoseEdit {
   enum class Kind { Set, Add, UsePose, Show, Hide };

@@ -50,6 +50,8 @@ Vec3 LimbTarget(const Bone& limb, const Channels& channels, Vec3 socket, const S
 
   Vec3 target = socket + Spin(channels[Channel::X])[0] * channels[Channel::Y] * length / 100.0f;
   target.z = limb.Footing.z + channels[Channel::Z] * length / 100;
+  target =
+      glm::mix(target, Vec3(channels[Channel::PinX], channels[Channel::PinY], target.z), channels[Channel::Pinned]);
   if (limb.Partner < 0) return target;
   const float grip = channels[Channel::Grip];
   const Vec3 hilt = skeleton[limb.Partner] * Vec3(grip, 0, 0);

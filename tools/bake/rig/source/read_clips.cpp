@@ -77,12 +77,14 @@ void RigReader::ReadPoseEdit(Statement& line, const std::string& word, PoseEdits
   const auto add = [&](Channel channel, float number) {
     edits.push_back({line.Place(), adds ? Kind::Add : Kind::Set, target.substr(0, dot), channel, number});
   };
-  if (dot != std::string::npos) return add(line.Choose(kChannels, target.substr(dot + 1)), line.Number(value));
-  const std::vector<float> numbers = line.Numbers(value, 1, 3);
+  const bool pins = target.ends_with(".at");
+  if (dot != std::string::npos && !pins) return add(line.Choose(kChannels, target.substr(dot + 1)), line.Number(value));
+  const std::vector<float> numbers = line.Numbers(value, pins ? 2 : 1, 3);
   if (numbers.size() != 2) add(Channel::Angle, numbers.back());
   if (numbers.size() == 1) return;
-  add(Channel::X, numbers[0]);
-  add(Channel::Y, numbers[1]);
+  add(pins ? Channel::PinX : Channel::X, numbers[0]);
+  add(pins ? Channel::PinY : Channel::Y, numbers[1]);
+  if (!adds) add(Channel::Pinned, pins ? 1 : 0);
 }
 
 void RigReader::ReadKeyWords(Statement& line, Key& key) {
