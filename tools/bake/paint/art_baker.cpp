@@ -8,20 +8,20 @@ namespace qv::bake {
 namespace {
 
 void WriteAtlas(Job& job, const art::PaintedAtlas& atlas) {
-  AtlasBuilder builder(atlas.style);
-  for (const art::PaintedSprite& sprite : atlas.sprites) {
-    builder.Add(sprite.name, sprite.picture, sprite.pivot, sprite.border);
+  AtlasBuilder builder(atlas.Style);
+  for (const art::PaintedSprite& sprite : atlas.Sprites) {
+    builder.Add(sprite.Name, sprite.Picture, sprite.Pivot, sprite.Border);
   }
-  builder.Write(job, atlas.path + ".atlas");
+  builder.Write(job, atlas.Path + ".atlas");
 }
 
 Bitmap DrawSheet(const std::vector<art::PaintedAtlas>& atlases) {
   constexpr int kWidestShown = 512;  // backdrops are judged in a scene
   ContactSheet sheet(960);
   for (const art::PaintedAtlas& atlas : atlases) {
-    sheet.BeginRow(atlas.path);
-    for (const art::PaintedSprite& sprite : atlas.sprites) {
-      if (sprite.picture.Width() <= kWidestShown) sheet.Add(sprite.picture, sprite.name);
+    sheet.BeginRow(atlas.Path);
+    for (const art::PaintedSprite& sprite : atlas.Sprites) {
+      if (sprite.Picture.Width() <= kWidestShown) sheet.Add(sprite.Picture, sprite.Name);
     }
   }
   return sheet.Draw();

@@ -14,17 +14,17 @@ constexpr std::string_view kSpriteOptions =
 SpriteFormat FormatOf(const Statement& sprite, const Scope& scope) {
   const Options options(sprite, scope);
   const Vec2 size =
-      sprite.arguments.empty() ? options.Pair("size", {0, 0}) : sprite.arguments[0].Evaluate(scope).Pair();
+      sprite.Arguments.empty() ? options.Pair("size", {0, 0}) : sprite.Arguments[0].Evaluate(scope).Pair();
   if (!Rect{Vec2(1), Vec2(kMaxSide)}.Contains(size)) {
     throw ArtMistake(fmt::format("a sprite needs a size from 1 to {} pixels", kMaxSide));
   }
-  return {.width = static_cast<int>(size.x),
-          .height = static_cast<int>(size.y),
-          .pivot = glm::round(options.Pair("pivot", {0.5f, 0.5f}) * size),
-          .tilesX = options.Flag("tilex"),
-          .tilesY = options.Flag("tiley"),
-          .smooth = options.Flag("smooth"),
-          .loops = options.Flag("loop")};
+  return {.Width = static_cast<int>(size.x),
+          .Height = static_cast<int>(size.y),
+          .Pivot = glm::round(options.Pair("pivot", {0.5f, 0.5f}) * size),
+          .TilesX = options.Flag("tilex"),
+          .TilesY = options.Flag("tiley"),
+          .Smooth = options.Flag("smooth"),
+          .Loops = options.Flag("loop")};
 }
 
 // One number for all four sides, two for the sides and the ends, or left, bottom, right and top.
@@ -38,14 +38,14 @@ AtlasBuilder::Border BorderOf(const Options& options) {
 
 // Cuts a picture into "Name_column_row", each with its own stretch of the picture's axes as the pivot.
 void AddCells(const PaintedSprite& whole, const Canvas& canvas, IVec2 cell, PaintedAtlas& atlas) {
-  const IVec2 size(whole.picture.Width(), whole.picture.Height());
+  const IVec2 size(whole.Picture.Width(), whole.Picture.Height());
   if (cell.x < 1 || cell.y < 1 || size % cell != IVec2(0)) throw ArtMistake("cells must divide the sprite's size");
   const IVec2 count = size / cell;
-  const Vec2 pivot(count.x > 1 ? 0 : whole.pivot.x, count.y > 1 ? 0 : whole.pivot.y);
+  const Vec2 pivot(count.x > 1 ? 0 : whole.Pivot.x, count.y > 1 ? 0 : whole.Pivot.y);
   PixelArea{0, 0, count.x, count.y}.ForEach([&](int column, int row) {
     const IVec2 corner = IVec2(column, row) * cell;
     const Bitmap picture = canvas.ToBitmap({corner.x, corner.y, corner.x + cell.x, corner.y + cell.y});
-    atlas.sprites.push_back({fmt::format("{}_{}_{}", whole.name, column, row), picture, pivot});
+    atlas.Sprites.push_back({fmt::format("{}_{}_{}", whole.Name, column, row), picture, pivot});
   });
 }
 
@@ -72,65 +72,65 @@ class ArtFile {
   }
 
   void Run(const Statement& statement, bool paints) {
-    if (statement.verb == "let") return Assign(statement, m_names);
-    if (statement.verb == "use") return Use(statement.name + ".art", false);
-    if (statement.verb == "def") {
-      m_definitions[statement.name] = &statement;
+    if (statement.Verb == "let") return Assign(statement, m_names);
+    if (statement.Verb == "use") return Use(statement.Name + ".art", false);
+    if (statement.Verb == "def") {
+      m_definitions[statement.Name] = &statement;
       return;
     }
     // A definition that holds sprites lets several atlases have the same set.
-    if (auto set = m_definitions.extract(statement.verb)) {
-      RunAll(set.mapped()->children, paints);
+    if (auto set = m_definitions.extract(statement.Verb)) {
+      RunAll(set.mapped()->Children, paints);
       m_definitions.insert(std::move(set));
       return;
     }
-    if (!IsAmong(statement.verb, "atlas sprite anim")) {
-      throw ArtMistake(fmt::format("\"{}\" belongs inside a sprite, anim or def", statement.verb));
+    if (!IsAmong(statement.Verb, "atlas sprite anim")) {
+      throw ArtMistake(fmt::format("\"{}\" belongs inside a sprite, anim or def", statement.Verb));
     }
     if (!paints) return;
-    for (const Statement::Option& option : statement.options) {
-      if (!IsAmong(option.name, kSpriteOptions))
-        throw ArtMistake(fmt::format("there is no option \"{}\"", option.name));
+    for (const Statement::Option& option : statement.Settings) {
+      if (!IsAmong(option.Name, kSpriteOptions))
+        throw ArtMistake(fmt::format("there is no option \"{}\"", option.Name));
     }
-    if (statement.verb == "sprite") return AddSprite(statement);
+    if (statement.Verb == "sprite") return AddSprite(statement);
     BeginAtlas(statement);
   }
 
   // An anim is an atlas of its own, whose frames are named "1" upward.
   void BeginAtlas(const Statement& statement) {
     const Options options(statement, m_names);
-    m_atlases.push_back({statement.name,
+    m_atlases.push_back({statement.Name,
                          {.PixelsPerUnit = options.Number("ppu", 32),
                           .Smooth = options.Flag("smooth"),
                           .Repeat = options.Flag("wrap"),
                           .Trim = options.Flag("trim")}});
-    m_openAtlas = statement.verb == "atlas" ? &statement : nullptr;
+    m_openAtlas = statement.Verb == "atlas" ? &statement : nullptr;
     if (!m_openAtlas) AddFrames(statement, "");
   }
 
   void AddSprite(Statement sprite) {
     if (!m_openAtlas) throw ArtMistake("a sprite needs an atlas line above it");
-    sprite.options.insert(sprite.options.end(), m_openAtlas->options.begin(), m_openAtlas->options.end());
-    AddFrames(sprite, sprite.name + "_");
+    sprite.Settings.insert(sprite.Settings.end(), m_openAtlas->Settings.begin(), m_openAtlas->Settings.end());
+    AddFrames(sprite, sprite.Name + "_");
   }
 
   void AddFrames(const Statement& sprite, const std::string& framePrefix) {
-    Scope scope(m_names, SeedOfText(sprite.name));
+    Scope scope(m_names, SeedOfText(sprite.Name));
     const Options options(sprite, scope);
     scope.Reseed(MixSeed(scope.Seed(), RoundToInt(options.Number("seed", 0))));
     const SpriteFormat format = FormatOf(sprite, scope);
     const int frames = std::max(1, RoundToInt(options.Number("frames", 1)));
-    const bool numbered = sprite.verb == "anim" || sprite.Find("frames");
+    const bool numbered = sprite.Verb == "anim" || sprite.Find("frames");
     Painter painter(m_definitions, format);
     for (int frame = 0; frame < frames; ++frame) {
       Scope moment(scope, scope.Seed());
       moment.Set("frame", Value::Of(static_cast<float>(frame)));
-      moment.Set("t", Value::Of(static_cast<float>(frame) / std::max(format.loops ? frames : frames - 1, 1)));
+      moment.Set("t", Value::Of(static_cast<float>(frame) / std::max(format.Loops ? frames : frames - 1, 1)));
       const Canvas& canvas = painter.PaintFrame(sprite, moment);
-      PaintedSprite painted{.name = numbered ? framePrefix + std::to_string(frame + 1) : sprite.name,
-                            .picture = canvas.ToBitmap({0, 0, format.width, format.height}),
-                            .pivot = format.pivot,
-                            .border = BorderOf(options)};
+      PaintedSprite painted{.Name = numbered ? framePrefix + std::to_string(frame + 1) : sprite.Name,
+                            .Picture = canvas.ToBitmap({0, 0, format.Width, format.Height}),
+                            .Pivot = format.Pivot,
+                            .Border = BorderOf(options)};
       if (sprite.Find("cells")) {
         AddCells(painted, canvas, IVec2(options.Pair("cells", {})), m_atlases.back());
       } else {
@@ -140,9 +140,9 @@ class ArtFile {
   }
 
   void Add(PaintedSprite sprite) {
-    std::vector<PaintedSprite>& sprites = m_atlases.back().sprites;
-    if (std::ranges::count(sprites, sprite.name, &PaintedSprite::name) > 0) {
-      throw ArtMistake(fmt::format("this atlas already has a sprite \"{}\"", sprite.name));
+    std::vector<PaintedSprite>& sprites = m_atlases.back().Sprites;
+    if (std::ranges::count(sprites, sprite.Name, &PaintedSprite::Name) > 0) {
+      throw ArtMistake(fmt::format("this atlas already has a sprite \"{}\"", sprite.Name));
     }
     sprites.push_back(std::move(sprite));
   }

@@ -8,16 +8,16 @@
 namespace qv::bake::art {
 
 struct PaintedSprite {
-  std::string name;
-  Bitmap picture;
-  Vec2 pivot{0, 0};
-  AtlasBuilder::Border border{};
+  std::string Name;
+  Bitmap Picture;
+  Vec2 Pivot{0, 0};
+  AtlasBuilder::Border Border{};
 };
 
 struct PaintedAtlas {
-  std::string path;  // without ".atlas"
-  AtlasStyle style;
-  std::vector<PaintedSprite> sprites{};
+  std::string Path;  // without ".atlas"
+  AtlasStyle Style;
+  std::vector<PaintedSprite> Sprites{};
 };
 
 using ReadSource = std::function<std::string(const std::string& path)>;

@@ -8,18 +8,18 @@ namespace qv::bake::art {
 
 // What a statement inherits from the groups around it.
 struct Hand {
-  Canvas* canvas = nullptr;
-  Affine placement{};  // from points of the painting to pixels of the canvas
-  PaintMode mode = PaintMode::Over;
-  float opacity = 1;
-  bool smooth = false;  // anti-aliased and undithered, for art that is not pixel art
+  Canvas* Surface = nullptr;
+  Affine Placement{};  // from points of the painting to pixels of the canvas
+  PaintMode Mode = PaintMode::Over;
+  float Opacity = 1;
+  bool Smooth = false;  // anti-aliased and undithered, for art that is not pixel art
 };
 
 struct Paint {
-  std::vector<Rgba> colors;
-  Options options;
-  Noise noise;
-  bool glows = false;
+  std::vector<Rgba> Colors;
+  Options Settings;
+  Noise Grain;
+  bool Glows = false;
 };
 
 void FillShape(const Shape& shape, const Paint& paint, const Hand& hand);

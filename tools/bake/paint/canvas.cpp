@@ -39,8 +39,8 @@ Canvas::Canvas(int width, int height, bool tilesX, bool tilesY)
 Vec2 Canvas::Period() const { return Vec2(m_tilesX ? m_width : 0, m_tilesY ? m_height : 0); }
 
 PixelArea Canvas::Clip(PixelArea area) const {
-  ClipSpan(area.left, area.right, m_width, m_tilesX);
-  ClipSpan(area.bottom, area.top, m_height, m_tilesY);
+  ClipSpan(area.Left, area.Right, m_width, m_tilesX);
+  ClipSpan(area.Bottom, area.Top, m_height, m_tilesY);
   return area;
 }
 
@@ -74,8 +74,8 @@ void Canvas::Put(int x, int y, Rgba color, PaintMode mode) {
   color = glm::clamp(color, 0.f, 1.f);
   m_pixels[index] = Combine(m_pixels[index], color * Rgba(color.a, color.a, color.a, 1), mode);
   if (m_painted.Empty()) m_painted = {x, y, x + 1, y + 1};
-  m_painted = {std::min(m_painted.left, x), std::min(m_painted.bottom, y), std::max(m_painted.right, x + 1),
-               std::max(m_painted.top, y + 1)};
+  m_painted = {std::min(m_painted.Left, x), std::min(m_painted.Bottom, y), std::max(m_painted.Right, x + 1),
+               std::max(m_painted.Top, y + 1)};
 }
 
 void Canvas::Draw(const Canvas& layer, float opacity, PaintMode mode) {
@@ -88,10 +88,10 @@ void Canvas::Clear() {
 }
 
 Bitmap Canvas::ToBitmap(PixelArea area) const {
-  Bitmap bitmap(area.right - area.left, area.top - area.bottom);
+  Bitmap bitmap(area.Right - area.Left, area.Top - area.Bottom);
   area.ForEach([&](int x, int y) {
     const Rgba color = At(x, y);
-    bitmap.At(x - area.left, area.top - 1 - y) = Color{color.r, color.g, color.b, color.a}.ToPixel();
+    bitmap.At(x - area.Left, area.Top - 1 - y) = Color{color.r, color.g, color.b, color.a}.ToPixel();
   });
   return bitmap;
 }

@@ -16,15 +16,15 @@ enum class PaintMode {
 
 // Pixel columns [left, right) and rows [bottom, top).
 struct PixelArea {
-  int left = 0, bottom = 0, right = 0, top = 0;
+  int Left = 0, Bottom = 0, Right = 0, Top = 0;
 
-  bool Empty() const { return left >= right || bottom >= top; }
-  PixelArea Grown(int margin) const { return {left - margin, bottom - margin, right + margin, top + margin}; }
+  bool Empty() const { return Left >= Right || Bottom >= Top; }
+  PixelArea Grown(int margin) const { return {Left - margin, Bottom - margin, Right + margin, Top + margin}; }
 
   template <typename Visit>
   void ForEach(Visit visit) const {
-    for (int y = bottom; y < top; ++y) {
-      for (int x = left; x < right; ++x) visit(x, y);
+    for (int y = Bottom; y < Top; ++y) {
+      for (int x = Left; x < Right; ++x) visit(x, y);
     }
   }
 };

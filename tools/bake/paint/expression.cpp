@@ -14,14 +14,14 @@ using Arguments = std::vector<Value>;
 template <typename Combine>
 Value Zip(const Value& left, const Value& right, Combine combine) {
   Value result;
-  for (size_t i = 0; i < std::max(left.atoms.size(), right.atoms.size()); ++i) {
-    result.atoms.push_back(combine(left.atoms[i % left.atoms.size()], right.atoms[i % right.atoms.size()]));
+  for (size_t i = 0; i < std::max(left.Atoms.size(), right.Atoms.size()); ++i) {
+    result.Atoms.push_back(combine(left.Atoms[i % left.Atoms.size()], right.Atoms[i % right.Atoms.size()]));
   }
   return result;
 }
 
 Value Blend(const Value& from, const Value& to, float share) {
-  return Zip(from, to, [share](Atom a, Atom b) { return Atom{glm::mix(a.channels, b.channels, share), a.isColor}; });
+  return Zip(from, to, [share](Atom a, Atom b) { return Atom{glm::mix(a.Channels, b.Channels, share), a.IsColor}; });
 }
 
 Value Along(const Arguments& keys, float share) {
@@ -44,11 +44,11 @@ float Operate(char symbol, float a, float b) {
 
 // A colour plus or minus a number moves along its ramp; a colour times a number becomes that much less opaque.
 Atom Operate(char symbol, Atom a, Atom b) {
-  if (!a.isColor && !b.isColor) return {Rgba(Operate(symbol, a.channels.x, b.channels.x))};
-  const float amount = b.channels.x;
-  if (!b.isColor && symbol == '*') return {a.channels * Rgba(1, 1, 1, amount), true};
-  if (!b.isColor && symbol == '+') return {Tones(a.channels).At(amount), true};
-  if (!b.isColor && symbol == '-') return {Tones(a.channels).At(-amount), true};
+  if (!a.IsColor && !b.IsColor) return {Rgba(Operate(symbol, a.Channels.x, b.Channels.x))};
+  const float amount = b.Channels.x;
+  if (!b.IsColor && symbol == '*') return {a.Channels * Rgba(1, 1, 1, amount), true};
+  if (!b.IsColor && symbol == '+') return {Tones(a.Channels).At(amount), true};
+  if (!b.IsColor && symbol == '-') return {Tones(a.Channels).At(-amount), true};
   throw ArtMistake("a colour can only be followed by +, - or * and a number");
 }
 
@@ -58,8 +58,8 @@ Value Pick(const Arguments& arguments) {
 }
 
 struct Function {
-  size_t argumentCount;
-  Value (*call)(const Arguments&);
+  size_t ArgumentCount;
+  Value (*Call)(const Arguments&);
 };
 
 const std::map<std::string_view, Function> kFunctions = {
@@ -79,15 +79,15 @@ Value Call(const std::string& name, const Arguments& arguments) {
   const auto found = kFunctions.find(name);
   if (found == kFunctions.end()) throw ArtMistake(fmt::format("there is no function \"{}\"", name));
   const Function& function = found->second;
-  if (arguments.size() < function.argumentCount) {
-    throw ArtMistake(fmt::format("{} takes {} arguments", name, function.argumentCount));
+  if (arguments.size() < function.ArgumentCount) {
+    throw ArtMistake(fmt::format("{} takes {} arguments", name, function.ArgumentCount));
   }
-  return function.call(arguments);
+  return function.Call(arguments);
 }
 
 Value Join(const Arguments& parts) {
   Value list;
-  for (const Value& part : parts) list.atoms.insert(list.atoms.end(), part.atoms.begin(), part.atoms.end());
+  for (const Value& part : parts) list.Atoms.insert(list.Atoms.end(), part.Atoms.begin(), part.Atoms.end());
   return list;
 }
 
@@ -95,16 +95,16 @@ Value Join(const Arguments& parts) {
 
 std::vector<float> Value::Numbers() const {
   std::vector<float> numbers;
-  for (const Atom& atom : atoms) {
-    if (!atom.isColor) numbers.push_back(atom.channels.x);
+  for (const Atom& atom : Atoms) {
+    if (!atom.IsColor) numbers.push_back(atom.Channels.x);
   }
   return numbers;
 }
 
 std::vector<Rgba> Value::Colors() const {
   std::vector<Rgba> colors;
-  for (const Atom& atom : atoms) {
-    if (atom.isColor) colors.push_back(atom.channels);
+  for (const Atom& atom : Atoms) {
+    if (atom.IsColor) colors.push_back(atom.Channels);
   }
   return colors;
 }
@@ -116,15 +116,15 @@ float Value::Number(size_t index) const {
 }
 
 float Value::NumberOr(size_t index, float fallback) const {
-  for (const Atom& atom : atoms) {
-    if (!atom.isColor && index-- == 0) return atom.channels.x;
+  for (const Atom& atom : Atoms) {
+    if (!atom.IsColor && index-- == 0) return atom.Channels.x;
   }
   return fallback;
 }
 
 Rgba Value::ColorOr(Rgba fallback) const {
-  const auto found = std::ranges::find_if(atoms, &Atom::isColor);
-  return found == atoms.end() ? fallback : found->channels;
+  const auto found = std::ranges::find_if(Atoms, &Atom::IsColor);
+  return found == Atoms.end() ? fallback : found->Channels;
 }
 
 void Scope::Set(std::string_view name, Value value) { m_names.emplace_back(name, std::move(value)); }
@@ -139,17 +139,17 @@ const Value& Scope::Get(std::string_view name) const {
 
 Value Expression::Evaluate(const Scope& scope) const {
   Arguments values;
-  for (const Expression& operand : operands) values.push_back(operand.Evaluate(scope));
-  switch (kind) {
-    case Kind::Literal: return literal;
-    case Kind::Name: return scope.Get(text);
-    case Kind::Call: return Call(text, values);
+  for (const Expression& operand : Operands) values.push_back(operand.Evaluate(scope));
+  switch (Type) {
+    case Kind::Literal: return Literal;
+    case Kind::Name: return scope.Get(Text);
+    case Kind::Call: return Call(Text, values);
     case Kind::List: return Join(values);
     case Kind::Keys: return Along(values, scope.Get("t").Number());
-    case Kind::Random: return Along(values, Chance(MixSeed(scope.Seed(), salt)));
+    case Kind::Random: return Along(values, Chance(MixSeed(scope.Seed(), Salt)));
     case Kind::Operator: break;
   }
-  return Zip(values[0], values[1], [this](Atom a, Atom b) { return Operate(text[0], a, b); });
+  return Zip(values[0], values[1], [this](Atom a, Atom b) { return Operate(Text[0], a, b); });
 }
 
 }  // namespace qv::bake::art

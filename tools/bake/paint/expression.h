@@ -18,13 +18,13 @@ struct ArtMistake : std::runtime_error {
 
 // A number (held in every channel) or a colour with straight alpha.
 struct Atom {
-  Rgba channels{0};
-  bool isColor = false;
+  Rgba Channels{0};
+  bool IsColor = false;
 };
 
 // A list of numbers and colours. A point is two numbers, a gradient several colours.
 struct Value {
-  std::vector<Atom> atoms;
+  std::vector<Atom> Atoms;
 
   static Value Of(float number) { return {{{Rgba(number)}}}; }
   static Value Of(Vec2 pair) { return {{{Rgba(pair.x)}, {Rgba(pair.y)}}}; }
@@ -64,11 +64,11 @@ struct Expression {
   static Expression Parse(std::string_view text, uint32_t salt);
   Value Evaluate(const Scope& scope) const;
 
-  Kind kind = Kind::Literal;
-  std::string text{};  // the name, function or operator
-  Value literal{};
-  uint32_t salt = 0;
-  std::vector<Expression> operands{};
+  Kind Type = Kind::Literal;
+  std::string Text{};  // the name, function or operator
+  Value Literal{};
+  uint32_t Salt = 0;
+  std::vector<Expression> Operands{};
 };
 
 }  // namespace qv::bake::art

@@ -42,17 +42,17 @@ class Parser {
 
   Expression Signed() {
     if (!Take('-')) return Operators("^", &Parser::Primary);
-    return {.kind = Kind::Operator, .text = "-", .operands = {{.literal = Value::Of(0.f)}, Signed()}};
+    return {.Type = Kind::Operator, .Text = "-", .Operands = {{.Literal = Value::Of(0.f)}, Signed()}};
   }
 
   Expression Primary() {
     if (Take('(')) return Closed(List());
-    if (Take('#')) return {.literal = Value::Of(ParseHexColor(Word()))};
+    if (Take('#')) return {.Literal = Value::Of(ParseHexColor(Word()))};
     if (std::isdigit(static_cast<unsigned char>(Peek())) || Peek() == '.') return Number();
     const std::string name(Word());
-    if (!Take('(')) return {.kind = Kind::Name, .text = name};
-    Expression call{.kind = Kind::Call, .text = name};
-    do call.operands.push_back(Keys());
+    if (!Take('(')) return {.Type = Kind::Name, .Text = name};
+    Expression call{.Type = Kind::Call, .Text = name};
+    do call.Operands.push_back(Keys());
     while (Take(','));
     return Closed(std::move(call));
   }
@@ -60,8 +60,8 @@ class Parser {
   Expression Series(Kind kind, char separator, Level next) {
     Expression first = (this->*next)();
     if (Peek() != separator) return first;
-    Expression series{.kind = kind, .salt = MixSeed(m_salt, static_cast<uint32_t>(m_at)), .operands = {first}};
-    while (Take(separator)) series.operands.push_back((this->*next)());
+    Expression series{.Type = kind, .Salt = MixSeed(m_salt, static_cast<uint32_t>(m_at)), .Operands = {first}};
+    while (Take(separator)) series.Operands.push_back((this->*next)());
     return series;
   }
 
@@ -70,7 +70,7 @@ class Parser {
     while (symbols.find(Peek()) != std::string_view::npos) {
       const std::string symbol(1, m_text[m_at++]);
       Expression right = (this->*next)();
-      left = {.kind = Kind::Operator, .text = symbol, .operands = {left, right}};
+      left = {.Type = Kind::Operator, .Text = symbol, .Operands = {left, right}};
     }
     return left;
   }
@@ -80,7 +80,7 @@ class Parser {
     const auto [end, error] = std::from_chars(m_text.data() + m_at, m_text.data() + m_text.size(), number);
     if (error != std::errc()) Fail();
     m_at = static_cast<size_t>(end - m_text.data());
-    return {.literal = Value::Of(number)};
+    return {.Literal = Value::Of(number)};
   }
 
   std::string_view Word() {

@@ -36,10 +36,10 @@ class Lattice {
 };
 
 struct Noise {
-  uint32_t seed = 0;
-  Vec2 period{0, 0};  // zero along an axis that does not tile
+  uint32_t Seed = 0;
+  Vec2 Period{0, 0};  // zero along an axis that does not tile
 
-  Lattice Cells(Vec2 cellSize, uint32_t salt = 0) const { return {MixSeed(seed, salt), cellSize, period}; }
+  Lattice Cells(Vec2 cellSize, uint32_t salt = 0) const { return {MixSeed(Seed, salt), cellSize, Period}; }
   // Layers of ever finer and fainter noise, from about -1 to 1. Creased layers make peaks rather than swells.
   float Fractal(Vec2 point, Vec2 cellSize, int octaves, bool creased = false) const;
 };

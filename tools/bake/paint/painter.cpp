@@ -22,8 +22,8 @@ constexpr std::pair<std::string_view, PaintMode> kModes[] = {
     {"add", PaintMode::Add}, {"cut", PaintMode::Cut}, {"inside", PaintMode::Inside}, {"behind", PaintMode::Behind}};
 
 Value ArgumentOf(const Statement& statement, size_t index, const Scope& scope) {
-  if (index >= statement.arguments.size()) throw ArtMistake(statement.verb + " needs more arguments");
-  return statement.arguments[index].Evaluate(scope);
+  if (index >= statement.Arguments.size()) throw ArtMistake(statement.Verb + " needs more arguments");
+  return statement.Arguments[index].Evaluate(scope);
 }
 
 // Applies "when", "during" and "t"; false when the statement is not to be drawn in this frame.
@@ -48,10 +48,10 @@ Affine Moved(const Affine& placement, Vec2 offset, float degrees = 0, Vec2 scale
 
 Hand Adjusted(Hand hand, const Options& options) {
   const Vec2 scale = options.Pair("scale", {1, 1}) * Vec2(options.Flag("flip") ? -1 : 1, 1);
-  hand.placement = Moved(hand.placement, options.Pair("at", {0, 0}), options.Number("rot", 0), scale);
-  hand.opacity *= options.Number("alpha", 1);
+  hand.Placement = Moved(hand.Placement, options.Pair("at", {0, 0}), options.Number("rot", 0), scale);
+  hand.Opacity *= options.Number("alpha", 1);
   for (const auto& [name, mode] : kModes) {
-    if (options.Flag(name)) hand.mode = mode;
+    if (options.Flag(name)) hand.Mode = mode;
   }
   return hand;
 }
@@ -59,15 +59,15 @@ Hand Adjusted(Hand hand, const Options& options) {
 }  // namespace
 
 void Assign(const Statement& statement, Scope& scope) {
-  if (!statement.arguments.empty()) throw ArtMistake("let takes only name=value pairs");
-  for (const auto& [name, value] : statement.options) scope.Set(name, value.Evaluate(scope));
+  if (!statement.Arguments.empty()) throw ArtMistake("let takes only name=value pairs");
+  for (const auto& [name, value] : statement.Settings) scope.Set(name, value.Evaluate(scope));
 }
 
 const Canvas& Painter::PaintFrame(const Statement& sprite, const Scope& scope) {
   m_layersInUse = 0;
   Canvas& canvas = BlankLayer();
-  RunBlock(sprite.children, scope,
-           {.canvas = &canvas, .placement = {.Origin = m_format.pivot}, .smooth = m_format.smooth});
+  RunBlock(sprite.Children, scope,
+           {.Surface = &canvas, .Placement = {.Origin = m_format.Pivot}, .Smooth = m_format.Smooth});
   ApplyFinishes(canvas, Options(sprite, scope), NoiseOf(scope));
   return canvas;
 }
@@ -75,71 +75,78 @@ const Canvas& Painter::PaintFrame(const Statement& sprite, const Scope& scope) {
 void Painter::RunBlock(const std::vector<Statement>& block, const Scope& outer, const Hand& hand) {
   Scope scope(outer, outer.Seed());
   for (const Statement& statement : block) {
-    statement.Blame([&] { statement.verb == "let" ? Assign(statement, scope) : Run(statement, scope, hand); });
+    statement.Blame([&] { statement.Verb == "let" ? Assign(statement, scope) : Run(statement, scope, hand); });
   }
 }
 
 void Painter::Run(const Statement& statement, const Scope& outer, Hand hand) {
   CheckOptions(statement);
-  Scope scope(outer, MixSeed(outer.Seed(), statement.salt));
+  Scope scope(outer, MixSeed(outer.Seed(), statement.Salt));
   const Options options(statement, scope);
   if (const auto seed = options.Get("seed")) scope.Reseed(MixSeed(0, static_cast<int>(seed->Number())));
   if (!EnterTime(options, scope)) return;
   hand = Adjusted(hand, options);
-  if (statement.verb == "layer" || AsksForFinish(statement)) return RunOnLayer(statement, scope, hand);
+  if (statement.Verb == "layer" || AsksForFinish(statement)) return RunOnLayer(statement, scope, hand);
   RunVerb(statement, scope, hand);
 }
 
 void Painter::RunVerb(const Statement& statement, const Scope& scope, const Hand& hand) {
-  const std::string& verb = statement.verb;
+  const std::string& verb = statement.Verb;
   if (IsShape(verb)) return DrawShape(statement, scope, hand);
   if (IsAmong(verb, "repeat scatter burst")) return RunCopies(statement, scope, hand);
   if (!kGroupOptions.contains(verb)) return Call(*m_definitions.find(verb)->second, statement, scope, hand);
-  RunBlock(statement.children, scope, hand);
+  RunBlock(statement.Children, scope, hand);
   if (verb == "mirror") {
     Hand mirrored = hand;
-    mirrored.placement = Moved(hand.placement, {0, 0}, 0, {-1, 1});
-    RunBlock(statement.children, scope, mirrored);
+    mirrored.Placement = Moved(hand.Placement, {0, 0}, 0, {-1, 1});
+    RunBlock(statement.Children, scope, mirrored);
   }
 }
 
 void Painter::RunOnLayer(const Statement& statement, const Scope& scope, const Hand& hand) {
   Canvas& layer = BlankLayer();
-  RunVerb(statement, scope, {.canvas = &layer, .placement = hand.placement, .smooth = hand.smooth});
+  RunVerb(statement, scope, {.Surface = &layer, .Placement = hand.Placement, .Smooth = hand.Smooth});
   ApplyFinishes(layer, Options(statement, scope), NoiseOf(scope));
-  hand.canvas->Draw(layer, hand.opacity, hand.mode);
+  hand.Surface->Draw(layer, hand.Opacity, hand.Mode);
   --m_layersInUse;
 }
 
 void Painter::DrawShape(const Statement& statement, const Scope& scope, Hand hand) {
   const Options options(statement, scope);
-  const Vec2 size(m_format.width, m_format.height);
-  ShapeRequest request{{}, options, NoiseOf(scope), -m_format.pivot, size - m_format.pivot};
-  Paint paint{{}, options, request.noise, statement.verb == "glow"};
-  for (const Expression& argument : statement.arguments) {
+  const Vec2 size(m_format.Width, m_format.Height);
+  ShapeRequest request{{}, options, NoiseOf(scope), -m_format.Pivot, size - m_format.Pivot};
+  Paint paint{{}, options, request.Grain, statement.Verb == "glow"};
+  for (const Expression& argument : statement.Arguments) {
     Value value = argument.Evaluate(scope);
-    if (value.atoms[0].isColor) {
-      paint.colors = value.Colors();
+    if (value.Atoms[0].IsColor) {
+      paint.Colors = value.Colors();
     } else {
-      request.arguments.push_back(std::move(value));
+      request.Arguments.push_back(std::move(value));
     }
   }
-  if (paint.colors.empty() && hand.mode != PaintMode::Cut) throw ArtMistake(statement.verb + " needs a colour");
-  if (paint.colors.empty()) paint.colors = {Rgba(1)};
-  if (paint.glows && hand.mode == PaintMode::Over) hand.mode = PaintMode::Add;
-  FillShape(MakeShape(statement.verb, request), paint, hand);
+  if (paint.Colors.empty() && hand.Mode != PaintMode::Cut) throw ArtMistake(statement.Verb + " needs a colour");
+  if (paint.Colors.empty()) paint.Colors = {Rgba(1)};
+  if (paint.Glows && hand.Mode == PaintMode::Over) hand.Mode = PaintMode::Add;
+  FillShape(MakeShape(statement.Verb, request), paint, hand);
 }
 
 // A definition sees the names in force where it is called, so one drawing serves every theme's palette.
 void Painter::Call(const Statement& definition, const Statement& call, const Scope& outer, const Hand& hand) {
-  if (!call.arguments.empty()) throw ArtMistake(call.verb + " takes its parameters as name=value");
-  if (++m_callDepth > kMaxCallDepth) throw ArtMistake(call.verb + " calls itself without end");
+  if (!call.Arguments.empty()) throw ArtMistake(call.Verb + " takes its parameters as name=value");
+  if (m_callDepth == kMaxCallDepth) throw ArtMistake(call.Verb + " calls itself without end");
   Scope scope(outer, outer.Seed());
-  for (const auto& [name, fallback] : definition.options) {
+  for (const auto& [name, fallback] : definition.Settings) {
     const Expression* given = call.Find(name);
     scope.Set(name, given ? given->Evaluate(outer) : fallback.Evaluate(scope));
   }
-  RunBlock(definition.children, scope, hand);
+  ++m_callDepth;
+  try {
+    RunBlock(definition.Children, scope, hand);
+  } catch (const PlacedArtMistake& mistake) {
+    // The fault often lies with the painting that called a shared drawing, so that is named too.
+    if (--m_callDepth > 0) throw;
+    throw PlacedArtMistake(fmt::format("{} (drawn from {})", mistake.what(), call.Place));
+  }
   --m_callDepth;
 }
 
@@ -153,19 +160,19 @@ void Painter::RunCopies(const Statement& statement, const Scope& outer, const Ha
     scope.Set("u", Value::Of(i / std::max(count - 1, 1.f)));
     const Options options(statement, scope);
     Hand copy = hand;
-    if (statement.verb == "repeat") {
-      copy.placement = Moved(hand.placement, options.Pair("step", {0, 0}) * i, options.Number("turn", 0) * i);
-    } else if (statement.verb == "scatter") {
+    if (statement.Verb == "repeat") {
+      copy.Placement = Moved(hand.Placement, options.Pair("step", {0, 0}) * i, options.Number("turn", 0) * i);
+    } else if (statement.Verb == "scatter") {
       // One copy to each strip of the area spreads them evenly.
       const Vec2 share((i + Chance(scope.Seed(), 1)) / count, Chance(scope.Seed(), 2));
       const Vec2 spot = glm::mix(ArgumentOf(statement, 1, outer).Pair(), ArgumentOf(statement, 2, outer).Pair(), share);
-      copy.placement = Moved(hand.placement, glm::round(spot));
-    } else if (const auto particle = PlaceParticle(options, scope, hand.placement)) {
-      copy.placement = *particle;
+      copy.Placement = Moved(hand.Placement, glm::round(spot));
+    } else if (const auto particle = PlaceParticle(options, scope, hand.Placement)) {
+      copy.Placement = *particle;
     } else {
       continue;
     }
-    RunBlock(statement.children, scope, copy);
+    RunBlock(statement.Children, scope, copy);
   }
 }
 
@@ -173,9 +180,9 @@ void Painter::RunCopies(const Statement& statement, const Scope& outer, const Ha
 std::optional<Affine> Painter::PlaceParticle(const Options& options, Scope& scope, const Affine& emitter) const {
   const auto chance = [&scope](int salt) { return Chance(scope.Seed(), salt); };
   const float turn = scope.Get("i").Number() / scope.Get("n").Number();
-  float elapsed = scope.Get("t").Number() - options.Number("delay", m_format.loops ? turn : 0);
-  if (m_format.loops) elapsed = glm::fract(elapsed);
-  const float age = elapsed / options.Number("life", m_format.loops ? 1 : 0.7f + 0.4f * chance(1));
+  float elapsed = scope.Get("t").Number() - options.Number("delay", m_format.Loops ? turn : 0);
+  if (m_format.Loops) elapsed = glm::fract(elapsed);
+  const float age = elapsed / options.Number("life", m_format.Loops ? 1 : 0.7f + 0.4f * chance(1));
   if (!(age >= 0 && age < 1)) return std::nullopt;
   scope.Set("t", Value::Of(age));
 
@@ -190,25 +197,25 @@ std::optional<Affine> Painter::PlaceParticle(const Options& options, Scope& scop
 
 void Painter::CheckOptions(const Statement& statement) {
   if (!m_checked.insert(&statement).second) return;
-  const auto group = kGroupOptions.find(statement.verb);
-  const auto definition = m_definitions.find(statement.verb);
+  const auto group = kGroupOptions.find(statement.Verb);
+  const auto definition = m_definitions.find(statement.Verb);
   const auto isOwn = [&](const std::string& option) {
-    if (IsShape(statement.verb)) return IsAmong(option, kShapeOptions);
+    if (IsShape(statement.Verb)) return IsAmong(option, kShapeOptions);
     return group != kGroupOptions.end() ? IsAmong(option, group->second) : definition->second->Find(option) != nullptr;
   };
-  if (!IsShape(statement.verb) && group == kGroupOptions.end() && definition == m_definitions.end()) {
-    throw ArtMistake(fmt::format("there is no shape or definition \"{}\"", statement.verb));
+  if (!IsShape(statement.Verb) && group == kGroupOptions.end() && definition == m_definitions.end()) {
+    throw ArtMistake(fmt::format("there is no shape or definition \"{}\"", statement.Verb));
   }
-  for (const Statement::Option& option : statement.options) {
-    if (!IsAmong(option.name, kCommonOptions) && !isOwn(option.name)) {
-      throw ArtMistake(fmt::format("{} has no option \"{}\"", statement.verb, option.name));
+  for (const Statement::Option& option : statement.Settings) {
+    if (!IsAmong(option.Name, kCommonOptions) && !isOwn(option.Name)) {
+      throw ArtMistake(fmt::format("{} has no option \"{}\"", statement.Verb, option.Name));
     }
   }
 }
 
 Canvas& Painter::BlankLayer() {
   if (m_layersInUse == m_layers.size()) {
-    m_layers.emplace_back(m_format.width, m_format.height, m_format.tilesX, m_format.tilesY);
+    m_layers.emplace_back(m_format.Width, m_format.Height, m_format.TilesX, m_format.TilesY);
   }
   Canvas& layer = m_layers[m_layersInUse++];
   layer.Clear();

@@ -11,13 +11,13 @@ namespace qv::bake::art {
 using Definitions = std::map<std::string, const Statement*, std::less<>>;
 
 struct SpriteFormat {
-  int width = 0;
-  int height = 0;
-  Vec2 pivot{0, 0};  // pixels from the bottom left; the origin of the painting
-  bool tilesX = false;
-  bool tilesY = false;
-  bool smooth = false;
-  bool loops = false;
+  int Width = 0;
+  int Height = 0;
+  Vec2 Pivot{0, 0};  // pixels from the bottom left; the origin of the painting
+  bool TilesX = false;
+  bool TilesY = false;
+  bool Smooth = false;
+  bool Loops = false;
 };
 
 class Painter {

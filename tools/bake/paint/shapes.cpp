@@ -39,18 +39,18 @@ Path Smoothed(const Path& points, bool closed) {
 }
 
 Path PathOf(const ShapeRequest& request, size_t count, bool closed) {
-  if (count < 2 || count > request.arguments.size()) throw ArtMistake("this shape needs more points");
+  if (count < 2 || count > request.Arguments.size()) throw ArtMistake("this shape needs more points");
   Path points;
   for (size_t i = 0; i < count; ++i) points.push_back(request.Argument(i).Pair());
-  return request.options.Flag("curve") ? Smoothed(points, closed) : points;
+  return request.Settings.Flag("curve") ? Smoothed(points, closed) : points;
 }
 
 Shape Around(const Path& points, float margin) {
   Shape shape;
-  shape.low = shape.high = points[0];
+  shape.Low = shape.High = points[0];
   for (const Vec2& point : points) {
-    shape.low = glm::min(shape.low, point - margin);
-    shape.high = glm::max(shape.high, point + margin);
+    shape.Low = glm::min(shape.Low, point - margin);
+    shape.High = glm::max(shape.High, point + margin);
   }
   return shape;
 }
@@ -62,13 +62,13 @@ Shape Stroke(const Path& points, const std::vector<float>& widths) {
     radii.push_back(Sample(widths, static_cast<float>(i) / static_cast<float>(points.size() - 1)) / 2);
   }
   Shape shape = Around(points, std::ranges::max(radii));
-  shape.probe = [=](Vec2 point) {
+  shape.Measure = [=](Vec2 point) {
     Probe nearest{1e9f};
     for (size_t i = 0; i + 1 < points.size(); ++i) {
       const float share = ShareAlong(point, points[i], points[i + 1]);
       const float radius = std::lerp(radii[i], radii[i + 1], share);
       const float distance = glm::distance(point, glm::mix(points[i], points[i + 1], share)) - radius;
-      if (distance < nearest.distance) nearest = {distance, radius};
+      if (distance < nearest.Distance) nearest = {distance, radius};
     }
     return nearest;
   };
@@ -77,8 +77,8 @@ Shape Stroke(const Path& points, const std::vector<float>& widths) {
 
 Shape Polygon(const Path& corners) {
   Shape shape = Around(corners, 0);
-  const float radius = std::min(shape.high.x - shape.low.x, shape.high.y - shape.low.y) / 2.5f;
-  shape.probe = [=](Vec2 point) {
+  const float radius = std::min(shape.High.x - shape.Low.x, shape.High.y - shape.Low.y) / 2.5f;
+  shape.Measure = [=](Vec2 point) {
     float distance = 1e9f;
     bool inside = false;
     Vec2 from = corners.back();
@@ -96,11 +96,11 @@ Shape Polygon(const Path& corners) {
 Shape Rectangle(Vec2 corner, Vec2 opposite, const Options& options) {
   Shape shape = Around({corner, opposite}, 0);
   const Vec2 centre = (corner + opposite) / 2.f;
-  const Vec2 half = shape.high - centre;
+  const Vec2 half = shape.High - centre;
   const float thickness = std::min(half.x, half.y);
   const float rounding = std::min(options.Number("radius", 0), thickness);
   const float chamfer = options.Number("chamfer", 0);
-  shape.probe = [=](Vec2 point) {
+  shape.Measure = [=](Vec2 point) {
     const Vec2 beyond = glm::abs(point - centre) - half + rounding;
     float distance = glm::length(glm::max(beyond, 0.f)) + std::min(std::max(beyond.x, beyond.y), 0.f) - rounding;
     if (chamfer > 0) distance = std::max(distance, (beyond.x + beyond.y + chamfer) * 0.7071f);
@@ -119,12 +119,12 @@ Shape Disc(const ShapeRequest& request) {
 }
 
 Shape Line(const ShapeRequest& request) {
-  const Path points = PathOf(request, request.arguments.size() - 1, false);
-  return Stroke(points, request.arguments.back().Numbers());
+  const Path points = PathOf(request, request.Arguments.size() - 1, false);
+  return Stroke(points, request.Arguments.back().Numbers());
 }
 
 Shape Solid(Shape shape) {
-  shape.solid = true;
+  shape.Solid = true;
   return shape;
 }
 
@@ -133,7 +133,7 @@ Shape Arc(const ShapeRequest& request, Vec2 angles) {
   const Vec2 centre = request.Argument(0).Pair();
   const Vec2 radii = request.Argument(1).Pair();
   std::vector<float> widths = request.Argument(2).Numbers();
-  if (request.options.Flag("taper")) {
+  if (request.Settings.Flag("taper")) {
     const float width = request.Argument(2).Number();
     widths = {0, width * 0.6f, width * 0.92f, width, width * 0.92f, width * 0.6f, 0};
   }
@@ -161,11 +161,11 @@ Shape Bolt(const ShapeRequest& request) {
   const Vec2 from = request.Argument(0).Pair();
   const Vec2 span = request.Argument(1).Pair() - from;
   const float length = std::max(glm::length(span), 1.f);
-  const float jag = request.options.Number("jag", 5);
+  const float jag = request.Settings.Number("jag", 5);
   const int pieces = std::max(3, static_cast<int>(length / std::max(jag * 1.6f, 2.f)));
   Path points;
   for (int i = 0; i <= pieces; ++i) {
-    const float sway = i == 0 || i == pieces ? 0 : (Chance(request.noise.seed, i) * 2 - 1) * jag;
+    const float sway = i == 0 || i == pieces ? 0 : (Chance(request.Grain.Seed, i) * 2 - 1) * jag;
     const float share = static_cast<float>(i) / static_cast<float>(pieces);
     points.push_back(from + span * share + Vec2(-span.y, span.x) / length * sway);
   }
@@ -176,12 +176,12 @@ Shape Bolt(const ShapeRequest& request) {
 Shape Ridge(const ShapeRequest& request) {
   const float level = request.Argument(0).Number();
   const Vec2 swell = request.Argument(1).Pair();
-  const bool sharp = request.options.Flag("sharp");
-  const auto probe = [=, noise = request.noise](Vec2 point) {
+  const bool sharp = request.Settings.Flag("sharp");
+  const auto probe = [=, noise = request.Grain](Vec2 point) {
     const float height = level + swell.x * noise.Fractal({point.x, 0}, {swell.y, 1}, sharp ? 5 : 3, sharp);
     return Probe{point.y - height, swell.x};
   };
-  return {request.spriteLow, {request.spriteHigh.x, level + swell.x * 1.4f}, probe};
+  return {request.SpriteLow, {request.SpriteHigh.x, level + swell.x * 1.4f}, probe};
 }
 
 // Patches between two heights: their size, and the share of the band that they cover.
@@ -189,17 +189,17 @@ Shape Clouds(const ShapeRequest& request) {
   const Vec2 band = request.Argument(0).Pair();
   const Vec2 size = request.Argument(1).Pair();
   const float threshold = 1 - 2 * request.Argument(2).Number();
-  const auto probe = [=, noise = request.noise](Vec2 point) {
+  const auto probe = [=, noise = request.Grain](Vec2 point) {
     const float offCentre = (2 * point.y - band.x - band.y) / (band.y - band.x);
     const float density = noise.Fractal(point, size, 4) - 1.6f * std::pow(offCentre, 4.f);
     return Probe{(threshold - density) * size.y * 0.7f, size.y / 3};
   };
-  return {{request.spriteLow.x, band.x}, {request.spriteHigh.x, band.y}, probe};
+  return {{request.SpriteLow.x, band.x}, {request.SpriteHigh.x, band.y}, probe};
 }
 
 Shape Dot(const ShapeRequest& request) {
   const Vec2 corner = glm::floor(request.Argument(0).Pair());
-  return Rectangle(corner, corner + 1.f, request.options);
+  return Rectangle(corner, corner + 1.f, request.Settings);
 }
 
 using Request = const ShapeRequest&;
@@ -209,10 +209,10 @@ const std::map<std::string_view, Shape (*)(Request)> kShapes = {
     {"ball", [](Request r) { return Solid(Disc(r)); }},
     {"line", Line},
     {"limb", [](Request r) { return Solid(Line(r)); }},
-    {"box", [](Request r) { return Rectangle(r.Argument(0).Pair(), r.Argument(1).Pair(), r.options); }},
-    {"fill", [](Request r) { return Rectangle(r.spriteLow, r.spriteHigh, r.options); }},
+    {"box", [](Request r) { return Rectangle(r.Argument(0).Pair(), r.Argument(1).Pair(), r.Settings); }},
+    {"fill", [](Request r) { return Rectangle(r.SpriteLow, r.SpriteHigh, r.Settings); }},
     {"dot", Dot},
-    {"poly", [](Request r) { return Polygon(PathOf(r, r.arguments.size(), true)); }},
+    {"poly", [](Request r) { return Polygon(PathOf(r, r.Arguments.size(), true)); }},
     {"ring",
      [](Request r) {
        return Arc(r, {0, 360});
@@ -227,8 +227,8 @@ const std::map<std::string_view, Shape (*)(Request)> kShapes = {
 }  // namespace
 
 const Value& ShapeRequest::Argument(size_t index) const {
-  if (index >= arguments.size()) throw ArtMistake("this shape needs more arguments");
-  return arguments[index];
+  if (index >= Arguments.size()) throw ArtMistake("this shape needs more arguments");
+  return Arguments[index];
 }
 
 bool IsShape(std::string_view verb) { return kShapes.contains(verb); }

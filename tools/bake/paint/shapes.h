@@ -10,25 +10,25 @@ namespace qv::bake::art {
 
 struct Shape {
   struct Probe {
-    float distance = 0;  // negative inside
-    float radius = 0;    // how thick the shape is here, which sets how a solid curves
+    float Distance = 0;  // negative inside
+    float Radius = 0;    // how thick the shape is here, which sets how a solid curves
   };
 
-  Vec2 low{0, 0};
-  Vec2 high{0, 0};
-  std::function<Probe(Vec2)> probe;
-  bool solid = false;  // shaded as a rounded body unless it is painted "flat"
+  Vec2 Low{0, 0};
+  Vec2 High{0, 0};
+  std::function<Probe(Vec2)> Measure;
+  bool Solid = false;  // shaded as a rounded body unless it is painted "flat"
 };
 
 struct ShapeRequest {
   // The argument at `index`; throws when there is none.
   const Value& Argument(size_t index) const;
 
-  std::vector<Value> arguments;  // without the colour
-  Options options;
-  Noise noise;
-  Vec2 spriteLow;
-  Vec2 spriteHigh;
+  std::vector<Value> Arguments;  // without the colour
+  Options Settings;
+  Noise Grain;
+  Vec2 SpriteLow;
+  Vec2 SpriteHigh;
 };
 
 bool IsShape(std::string_view verb);

@@ -18,7 +18,7 @@ class Reader {
     std::vector<Statement> block;
     while (true) {
       SkipBlanks();
-      if (AtEnd() && opener) throw PlacedArtMistake(opener->place + ": this { is never closed");
+      if (AtEnd() && opener) throw PlacedArtMistake(opener->Place + ": this { is never closed");
       if (AtEnd()) return block;
       if (Take('}')) {
         if (!opener) throw PlacedArtMistake(Place() + ": this } closes nothing");
@@ -35,37 +35,37 @@ class Reader {
  private:
   Statement ReadStatement() {
     Statement statement;
-    statement.place = Place();
+    statement.Place = Place();
     std::vector<std::string_view> words;
     for (std::string_view word = Word(); !word.empty(); word = Word()) {
       words.push_back(word);
-      statement.salt = MixSeed(statement.salt, SeedOfText(word));
+      statement.Salt = MixSeed(statement.Salt, SeedOfText(word));
     }
     statement.Blame([&] { Interpret(words, statement); });
-    if (Take('{')) statement.children = Block(&statement);
+    if (Take('{')) statement.Children = Block(&statement);
     return statement;
   }
 
   static void Interpret(std::span<const std::string_view> words, Statement& statement) {
     if (words.empty()) throw ArtMistake("a { belongs at the end of a statement");
-    statement.verb = words[0];
+    statement.Verb = words[0];
     size_t next = 1;
-    if (IsAmong(statement.verb, kNamingVerbs)) {
-      if (words.size() < 2) throw ArtMistake(statement.verb + " needs a name");
-      statement.name = words[next++];
+    if (IsAmong(statement.Verb, kNamingVerbs)) {
+      if (words.size() < 2) throw ArtMistake(statement.Verb + " needs a name");
+      statement.Name = words[next++];
     }
-    for (; next < words.size(); ++next) AddWord(words[next], MixSeed(statement.salt, next), statement);
+    for (; next < words.size(); ++next) AddWord(words[next], MixSeed(statement.Salt, next), statement);
   }
 
   static void AddWord(std::string_view word, uint32_t salt, Statement& statement) {
     const size_t equals = word.find('=');
     if (equals != std::string_view::npos) {
-      statement.options.push_back(
+      statement.Settings.push_back(
           {std::string(word.substr(0, equals)), Expression::Parse(word.substr(equals + 1), salt)});
     } else if (IsAmong(word, kFlags)) {
-      statement.options.push_back({std::string(word), {.literal = Value::Of(1.f)}});
+      statement.Settings.push_back({std::string(word), {.Literal = Value::Of(1.f)}});
     } else {
-      statement.arguments.push_back(Expression::Parse(word, salt));
+      statement.Arguments.push_back(Expression::Parse(word, salt));
     }
   }
 
@@ -122,8 +122,8 @@ bool IsAmong(std::string_view word, std::string_view words) {
 }
 
 const Expression* Statement::Find(std::string_view option) const {
-  const auto found = std::ranges::find(options, option, &Option::name);
-  return found == options.end() ? nullptr : &found->value;
+  const auto found = std::ranges::find(Settings, option, &Option::Name);
+  return found == Settings.end() ? nullptr : &found->Value;
 }
 
 std::vector<Statement> ReadStatements(std::string_view text, const std::string& fileName) {

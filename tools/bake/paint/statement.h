@@ -15,8 +15,8 @@ struct PlacedArtMistake : std::runtime_error {
 
 struct Statement {
   struct Option {
-    std::string name;
-    Expression value;  // a bare flag has the value 1
+    std::string Name;
+    Expression Value;  // a bare flag has the value 1
   };
 
   const Expression* Find(std::string_view option) const;
@@ -27,17 +27,17 @@ struct Statement {
     try {
       work();
     } catch (const ArtMistake& mistake) {
-      throw PlacedArtMistake(place + ": " + mistake.what());
+      throw PlacedArtMistake(Place + ": " + mistake.what());
     }
   }
 
-  std::string verb;
-  std::string name;   // of an atlas, sprite, definition or used file
-  std::string place;  // "file:line"
-  uint32_t salt = 0;  // from the text, so that editing one line leaves the random numbers of all others alone
-  std::vector<Expression> arguments;
-  std::vector<Option> options;
-  std::vector<Statement> children;
+  std::string Verb;
+  std::string Name;   // of an atlas, sprite, definition or used file
+  std::string Place;  // "file:line"
+  uint32_t Salt = 0;  // from the text, so that editing one line leaves the random numbers of all others alone
+  std::vector<Expression> Arguments;
+  std::vector<Option> Settings;
+  std::vector<Statement> Children;
 };
 
 std::vector<Statement> ReadStatements(std::string_view text, const std::string& fileName);

@@ -11,8 +11,8 @@ constexpr float kLitEdge = 0.55f;
 constexpr float kShadedEdge = -0.4f;
 
 struct Block {
-  Vec2 within;  // pixels from the block's bottom left
-  float tone;   // each block is a little lighter or darker than its neighbours
+  Vec2 Within;  // pixels from the block's bottom left
+  float Tone;   // each block is a little lighter or darker than its neighbours
 };
 
 // The block under `point` in courses that are shifted by half a block in turn, or at random.
@@ -53,26 +53,26 @@ float Shingles(const Lattice& cells, Vec2 point) {
 // Irregular rounded stones: the regions nearest to one random site per cell.
 float Stones(const Lattice& cells, Vec2 point) {
   struct Site {
-    Vec2 offset{1e4f, 1e4f};
-    float tone = 0;
+    Vec2 Offset{1e4f, 1e4f};
+    float Tone = 0;
   } nearest, second;
   const Vec2 position = cells.ToCells(point);
   for (int row = FloorToInt(position.y) - 1; row <= FloorToInt(position.y) + 1; ++row) {
     for (int column = FloorToInt(position.x) - 1; column <= FloorToInt(position.x) + 1; ++column) {
       const Vec2 jitter(cells.ChanceAt(column, row, 1), cells.ChanceAt(column, row, 2));
       Site site{Vec2(column, row) + 0.1f + jitter * 0.8f - position, (cells.ChanceAt(column, row) - 0.6f) * 0.8f};
-      if (glm::length(site.offset) < glm::length(nearest.offset)) std::swap(site, nearest);
-      if (glm::length(site.offset) < glm::length(second.offset)) second = site;
+      if (glm::length(site.Offset) < glm::length(nearest.Offset)) std::swap(site, nearest);
+      if (glm::length(site.Offset) < glm::length(second.Offset)) second = site;
     }
   }
-  const Vec2 outward = glm::normalize(second.offset - nearest.offset);
-  const float rounding = 0.1f * std::pow(glm::length(nearest.offset) * 1.3f, 4.f);
-  const float cellsToEdge = glm::dot((nearest.offset + second.offset) / 2.f, outward) - rounding;
+  const Vec2 outward = glm::normalize(second.Offset - nearest.Offset);
+  const float rounding = 0.1f * std::pow(glm::length(nearest.Offset) * 1.3f, 4.f);
+  const float cellsToEdge = glm::dot((nearest.Offset + second.Offset) / 2.f, outward) - rounding;
   const float toEdge = cellsToEdge / glm::length(outward / cells.CellSize());
   if (toEdge < 0.5f) return kJoint;
   const float facing = glm::dot(outward, Vec2(0.45f, 0.89f));
-  if (toEdge < 2 && facing > 0.35f) return nearest.tone + kLitEdge;
-  return toEdge < 3 && facing < -0.2f ? nearest.tone + kShadedEdge : nearest.tone;
+  if (toEdge < 2 && facing > 0.35f) return nearest.Tone + kLitEdge;
+  return toEdge < 3 && facing < -0.2f ? nearest.Tone + kShadedEdge : nearest.Tone;
 }
 
 float Stripes(const Lattice& cells, Vec2 point) {

@@ -9,8 +9,8 @@ namespace qv::bake {
 struct TerrainBox {
   enum class Kind { Floor, Wall, Ceiling, Core, Platform };
 
-  Kind kind;
-  Rect area;  // in cells
+  Kind Type;
+  Rect Area;  // in cells
 };
 
 std::vector<TerrainBox> BuildColliders(const TerrainGrid& grid);
