@@ -1,0 +1,69 @@
+#include "game/world/scenery/backgrounds.h"
+
+#include "app/game_options.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object_tree.h"
+#include "support/logged_errors.h"
+
+namespace qv {
+namespace {
+
+class Backgrounds : public testing::Test {
+ protected:
+  Backgrounds() { RegisterBackgroundComponents(); }
+  void TearDown() override { EXPECT_THAT(m_errors.Lines, testing::IsEmpty()); }
+
+  static SceneObject& Make(const std::string& tree) { return Template(Json::Parse(tree)).Instantiate(); }
+
+  LoggedErrors m_errors;
+  Engine m_engine{DefaultEngineOptions()};
+};
+
+TEST_F(Backgrounds, ALayerShiftsByWhatIsLeftAfterWholeRepeats) {
+  const std::string clamped =
+      R"("Loop": "ClampY", "HeightY0": 0, "HeightY1": 4, "TargetFollowY0": 10, "TargetFollowY1": 20)";
+  const std::vector<std::tuple<std::string, Vec2, Vec2>> cases = {
+      {R"("Ratio": 0.5)", {60, 9}, {-30, 1}},
+      {R"("Ratio": 0.5, "Loop": "FixedLocalY")", {120, 9}, {-7.2f, 0}},
+      {R"("Loop": "FixedStartY", "StartY": 2)", {-60, 9}, {7.2f, -7}},
+      {R"("Loop": "LoopY")", {0, -30}, {0, 6}},
+      {clamped, {0, 15}, {0, 2}},
+      {clamped, {0, 25}, {0, 4}},
+  };
+  for (const auto& [fields, camera, expected] : cases) {
+    SceneObject& root = Make(R"({
+      "components": {"StepLoopRollBackGroundController": {"Enable_X": true, "Enable_Y": true, "AllBackGround": ["L"]}},
+      "children": [{"name": "L", "position": [0, 1], "components": {"StepLoopRollBackGround": {"Target": ".", )" +
+                             fields + "}}}]}");
+    auto& controller = root.Get<StepLoopRollBackGroundController>();
+    controller.OnCameraUpdatePosition(camera);
+    EXPECT_LT(Distance(controller.AllBackGround[0]->Position(), camera + expected), 1e-3f) << fields;
+  }
+}
+
+TEST_F(Backgrounds, CloudsRollAndWrap) {
+  const SceneObject& clouds = Make(
+      R"({"components": {"LoopRollBackGround": {"Target": ".", "RollDirection": -1, "RollSpeed": 7, "MaxDistance": 5}}})");
+  for (int frame = 0; frame < 50; ++frame) m_engine.RunFrame(0.02f);
+  EXPECT_NEAR(clouds.Position().x, 2, 1e-3f);
+}
+
+TEST_F(Backgrounds, EveryThemeFillsTheTallestViewWhereverTheCameraGoes) {
+  auto& camera = SceneObject::Create("Camera").Add<Camera>();
+  camera.OrthographicSize = 9;
+  camera.Background = Color::Rgb(0x00ff00);
+  for (const char* theme :
+       {"Village", "Forest", "Ruins", "Tomb", "Snowfield", "Foundry", "DeadTower", "Mine", "TrainingRoom"}) {
+    SceneObject& backdrop = Template::Load(fmt::format("Templates/Themes/{}.prefab", theme))->Instantiate();
+    for (const Vec2& position : {Vec2(66, -40), Vec2(-530, 90)}) {
+      camera.Object().SetPosition(position);
+      backdrop.Get<StepLoopRollBackGroundController>().OnCameraUpdatePosition(position);
+      const Bitmap view = Renderer::Get().Capture(camera, {192, 144});
+      EXPECT_EQ(std::ranges::count(view.Pixels(), camera.Background->ToPixel()), 0) << theme;
+    }
+    backdrop.SetActive(false);
+  }
+}
+
+}  // namespace
+}  // namespace qv
