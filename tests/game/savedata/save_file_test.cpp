@@ -1,0 +1,198 @@
+#include "game/savedata/save_file.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/random.h"
+#include "framework/base/base_component.h"
+#include "game/data_fixture.h"
+#include "game/events/progress_events.h"
+#include "game/savedata/default_setting_helper.h"
+
+namespace qv {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string kHead = "\x47\x46\x53\x00"s;
+
+TEST(SaveFileFormat, IsExactToTheByte) {
+  const std::string long128(128, 'x');
+  const std::pair<SettingMap, std::string> cases[] = {
+      {{}, kHead + "\x00"s},
+      {{{"a", "1"}}, kHead + "\1\1a\1" + "1"},
+      {{{"a", long128}}, kHead + "\1\1a\x80\x01" + long128},
+      {{{"é", ""}, {"b", ""}, {"Z", ""}}, kHead + "\3\1Z\0\1b\0\2é\0"s},
+  };
+  for (const auto& [entries, bytes] : cases) {
+    EXPECT_EQ(EncodeSaveFile(entries), bytes);
+    SettingMap read{{"stale", "1"}};
+    DecodeSaveFile(bytes, read);
+    EXPECT_EQ(read, entries);
+  }
+  EXPECT_TRUE(IsSoundSaveFile(kHead + "\2\1b\0\1a\0"s));
+}
+
+TEST(SaveFileFormat, RefusesDamage) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"XFS\0\0"s, "Header is invalid"},
+      {"\x47\x46\x53\x07\0"s, "Deserialize callback '7' is not exist."},
+      {"", "ends too early"},
+      {kHead + "\xff\xff\xff\xff\x0f", "ends too early"},
+      {kHead + "\x01\xff\xff\xff\xff\x7f" + "a", "ends too early"},
+      {kHead + "\x80\x80\x80\x80\x80\x00"s, "five bytes"},
+      {kHead + "\2\1a\0\1a\0"s, "twice"},
+  };
+  for (const auto& [bytes, reason] : cases) {
+    SettingMap read;
+    const std::string& damaged = bytes;
+    EXPECT_THAT([&] { DecodeSaveFile(damaged, read); }, testing::ThrowsMessage<DataError>(HasSubstr(reason)));
+  }
+  for (const std::string& record : {R"({"HP": "many"})"s, "{"s, std::string(100000, '[')}) {
+    EXPECT_FALSE(IsSoundSaveFile(EncodeSaveFile({{"MyGameData", record}})));
+  }
+}
+
+class SaveFile : public DataFixture {
+ protected:
+  static constexpr const char* kName = "Quorvane.dat";
+
+  static void Save() { Fire(RequestSaveGameDataFileEventArgs{}); }
+  static void Earn(int gold) { Fire(AddGoldValueEventArgs{.GoldValue = gold}); }
+  bool Exists(std::string_view name) const { return std::filesystem::exists(m_dataFolder / name); }
+};
+
+TEST_F(SaveFile, QuittingKeepsProgressMadeSinceTheLastSave) {
+  Launch();
+  EXPECT_FALSE(Exists(kName));
+  Earn(70);
+  Launch();
+  EXPECT_EQ(Data().GoldValue(), 70);
+  EXPECT_EQ(Data().StartGameCount(), 2);
+
+  // A run that ends before it has read the record must not replace it.
+  StartServices();
+  Save();
+  Launch();
+  EXPECT_EQ(Data().GoldValue(), 70);
+}
+
+TEST_F(SaveFile, ADownloadSurvivesTheShutdownWhileSavingIsOff) {
+  Launch();
+  DefaultSettingHelper::EnableSaveData = false;
+  m_dataFolder.Write(kName, "downloaded");
+  Save();
+  Quit();
+  EXPECT_EQ(m_dataFolder.Read(kName), "downloaded");
+}
+
+TEST_F(SaveFile, LosingFocusSavesOnlyDuringPlayAndAlsoWhenPaused) {
+  Launch();
+  MyGameEntry::Base->OnApplicationFocus(false);
+  Data().IsEnterGame = true;
+  MyGameEntry::Base->OnApplicationFocus(true);
+  EXPECT_FALSE(Exists(kName));
+  MyGameEntry::Base->OnApplicationPause(true);
+  MyGameEntry::Base->OnApplicationFocus(false);
+  EXPECT_TRUE(Exists(kName));
+}
+
+TEST_F(SaveFile, DamagedFilesAreKeptAsideEachOnce) {
+  const std::string badRecord = EncodeSaveFile({{"MyGameData", "{\"HP\": "}, {"Volume", "loud"}, {"Other", "7"}});
+  for (const std::string& bytes : {"rubbish"s, "rubbish"s, badRecord}) {
+    Quit();
+    m_dataFolder.Write(kName, bytes);
+    Launch();
+    EXPECT_EQ(Data().StartGameCount(), 1);
+    EXPECT_THAT(std::exchange(m_errors.Lines, {}), testing::SizeIs(1));
+  }
+  EXPECT_EQ(Settings().GetInt("Other"), 7);
+  EXPECT_EQ(Settings().GetFloat("Volume", 0.5f), 0.5f);
+  EXPECT_THAT(std::exchange(m_errors.Lines, {}), ElementsAre(HasSubstr("Volume")));
+  Save();
+  EXPECT_TRUE(IsSoundSaveFile(m_dataFolder.Read(kName)));
+  EXPECT_EQ(m_dataFolder.Read("Quorvane.dat.damaged-1"), "rubbish");
+  EXPECT_EQ(m_dataFolder.Read("Quorvane.dat.damaged-2"), badRecord);
+  EXPECT_FALSE(Exists("Quorvane.dat.damaged-3"));
+}
+
+TEST_F(SaveFile, AFullDiskKeepsTheOldFile) {
+  Launch();
+  Save();
+  const std::string before = m_dataFolder.Read(kName);
+  Settings().SetString("Filler", std::string(1 << 20, 'x'));
+
+  rlimit unlimited{};
+  getrlimit(RLIMIT_FSIZE, &unlimited);
+  const rlimit nearlyFull{1 << 19, unlimited.rlim_max};
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &nearlyFull);
+  const LogListener log([this](LogLevel, std::string_view line) { Note(std::string(line)); });
+  const bool saved = Settings().Save();
+  setrlimit(RLIMIT_FSIZE, &unlimited);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(saved);
+  EXPECT_THAT(Heard(), HasSubstr("Save settings failure"));
+  EXPECT_EQ(m_dataFolder.Read(kName), before);
+}
+
+TEST_F(SaveFile, AKillDuringSavingLeavesAWholeFile) {
+  Launch();
+  Settings().SetString("Filler", std::string(100000, 'x'));
+  Save();
+  for (int round = 0; round < 200; ++round) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    while (saver == 0) Settings().Save();
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + 23 * round));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    ASSERT_TRUE(IsSoundSaveFile(m_dataFolder.Read(kName))) << round;
+  }
+}
+
+TEST_F(SaveFile, MangledFilesStillStartAPlayableGame) {
+  Launch();
+  Quit();
+  const std::string sound = m_dataFolder.Read(kName);
+  RandomStream random(11);
+  for (int round = 0; round < 60; ++round) {
+    std::string bytes = sound;
+    const int place = random.Range(0, static_cast<int>(bytes.size()));
+    if (round % 6 == 0) {
+      bytes.resize(place);
+    } else if (round % 6 == 1) {
+      bytes[place] = static_cast<char>(random.Bits());
+    } else {
+      // These stay well-formed, so they reach the rules.
+      SettingMap entries;
+      DecodeSaveFile(bytes, entries);
+      std::string& record = entries["MyGameData"];
+      for (std::size_t at = record.find(":0"); at != record.npos; at = record.find(":0", at + 1)) {
+        if (record[at + 2] == '.' || random.Range(0, 4) != 0) continue;
+        record.replace(at + 1, 1, random.Range(0, 2) ? "2147483647" : "-2147483648");
+      }
+      bytes = EncodeSaveFile(entries);
+    }
+    m_dataFolder.Write(kName, bytes);
+    Launch();
+    m_errors.Lines.clear();
+    Earn(5);
+    Data().AddBloodVialSurplus(5);
+    RunSeconds(0.1f);
+    EXPECT_GT(Data().HP(), 0);
+    EXPECT_TRUE(Tables().GetCurrentDifficultyLevelDataRow());
+    EXPECT_TRUE(Tables().GetHeroWeaponAttack(Data().CurrentWeapon()));
+    EXPECT_TRUE(Tables().IsMap(Data().CurrentHeroSceneID()));
+    ASSERT_THAT(m_errors.Lines, testing::IsEmpty());
+    Quit();
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,128 @@
+// What the shipped values must get right, however they are tuned.
+#include "framework/localization/localization_component.h"
+#include "game/data_fixture.h"
+#include "game/tables/state_classes.h"
+
+namespace qv {
+namespace {
+
+using enum BattleAttackPropertyType;
+
+class TableContent : public DataFixture {
+ protected:
+  void SetUp() override { Launch(); }
+
+  static float Damage(float attack, float defence, float value) { return attack / (attack + defence) * value; }
+};
+
+TEST_F(TableContent, EveryEnemyCanAppearInEveryMap) {
+  EXPECT_EQ(Tables().EnemyBaseProperty.size(), 44);
+  for (const auto& [id, enemy] : Tables().EnemyBaseProperty) {
+    ASSERT_TRUE(Tables().GetEntity(id)) << id;
+    EXPECT_GE(enemy->BodyHeight, enemy->BodyWidth) << id;
+    for (const auto& [sceneID, scene] : Tables().Scenes) {
+      if (Tables().IsMap(sceneID)) {
+        EXPECT_TRUE(enemy->ScenePropertyRatioDict.Contains(sceneID)) << id << " in " << sceneID;
+      }
+    }
+  }
+}
+
+TEST_F(TableContent, EveryAttackStateHasItsHits) {
+  std::vector<std::string_view> states;
+  for (const auto& [id, row] : Tables().EnemyAttack) {
+    for (const BattleFsmAttackData& attack : row->BattleAttackData) {
+      states.push_back(attack.FsmType);
+      for (const BattleAttackValueData& hit : attack.AttackValueSet) {
+        EXPECT_THAT(hit.BattleAttackLevel, testing::AnyOf(1, 2, 3)) << attack.FsmType;
+      }
+    }
+  }
+  EXPECT_THAT(states, testing::UnorderedElementsAreArray(AttackStateClasses()));
+}
+
+TEST_F(TableContent, NoEnemyStandsIdleBetweenChasingAndAttacking) {
+  for (const auto& [id, row] : Tables().EnemyAttack) {
+    if (row->BattlePropertyData.empty()) continue;
+    for (float distance = 0; distance < row->EnemyTrackEnableDistance; distance += 0.05f) {
+      const auto reaches = [distance](const BattleFsmPropertyData& choice) {
+        return choice.MinAttackDistance <= distance && distance <= choice.MaxAttackDistance;
+      };
+      ASSERT_TRUE(std::ranges::any_of(row->BattlePropertyData, reaches)) << id << " at " << distance;
+    }
+  }
+}
+
+TEST_F(TableContent, ForestEnemiesFallToAFewPunchesAndHitFairly) {
+  const DRHeroBaseProperty& hero = *Tables().HeroBaseProperty;
+  const AttackSeries& combo = Tables().HeroBaseAttack->SeriesAttackProperty;
+  for (const int id : {20001, 20002, 20003, 20012, 20016, 20019, 20020, 20021}) {
+    const DREnemyBaseProperty& enemy = *Tables().GetEnemyBaseProperty(id);
+    const PropertyRatios& ratio = *enemy.ScenePropertyRatioDict.Find(int{kForest});
+    int punches = 0;
+    for (float hp = enemy.HpValue * ratio[Hp]; hp > 0; ++punches) {
+      hp -= Damage(hero.AttackValue, enemy.DefendValue * ratio[Defend], combo[punches % combo.size()][0].DamageValue);
+    }
+    EXPECT_THAT(punches, testing::AllOf(testing::Ge(3), testing::Le(6))) << id;
+
+    for (const BattleFsmAttackData& attack : Tables().GetEnemyAttack(id)->BattleAttackData) {
+      const float value = attack.AttackValueSet[0].DamageValue * ratio[BattleAttackPropertyType::Damage];
+      const float share = Damage(enemy.AttackValue * ratio[Attack], hero.DefendValue, value) / hero.HpValue;
+      EXPECT_THAT(share, testing::AllOf(testing::Ge(0.08f), testing::Le(0.15f))) << attack.FsmType;
+    }
+  }
+}
+
+TEST_F(TableContent, TheBattleScenesLeadToTheEndAndEverythingCanBeWon) {
+  std::vector<int> route{Tables().GetNextBattleSceneID(kVillage)};
+  while (route.size() < 10 && !Tables().GetScene(route.back())->UpgradeMaxDifficultyLevel) {
+    route.push_back(Tables().GetNextBattleSceneID(route.back()));
+  }
+  EXPECT_THAT(route, testing::ElementsAre(3, 4, 5, 6, 7, 8));
+
+  const auto canBeWon = [](const auto& entry) {
+    const PropDropOutData& drop = entry.second->DropData;
+    const bool bossScene = drop.SceneID == 4 || drop.SceneID == 7 || drop.SceneID == 8;
+    const bool reachable = drop.NeedGameDifficultyLevel <= Tables().GetMaxGameDifficultyLevel();
+    return entry.second->DefaultHas || (drop.DropOutFromBoss && bossScene && reachable);
+  };
+  EXPECT_TRUE(std::ranges::all_of(Tables().HeroWeaponsProperty, canBeWon));
+  EXPECT_TRUE(std::ranges::all_of(Tables().HeroSkillProperty, canBeWon));
+}
+
+TEST_F(TableContent, NoCredentialIsShipped) {
+  EXPECT_EQ(Tables().ServerConfig->COSScretId + Tables().ServerConfig->COSSecretKey, "");
+}
+
+TEST_F(TableContent, EveryRowHasItsTextsInEveryLanguage) {
+  for (const Language language : {Language::English, Language::ChineseSimplified, Language::ChineseTraditional}) {
+    Launch();
+    LocalizationComponent& texts = *MyGameEntry::Localization;
+    texts.CurrentLanguage = language;
+    ASSERT_TRUE(texts.ParseData(Assets::Get().Read(fmt::format("Localization/{}/Dictionaries/Default.xml", language))));
+
+    std::vector<std::string> keys;
+    for (const auto& [id, row] : Tables().AllEntitys) keys.push_back(row->AssetName);
+    for (const auto& [id, row] : Tables().Scenes) keys.push_back(row->LanguageKey);
+    for (const auto& [id, row] : Tables().Foods) keys.push_back(row->LanguageKey);
+    for (const auto& [kind, row] : Tables().PartnerProperty) keys.push_back(row->EmployLanguageKey);
+    for (const auto& [weapon, row] : Tables().HeroWeaponsProperty) {
+      keys.insert(keys.end(), {fmt::format("Weapon_{}", weapon), fmt::format("Weapon_{}_Description", weapon)});
+    }
+    for (const auto& [skill, row] : Tables().HeroSkillProperty) {
+      keys.insert(keys.end(), {fmt::format("Skill_{}", skill), fmt::format("Skill_{}_Description", skill)});
+      EXPECT_THAT(Tables().GetSkillDescription(skill), testing::Not(testing::HasSubstr("{")));
+    }
+    for (const DRStreamerBuff* row : Tables().StreamerBuffs) {
+      keys.insert(keys.end(), {row->LanguageNameKey, row->LanguageDescriptionKey});
+      for (const auto& [buff, value] : row->BuffValues) {
+        const std::string text = Tables().GetStreamerDescription(row->LanguageDescriptionKey, buff, value, 1, 2);
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("{")));
+      }
+    }
+    for (const std::string& key : keys) EXPECT_TRUE(texts.HasRawString(key)) << key;
+  }
+}
+
+}  // namespace
+}  // namespace qv
