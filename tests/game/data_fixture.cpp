@@ -27,7 +27,8 @@ constexpr const char* kServices = R"({"name": "Start", "components": {
 
 }  // namespace
 
-DataFixture::DataFixture() : m_engine({.AssetFolder = DefaultEngineOptions().AssetFolder, .DataFolder = m_dataFolder.Path()}) {
+DataFixture::DataFixture()
+    : m_engine({.AssetFolder = DefaultEngineOptions().AssetFolder, .DataFolder = m_dataFolder.Path()}) {
   RegisterGameClasses();
   m_overlay.Write(kStartScene, kServices);
 }

@@ -27,9 +27,11 @@ TEST(UpgradePrices, AreCutOrRoundedAndNeverWrapAround) {
     float Ratio;
     int Level, Cut, Nearest;
   };
-  for (const auto& [base, ratio, level, cut, nearest] :
-       {Case{100, 1.5f, 1, 150, 150}, {100, 1.5f, 3, 337, 338}, {10, 1.5f, 2, 22, 22}, {100, 10, 9, INT_MAX, INT_MAX},
-        {100, 10, 90, INT_MAX, INT_MAX}}) {
+  for (const auto& [base, ratio, level, cut, nearest] : {Case{100, 1.5f, 1, 150, 150},
+                                                         {100, 1.5f, 3, 337, 338},
+                                                         {10, 1.5f, 2, 22, 22},
+                                                         {100, 10, 9, INT_MAX, INT_MAX},
+                                                         {100, 10, 90, INT_MAX, INT_MAX}}) {
     EXPECT_EQ((UpgradePath{.BasePrice = base, .PriceRatio = ratio}.PriceOf(level)), cut);
     EXPECT_EQ((UpgradePath{.BasePrice = base, .PriceRatio = ratio, .RoundsToNearest = true}.PriceOf(level)), nearest);
   }

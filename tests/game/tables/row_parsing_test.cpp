@@ -68,8 +68,8 @@ TEST(RowParsing, AFailureNamesRowAndColumn) {
 }
 
 TEST(RowParsing, CombosHoldStepsOfHits) {
-  const auto sword =
-      Parse<DRHeroSwordAttack>(fmt::format("1 ;  ; {}|{}/{}/{} ; {} ; {}", Hit(1), Hit(2), Hit(3), Hit(4), Hit(5), Hit(6)));
+  const auto sword = Parse<DRHeroSwordAttack>(
+      fmt::format("1 ;  ; {}|{}/{}/{} ; {} ; {}", Hit(1), Hit(2), Hit(3), Hit(4), Hit(5), Hit(6)));
   ASSERT_THAT(sword.SeriesAttackProperty, ElementsAre(testing::SizeIs(2), testing::SizeIs(1), testing::SizeIs(1)));
   EXPECT_EQ(sword.SeriesAttackProperty[0][1], (BattleAttackValueData{2, 10, 40, 20, 20, {1, 0.5f}, 0.05f, 1}));
   EXPECT_EQ(sword.SeriesAttackProperty[1][0].DamageValue, 3);
@@ -82,7 +82,8 @@ TEST(RowParsing, EnemyAttacksNameTheirStates) {
   const LoggedErrors errors;
   const auto row = Parse<DREnemyAttack>(
       "5 ; 20001 ;  ; 9 ; 6 ; 5 ; 4 ; GameCore.FsmKingCobraBattleAttackBase_1.5_0_2_3_True_false_True ; "
-      "GameCore.FsmKingCobraBattleVenomAttack,1_5_20_10_5_1*0.5_0_1|2_5_20_10_5_0*0_0_2/GameCore.FsmTypo,1_1_1_1_1_0*0_0_1");
+      "GameCore.FsmKingCobraBattleVenomAttack,1_5_20_10_5_1*0.5_0_1|2_5_20_10_5_0*0_0_2/"
+      "GameCore.FsmTypo,1_1_1_1_1_0*0_0_1");
   const BattleFsmPropertyData& choice = row.BattlePropertyData.at(0);
   EXPECT_EQ(choice.FsmType, "FsmKingCobraBattleAttackBase");
   EXPECT_EQ(std::tuple(choice.CDTime, choice.MinAttackDistance, choice.MaxAttackDistance, choice.Priority),
