@@ -63,7 +63,8 @@ void ClipRenderer::DrawSmears(std::span<const PosedFrame> frames, size_t index, 
 void ClipRenderer::DrawBursts(const PosedFrame& origin, float seconds) {
   if (!origin.OpensKey) return;
   for (const Burst& burst : origin.Source->Bursts) {
-    const bool isBrief = burst.Type == Burst::Kind::Flash || burst.Type == Burst::Kind::Streaks;
+    const bool isBrief =
+        burst.Type == Burst::Kind::Shock || burst.Type == Burst::Kind::Flash || burst.Type == Burst::Kind::Streaks;
     const float age = seconds / (isBrief ? kBriefBurstSeconds : kBurstSeconds);
     if (age >= 1) continue;
     const bool isDust = burst.Type == Burst::Kind::Dust;

@@ -7,6 +7,7 @@ constexpr float kStride = 0.4f;       // pixels between samples; small enough to
 constexpr float kFrontOfFigure = 16;  // depth
 constexpr float kShortestWisp = 24;
 constexpr float kLaneWidth = 2.5f;
+constexpr Vec2 kShockShape{0.35f, 1};  // a ring around a straight blow, seen almost edge on
 // Each lane of a smear trails by its own amount, which reads as speed lines.
 constexpr std::array kLaneLengths{1.0f, 1.0f, 0.8f, 1.15f, 0.7f, 1.0f, 0.85f, 1.2f};
 
@@ -107,6 +108,13 @@ void EffectLayer::Burst(Burst::Kind kind, Vec2 at, float size, float age, const 
     case Burst::Kind::Ring:
       for (float degrees = 0; degrees < 360; ++degrees) {
         Disc(at + Heading(degrees) * size * spread, 0.6f + size * 0.08f * life, {&ramp, 0.4f + life * 0.7f, true});
+      }
+      break;
+    case Burst::Kind::Shock:
+      for (float degrees = 0; degrees < 360; ++degrees) {
+        const Vec2 heading = Heading(degrees);
+        const Vec2 point = at + Vec2(size * age * 0.4f, 0) + heading * kShockShape * size * (spread + 0.3f);
+        Disc(point, 0.6f + size * 0.06f * life * (1 + heading.x), {&ramp, 0.45f + life * 0.6f, heading.x < 0});
       }
       break;
     case Burst::Kind::Streaks:

@@ -101,7 +101,7 @@ struct FrameEvent {
 };
 
 struct Burst {
-  enum class Kind { Impact, Dust, Ring, Flash, Streaks };
+  enum class Kind { Impact, Dust, Ring, Shock, Flash, Streaks };
 
   Kind Type = Kind::Impact;
   std::string Edge;  // at this edge's tip if it is named, else at `at`

@@ -90,11 +90,9 @@ void RigReader::ReadPoseEdit(Statement& line, const std::string& word, PoseEdits
 void RigReader::ReadKeyWords(Statement& line, Key& key) {
   static const std::map<std::string, Ease> kEases{
       {"smooth", Ease::Smooth}, {"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out}};
-  static const std::map<std::string, Burst::Kind> kBursts{{"impact", Burst::Kind::Impact},
-                                                          {"dust", Burst::Kind::Dust},
-                                                          {"ring", Burst::Kind::Ring},
-                                                          {"flash", Burst::Kind::Flash},
-                                                          {"streaks", Burst::Kind::Streaks}};
+  static const std::map<std::string, Burst::Kind> kBursts{
+      {"impact", Burst::Kind::Impact}, {"dust", Burst::Kind::Dust},   {"ring", Burst::Kind::Ring},
+      {"shock", Burst::Kind::Shock},   {"flash", Burst::Kind::Flash}, {"streaks", Burst::Kind::Streaks}};
   if (const auto ease = line.Option("ease")) key.Easing = line.Choose(kEases, *ease);
   if (const auto timing = line.Option("time")) ParseTiming(line, *timing, key);
   ReadStrike(line, key.Blow);
