@@ -1,10 +1,14 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
+#include "game/services/camera/camera_component.h"
 #include "game/services/collider_listener.h"
 
 namespace qv {
 
-void RegisterServicesClasses() { ComponentTypes::Add<ColliderListener>("ColliderListener"); }
+void RegisterServicesClasses() {
+  ComponentTypes::Add<CameraComponent>("CameraComponent");
+  ComponentTypes::Add<ColliderListener>("ColliderListener");
+}
 
 }  // namespace qv

@@ -1,22 +1,190 @@
 #include "game/world/game_scene_setting_component.h"
 
+#include <algorithm>
+
+#include "framework/localization/localization_component.h"
+#include "framework/scene/scene_component.h"
 #include "game/characters/base/object_base_entity.h"
+#include "game/events/camera_events.h"
 #include "game/events/combat_events.h"
+#include "game/events/hero_events.h"
+#include "game/events/level_events.h"
 #include "game/events/scene_events.h"
+#include "game/events/ui_events.h"
+#include "game/services/world_gravity.h"
+#include "game/tables/data_table_cache_component.h"
 
 namespace qv {
 namespace {
 
 constexpr float kDepthStep = 0.001f;
+constexpr float kPortalArrowSeconds = 3;
+
+// The search for safe ground drops rays from high above, a unit apart, until enough in a row have hit.
+constexpr float kSearchHeight = 500;
+constexpr int kSearchReach = 30;
+constexpr int kSafeGroundRays = 3;
+constexpr float kSafePointHeight = 3;
+
+const DataTableCacheComponent& Tables() { return *MyGameEntry::MyDataTable; }
 
 }  // namespace
 
-void GameSceneSettingComponent::Describe(Fields& fields) { fields("CurveSet", m_curveSet); }
+void GameSceneSettingComponent::Describe(Fields& fields) {
+  fields("CurveSet", m_curveSet);
+  fields("ColorQualitys", m_colorQualitys);
+}
 
 void GameSceneSettingComponent::OnStarted() {
+  Subscribe(this, &GameSceneSettingComponent::OnObjectEntityDropTriggerBoundsEvent);
+  Subscribe(this, &GameSceneSettingComponent::OnObjectEntityDropCollisionBoundsEvent);
+  Subscribe<ResetObjectEntitySafePointSuccessEventArgs>(
+      this, [this](const auto& reset) { SetCameraFollow(*reset.Target, true); });
   Subscribe<HideObjectBaseEntitySuccessEventArgs>(this,
                                                   [this](const auto& hide) { RemoveObjectDepth(hide.Target->Id()); });
-  Subscribe<ReadyLoadSceneEventArgs>(this, [this](const auto& load) { CachedPreviousSceneID = load.CurrentSceneID; });
+  Subscribe(this, &GameSceneSettingComponent::OnRequestSpawnRandomMapObjectEntityEvent);
+  Subscribe<RedSoulEnterPortalSuccessEventArgs>(this, &GameSceneSettingComponent::OnRedSoulEnterPortalSuccessEvent);
+  Subscribe(this, &GameSceneSettingComponent::OnReadySpawnBattleSceneEnemyEvent);
+  Subscribe(this, &GameSceneSettingComponent::OnEnablePortalSuccessEvent);
+  Subscribe<RequestCachedLastEnterPortalDataEventArgs>(
+      this, [this](const auto& entered) { LastEnterPortalDataCached = entered.Data; });
+  Subscribe<RequestChangeSceneEventArgs>(this, [this] { Portal = nullptr; });
+  // Releasing assets makes a frame stutter, which only the village can afford.
+  Subscribe<LoadSceneSuccessEventArgs>(this,
+                                       [this] { MyGameEntry::Resource->AllowUnloadUnusedAssets = CurrentVillage(); });
+  Subscribe<ReadyLoadSceneEventArgs>(this, [this](const auto& load) {
+    CachedPreviousSceneID = load.CurrentSceneID;
+    TotalRedSoulCount = RedSoulCount = 0;
+  });
+}
+
+bool GameSceneSettingComponent::CurrentVillage() const {
+  return Tables().MapTypeOf(CurrentSceneID) == MapType::Village;
+}
+
+bool GameSceneSettingComponent::AllowDropOutCurrency() const {
+  return Tables().MapTypeOf(CurrentSceneID) == MapType::Battle;
+}
+
+bool GameSceneSettingComponent::AllowDropOutSoulBall() const {
+  const DRScene* scene = Tables().GetScene(CurrentSceneID);
+  return scene && scene->DropOutSoulBall;
+}
+
+float GameSceneSettingComponent::AddOrGetObjectDepth(int entityID) {
+  return m_objectDepth.try_emplace(entityID, m_objectDepth.size() * kDepthStep).first->second;
+}
+
+bool GameSceneSettingComponent::CheckDownGround(Vec2 position, float distance) const {
+  return Physics::Get().Raycast(position, WorldGravity::Down(), distance, AllGroundLayerMask).has_value();
+}
+
+std::optional<CastHit> GameSceneSettingComponent::RayCheckDownGroundDistance(Vec2 position) const {
+  return Physics::Get().Raycast(position, WorldGravity::Down(), kUnlimited, AllGroundLayerMask);
+}
+
+std::optional<Vec2> GameSceneSettingComponent::SearchSafeGround(Vec2 position, Vec2 stride) const {
+  const Vec2 down = WorldGravity::Down();
+  int hitsInARow = 0;
+  for (float ray = 0; ray <= kSearchReach; ++ray) {
+    const Vec2 origin = position - down * kSearchHeight + stride * ray;
+    const auto hit = Physics::Get().Raycast(origin, down, 2 * kSearchHeight, AllGroundLayerMask);
+    hitsInARow = hit ? hitsInARow + 1 : 0;
+    if (hitsInARow == kSafeGroundRays) return hit->Point - down * kSafePointHeight;
+  }
+  return {};
+}
+
+std::optional<Vec2> GameSceneSettingComponent::GetSafeGroundPoint(Vec2 position) const {
+  const std::optional<Vec2> right = SearchSafeGround(position, WorldGravity::Across());
+  const std::optional<Vec2> left = SearchSafeGround(position, -WorldGravity::Across());
+  if (!right || !left) return right ? right : left;
+  // Both lie a whole number of units away; rounding keeps a tie a tie.
+  const auto unitsTo = [position](Vec2 point) {
+    return RoundToInt(Length(WorldGravity::HorizontalPart(point - position)));
+  };
+  return unitsTo(*right) < unitsTo(*left) ? right : left;
+}
+
+void GameSceneSettingComponent::RescueHero(ObjectBaseEntity& hero) {
+  const Vec2 safePoint = GetSafeGroundPoint(hero.Position()).value_or(hero.Data().Position);
+  Fire(RequestResetObjectEntitySafePointEventArgs{.Target = &hero, .SafePoint = safePoint}, this);
+}
+
+void GameSceneSettingComponent::SetCameraFollow(ObjectBaseEntity& hero, bool enabled) {
+  Fire(
+      SetCameraFollowEventArgs{
+          .Enabled = enabled, .Body = &hero.Object(), .BodyForwardCursor = &hero.BodyForwardCursor()},
+      this);
+}
+
+void GameSceneSettingComponent::OnObjectEntityDropTriggerBoundsEvent(
+    const ObjectEntityDropTriggerBoundsEventArgs& drop) {
+  if (drop.Target->Camp() == CampType::Hero) SetCameraFollow(*drop.Target, false);
+}
+
+void GameSceneSettingComponent::OnObjectEntityDropCollisionBoundsEvent(
+    const ObjectEntityDropCollisionBoundsEventArgs& drop) {
+  if (drop.Target->Camp() == CampType::Hero) RescueHero(*drop.Target);
+}
+
+float GameSceneSettingComponent::GetRedSoulPercent() const {
+  return TotalRedSoulCount < 1 ? 0 : static_cast<float>(RedSoulCount) / TotalRedSoulCount;
+}
+
+bool GameSceneSettingComponent::EnabledPortal() const {
+  return TotalRedSoulCount < 1 || GetRedSoulPercent() >= Tables().GetEnablePortalThreshold(CurrentSceneID);
+}
+
+float GameSceneSettingComponent::GetPortalPercent() const {
+  if (TotalRedSoulCount < 1) return 0;
+  const float threshold = Tables().GetEnablePortalThreshold(CurrentSceneID);
+  return threshold > 0 ? GetRedSoulPercent() / threshold : 1;
+}
+
+void GameSceneSettingComponent::OnReadySpawnBattleSceneEnemyEvent(const ReadySpawnBattleSceneEnemyEventArgs& ready) {
+  TotalRedSoulCount = ready.Count;
+  RedSoulCount = 0;
+  Fire(PortalProgressChangedEventArgs{}, this);
+}
+
+void GameSceneSettingComponent::OnRedSoulEnterPortalSuccessEvent() {
+  ++RedSoulCount;
+  if (EnabledPortal()) Fire(RequestEnablePortalEventArgs{}, this);
+  Fire(PortalProgressChangedEventArgs{}, this);
+}
+
+void GameSceneSettingComponent::OnEnablePortalSuccessEvent(const EnablePortalSuccessEventArgs& opened) {
+  Fire(RequestShowTipArrowEventArgs{.TipTarget = opened.Target,
+                                    .TipTime = kPortalArrowSeconds,
+                                    .TipContent = MyGameEntry::Localization->GetString("The portal is open")},
+       this);
+}
+
+void GameSceneSettingComponent::AddPortalDataCached(const PortalData& portal) {
+  const auto isTwin = [&portal](const PortalData& known) {
+    return known.SceneID == portal.SceneID && known.LinkTargetSceneID == portal.LinkTargetSceneID &&
+           known.Number == portal.Number;
+  };
+  if (std::ranges::none_of(PortalDataSet, isTwin)) PortalDataSet.push_back(portal);
+}
+
+std::optional<Vec2> GameSceneSettingComponent::GetLinkPortalPosition(int fromSceneID, int linkTargetSceneID,
+                                                                     int number) const {
+  const bool fromBattle = Tables().MapTypeOf(fromSceneID) == MapType::Battle;
+  const int leadsTo = fromBattle ? Tables().GetNextBattleSceneID(fromSceneID) : fromSceneID;
+  for (const PortalData& portal : PortalDataSet) {
+    if (portal.SceneID == linkTargetSceneID && portal.LinkTargetSceneID == leadsTo && portal.Number == number) {
+      return portal.Position;
+    }
+  }
+  return {};
+}
+
+std::optional<Vec2> GameSceneSettingComponent::LastPortalArrivalPoint() const {
+  const std::optional<PortalData>& entered = LastEnterPortalDataCached;
+  if (!entered) return {};
+  return GetLinkPortalPosition(entered->SceneID, entered->LinkTargetSceneID, entered->Number);
 }
 
 float GameSceneSettingComponent::GetCurveValue(std::string_view curveName, float time) const {
@@ -24,8 +192,17 @@ float GameSceneSettingComponent::GetCurveValue(std::string_view curveName, float
   return curve ? curve->Evaluate(time) : 1;
 }
 
-float GameSceneSettingComponent::AddOrGetObjectDepth(int entityID) {
-  return m_objectDepth.try_emplace(entityID, m_objectDepth.size() * kDepthStep).first->second;
+Color GameSceneSettingComponent::GetColorQuality(int quality) const {
+  const bool isKnown = quality >= 0 && quality < std::ssize(m_colorQualitys);
+  return m_colorQualitys.at(isKnown ? quality : 0);
+}
+
+void GameSceneSettingComponent::ShowRandomBackGroundWallDeathBlood(const SceneObject& target) const {
+  const ColliderList near = Physics::Get().OverlapAll(Shape::Circle(target.Position(), 1), LayerMask::All());
+  const auto wall =
+      std::ranges::find(near, "BackGroundWall", [](const Collider* found) { return found->Object().Tag; });
+  if (wall == near.end()) return;
+  // TODO(WallBloodItem): one at target.Position() + target.Up(), at the wall's z - 0.01, with SetData(3).
 }
 
 }  // namespace qv

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
+#include "engine/physics/physics.h"
 #include "framework/base/framework_component.h"
+#include "game/world/scene_setting_events.h"
 
 namespace qv {
 
@@ -15,22 +18,88 @@ class GameSceneSettingComponent : public FrameworkComponent {
   int CurrentSceneID = 0;
   int CachedPreviousSceneID = 0;
 
+  LayerMask AllGroundLayerMask{"Ground", "Platform"};
+  LayerMask EnemyLayerMask{"Enemy", "EnemyIgnorePlatform"};
+  // What stops the grapple's aiming ray.
+  LayerMask CheckEnemyLayerMask{"Enemy", "EnemyIgnorePlatform", "Ground"};
+  ContactFilter m_contactPlayer{LayerMask{"Player", "PlayerIgnorePlatform"}};
+  ContactFilter m_contactEnemy{EnemyLayerMask};
+
   void Describe(Fields& fields) override;
+
+  bool CurrentVillage() const;
+  bool AllowDropOutCurrency() const;
+  bool AllowDropOutFood() const { return AllowDropOutCurrency(); }
+  bool AllowDropOutSoulBall() const;
+
+  // Characters
+
+  // Shows a character of a kind in CharacterKinds, under an id from EntityExtension::GenerateSerialId. Data of the
+  // caller's own is shown as it is. A later frame brings ShowObjectBaseEntitySuccessEventArgs or, after a logged
+  // error, ShowEntityFailureEventArgs: whoever waits for the character hears both.
+  void SpawnObjectEntity(int entityTypeID, int enitySerialId, Vec2 position, float rotation = 0,
+                         std::shared_ptr<EntityData> userData = {});
+  // A z for a character's sprites, so that characters that overlap keep their order.
+  float AddOrGetObjectDepth(int entityID);
+  void RemoveObjectDepth(int entityID) { m_objectDepth.erase(entityID); }
+
+  // Ground, along the present gravity
+
+  bool CheckDownGround(Vec2 position, float distance) const;
+  std::optional<CastHit> RayCheckDownGroundDistance(Vec2 position) const;
+  // Three units above the nearest stretch of ground that is open to the sky.
+  std::optional<Vec2> GetSafeGroundPoint(Vec2 position) const;
+  // Asks a fallen hero to go there or, without one, to where it came into this scene.
+  void RescueHero(ObjectBaseEntity& hero);
+
+  // The portal is charged by one red soul per enemy killed.
+
+  Ref<SceneObject> Portal;  // where the red souls fly
+  int TotalRedSoulCount = 0;
+  int RedSoulCount = 0;
+
+  bool HasPortal() const { return Portal != nullptr; }
+  bool EnabledPortal() const;
+  // 1 when the portal opens; further souls take it beyond that.
+  float GetPortalPercent() const;
+  float GetRedSoulPercent() const;
+
+  // Arrivals
+
+  std::vector<PortalData> PortalDataSet;
+  std::optional<PortalData> LastEnterPortalDataCached;
+
+  void AddPortalDataCached(const PortalData& portal);
+  // After a battle the hero arrives at the portal to the next one, otherwise at the one that leads back.
+  std::optional<Vec2> GetLinkPortalPosition(int fromSceneID, int linkTargetSceneID, int number) const;
+  // The same for the portal that the hero last entered.
+  std::optional<Vec2> LastPortalArrivalPoint() const;
+
+  // Looks
 
   // Null for an unknown name.
   const Curve* GetCurve(std::string_view curveName) const { return m_curveSet.Find(curveName); }
   bool HasCurve(std::string_view curveName) const { return GetCurve(curveName) != nullptr; }
   // 1 for an unknown name.
   float GetCurveValue(std::string_view curveName, float time) const;
-
-  // A z for a character's sprites, so that characters that overlap keep their order.
-  float AddOrGetObjectDepth(int entityID);
-  void RemoveObjectDepth(int entityID) { m_objectDepth.erase(entityID); }
+  // An unknown grade has the first colour.
+  Color GetColorQuality(int quality) const;
+  // Only in front of a collider tagged "BackGroundWall".
+  void ShowRandomBackGroundWallDeathBlood(const SceneObject& target) const;
 
  private:
   void OnStarted() override;
+  void OnObjectEntityDropTriggerBoundsEvent(const ObjectEntityDropTriggerBoundsEventArgs& drop);
+  void OnObjectEntityDropCollisionBoundsEvent(const ObjectEntityDropCollisionBoundsEventArgs& drop);
+  void OnRequestSpawnRandomMapObjectEntityEvent(const RequestSpawnRandomMapObjectEntityEventArgs& request);
+  void OnRedSoulEnterPortalSuccessEvent();
+  void OnReadySpawnBattleSceneEnemyEvent(const ReadySpawnBattleSceneEnemyEventArgs& ready);
+  void OnEnablePortalSuccessEvent(const EnablePortalSuccessEventArgs& opened);
+  void SetCameraFollow(ObjectBaseEntity& hero, bool enabled);
+  std::optional<Vec2> SearchSafeGround(Vec2 position, Vec2 stride) const;
 
   OrderedMap<std::string, Curve> m_curveSet;
+  std::vector<Color> m_colorQualitys{kWhite};
   std::map<int, float> m_objectDepth;
 };
 

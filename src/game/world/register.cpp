@@ -2,15 +2,49 @@
 
 #include "engine/scene/component_types.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/interaction/drop_trigger_listener.h"
 #include "game/world/interaction/function_collider.h"
+#include "game/world/interaction/gravity_controller_item.h"
+#include "game/world/interaction/inter_active_tip.h"
+#include "game/world/interaction/trigger_areas.h"
 #include "game/world/scenery/backgrounds.h"
+#include "game/world/spawning/random_map_object_entity_spawner.h"
+#include "game/world/spawning/scene_object_entity.h"
+#include "game/world/spawning/scene_spawners.h"
 
 namespace qv {
+namespace {
+
+void RegisterSpawning() {
+  ComponentTypes::Add<RandomMapObjectEntitySpawner>("RandomMapObjectEntitySpawner");
+  ComponentTypes::Add<SceneObjectEntity>("SceneObjectEntity");
+  ComponentTypes::Add<SceneObjectEntityID>("SceneObjectEntityID");
+  ComponentTypes::Add<SceneObjectEntityLabel>("SceneObjectEntityLabel");
+  ComponentTypes::Add<SceneObjectEntityLabelDataSet>("SceneObjectEntityLabelDataSet");
+  ComponentTypes::Add<SceneObjectEntitySpawner>("SceneObjectEntitySpawner");
+  ComponentTypes::Add<ScenePartnerSpawner>("ScenePartnerSpawner");
+  ComponentTypes::Add<VillageHeroSpawner>("VillageHeroSpawner");
+}
+
+void RegisterInteraction() {
+  ComponentTypes::Add<ActiveTrigger>("ActiveTrigger");
+  ComponentTypes::Add<DropTriggerListener>("DropTriggerListener");
+  ComponentTypes::Add<FunctionColliderBase>("FunctionColliderBase");
+  ComponentTypes::Add<GravityControllerItem>("GravityControllerItem");
+  ComponentTypes::Add<GroundBase>("GroundBase");
+  ComponentTypes::Add<InterActiveTipTrigger>("InterActiveTipTrigger");
+  ComponentTypes::Add<TriggerControllActive>("TriggerControllActive");
+  ComponentTypes::Add<TriggerPlayerListener>("TriggerPlayerListener");
+  ItemKinds::Add<FullDamageEffectItem>("FullDamageEffectItem");
+  ItemKinds::Add<InterActiveTipItem>("InterActiveTipItem");
+}
+
+}  // namespace
 
 void RegisterWorldClasses() {
   ComponentTypes::Add<GameSceneSettingComponent>("GameSceneSettingComponent");
-  ComponentTypes::Add<FunctionColliderBase>("FunctionColliderBase");
-  ComponentTypes::Add<GroundBase>("GroundBase");
+  RegisterSpawning();
+  RegisterInteraction();
   // One line per class that content or a table names.
   RegisterBackgroundComponents();
 }

@@ -12,6 +12,11 @@
 namespace qv {
 
 struct ObjectBaseEntityData : EntityData {
+  // The spawner calls this once it has set the ids, the pose and the scene. False means a table row is missing.
+  virtual bool FillForSpawn() { return true; }
+  // Swaps the masks for those of the hero, the companion and the NPCs.
+  void JoinPlayerSide(CampType camp);
+
   int SpawnSceneID = 0;
   Color OriginColor = kWhite;
   CampType Camp = CampType::Null;

@@ -14,9 +14,7 @@ class IInterActive {
   bool IsUsable = true;
   Ref<InterActiveTipTrigger> InterActiveTip;
 
-  virtual void ShowOrHideInterActiveTip(bool show) {
-    // TODO(InterActiveTipTrigger): Show or Hide on InterActiveTip, if there is one.
-  }
+  virtual void ShowOrHideInterActiveTip(bool show);
   // The interaction itself.
   virtual void EnableInterActive(ObjectBaseEntity& user) = 0;
 

@@ -1,7 +1,8 @@
 #include "game/world/scenery/backgrounds.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/component_types.h"
+#include "game/services/camera/camera_component.h"
+#include "game/shell/my_game_entry.h"
 
 namespace qv {
 namespace {
@@ -42,10 +43,12 @@ void StepLoopRollBackGroundController::Describe(Fields& fields) {
   fields("AllBackGround", AllBackGround);
 }
 
-// TODO(CameraComponent): in place of this, RegisteUpdatePosition(OnCameraUpdatePosition) on
-// RequestStartSceneObjectBehaviourEventArgs and remove it on the End event; a late update may come before the camera's.
-void StepLoopRollBackGroundController::OnLateUpdate() {
-  if (const Camera* camera = Camera::Main()) OnCameraUpdatePosition(camera->Position());
+void StepLoopRollBackGroundController::OnSceneStart() {
+  MyGameEntry::MyCamera->RegisteUpdatePosition({this, &StepLoopRollBackGroundController::OnCameraUpdatePosition});
+}
+
+void StepLoopRollBackGroundController::OnSceneEnd() {
+  MyGameEntry::MyCamera->RemoveUpdatePosition({this, &StepLoopRollBackGroundController::OnCameraUpdatePosition});
 }
 
 void StepLoopRollBackGroundController::OnCameraUpdatePosition(Vec2 position) {

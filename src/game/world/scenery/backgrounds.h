@@ -2,7 +2,7 @@
 // whole repeats, so their coordinates stay small however far the camera travels.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/world/scene_behaviour.h"
 
 namespace qv {
 
@@ -30,7 +30,7 @@ class StepLoopRollBackGround : public Component {
 };
 
 // Stays with the camera and steps its layers.
-class StepLoopRollBackGroundController : public Component {
+class StepLoopRollBackGroundController : public SceneBehaviour {
  public:
   void Describe(Fields& fields) override;
   void OnCameraUpdatePosition(Vec2 position);
@@ -41,7 +41,8 @@ class StepLoopRollBackGroundController : public Component {
   std::vector<Ref<StepLoopRollBackGround>> AllBackGround;
 
  private:
-  void OnLateUpdate() override;
+  void OnSceneStart() override;
+  void OnSceneEnd() override;
 };
 
 // Rolls by itself, as clouds do.

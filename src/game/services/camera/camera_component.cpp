@@ -1,0 +1,183 @@
+// Setting up, and following.
+#include "game/services/camera/camera_component.h"
+
+#include "engine/render/screen.h"
+#include "framework/base/base_component.h"
+#include "framework/sound/sound_component.h"
+#include "game/characters/base/object_base_entity.h"
+#include "game/events/startup_events.h"
+
+namespace qv {
+namespace {
+
+constexpr int kX = 0;
+constexpr int kY = 1;
+constexpr int kLateUpdateKey = 10000;
+// The normal zoom on a screen of 2:1, and on a square one.
+constexpr float kMinCameraSize = 6;
+constexpr float kMaxCameraSize = 12;
+constexpr float kCameraColliderSizeRatio = 3;
+// After this many seconds of walking the camera comes along, however near its aim is.
+constexpr float kSteadyWalkSeconds = 0.2f;
+
+}  // namespace
+
+void CameraComponent::Describe(Fields& fields) {
+  fields("CameraParent_X", CameraParent_X);
+  fields("CameraParent_Y", CameraParent_Y);
+  fields("AudioListener", AudioListener);
+  fields("MiniMapParent", MiniMapParent);
+  fields("Shake", m_tfshake);
+  fields("ScaleCamera", m_scaleCamera);
+  fields("ColliderCheckEnemy", m_colliderCheckEnemy);
+  fields("ColliderCamera", m_colliderCamera);
+  fields("OffsetValue", m_offsetValue);
+  fields("FollowX", m_followX);
+  fields("FollowY", m_followY);
+  fields("ScaleCurve", m_acvScale);
+}
+
+void CameraComponent::OnStarted() {
+  MyGameEntry::Sound->Listener = AudioListener;
+  Subscribe<StartInitGameDataEventArgs>(this, &CameraComponent::InitAllData);
+  Subscribe<RequestShakeScreenEffectEventArgs>(
+      this, [this](const auto& shake) { ShakeScreen(true, shake.Time, shake.Strength); });
+  Subscribe<RequestScaleScreenEffectEventArgs>(this, [this](const auto& pulse) {
+    if (!ExcutingForceSetCameraSize()) ScaleScreen(true, pulse.Time, pulse.Strength);
+  });
+  Subscribe(this, &CameraComponent::OnSetCameraFollowEvent);
+  Subscribe<RequestResetCameraPositionEventArgs>(this, &CameraComponent::OnRequestResetCameraPositionEvent);
+  Subscribe<RequestStopCameraFollowEventArgs>(this, &CameraComponent::StopFloowTarget);
+  Subscribe<RequestForceMoveCameraEventArgs>(
+      this, [this](const auto& move) { StartOrStopForceMoveCamera(move.Value, move.TargetPosition, move.Time); });
+  Subscribe<RequestForceSetCameraSizeEventArgs>(
+      this, [this](const auto& zoom) { StartOrStopForceSetCameraSize(zoom.Value, zoom.Size, zoom.Time); });
+}
+
+void CameraComponent::InitAllData() {
+  m_colliderCheckEnemy->SetSize(Size() * kCameraColliderSizeRatio);
+  m_colliderCamera->SetSize(Size());
+  const float squareness = InverseLerp(0.5f, 1, static_cast<float>(Screen::Get().Height()) / Screen::Get().Width());
+  m_cameraSize = Lerp(kMinCameraSize, kMaxCameraSize, squareness);
+  m_scaleCamera->OrthographicSize = m_cameraSize;
+}
+
+void CameraComponent::SetFollowTarget(SceneObject& body, SceneObject& cursor, RigidBody& rigidBody,
+                                      ObjectBaseEntity& target) {
+  FollowTargetBody = &body;
+  FollowTargetCursor = &cursor;
+  FollowRD = &rigidBody;
+  Target = &target;
+  EnabledFollow = true;
+  // A hero that died in a chasm left the camera paused.
+  PauseFollow = false;
+  if (!std::exchange(m_carriesListener, true)) {
+    MyGameEntry::Base->AddLateUpdateEvent(kLateUpdateKey, {this, &CameraComponent::OnLateUpdateEvent});
+  }
+  PlaceHolders(body.Position() + m_offsetValue);
+  StartOrStopFollowCameraX(true);
+  StartOrStopFollowCameraY(true);
+}
+
+void CameraComponent::StopFloowTarget() {
+  FollowTargetCursor = nullptr;
+  EnabledFollow = false;
+  if (std::exchange(m_carriesListener, false)) MyGameEntry::Base->RemoveLateUpdateEvent(kLateUpdateKey);
+}
+
+void CameraComponent::StartOrStopFollowCameraX(bool start) {
+  m_corFollowCameraX.Stop();
+  if (start) m_corFollowCameraX.Start(*this, ExcuteFollowCamera_X());
+}
+
+void CameraComponent::StartOrStopFollowCameraY(bool start) {
+  m_corFollowCameraY.Stop();
+  if (start) m_corFollowCameraY.Start(*this, ExcuteFollowCamera_Y());
+}
+
+void CameraComponent::ResumeFollowing() {
+  EnabledFollow = true;
+  if (!m_corFollowCameraX.IsRunning()) StartOrStopFollowCameraX(true);
+  if (!m_corFollowCameraY.IsRunning()) StartOrStopFollowCameraY(true);
+}
+
+void CameraComponent::OnSetCameraFollowEvent(const SetCameraFollowEventArgs& follow) {
+  EnabledFollow = follow.Enabled;
+  if (!follow.Enabled) return;
+  if (follow.Body) FollowTargetCursor = follow.BodyForwardCursor;
+  ResumeFollowing();
+}
+
+void CameraComponent::OnRequestResetCameraPositionEvent() {
+  if (!FollowTargetCursor) return;
+  PlaceHolders(AimPoint());
+  ResumeFollowing();
+}
+
+void CameraComponent::PlaceHolders(Vec2 position) {
+  CameraParent_X->SetPosition({position.x, CameraParent_X->Position().y});
+  CameraParent_Y->SetPosition({CameraParent_Y->Position().x, position.y});
+}
+
+// Bodies are drawn between their physics steps, and following anything else would make them judder.
+FollowAxis::Sight CameraComponent::SightAlong(int axis) const {
+  return {.Camera = HolderPosition()[axis],
+          .Aim = AimPoint()[axis],
+          .Body = (FollowTargetBody->DrawPosition() + m_offsetValue)[axis],
+          .HalfView = Size()[axis] / 2,
+          .BodyMoves = FollowRD->Velocity != Vec2{}};
+}
+
+Routine CameraComponent::ExcuteFollowCamera_X() {
+  while (IsFollowing()) {
+    if (!PauseFollow) FollowSideways();
+    co_await NextFrame();
+  }
+}
+
+Routine CameraComponent::ExcuteFollowCamera_Y() {
+  while (IsFollowing()) {
+    if (!PauseFollow) FollowUpAndDown();
+    // TODO(ScreenEffectComponent): UpdateWeatherHeight.
+    co_await NextFrame();
+  }
+}
+
+void CameraComponent::FollowSideways() {
+  const FollowAxis::Sight sight = SightAlong(kX);
+  const bool chases = m_followX.IsAimAway(sight) || m_moveVelocityTime_X > kSteadyWalkSeconds;
+  const float wanted = chases ? m_followX.Chase(sight, m_followX.MaxFollowDistance) : sight.Camera;
+  const float allowed = m_followX.KeepInView(wanted, sight);
+  PlaceHolders({allowed, HolderPosition().y});
+
+  const bool turned = std::exchange(m_cachedVelocity_X, Target->BodyDirection()) != Target->BodyDirection();
+  if (!chases || allowed != wanted || turned) m_followX.SlowDown();
+  m_moveVelocityTime_X = FollowRD->Velocity.x == 0 ? 0 : m_moveVelocityTime_X + Clock::Delta();
+}
+
+void CameraComponent::FollowUpAndDown() {
+  const FollowAxis::Sight sight = SightAlong(kY);
+  const bool chases = m_followY.IsAimAway(sight);
+  const float wanted = chases ? m_followY.Chase(sight, 0) : sight.Camera;
+  PlaceHolders({HolderPosition().x, m_followY.KeepInView(wanted, sight)});
+  if (!chases) m_followY.SlowDown();
+}
+
+void CameraComponent::OnLateUpdateEvent() {
+  if (!Target) return;
+  const Vec2 position = Target->Object().DrawPosition();
+  AudioListener->SetPosition(position);
+  if (EnabledFollow && !PauseFollow) MiniMapParent->SetPosition(position);
+}
+
+void CameraComponent::RegisteUpdatePosition(const PositionCallBack& callBack) {
+  m_updatePosition.Add(callBack);
+  callBack(m_scaleCamera->Position());
+}
+
+void CameraComponent::OnLateUpdate() {
+  const Vec2 position = m_scaleCamera->Position();
+  if (std::exchange(m_cachedCameraPosition, position) != position) m_updatePosition(position);
+}
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+// The base of the level objects that act between the start of their scene and its end.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "framework/event/event.h"
+
+namespace qv {
+
+// It hears only what comes after its creation. A subclass that overrides OnCreated calls it too.
+class SceneBehaviour : public Component {
+ protected:
+  void OnCreated() override;
+
+  // Every object of a scene that has loaded gets the first before any gets the second.
+  virtual void OnSceneWillStart() {}
+  virtual void OnSceneStart() {}
+  virtual void OnSceneEnd() {}
+
+  // These end with the scene.
+  Subscriptions m_subscriptions;
+
+ private:
+  Subscriptions m_sceneEvents;
+};
+
+}  // namespace qv
