@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "framework/base/base_component.h"
 #include "game/services/utilities/constant.h"
+#include "game/shell/my_game_entry.h"
 
 namespace qv::ExtendTool {
 
@@ -26,6 +28,11 @@ std::string GetSplitIntNumber(std::int64_t number) {
   const int firstDigit = number < 0 ? 1 : 0;
   for (auto cut = std::ssize(text) - 3; cut > firstDigit; cut -= 3) text.insert(cut, 1, ',');
   return text;
+}
+
+float GetClampDeltaTime() {
+  const int frameRate = MyGameEntry::Base->FrameRate();
+  return frameRate > 0 ? Clamp(Clock::Delta(), 0, 1.f / frameRate) : Clock::Delta();
 }
 
 bool CompareDirection(const SceneObject& self, const SceneObject* target) {

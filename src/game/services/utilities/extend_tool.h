@@ -30,6 +30,9 @@ std::string GetSplitIntNumber(std::int64_t number);
 inline std::string GetSplitIntNumber(int number) { return GetSplitIntNumber(std::int64_t{number}); }
 inline std::string GetSplitIntNumber(float number) { return GetSplitIntNumber(RoundToInt(number)); }
 
+// The frame's time, but no more than one frame at the target frame rate, if there is one.
+float GetClampDeltaTime();
+
 // Whether the two have the same "up".
 bool CompareDirection(const SceneObject& self, const SceneObject* target);
 // Whether the two lie on opposite sides of `self`.
