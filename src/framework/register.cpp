@@ -3,6 +3,7 @@
 #include "framework/base/idle_components.h"
 #include "framework/config/config_component.h"
 #include "framework/debugger/debugger_component.h"
+#include "framework/debugger/debugger_window.h"
 #include "framework/entity/entity_component.h"
 #include "framework/event/event_component.h"
 #include "framework/framework.h"
@@ -26,6 +27,7 @@ void RegisterFrameworkComponents() {
   ComponentTypes::Add<DataNodeComponent>("DataNodeComponent");
   ComponentTypes::Add<DataTableComponent>("DataTableComponent");
   ComponentTypes::Add<DebuggerComponent>("DebuggerComponent");
+  ComponentTypes::Add<DebuggerWindow>("DebuggerWindow");
   ComponentTypes::Add<DownloadComponent>("DownloadComponent");
   ComponentTypes::Add<EntityComponent>("EntityComponent");
   ComponentTypes::Add<EventComponent>("EventComponent");

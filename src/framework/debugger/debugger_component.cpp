@@ -3,19 +3,16 @@
 namespace qv {
 namespace {
 
-constexpr std::size_t kKeptLines = 200;
+constexpr std::size_t kKeptLines = 100;
 
 }  // namespace
 
-void DebuggerComponent::Describe(Fields& fields) {
-  fields("Window", m_windowAsset);
-  fields("WindowParent", m_windowParent);
-}
+void DebuggerComponent::Describe(Fields& fields) { fields("Window", m_windowAsset); }
 
 void DebuggerComponent::SetActiveWindow(bool active) {
   if (active == ActiveWindow()) return;
   if (!active) return m_window->Destroy();
-  m_window = &Assets::Get().Load<Template>(m_windowAsset)->Instantiate(m_windowParent);
+  m_window = &Assets::Get().Load<Template>(m_windowAsset)->Instantiate(&Object());
 }
 
 std::vector<DebuggerComponent::Line> DebuggerComponent::RecentLines() const {

@@ -33,7 +33,6 @@ class DebuggerComponent : public FrameworkComponent {
   void Keep(LogLevel level, std::string_view text);
 
   std::string m_windowAsset;
-  Ref<SceneObject> m_windowParent;
   Ref<SceneObject> m_window;
   // Any thread may log.
   mutable std::mutex m_mutex;

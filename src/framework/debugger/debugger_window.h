@@ -1,4 +1,5 @@
-// The debugger's window: the frame rate on a small button, which unfolds what the framework holds and the last log lines.
+// The debugger's window: the frame rate on a small button, which unfolds what the framework holds and the last log
+// lines.
 #pragma once
 
 #include "engine/ui/controls/button.h"

@@ -2,9 +2,9 @@
 
 #include "framework/setting/setting_component.h"
 #include "framework/sound/sound_component.h"
+#include "framework/table/data_table_component.h"
 #include "game/game_fixture.h"
 #include "game/tables/rows/asset_rows.h"
-#include "framework/table/data_table_component.h"
 
 namespace qv {
 namespace {
@@ -18,8 +18,7 @@ float Loudness() {
 
 TEST_F(Sounds, MusicFollowsItsGroupWhoseVolumeIsSavedAndAnUnknownIdStopsIt) {
   Options.Engine.Sound = AudioOutput::Loopback;
-  Step(60);
-  MyGameEntry::Sound->StopAllSounds();
+  Game();
   MyGameEntry::DataTable->CreateDataTable<DRMusic>().ParseData(Assets::Get().Read("DataTables/Music.txt"));
   const int music = SoundExtension::PlayMusic(2).value();
   EXPECT_GT(Loudness(), 0.01f);

@@ -15,7 +15,6 @@ TEST_F(Debugger, ShowsTheLogUntilItIsClearedAndGoesWhenSwitchedOff) {
   Game().Tap("DebuggerToggle");
   const Ref<Text> log = MyGameEntry::Debugger->Object().FindDescendant("Log")->Find<Text>();
   EXPECT_THAT(log->Value, testing::HasSubstr("A ‹b>loose‹/b> plank."));
-  Step(30);Game().SaveScreenshot("/tmp/fw-debugger.png");
 
   Game().Tap("ClearLog");
   EXPECT_THAT(log->Value, testing::Not(testing::HasSubstr("plank")));

@@ -64,8 +64,10 @@ std::optional<int> PlaySound(int soundId, const EntityLogic* bindingEntity) {
   const DRSound* row = FindRow<DRSound>("sound", soundId);
   if (!row) return std::nullopt;
   const std::string asset = AssetUtility::GetSoundAsset(row->AssetName);
-  const PlaySoundParams params{
-      .Loop = row->Loop, .Priority = row->Priority, .VolumeInSoundGroup = row->Volume, .SpatialBlend = row->SpatialBlend};
+  const PlaySoundParams params{.Loop = row->Loop,
+                               .Priority = row->Priority,
+                               .VolumeInSoundGroup = row->Volume,
+                               .SpatialBlend = row->SpatialBlend};
   if (bindingEntity) return MyGameEntry::Sound->PlaySound(asset, "Sound", params, bindingEntity->Object());
   return MyGameEntry::Sound->PlaySound(asset, "Sound", params);
 }
