@@ -48,10 +48,10 @@ TEST_F(FrameLoop, RunsTheSetsInOrderAroundTheFrameworksUpdate) {
 
 TEST_F(FrameLoop, APassSurvivesThrowingAndChangingHooks) {
   Base().AddUpdateStartEvent(0, {this, [this] {
-    Base().RemoveUpdateStartEvent(10);
-    Base().AddUpdateStartEvent(30, Noting("added"));
-    throw std::runtime_error("ouch");
-  }});
+                                   Base().RemoveUpdateStartEvent(10);
+                                   Base().AddUpdateStartEvent(30, Noting("added"));
+                                   throw std::runtime_error("ouch");
+                                 }});
   Base().AddUpdateStartEvent(10, Noting("removed"));
   Base().AddUpdateStartEvent(20, Noting("kept"));
   Step(2);

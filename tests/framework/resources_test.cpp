@@ -84,8 +84,9 @@ struct Online : FrameworkTest {
   }
   std::string Check() {
     Updater().CheckResources({this, [](const ResourceCheck& check) {
-      Diary::Note(fmt::format("{} to remove, {} to fetch", check.RemovedCount, check.UpdateCount));
-    }});
+                                Diary::Note(
+                                    fmt::format("{} to remove, {} to fetch", check.RemovedCount, check.UpdateCount));
+                              }});
     return AwaitNote();
   }
   std::string Update() {
@@ -98,7 +99,8 @@ struct Online : FrameworkTest {
 
 TEST_F(Online, AnUpdateFetchesWhatDiffersAndIsUsedOnlyWhileItMatchesTheList) {
   EXPECT_FALSE(Updater().CheckVersionList(2));
-  EXPECT_EQ(UpdateList({Entry("Assets/GameMain/Same.txt", "same"), Entry("Assets/GameMain/News.txt", "new")}), "updated");
+  EXPECT_EQ(UpdateList({Entry("Assets/GameMain/Same.txt", "same"), Entry("Assets/GameMain/News.txt", "new")}),
+            "updated");
   EXPECT_TRUE(Updater().CheckVersionList(2));
   EXPECT_EQ(Check(), "0 to remove, 1 to fetch");
 
