@@ -56,6 +56,21 @@ class RigTest : public BakeFixture {
   }
 };
 
+TEST_F(RigTest, APinnedHandKeepsItsPlaceUntilTheArmIsPosedAgain) {
+  Character("enemy", R"(ball hand flesh 0,0 2
+clip Hang
+  key 50 hand.at=14,40 chest=0,-15
+clip LetGo
+  key 0  hand.at=14,40
+  key 50 hand=180,100
+)");
+  BakeJobs();
+
+  EXPECT_NE(PixelAt("Atlas/Enemy/Man/Hang.atlas", {14, 8}), Pixel{});
+  EXPECT_EQ(PixelAt("Atlas/Enemy/Man/LetGo.atlas", {14, 8}), Pixel{});
+  EXPECT_NE(PixelAt("Atlas/Enemy/Man/LetGo.atlas", {-20, 0}), Pixel{});
+}
+
 TEST_F(RigTest, KeysBecomeTimedFramesWithTheirEvents) {
   Character("enemy", fmt::format("motion Swing{}clip Attack play=Swing speed=2\n  on strike !Sound=3", kSwing));
   BakeJobs();
