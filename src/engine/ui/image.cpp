@@ -29,6 +29,13 @@ void Image::SetNativeSize() {
   if (Sprite) Frame().SetSize(NativeSize());
 }
 
+void Image::ShowAtPivot(SpritePtr sprite) {
+  Sprite = std::move(sprite);
+  if (!Sprite) return;
+  SetNativeSize();
+  Frame().SetPivot(Sprite->Pivot / Sprite->Region.Size());
+}
+
 // A frame takes the size of what it holds.
 float Image::PreferredExtent(Axis axis) { return Sprite && !HasBorder(*Sprite) ? NativeSize()[axis] : 0; }
 

@@ -36,6 +36,8 @@ class Image : public Graphic {
   void SetFillAmount(float amount) { m_fillAmount = amount > 0 ? std::min(amount, 1.f) : 0; }
   Vec2 NativeSize() const;
   void SetNativeSize();
+  // Takes on the sprite's size and pivot too, so that the frames of an animation stand still.
+  void ShowAtPivot(SpritePtr sprite);
 
   void Draw(Batcher& batcher, const CanvasState& state) override;
   float PreferredExtent(Axis axis) override;

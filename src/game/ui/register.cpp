@@ -1,11 +1,34 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
+#include "game/ui/base/text_localization.h"
+#include "game/ui/base/ui_auto_fill_adaptation_component.h"
+#include "game/ui/base/ui_event_listener.h"
+#include "game/ui/layout/auto_layouts.h"
+#include "game/ui/layout/widget_animations.h"
+#include "game/ui/popups/load_scene_ui_form.h"
+#include "game/ui/popups/message_box_ui_form.h"
 
 namespace qv {
 
 void RegisterUiClasses() {
-  // One line per class that content or a table names.
+  ComponentTypes::Add<TextLocalization>("TextLocalization");
+  ComponentTypes::Add<TextMeshLocalLanguage>("TextMeshLocalLanguage");
+  ComponentTypes::Add<UIAutoFillAdaptationComponent>("UIAutoFillAdaptationComponent");
+  ComponentTypes::Add<UIEventListener>("UIEventListener");
+
+  ComponentTypes::Add<AutoFillAdaptationUIForm>("AutoFillAdaptationUIForm");
+  ComponentTypes::Add<AutoFillSize>("AutoFillSize");
+  ComponentTypes::Add<AutoFillUISize>("AutoFillUISize");
+  ComponentTypes::Add<AutoHorizontalLayOut>("AutoHorizontalLayOut");
+  ComponentTypes::Add<AutoScale>("AutoScale");
+  ComponentTypes::Add<AutoVerticalLayout>("AutoVerticalLayout");
+  ComponentTypes::Add<AutoVerticalLayoutController>("AutoVerticalLayoutController");
+  ComponentTypes::Add<ButtonScaleAnimation>("ButtonScaleAnimation");
+  ComponentTypes::Add<ImageAnimationTool>("ImageAnimationTool");
+
+  ComponentTypes::Add<LoadSceneUIForm>("LoadSceneUIForm");
+  ComponentTypes::Add<MessageBoxUIForm>("MessageBoxUIForm");
 }
 
 }  // namespace qv

@@ -1,0 +1,87 @@
+#include "game/ui/base/menu_overlay.h"
+
+#include "framework/base/base_component.h"
+#include "game/events/camera_events.h"
+#include "game/events/ui_events.h"
+#include "game/shell/my_game_entry.h"
+#include "game/tables/data_table_cache_component.h"
+
+namespace qv {
+namespace {
+
+enum Step : unsigned {
+  kBlur = 1 << 0,
+  kInputOff = 1 << 1,
+  kStatusAway = 1 << 2,
+  kControlsAway = 1 << 3,
+  kControlsClosed = 1 << 4,
+  kPause = 1 << 5,  // outside the village only
+  kFullScreen = kBlur | kInputOff | kStatusAway | kControlsAway,
+};
+
+unsigned StepsOf(UIFormId menu) {
+  using enum UIFormId;
+  switch (menu) {
+    case BattleUpgradeUIForm:
+    case MailBoxUIForm:
+    case SettingUIForm:
+    case WeaponIntensifyUIForm:
+      return kFullScreen;
+    case HeroBattlePropertyUIForm:
+    case MapUIForm:
+      return kFullScreen | kPause;
+    case HeroSoulBallInfoUIForm:
+      return kBlur | kStatusAway | kControlsAway | kPause;
+    case DebugUIForm:
+      return kBlur | kInputOff;
+    case SelectEnemyUIForm:
+      return kInputOff | kControlsAway;
+    case PartnerEmployUIForm:
+      return kControlsAway;
+    case OptionUIForm:
+      return kInputOff | kPause;
+    case BattleCounterUIForm:
+    case ChandleryUIForm:
+    case HeroDeadUIForm:
+    case MaskUIForm:
+    case RechargeBloodVialUIForm:
+      return kInputOff;
+    case SetInputPanelUIForm:
+      return kStatusAway | kControlsClosed;
+    default:
+      return 0;
+  }
+}
+
+template <class WhenCovered, class WhenUncovered>
+void FireEither(bool covered, const Tracked* sender) {
+  covered ? Fire(WhenCovered{}, sender) : Fire(WhenUncovered{}, sender);
+}
+
+}  // namespace
+
+void MenuOverlay::Begin(UIFormId menu, const Tracked* sender) {
+  m_steps = StepsOf(menu);
+  if ((m_steps & kPause) && MyGameEntry::MyDataTable->CurrentMapType() == MapType::Village) m_steps &= ~kPause;
+  Apply(true, sender);
+}
+
+void MenuOverlay::End(const Tracked* sender) {
+  Apply(false, sender);
+  m_steps = 0;
+}
+
+void MenuOverlay::Apply(bool covered, const Tracked* sender) const {
+  if (m_steps & kBlur) {
+    FireEither<RequestEnableDepthOfFieldEffectEventArgs, RequestDisableDepthOfFieldEffectEventArgs>(covered, sender);
+  }
+  if (m_steps & kInputOff) Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = !covered}, sender);
+  if (m_steps & kStatusAway) Fire(RequestMoveHeroStatusMainPanelEventArgs{.Status = !covered}, sender);
+  if (m_steps & kControlsAway) Fire(RequestMovePlayerInputMainPanelEventArgs{.Status = !covered}, sender);
+  if (m_steps & kControlsClosed) {
+    FireEither<RequestClosePlayerInputMainUIFormEventArgs, RequestShowPlayerInputMainUIFormEventArgs>(covered, sender);
+  }
+  if (m_steps & kPause) MyGameEntry::Base->SetGameSpeed(covered ? 0 : 1);
+}
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+// What a menu does to the game behind it for as long as it is open. One table in menu_overlay.cpp says which menu
+// takes which steps.
+#pragma once
+
+#include "engine/core/ref.h"
+#include "game/ui/base/ui_form_id.h"
+
+namespace qv {
+
+class MenuOverlay {
+ public:
+  void Begin(UIFormId menu, const Tracked* sender);
+  // Undoes the steps that Begin took.
+  void End(const Tracked* sender);
+
+ private:
+  void Apply(bool covered, const Tracked* sender) const;
+
+  unsigned m_steps = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+// Opens, finds and closes forms by their id, and the fades that forms share.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "engine/scene/routine.h"
+#include "framework/base/user_data.h"
+#include "game/ui/base/ui_form_id.h"
+
+namespace qv {
+
+class CanvasGroup;
+class FramixForm;
+class Slider;
+
+struct DialogParams {
+  using Handler = Callback<void(const std::string& userData)>;
+
+  int Mode = 1;  // how many buttons
+  std::string Title;
+  std::string Message;
+  bool PauseGame = false;
+  std::string ConfirmText;
+  Handler OnClickConfirm;
+  std::string CancelText;
+  Handler OnClickCancel;
+  std::string OtherText;
+  Handler OnClickOther;
+  std::string UserData;
+};
+
+namespace UIExtension {
+
+// Answers the serial id; nothing for an unknown id, or when the one instance allowed is already open or loading.
+std::optional<int> OpenUIForm(UIFormId id, UserData userData = {});
+// An empty group name looks in every group. Null when the form is not open.
+FramixForm* GetUIForm(UIFormId id, std::string_view uiGroupName = {});
+inline bool HasUIForm(UIFormId id, std::string_view uiGroupName = {}) { return GetUIForm(id, uiGroupName) != nullptr; }
+void CloseUIForm(const FramixForm& form);
+
+void OpenDialog(const DialogParams& params);
+// There is no system dialog: it counts as confirmed at once.
+inline void OpenNativeDialog(const DialogParams& params) { params.OnClickConfirm(params.UserData); }
+
+// Both run on the scaled clock. With a duration of 0 they finish in their first step.
+Routine FadeToAlpha(Ref<CanvasGroup> group, float alpha, float duration);
+Routine SmoothValue(Ref<Slider> slider, float value, float duration);
+
+}  // namespace UIExtension
+}  // namespace qv
