@@ -19,20 +19,13 @@ std::string UserID() { return MyGameEntry::MyTap->UserID(); }
 
 std::string_view MeaningOf(int code) {
   switch (code) {
-    case kMayPlay:
-      return "玩家登录后判断当前玩家可以进行游戏";
-    case kLoggedOutOfKit:
-      return "退出账号";
-    case kSwitchAccount:
-      return "点击切换账号按钮（v1.0.2 新增）";
-    case kMinorMayNotPlay:
-      return "未成年玩家当前无法进行游戏";
-    case kMinorMayPlay:
-      return "未成年允许游戏弹窗";
-    case kIdentityWindowClosed:
-      return "实名过程中点击了关闭实名窗";
-    default:
-      return {};
+    case kMayPlay: return "玩家登录后判断当前玩家可以进行游戏";
+    case kLoggedOutOfKit: return "退出账号";
+    case kSwitchAccount: return "点击切换账号按钮（v1.0.2 新增）";
+    case kMinorMayNotPlay: return "未成年玩家当前无法进行游戏";
+    case kMinorMayPlay: return "未成年允许游戏弹窗";
+    case kIdentityWindowClosed: return "实名过程中点击了关闭实名窗";
+    default: return {};
   }
 }
 
@@ -87,10 +80,8 @@ bool TapAntiAddictionComponent::AllowGame() const {
   switch (StatusCode) {
     case kLoggedOutOfKit:
     case kSwitchAccount:
-    case kIdentityWindowClosed:
-      return RemainTime() > 0;
-    default:
-      return StatusCode != kMinorMayNotPlay;
+    case kIdentityWindowClosed: return RemainTime() > 0;
+    default: return StatusCode != kMinorMayNotPlay;
   }
 }
 
@@ -130,7 +121,8 @@ void TapAntiAddictionComponent::OnKitStatus(std::optional<int> code) {
   CachedStartUpUserID.clear();
   if (code) {
     if (m_kitUserID == UserID()) StatusCode = *code;
-    if (*code == kMayPlay && !m_kitUserID.empty() && !IsCleared(m_kitUserID)) MyData.CachedUserIDs.push_back(m_kitUserID);
+    if (*code == kMayPlay && !m_kitUserID.empty() && !IsCleared(m_kitUserID))
+      MyData.CachedUserIDs.push_back(m_kitUserID);
     if (*code == kIdentityWindowClosed) Log::Error("初始化防沉迷回调   剩余游戏时长：{}", RemainTime());
     Log::Debug("初始化防沉迷回调：{}   {}", *code, MeaningOf(*code));
   } else {

@@ -15,7 +15,9 @@ class TapDBComponent : public FrameworkComponent {
   // A file among the player's, unless another is put here before the component starts.
   std::unique_ptr<Analytics> Sdk;
 
-  void FireEvent(const std::string& eventName, const std::string& properties) { Sdk->TrackEvent(eventName, properties); }
+  void FireEvent(const std::string& eventName, const std::string& properties) {
+    Sdk->TrackEvent(eventName, properties);
+  }
 
   void Describe(Fields& fields) override { fields("Channel", Channel); }
 

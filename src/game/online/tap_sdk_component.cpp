@@ -19,22 +19,14 @@ const std::string& DeviceID() { return MyGameEntry::MyDeviceID->DeviceID; }
 
 std::string Explain(const LoginError& error) {
   switch (error.Code) {
-    case LoginErrorCode::Undefined:
-      return "未知登录错误";
-    case LoginErrorCode::NotInitialised:
-      return "登录未初始化";
-    case LoginErrorCode::BindingCancelled:
-      return "取消登录绑定";
-    case LoginErrorCode::BindingError:
-      return "登录绑定错误";
-    case LoginErrorCode::InvalidLoginState:
-      return "无效登录状态登出";
-    case LoginErrorCode::Kicked:
-      return "被踢登出";
-    case LoginErrorCode::BridgeExecution:
-      return "登录桥接处理";
-    case LoginErrorCode::LoginCancelled:
-      return "取消登录";
+    case LoginErrorCode::Undefined: return "未知登录错误";
+    case LoginErrorCode::NotInitialised: return "登录未初始化";
+    case LoginErrorCode::BindingCancelled: return "取消登录绑定";
+    case LoginErrorCode::BindingError: return "登录绑定错误";
+    case LoginErrorCode::InvalidLoginState: return "无效登录状态登出";
+    case LoginErrorCode::Kicked: return "被踢登出";
+    case LoginErrorCode::BridgeExecution: return "登录桥接处理";
+    case LoginErrorCode::LoginCancelled: return "取消登录";
   }
   return fmt::format("登录错误:{} message:{}", error.Code, error.what());
 }

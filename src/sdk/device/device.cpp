@@ -27,14 +27,10 @@ long long NumberIn(const fs::path& file) { return std::strtoll(FirstLine(file).c
 
 std::string VendorName(int pciVendorId) {
   switch (pciVendorId) {
-    case 0x1002:
-      return "AMD";
-    case 0x10de:
-      return "NVIDIA";
-    case 0x8086:
-      return "Intel";
-    default:
-      return {};
+    case 0x1002: return "AMD";
+    case 0x10de: return "NVIDIA";
+    case 0x8086: return "Intel";
+    default: return {};
   }
 }
 

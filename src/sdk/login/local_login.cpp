@@ -8,7 +8,11 @@ namespace qv {
 namespace {
 
 AccessToken NewToken() {
-  return {.kid = "local", .accessToken = RandomToken(), .tokenType = "mac", .macKey = RandomToken(), .macAlgorithm = "none"};
+  return {.kid = "local",
+          .accessToken = RandomToken(),
+          .tokenType = "mac",
+          .macKey = RandomToken(),
+          .macAlgorithm = "none"};
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ Pending<bool> FolderStorage::Exists(const std::string& key) {
   return AnswerWith([&] { return std::filesystem::exists(FileOf(key)); });
 }
 
-Pending<std::string> FolderStorage::Upload(const std::string& key, const std::filesystem::path& file, Progress progress) {
+Pending<std::string> FolderStorage::Upload(const std::string& key, const std::filesystem::path& file,
+                                           Progress progress) {
   return AnswerWith([&] {
     const std::string bytes = ReadFile(file);
     WriteFile(FileOf(key), bytes, Durability::FlushedToDisk);

@@ -8,16 +8,11 @@ namespace {
 
 float LeadInSeconds(UISoundID sound) {
   switch (sound) {
-    case UISoundID::Click:
-      return 0.1f;
-    case UISoundID::Close:
-      return 0.12f;
-    case UISoundID::Select:
-      return 0.08f;
-    case UISoundID::Disable:
-      return 0.05f;
-    default:
-      return 0;
+    case UISoundID::Click: return 0.1f;
+    case UISoundID::Close: return 0.12f;
+    case UISoundID::Select: return 0.08f;
+    case UISoundID::Disable: return 0.05f;
+    default: return 0;
   }
 }
 

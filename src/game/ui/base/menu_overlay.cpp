@@ -25,31 +25,21 @@ unsigned StepsOf(UIFormId menu) {
     case BattleUpgradeUIForm:
     case MailBoxUIForm:
     case SettingUIForm:
-    case WeaponIntensifyUIForm:
-      return kFullScreen;
+    case WeaponIntensifyUIForm: return kFullScreen;
     case HeroBattlePropertyUIForm:
-    case MapUIForm:
-      return kFullScreen | kPause;
-    case HeroSoulBallInfoUIForm:
-      return kBlur | kStatusAway | kControlsAway | kPause;
-    case DebugUIForm:
-      return kBlur | kInputOff;
-    case SelectEnemyUIForm:
-      return kInputOff | kControlsAway;
-    case PartnerEmployUIForm:
-      return kControlsAway;
-    case OptionUIForm:
-      return kInputOff | kPause;
+    case MapUIForm: return kFullScreen | kPause;
+    case HeroSoulBallInfoUIForm: return kBlur | kStatusAway | kControlsAway | kPause;
+    case DebugUIForm: return kBlur | kInputOff;
+    case SelectEnemyUIForm: return kInputOff | kControlsAway;
+    case PartnerEmployUIForm: return kControlsAway;
+    case OptionUIForm: return kInputOff | kPause;
     case BattleCounterUIForm:
     case ChandleryUIForm:
     case HeroDeadUIForm:
     case MaskUIForm:
-    case RechargeBloodVialUIForm:
-      return kInputOff;
-    case SetInputPanelUIForm:
-      return kStatusAway | kControlsClosed;
-    default:
-      return 0;
+    case RechargeBloodVialUIForm: return kInputOff;
+    case SetInputPanelUIForm: return kStatusAway | kControlsClosed;
+    default: return 0;
   }
 }
 
