@@ -1,6 +1,8 @@
 #include "drive/game_state.h"
 
 #include "framework/entity/entity_component.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
 #include "game/shell/my_game_entry.h"
 
 namespace qv {
@@ -12,8 +14,14 @@ Json DescribeScene() {
 }
 
 Json DescribeHero() {
-  // TODO(HeroComponent): x, y, status, animation, hp and weapon of Hero, when there is one.
-  return {};
+  const ArdunEntity* hero = MyGameEntry::MyHero ? MyGameEntry::MyHero->Hero.Get() : nullptr;
+  if (!hero) return {};
+  return Json::Object{{"x", hero->Position().x},
+                      {"y", hero->Position().y},
+                      {"status", std::string(EnumName(hero->CurrentStatus))},
+                      {"animation", hero->AnimationController->AnimationName()},
+                      {"hp", hero->CurrentHp()},
+                      {"weapon", std::string(EnumName(hero->CurrentWeapon()))}};
 }
 
 Json DescribeCharacter(const EntityLogic& entity) {

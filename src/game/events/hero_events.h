@@ -26,6 +26,9 @@ struct HeroEnterMotionStatusEventArgs : Event<HeroEnterMotionStatusEventArgs> {
 struct HeroLeaveMotionStatusEventArgs : Event<HeroLeaveMotionStatusEventArgs> {
   ObjectMotionStatusType Motion{};
 };
+// Heard while the hero runs.
+struct EnableRunFastEventArgs : Event<EnableRunFastEventArgs> {};
+struct DisableRunFastEventArgs : Event<DisableRunFastEventArgs> {};
 struct RequestForceSetHeroStatusEventArgs : Event<RequestForceSetHeroStatusEventArgs> {
   ObjectMotionStatusType Status{};
   std::shared_ptr<const FsmDataBase> StatusUserData;
@@ -84,6 +87,8 @@ struct HeroWeaponGetSuccessEventArgs : Event<HeroWeaponGetSuccessEventArgs> {
 struct RequestSetHeroWeaponEventArgs : Event<RequestSetHeroWeaponEventArgs> {
   HeroWeaponsType Weapon{};
 };
+struct RequestSwitchCurrentWeaponEventArgs : Event<RequestSwitchCurrentWeaponEventArgs> {};
+struct RequestHeroUpdateBattlePropertyValueEventArgs : Event<RequestHeroUpdateBattlePropertyValueEventArgs> {};
 struct HeroWeaponChangedEventArgs : Event<HeroWeaponChangedEventArgs> {
   HeroWeaponsType PreviourWeapon{};
   HeroWeaponsType CurrentWeapon{};

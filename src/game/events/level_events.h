@@ -32,7 +32,7 @@ struct PortalProgressChangedEventArgs : Event<PortalProgressChangedEventArgs> {}
 // Through a room door, in this order.
 struct RequestEnterRoomEventArgs : Event<RequestEnterRoomEventArgs> {
   RoomDoorItem* Owner = nullptr;  // the door used
-  RoomDoorItem* Room = nullptr;   // the door it leads to
+  Ref<RoomDoorItem> Room;         // the door it leads to
 };
 struct AllowEnterRoomEventArgs : Event<AllowEnterRoomEventArgs> {
   RoomDoorItem* Owner = nullptr;

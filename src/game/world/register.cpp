@@ -6,6 +6,7 @@
 #include "game/world/interaction/function_collider.h"
 #include "game/world/interaction/gravity_controller_item.h"
 #include "game/world/interaction/inter_active_tip.h"
+#include "game/world/interaction/spring_controller.h"
 #include "game/world/interaction/trigger_areas.h"
 #include "game/world/scenery/backgrounds.h"
 #include "game/world/spawning/random_map_object_entity_spawner.h"
@@ -47,6 +48,7 @@ void RegisterWorldClasses() {
   RegisterInteraction();
   // One line per class that content or a table names.
   RegisterBackgroundComponents();
+  ComponentTypes::Add<SpringController>("SpringController");
 }
 
 }  // namespace qv

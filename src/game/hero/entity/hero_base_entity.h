@@ -1,0 +1,142 @@
+// The hero's body and its motion state machine: the switch between states, the logic step, what the states may ask
+// of the hero, and its reactions to hits. Its hit points, weapon and skill live in the saved record.
+#pragma once
+
+#include <deque>
+
+#include "game/characters/base/hero_base_entity_data.h"
+#include "game/characters/base/object_base_entity.h"
+#include "game/hero/entity/hero_state_table.h"
+#include "game/services/input/input_source.h"
+
+namespace qv {
+
+class CheckSpaceColliderController;
+struct AllowConsumeBloodVialEventArgs;
+struct DRHeroAttackBase;
+struct RequestResetObjectEntitySafePointEventArgs;
+
+class HeroBaseEntity : public ObjectBaseEntity {
+ public:
+  HeroBaseEntityData& Data() const { return static_cast<HeroBaseEntityData&>(ObjectBaseEntity::Data()); }
+  IInputDataBase& InputData() const { return *Data().IInput; }
+
+  // The state machine
+
+  // During a switch it already names the status being entered.
+  ObjectMotionStatusType CurrentStatus = ObjectMotionStatusType::Null;
+  Ref<FsmHeroLogicBase> CurrentMontionFsm;
+  Ref<FsmHeroLogicBase> PreviouMontionFsm;
+
+  // Leaves the current state and enters the next before it returns; both get the record (see MakeHeroData).
+  // A status that has no state is logged, and changes nothing.
+  void SetOperateAndFsm(ObjectMotionStatusType status, const FsmData& data = {});
+  // With the present weapon and skill. Null when there is none.
+  FsmHeroLogicBase* GetFsm(ObjectMotionStatusType status) const;
+  // Whether the current state was made for one of these.
+  bool IsIn(std::initializer_list<ObjectMotionStatusType> statuses) const;
+  // Among the last three states entered, the oldest first.
+  FsmHeroLogicBase* GetFsmInCached(ObjectMotionStatusType status) const;
+  bool HasFsmInCached(ObjectMotionStatusType status) const { return GetFsmInCached(status) != nullptr; }
+
+  // Equipment
+
+  const DRHeroAttackBase* DRCurrentWeaponAttack = nullptr;
+  // What the hit boxes of its attacks find.
+  ContactFilter BattleCollision;
+
+  HeroWeaponsType CurrentWeapon() const;
+  HeroSkillType CurrentSkill() const;
+  bool UsingWeapon() const { return CurrentWeapon() != HeroWeaponsType::GongFu; }
+
+  // What the states ask before they switch
+
+  bool RunFast = false;
+  // When the guard last went up; 0 lets it go up again at once.
+  float CachedEnterDefendFsmTime = 0;
+
+  bool AllowEnableWeaponAttackFsm(ObjectMotionStatusType status) const;
+  // These two also ask for the button.
+  bool AllowEnableDefend() const;
+  bool AllowEnableRoll() const;
+  bool AllowEnableSkill();
+  bool DefendFsmEnabled() const;
+  bool IsInputHorizontal() const { return InputData().InputHorizontalRawValue() != 0; }
+  // At half a push both hold; ask IsRun first.
+  bool IsRun() const;
+  bool IsWalk() const;
+  // The button is held, whatever the state.
+  bool IsDefendStatus() const override { return InputData().CurrentInputOperate() == InputOperateType::Defend; }
+  void EnterDefendFsm() { CachedEnterDefendFsmTime = Clock::Time(); }
+  void EnterDefendCounterFireFsm() { CachedEnterDefendFsmTime = 0; }
+
+  // Combat values
+
+  int HpValue() const override;
+  int CurrentHp() const override;
+  void SetCurrentHp(int hp) override;
+  float AttackValue() const override;
+  float DefendValue() const override;
+  DamageBuffRatios BuffDamageRatios() const override;
+  // Brings the hit points within a new maximum, and announces them.
+  void UpdateCurrentHp() { SetAndAnnounceHp(CurrentHp()); }
+  // An untouchable hero refuses every attack and has no shell.
+  void SetUntouchable(bool untouchable);
+
+  // The body
+
+  void SetCapsuleOffset(std::optional<Vec2> offset = {}) override;
+  void ResetCollider() override;
+  void SetCollider(CapsuleDirection direction, Vec2 size) override;
+  // Sizes the body for a status, keeping its feet where they are.
+  void SetCollider(ObjectMotionStatusType status);
+  void ResetAllCollider() override { PassThroughPlatforms(false); }
+  SceneObject& BodyForwardCursor() const override { return *m_bodyForwardCursor; }
+  void ResetSafePoint(Vec2 safePoint);
+
+  // By the ground underfoot.
+  void PlayStepGroundSound();
+  void PlayDropGroundSound();
+
+ protected:
+  void OnInit(const UserData& userData) override;
+  void OnShow(const UserData& userData) override;
+  void OnUpdateEvent(float elapseSeconds, float realElapseSeconds);
+  void OnFixedUpdateEvent(float step, float realStep);
+
+  // Leaves the current state without entering another.
+  void ExitFsm(const FsmData& next = {});
+  // Moves the current status onto the state that serves it now, if that is another one.
+  void ForceResetCurrentMontionFsm();
+  void SetAndAnnounceHp(int hp);
+
+  void OnBattleOnHit(const OnHitData& hit) override;
+  void OnBattleBreak(const OnHitData& hit) override;
+  void OnBattleVertigo(const OnHitData& hit) override;
+  void OnIceFreeze(IBattleObject* attacker, float damageRatio, float freezeTime) override;
+  void OnDeath(const OnHitData& hit) override;
+  // An attacker that is gone counts as in front.
+  bool IsInFront(const IBattleObject* attacker) const;
+
+  // The states that all weapons share, and those of the weapon and the skill in hand.
+  HeroStateTable FsmMotionSet{*this};
+  const HeroStateTable* m_weaponStates = nullptr;
+  const HeroStateTable* m_skillStates = nullptr;
+
+ private:
+  void RunLogicStep(float step);
+  void OnEnterFsm(FsmHeroLogicBase& state);
+  void LogSwitch(ObjectMotionStatusType status) const;
+  void MoveCursor(float step);
+  void MatchCollidersToBody();
+  void ShowWave();
+  void OnRequestResetObjectEntitySafePointEvent(const RequestResetObjectEntitySafePointEventArgs& request);
+  void OnAllowConsumeBloodVialEvent(const AllowConsumeBloodVialEventArgs& offer);
+
+  std::deque<Ref<FsmHeroLogicBase>> m_cachedFsm;
+  Ref<SceneObject> m_bodyForwardCursor;
+  Ref<CheckSpaceColliderController> m_spaceCursor;
+  Ref<ItemBase> m_onhitEffect;
+};
+
+}  // namespace qv

@@ -1,0 +1,106 @@
+// The shape of the hero's body, its place, and the sounds of its feet.
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "game/events/hero_events.h"
+#include "game/hero/entity/hero_base_entity.h"
+#include "game/services/camera/camera_component.h"
+#include "game/services/sound_cue.h"
+
+namespace qv {
+namespace {
+
+using enum ObjectMotionStatusType;
+
+constexpr ObjectMotionStatusType kJumpingStatuses[] = {JumpUp,  ReverseJump, JumpDown, DropLoop,
+                                                       DropEnd, JumpPunch,   JumpLeg,  SpeelJump};
+constexpr ObjectMotionStatusType kCrouchingStatuses[] = {Crouch,    CrouchLoop,      CrouchUp,       SitDown,
+                                                         SitLoop,   SitUp,           Roll,           CrouchPunch,
+                                                         CrouchLeg, MoveToHoldSpeel, LandDropGround, PickUp};
+
+struct GroundSounds {
+  int StepCount = 0;  // the clips in the ground's folder
+  SoundCue Landing;
+};
+
+GroundSounds SoundsOf(GroundType ground) {
+  switch (ground) {
+    case GroundType::Null: return {};
+    case GroundType::Water: return {5};
+    case GroundType::Metal: return {10, {"Sounds/Steps/Drop_Metal.mp3"}};
+    case GroundType::Board: return {10, {.Path = "Sounds/Steps/Drop_Board.mp3", .StartTime = 0.1f}};
+    case GroundType::Snow: return {10, {"Sounds/Steps/Drop_Snow.mp3"}};
+    case GroundType::Stone: return {10, {"Sounds/Steps/Drop_Stone.mp3"}};
+    case GroundType::Grass: return {10, {"Sounds/Steps/Drop_Grass.mp3"}};
+    default: return {10, {"Sounds/Steps/Drop_Earth.mp3"}};
+  }
+}
+
+}  // namespace
+
+void HeroBaseEntity::ResetCollider() {
+  SetEnabledMainColliderCollision(true);
+  SetCollider(CapsuleDirection::Vertical, {Data().BodyStandWidth, Data().BodyStandHeight});
+  SetCapsuleOffset();
+}
+
+void HeroBaseEntity::SetCollider(CapsuleDirection direction, Vec2 size) {
+  MainCollider->SetDirection(direction);
+  MainCollider->SetSize(size);
+}
+
+void HeroBaseEntity::SetCollider(ObjectMotionStatusType status) {
+  float height = Data().BodyStandHeight;
+  if (std::ranges::count(kJumpingStatuses, status) > 0) height = Data().BodyJumpHeight;
+  if (std::ranges::count(kCrouchingStatuses, status) > 0) height = Data().BodyCrothHeight;
+  SetCollider(CapsuleDirection::Vertical, {Data().BodyStandWidth, height});
+  SetCapsuleOffset();
+}
+
+void HeroBaseEntity::SetCapsuleOffset(std::optional<Vec2> offset) {
+  const bool isVertical = MainCollider->Direction() == CapsuleDirection::Vertical;
+  const float height = isVertical ? std::max(Height(), Width()) : Height();
+  MainCollider->SetOffset(offset.value_or(Vec2(0, (height - Data().BodyStandHeight) / 2)));
+}
+
+void HeroBaseEntity::MatchCollidersToBody() {
+  for (CapsuleCollider* follower : {IgnorePlatformCollider.Get(), ShellCollider.Get()}) {
+    follower->SetSize(MainCollider->Size());
+    follower->SetOffset(MainCollider->Offset());
+  }
+}
+
+void HeroBaseEntity::OnRequestResetObjectEntitySafePointEvent(
+    const RequestResetObjectEntitySafePointEventArgs& request) {
+  if (request.Target == this) ResetSafePoint(request.SafePoint);
+}
+
+void HeroBaseEntity::ResetSafePoint(Vec2 safePoint) {
+  MoveVelocity = {0, 0};
+  SetMoveOffsetVelocity(MoveVelocity);
+  Object().SetPosition(safePoint);
+  MyGameEntry::MyCamera->PauseFollow = false;
+  SetOperateAndFsm(DropStart);
+  Fire(ResetObjectEntitySafePointSuccessEventArgs{.Target = this}, this);
+}
+
+void HeroBaseEntity::PlayStepGroundSound() {
+  const GroundType ground = GetGroundType();
+  if (const int count = SoundsOf(ground).StepCount; count > 0) {
+    const std::string path = fmt::format("Sounds/StepsSound/{}/{}.mp3", ground, Random::Range(1, count + 1));
+    SoundCue{path}.Play(Position());
+  }
+  if (ground == GroundType::Water) ShowWave();
+  ShowRunDust(ground);
+}
+
+void HeroBaseEntity::PlayDropGroundSound() {
+  const SoundCue landing = SoundsOf(GetGroundType()).Landing;
+  if (!landing.Path.empty()) landing.Play(Position());
+}
+
+void HeroBaseEntity::ShowWave() {
+  // TODO(WaveItem): 0.1 above where a ray from the head meets a WaterEffectController, in that water's style.
+}
+
+}  // namespace qv

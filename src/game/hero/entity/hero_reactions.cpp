@@ -1,0 +1,114 @@
+// The hero's hit points and combat values, and the states that hits put it in.
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "game/events/progress_events.h"
+#include "game/hero/states/fsm_hero_logic_base.h"
+#include "game/savedata/game_data_component.h"
+#include "game/tables/data_table_cache_component.h"
+
+namespace qv {
+namespace {
+
+using enum ObjectMotionStatusType;
+
+struct Reaction {
+  ObjectMotionStatusType FromFront;
+  ObjectMotionStatusType FromBehind;
+};
+
+// By attack level, from 1.
+constexpr Reaction kBreakReactions[] = {
+    {OnHitBack, OnHitFront}, {OnHitBackFly, OnHitFrontFly}, {OnHitBackRoll, OnHitFrontRoll}};
+
+// The factor that the soul balls give a property.
+float Advance(BattleAttackPropertyType property) {
+  return 1 + MyGameEntry::MyGameData->BattleAttackPropertyAdvancePercent(property);
+}
+
+}  // namespace
+
+int HeroBaseEntity::HpValue() const { return MyGameEntry::MyGameData->TotalHPValue(); }
+
+int HeroBaseEntity::CurrentHp() const { return MyGameEntry::MyGameData->HP(); }
+
+void HeroBaseEntity::SetCurrentHp(int hp) { MyGameEntry::MyGameData->SetHP(hp); }
+
+void HeroBaseEntity::SetAndAnnounceHp(int hp) {
+  const int oldHp = CurrentHp();
+  SetCurrentHp(hp);
+  OnHpValueChanged(oldHp, CurrentHp(), HpValue());
+}
+
+void HeroBaseEntity::OnAllowConsumeBloodVialEvent(const AllowConsumeBloodVialEventArgs& offer) {
+  if (IsDeath()) return;
+  const int healed = std::min(HpValue() - CurrentHp(), offer.RecoverValue);
+  SetHpOffset(healed);
+  if (healed > 0) Fire(ConsumeBloodVialSuccessEventArgs{.ResumeValue = healed}, this);
+}
+
+float HeroBaseEntity::AttackValue() const {
+  return Buffs().AttackValueBuff + OriginAttackValue * Advance(BattleAttackPropertyType::Attack);
+}
+
+float HeroBaseEntity::DefendValue() const {
+  return Buffs().DefendValueBuff + OriginDefendValue * Advance(BattleAttackPropertyType::Defend);
+}
+
+DamageBuffRatios HeroBaseEntity::BuffDamageRatios() const {
+  using Property = BattleAttackPropertyType;
+  return {.BuffBleedDamageRatio = Advance(Property::BuffBleed),
+          .BuffIceDamageRatio = Advance(Property::BuffIce),
+          .BuffFireDamageRatio = Advance(Property::BuffFire),
+          .BuffPoisonDamageRatio = Advance(Property::BuffPoison),
+          .BuffElectricDamageRatio = Advance(Property::BuffElectric)};
+}
+
+void HeroBaseEntity::SetUntouchable(bool untouchable) {
+  BattleProperty = untouchable ? BattlePropertyType::DisAttack : BattlePropertyType::Idle;
+  SetEnabledShell(!untouchable);
+}
+
+bool HeroBaseEntity::IsInFront(const IBattleObject* attacker) const {
+  return !attacker || IsForwardDirction(attacker->Self().Position());
+}
+
+void HeroBaseEntity::OnBattleOnHit(const OnHitData& hit) {
+  ObjectBaseEntity::OnBattleOnHit(hit);
+  // TODO(HeroOnHitEffectItem): unless m_onhitEffect is held, attach one for 0.4 s.
+}
+
+void HeroBaseEntity::OnBattleBreak(const OnHitData& hit) {
+  if (IsDeath()) return;
+  ClearOnHitCachedSet(HitReaction::Break);
+  const int level = hit.BattleAttackLevel;
+  const int absorbedLevel = MyGameEntry::MyDataTable->GameConfig->HeroOnHitBattleAttackLevelThresholdByDefend;
+  if ((IsDefendStatus() && level <= absorbedLevel) || !AllowStand()) return;
+  if (level < 1 || level > std::ssize(kBreakReactions)) return;
+  const Reaction& reaction = kBreakReactions[level - 1];
+  SetOperateAndFsm(IsInFront(hit.Attacker) ? reaction.FromFront : reaction.FromBehind);
+}
+
+void HeroBaseEntity::OnBattleVertigo(const OnHitData& hit) {
+  ObjectBaseEntity::OnBattleVertigo(hit);
+  ClearOnHitCachedSet(HitReaction::Vertigo);
+  if (!AllowStand()) return;
+  const float seconds = Data().VertigoTime * std::max(0.f, 1 - Buffs().VertigoTimePercentDefendBuff);
+  SetOperateAndFsm(Vertigo, MakeHeroData(FsmHeroVertigoData{seconds}));
+}
+
+void HeroBaseEntity::OnIceFreeze(IBattleObject* attacker, float damageRatio, float freezeTime) {
+  if (IsDeath() || !AllowStand()) return;
+  SetOperateAndFsm(IsInFront(attacker) ? OnHitBack : OnHitFront, MakeHeroData(FsmHeroOnHitData{.Freeze = true}));
+}
+
+// Whoever hears of the death may revive the hero on the spot.
+void HeroBaseEntity::OnDeath(const OnHitData& hit) {
+  ObjectBaseEntity::OnDeath(hit);
+  if (!IsDeath()) return;
+  const bool fallsBackwards = hit.Attacker ? IsInFront(hit.Attacker) : Random::Coin();
+  SetOperateAndFsm(fallsBackwards ? OnHitBackDeath : OnHitFrontDeath,
+                   MakeHeroData(FsmHeroDeadBaseData{hit.Attacker, hit.BattleAttackLevel}));
+}
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+// The usable things that the hero touches, and which of them the function button would use. That one shows its tip.
+#pragma once
+
+#include <vector>
+
+#include "game/world/interaction/inter_active.h"
+
+namespace qv {
+
+class InterActiveTracker : public Tracked {
+ public:
+  Ref<IInterActive> CurrentInterActive;
+
+  void Touch(IInterActive& thing);
+  void Leave(IInterActive& thing);
+  // For when the current one may have become unusable, or usable again.
+  void ShowCurrentTip();
+  // A push upwards moves on to the next one.
+  void OnVerticalValueChangedEvent(float oldValue, float newValue);
+  void Clear();
+
+ private:
+  IInterActive* LatestUsable() const;
+  IInterActive* NextAfterCurrent() const;
+  void MakeCurrent(IInterActive* thing);
+  void ShowTipIfUsable();
+
+  // In the order they were touched.
+  std::vector<Ref<IInterActive>> m_interActiveSet;
+  float m_switchInterActiveTime = 0;
+};
+
+}  // namespace qv

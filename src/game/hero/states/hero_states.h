@@ -1,0 +1,23 @@
+// Which state serves which status. Each group of states lives in one file, and adds itself through one function.
+#pragma once
+
+#include "game/hero/entity/hero_state_table.h"
+
+namespace qv {
+
+// The states that every weapon shares.
+void AddMotionStates(HeroStateTable& states);
+// Defend, Punch, ForwardPunch, CrouchPunch, JumpPunch, UpPunch and CounterFire of one weapon.
+void AddWeaponStates(HeroStateTable& states, HeroWeaponsType weapon);
+// The state of the status Skill.
+void AddSkillState(HeroStateTable& states, HeroSkillType skill);
+
+void AddIdleState(HeroStateTable& states);
+void AddWalkAndRunStates(HeroStateTable& states);
+void AddJumpStates(HeroStateTable& states);
+void AddFallStates(HeroStateTable& states);
+void AddLandingStates(HeroStateTable& states);
+void AddRollState(HeroStateTable& states);
+void AddCrouchStates(HeroStateTable& states);
+
+}  // namespace qv

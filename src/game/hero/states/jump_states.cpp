@@ -1,0 +1,230 @@
+// The rise and the fall of a jump, the jump off a wall, and the hop down through a platform.
+#include "game/hero/states/fsm_hero_logic_base.h"
+#include "game/hero/states/hero_states.h"
+#include "game/savedata/game_data_component.h"
+#include "game/services/sound_cue.h"
+#include "game/services/world_gravity.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+namespace {
+
+constexpr SoundCue kJumpSound{.Path = "Sounds/Steps/Jump.mp3", .StartTime = 0.03f};
+constexpr SoundCue kWallJumpSound{.Path = kJumpSound.Path};
+constexpr SoundCue kSpringSound{.Path = "Sounds/Common/Spring.mp3", .StartTime = 0.05f};
+constexpr float kCarriedRiseRatio = 1.5f;
+// A wall jump leaves faster than a run, and its first step is a kick that clears the wall.
+constexpr float kWallJumpSpeedRatio = 1.6f;
+constexpr float kWallJumpKickRatio = 5;
+
+float HeightBetween(Vec2 from, Vec2 to) { return Length(WorldGravity::VerticalPart(to - from)); }
+
+// The two halves of a jump. There is no momentum: the stick sets the sideways speed, on top of a spring's push.
+class SteeredJump : public FsmHeroLogicBase {
+ public:
+  using FsmHeroLogicBase::FsmHeroLogicBase;
+
+ protected:
+  void Fly() {
+    Fall(m_originDirection.x + Steer(Data().RunJumpSpeed), m_maxJumpValue);
+    Hero().SetBodyDirection(Hero().MoveVelocity.x);
+  }
+
+  Vec2 m_originDirection{0, 0};
+  float m_maxJumpValue = 0;
+};
+
+class FsmHeroJumpUp : public SteeredJump {
+ public:
+  using SteeredJump::SteeredJump;
+
+ private:
+  void OnEnter() override {
+    const auto* record = FindEntryData<FsmHeroJumpUpData>();
+    m_fromRun = Hero().HasFsmInCached(Run);
+    m_fromSpring = record && record->OnSpring;
+    m_startJumpPosition = Hero().Position();
+    PlayAnimation(false);
+    m_fromSpring ? Launch(*record) : Leap();
+    Hero().PassThroughPlatforms(true);
+    m_soundID = kJumpSound.Play(Hero().Position());
+
+    const bool isFirstJump = Hero().PreviouMontionFsm && !CameFrom({JumpUp, JumpDown}) && Hero().CachedMultiJump < 1;
+    m_allowSecondJump = isFirstJump && (!record || record->AllowSecondsJump);
+    if (!OnGround()) {
+      // TODO(SecondsJumpSmokeItem): at the feet, with the hero's rotation, for 1 s.
+    }
+  }
+
+  void OnFixedUpdate(float step) override {
+    Fly();
+    if (TryDefend() || TryRoll() || TryDive()) return;
+    if (SwitchIf(WantsKick() && IsUpHeld(), UpLeg) || TryAirAttack() || TrySkill()) return;
+    if (TryWallJump() || (m_allowSecondJump && TryAirJump())) return;
+    if (TryHoldLedge() || TryClimb() || TryReachPlatform()) return;
+    if (Hero().LocalVelocity().y < 0) SwitchToJumpDown();
+  }
+
+  void OnLeave(const FsmData& next) override {
+    ++Hero().CachedMultiJump;
+    Hero().PassThroughPlatforms(false);
+    SoundCue::Stop(m_soundID);
+  }
+
+  void Leap() {
+    m_originDirection = {0, 0};
+    m_maxJumpValue = Data().JumpPower;
+    Move({Hero().MoveVelocity.x, Data().JumpPower});
+  }
+
+  void Launch(const FsmHeroJumpUpData& spring) {
+    m_originDirection =
+        Normalized(Hero().ConverWorldDirectionToLocalDirection(spring.Direction)) * spring.SpringPowerValue;
+    m_maxJumpValue = spring.SpringPowerValue;
+    Move(m_originDirection);
+    kSpringSound.Play(Hero().Position());
+  }
+
+  // A platform that is met early in the rise is passed through, to be landed on.
+  bool TryReachPlatform() {
+    if (HeightBetween(m_startJumpPosition, Hero().Position()) < Data().JumpSpeelHorizontalHeight) return false;
+    Collider* platform = FindPlatformToHangFrom();
+    return SwitchIf(platform, SpeelHorizontal, FsmHeroSpeelHorizontalData{.SpeelCollider = platform});
+  }
+
+  void SwitchToJumpDown() {
+    SwitchTo(JumpDown, FsmHeroJumpDownData{.StartDownPosition = Hero().Position(),
+                                           .Direction = m_fromSpring ? Hero().MoveVelocity : Vec2(0),
+                                           .FromSpring = m_fromSpring,
+                                           .FromRun = m_fromRun && !m_fromSpring,
+                                           .AllowSecondsJump = m_allowSecondJump});
+  }
+
+  Vec2 m_startJumpPosition{0, 0};
+  bool m_fromRun = false;
+  bool m_fromSpring = false;
+  bool m_allowSecondJump = false;
+  int m_soundID = 0;
+};
+
+class FsmHeroJumpDown : public SteeredJump {
+ public:
+  using SteeredJump::SteeredJump;
+
+ private:
+  void OnEnter() override {
+    if (TrySwim()) return;
+    m_data = EntryData<FsmHeroJumpDownData>();
+    m_originDirection = m_data.Direction;
+    m_startDropPosition = m_data.StartDownPosition.value_or(Hero().Position());
+    PlayAnimation(false);
+
+    const float horizontal = Steer(m_data.FromRun && !m_data.FromSpring ? Data().RunSpeed : Data().WalkSpeed);
+    const bool carriesSpeed = FindEntryData<FsmHeroJumpDownData>();
+    m_maxJumpValue = Data().JumpPower * (carriesSpeed ? kCarriedRiseRatio : 1);
+    carriesSpeed ? Move({horizontal, m_data.Direction.y}) : Fall(horizontal);
+  }
+
+  void OnFixedUpdate(float step) override {
+    if (TrySpring() || TrySwim() || TryDefend() || TryRoll() || TryHangUnderPlatform()) return;
+    const bool airborne = !OnGround();
+    if (airborne && (IsAnimationEnd() || HasFallenFar())) {
+      return SwitchTo(DropStart, FsmHeroDropStartData{.AllowSecondsJump = m_data.AllowSecondsJump});
+    }
+    Fly();
+    if ((airborne && TryDive()) || TryAirAttack(m_startDropPosition) || TrySkill() || TryWallJump()) return;
+    if (SwitchIf(m_data.AllowSecondsJump && WantsAirJump(), JumpUp, FsmHeroJumpUpData{})) return;
+    if ((airborne && TryHoldLedge()) || TryClimb() || airborne) return;
+    TryMove() ? Hero().PlayDropGroundSound() : SwitchTo(DropGround);
+  }
+
+  bool HasFallenFar() const {
+    return m_data.StartDownPosition && Distance(m_startDropPosition, Hero().Position()) > Data().SafeHeight;
+  }
+
+  FsmHeroJumpDownData m_data;
+  Vec2 m_startDropPosition{0, 0};
+};
+
+// The stick does not steer a wall jump.
+class FsmHeroReverseJump : public FsmHeroLogicBase {
+ public:
+  using FsmHeroLogicBase::FsmHeroLogicBase;
+
+ private:
+  void OnEnter() override {
+    Hero().SetBodyDirection(-Hero().BodyDirection());
+    Move({Push(), Data().JumpPower * kWallJumpKickRatio});
+    PlayAnimation(false);
+    Hero().PassThroughPlatforms(true);
+    kWallJumpSound.Play(Hero().Position());
+  }
+
+  void OnFixedUpdate(float step) override {
+    if (TrySpring() || TrySwim() || TryDefend() || TryRoll() || TryHoldLedge() || TryWallJump()) return;
+    if (!OnGround() && TryDive()) return;
+    const bool jumpsAgain = Pressed(Operate::Jump) && MyGameEntry::MyGameData->EnableSecondsJump;
+    if (SwitchIf(jumpsAgain, JumpUp, FsmHeroJumpUpData{}) || TryAttack(JumpPunch, Leg) || TrySkill()) return;
+    Fall(Push());
+    if (!IsAnimationEnd()) {
+      TryClimb();
+    } else if (OnGround()) {
+      SwitchTo(Idle);
+    } else {
+      SwitchTo(DropStart, FsmHeroDropStartData{.AllowSecondsJump = true});
+    }
+  }
+
+  void OnLeave(const FsmData& next) override { Hero().PassThroughPlatforms(false); }
+
+  float Push() const { return Hero().BodyDirection() * Data().RunSpeed * FixedDeltaTime * kWallJumpSpeedRatio; }
+};
+
+class FsmHeroHopOut : public FsmHeroLogicBase {
+ public:
+  using FsmHeroLogicBase::FsmHeroLogicBase;
+
+ private:
+  void OnEnter() override {
+    Hero().SetUntouchable(true);
+    m_dropPosition = Hero().Position();
+    m_hopOutHeight = (Hero().Height() + Data().BodyStandHeight) / 2 + GameSceneSettingComponent::PlatformThickness;
+    Hero().PassThroughPlatforms(true);
+    PlayAnimation(false);
+    Halt();
+  }
+
+  void OnFixedUpdate(float step) override {
+    Fall(0);
+    const bool isThrough = HeightBetween(m_dropPosition, Hero().Position()) >= m_hopOutHeight;
+    if (isThrough) Hero().PassThroughPlatforms(false);
+
+    if (SwitchIf(Hero().OnOnlyGround(), DropGround)) return;
+    const bool airborne = !OnGround();
+    if (airborne && (TryDive() || (!IsDownHeld() && IsBodyFree() && TryAirJump()))) return;
+    if (TryRoll() || TryDefend() || TryAirAttack(m_dropPosition) || TrySkill()) return;
+    if (SwitchIf(isThrough && !airborne, DropGround)) return;
+    if (SwitchIf(IsAnimationEnd() && Distance(m_dropPosition, Hero().Position()) > Data().SafeHeight, Droping)) return;
+    TryDive();
+  }
+
+  void OnLeave(const FsmData& next) override {
+    Hero().SetUntouchable(false);
+    Hero().PassThroughPlatforms(false);
+  }
+
+  Vec2 m_dropPosition{0, 0};
+  float m_hopOutHeight = 0;
+};
+
+}  // namespace
+
+void AddJumpStates(HeroStateTable& states) {
+  using enum ObjectMotionStatusType;
+  states.Add<FsmHeroJumpUp>(JumpUp, "JumpUp");
+  states.Add<FsmHeroJumpDown>(JumpDown, "JumpDown");
+  states.Add<FsmHeroReverseJump>(ReverseJump, "ReverseJump");
+  states.Add<FsmHeroHopOut>(HopOut, "DropStart");
+}
+
+}  // namespace qv

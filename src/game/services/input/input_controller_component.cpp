@@ -1,0 +1,90 @@
+#include "game/services/input/input_controller_component.h"
+
+#include "engine/input/input.h"
+#include "framework/base/base_component.h"
+#include "game/events/hero_events.h"
+#include "game/events/startup_events.h"
+#include "game/events/ui_events.h"
+#include "game/shell/my_game_entry.h"
+
+namespace qv {
+namespace {
+
+// The input comes before everything that reads it, and its last pass after them all.
+constexpr int kUpdatePriority = 0;
+constexpr int kFixedStartPriority = 100;
+constexpr int kFixedEndPriority = 100000;
+
+constexpr Key kDefendKey = Key::L;
+constexpr Key kFunctionKey = Key::O;
+// Only the first that goes down in a frame counts.
+constexpr std::pair<Key, InputOperateType> kActionKeys[] = {
+    {Key::Space, InputOperateType::Jump}, {Key::I, InputOperateType::Roll},  {Key::J, InputOperateType::Punch},
+    {Key::K, InputOperateType::Leg},      {Key::U, InputOperateType::Skill},
+};
+
+}  // namespace
+
+void InputControllerComponent::OnStarted() {
+  Subscribe<StartInitGameDataEventArgs>(this, &InputControllerComponent::InitAllData);
+  Subscribe(this, &InputControllerComponent::OnSetAllwaysEnableRunValueEvent);
+  Subscribe<RequestSetPlayerInputStatusEventArgs>(
+      this, [this](const RequestSetPlayerInputStatusEventArgs& request) { EnableOutput = request.IsEnabled; });
+}
+
+void InputControllerComponent::InitAllData() {
+  BaseComponent& loop = *MyGameEntry::Base;
+  loop.AddUpdateStartEvent(kUpdatePriority, {this, &InputControllerComponent::OnUpdateEvent});
+  loop.AddFixedUpdateStartEvent(kFixedStartPriority, {this, &InputControllerComponent::OnFixedUpdateStartEvent});
+  loop.AddFixedUpdateStartEvent(kFixedEndPriority, {this, &InputControllerComponent::OnFixedUpdateEndEvent});
+}
+
+void InputControllerComponent::OnSetAllwaysEnableRunValueEvent(const SetAllwaysEnableRunValueEventArgs& request) {
+  const bool oldValue = std::exchange(m_allwaysEnableRun, request.Value);
+  if (oldValue == request.Value) return;
+  Fire(AllwaysEnableRunValueChangedEventArgs{.OldValue = oldValue, .NewValue = request.Value}, this);
+}
+
+void InputControllerComponent::OnUpdateEvent() {
+  ++MyDirection.UpdateFrameNumber;
+  ++MyOperate.UpdateFrameNumber;
+  ReadDirectionKeys();
+  ReadDefendKey();
+  ReadActionKeys();
+}
+
+void InputControllerComponent::ReadDirectionKeys() {
+  using enum InputDirectionType;
+  const Vec2 keys = Input::Get().DirectionKeys();
+  const bool keysChanged = std::exchange(m_directionKeys, keys) != keys;
+  if (keysChanged && keys != Vec2(0)) EnabledUIInputDirection = false;
+  if (EnabledUIInputDirection) return;
+  StoreScreenDirection(HorizontalRaw, VerticalRaw, keys);
+  StoreScreenDirection(Horizontal, Vertical, keys);
+}
+
+// A key at rest leaves the on-screen defend button alone.
+void InputControllerComponent::ReadDefendKey() {
+  const bool wasHeld = std::exchange(m_isDefendKeyHeld, Input::Get().IsHeld(kDefendKey));
+  if (m_isDefendKeyHeld || wasHeld) StoreOperate(InputOperateType::Defend, m_isDefendKeyHeld ? 1 : 0);
+}
+
+void InputControllerComponent::ReadActionKeys() {
+  for (const auto& [key, operate] : kActionKeys) {
+    if (Input::Get().WasPressed(key)) return StoreOperate(operate, 1);
+  }
+  // An open menu covers the on-screen function button, and mutes its key likewise.
+  if (EnableOutput && Input::Get().WasPressed(kFunctionKey)) Fire(TryEnableFunctionObjectEventArgs{}, this);
+}
+
+void InputControllerComponent::OnFixedUpdateStartEvent() {
+  ++MyDirection.FixedUpdateFrameNumber;
+  ++MyOperate.FixedUpdateFrameNumber;
+}
+
+void InputControllerComponent::OnFixedUpdateEndEvent() {
+  if (!MyDirection.BeginFramePass()) return;
+  for (auto& [type, record] : MyDirection.DataSet) record.SetLastActiveValue();
+}
+
+}  // namespace qv
