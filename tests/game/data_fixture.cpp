@@ -23,7 +23,8 @@ constexpr const char* kStartScene = "Assets/GameMain/Scenes/DataOnly.scene";
 constexpr const char* kServices = R"({"name": "Start", "components": {
   "MyGameEntry": {}, "BaseComponent": {}, "EventComponent": {}, "SettingComponent": {}, "DefaultSettingHelper": {},
   "ResourceComponent": {}, "DataTableComponent": {}, "LocalizationComponent": {}, "DateDataComponent": {},
-  "ArchivesComponent": {}, "DataTableCacheComponent": {}, "GameDataComponent": {}, "GameSceneSettingComponent": {}}})";
+  "ArchivesComponent": {}, "DataTableCacheComponent": {}, "GameDataComponent": {}, "GameSceneSettingComponent": {},
+  "WebRequestComponent": {}, "GameManagerComponent": {}}})";
 
 }  // namespace
 

@@ -40,6 +40,10 @@ void Touch(Call& call) {
 
 void Tap(Call& call) { call.Game.Tap(call.Arguments[0]); }
 
+void Enter(Call& call) { call.Game.Enter(); }
+
+void Scene(Call& call) { call.Game.ChangeScene(call.Int(0)); }
+
 void Shot(Call& call) { call.Game.SaveScreenshot(call.Arguments[0]); }
 
 void State(Call& call) {
@@ -58,6 +62,8 @@ constexpr Command kCommands[] = {
     {"key NAME down|up", SetKey},          // by its SDL name
     {"touch ID down|move|up X Y", Touch},  // in window pixels
     {"tap NAME", Tap},                     // the visible widget of that name
+    {"enter", Enter},                      // from the launch into play
+    {"scene ID", Scene},                   // as a portal does, or straight from the launch
     {"shot FILE", Shot},                   // the screen as a PNG
     {"state", State},                      // see game_state.h
 };

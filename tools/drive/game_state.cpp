@@ -4,13 +4,13 @@
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/hero_component.h"
 #include "game/shell/my_game_entry.h"
+#include "game/world/game_scene_setting_component.h"
 
 namespace qv {
 namespace {
 
 Json DescribeScene() {
-  // TODO(GameSceneSettingComponent): answer CurrentSceneID.
-  return {};
+  return MyGameEntry::MyGameSceneSetting ? Json(MyGameEntry::MyGameSceneSetting->CurrentSceneID) : Json();
 }
 
 Json DescribeHero() {

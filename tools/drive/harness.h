@@ -27,6 +27,14 @@ class Harness {
   // Answers whether `done` came true in time. Frames wait for web requests, which take real time.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000);
 
+  // From the launch until the login form takes taps.
+  void ReachMenu();
+  // From there through the login form and any guide talk, until the hero stands under control.
+  void Enter();
+  // As a portal does, until the hero stands. Before play it goes straight there from the menu, as one who has met the
+  // guide.
+  void ChangeScene(int sceneId);
+
   // Input arrives with the next frame.
   void SetKey(Key key, bool down) { Input::Get().SendKey(key, down); }
   void Touch(int finger, PointerPhase phase, Vec2 windowPoint) { Input::Get().SendPointer(finger, phase, windowPoint); }
@@ -53,6 +61,8 @@ class Harness {
 
  private:
   GameOptions Completed(GameOptions options) const;
+  void Await(std::string_view what, const std::function<bool()>& done);
+  void AwaitPlay();
   void OnLogged(LogLevel level, std::string_view line);
 
   mutable std::mutex m_errorsMutex;

@@ -1,6 +1,8 @@
 #include "engine/input/desktop.h"
 
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include "engine/core/log.h"
 
@@ -36,6 +38,17 @@ std::string Desktop::Clipboard() const { return m_options.UseSystem ? Adopt(SDL_
 void Desktop::SetClipboard(const std::string& text) {
   m_clipboard = text;
   if (m_options.UseSystem && SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("Cannot copy: {}", SDL_GetError());
+}
+
+bool Desktop::HasNetwork() const {
+  if (!m_options.UseSystem) return m_hasNetwork;
+  ifaddrs* first = nullptr;
+  if (getifaddrs(&first) != 0) return true;
+  const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(first, freeifaddrs);
+  for (const ifaddrs* link = first; link; link = link->ifa_next) {
+    if ((link->ifa_flags & IFF_RUNNING) && !(link->ifa_flags & IFF_LOOPBACK)) return true;
+  }
+  return false;
 }
 
 bool Desktop::OpenAddress(const std::string& address) {

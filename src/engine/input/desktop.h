@@ -27,12 +27,18 @@ class Desktop : public Service<Desktop> {
   std::string Clipboard() const;
   void SetClipboard(const std::string& text);
 
+  // Whether any connection to other machines is up.
+  bool HasNetwork() const;
+  // Without the system, that is whatever was set here.
+  void SetHasNetwork(bool hasNetwork) { m_hasNetwork = hasNetwork; }
+
   // Shows an http or https address in the browser. Anything else is refused with a warning.
   bool OpenAddress(const std::string& address);
   const std::vector<std::string>& OpenedAddresses() const { return m_openedAddresses; }
 
  private:
   Options m_options;
+  bool m_hasNetwork = true;
   std::string m_clipboard;
   std::vector<std::string> m_openedAddresses;
 };

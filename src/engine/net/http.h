@@ -1,6 +1,7 @@
 // A web request and its answer.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -52,6 +53,9 @@ struct HttpResponse {
   // By name in any case; empty when absent.
   std::string Header(std::string_view name) const;
 };
+
+// The time in a "Date" header.
+std::optional<std::chrono::system_clock::time_point> ParseHttpDate(const std::string& text);
 
 // Totals are 0 while unknown.
 struct HttpProgress {

@@ -18,7 +18,7 @@ Language LanguageOfLocale(std::string_view locale) {
                                                                         {"it", Italian},
                                                                         {"ja", Japanese},
                                                                         {"ko", Korean},
-                                                                        {"pt", Portuguese},
+                                                                        {"pt", PortuguesePortugal},
                                                                         {"ru", Russian},
                                                                         {"es", Spanish}};
   for (const auto& [prefix, language] : kPrefixes) {

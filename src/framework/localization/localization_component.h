@@ -10,8 +10,13 @@
 
 namespace qv {
 
-QV_ENUM(Language, Unspecified, English, ChineseSimplified, ChineseTraditional, French, German, Italian, Japanese,
-        Korean, Portuguese, Russian, Spanish);
+// Notices and mail may name a language by its number.
+QV_ENUM(Language, Unspecified, Afrikaans, Albanian, Arabic, Basque, Belarusian, Bulgarian, Catalan, ChineseSimplified,
+        ChineseTraditional, Croatian, Czech, Danish, Dutch, English, Estonian, Faroese, Finnish, French, Georgian,
+        German, Greek, Hebrew, Hungarian, Icelandic, Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian,
+        Macedonian, Malayalam, Norwegian, Persian, Polish, PortugueseBrazil, PortuguesePortugal, Romanian, Russian,
+        SerboCroatian, SerbianCyrillic, SerbianLatin, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian,
+        Vietnamese);
 
 // From a locale name such as "zh_TW.UTF-8".
 Language LanguageOfLocale(std::string_view locale);

@@ -2,6 +2,7 @@
 #include "game/events/hero_events.h"
 #include "game/events/scene_events.h"
 #include "game/savedata/save_data_support.h"
+#include "game/shell/game_manager_component.h"
 
 namespace qv {
 
@@ -13,7 +14,7 @@ void GameDataComponent::AnswerHitPointRequests() {
     if (HP() < 1 && Tables().CurrentMapType() == MapType::Village) SetHPDefault();
   });
   Subscribe<ReadyLoadSceneEventArgs>(this, [this](const auto& change) {
-    // TODO(GameManagerComponent): fire SetWorldGravityDirectionEventArgs with its OriginGravityVector.
+    Fire(SetWorldGravityDirectionEventArgs{.Direction = MyGameEntry::MyGameManager->OriginGravityVector}, this);
     CacheHPForScene(change.CurrentSceneID, change.NextSceneID);
   });
   Subscribe<ReadyEnterGameEventArgs>(this, &GameDataComponent::OnReadyEnterGameEvent);

@@ -6,6 +6,7 @@
 #include "game/events/scene_events.h"
 #include "game/savedata/date_tool.h"
 #include "game/savedata/save_data_support.h"
+#include "game/shell/game_manager_component.h"
 #include "game/world/game_scene_setting_component.h"
 
 namespace qv {
@@ -133,8 +134,7 @@ void GameDataComponent::SetGuideProgress(int progress) {
 Clock::WallTime GameDataComponent::DailyDataDateTime() const {
   using Hours = std::chrono::duration<double, std::chrono::hours::period>;
   const Hours untilMidnight = std::chrono::days(1) - Hours(Tables().GameConfig->ResetDailyDataPoint);
-  // TODO(GameManagerComponent): start from its CurrentTime(), which follows the server's clock.
-  return Clock::Now() + std::chrono::round<std::chrono::seconds>(untilMidnight);
+  return MyGameEntry::MyGameManager->CurrentTime() + std::chrono::round<std::chrono::seconds>(untilMidnight);
 }
 
 int GameDataComponent::DailySupportAdCount() {

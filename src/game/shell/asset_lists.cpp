@@ -6,8 +6,6 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kCharacterAtlasList = "Assets/GameMain/AnimationSprites/Atlases.json";
-
 constexpr std::array kEffectMaterials{"DamageWhiteColor", "Ice", "Fire", "Poison", "Electirc", "ReverseColor", "Split"};
 // The effects that are painted rather than posed, and so are not in the list of the characters' atlases.
 constexpr std::array kPaintedEffects{"HammerExplosion",  "MittsDefendCounterFire", "SpriteBloodJet_1",

@@ -7,6 +7,8 @@
 namespace qv {
 
 struct AssetLists {
+  static constexpr const char* kCharacterAtlasList = "Assets/GameMain/AnimationSprites/Atlases.json";
+
   // Throws a DataError when the baker's list of atlases cannot be read.
   static AssetLists Gather();
 

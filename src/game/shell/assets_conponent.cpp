@@ -35,7 +35,7 @@ void AssetsConponent::InitAllData() {
   try {
     lists = AssetLists::Gather();
   } catch (const DataError& error) {
-    return OnLoadFailed("the list of assets", error.what());
+    return OnLoadFailed(AssetLists::kCharacterAtlasList, error.what());
   }
 
   m_isLoading = true;
@@ -71,7 +71,7 @@ void AssetsConponent::OnLoaded(const std::string& path, const Asset& asset) {
 
 void AssetsConponent::OnLoadFailed(const std::string& path, const std::string& errorMessage) {
   Log::Error("Can not load {}: {}", path, errorMessage);
-  if (!std::exchange(m_hasFailed, true)) StartupBoxes::ShowLoadFailure();
+  if (!std::exchange(m_hasFailed, true)) StartupBoxes::ShowLoadFailure(path);
 }
 
 void AssetsConponent::AnnounceWhenComplete() {

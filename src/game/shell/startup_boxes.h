@@ -4,8 +4,11 @@
 #include <string>
 
 #include "engine/core/callback.h"
+#include "framework/base/user_data.h"
 
 namespace qv::StartupBoxes {
+
+using Answer = Callback<void(const UserData&)>;
 
 // One button, which quits.
 void ShowAndQuit(const std::string& title, const std::string& message);
@@ -13,10 +16,10 @@ void ShowNoNetwork();
 void ShowRequestFailure();
 void ShowUpdateFailure();
 // A file of the game itself is missing or damaged.
-void ShowLoadFailure();
+void ShowLoadFailure(std::string_view assetName);
 
-void Ask(const std::string& title, const std::string& message, Callback<void()> confirm, Callback<void()> cancel);
+void Ask(const std::string& title, const std::string& message, Answer confirm, Answer cancel);
 // An answer that ends the application.
-Callback<void()> Quit();
+Answer Quit();
 
 }  // namespace qv::StartupBoxes

@@ -12,10 +12,11 @@ struct Route {
   std::string_view AssetExtension;
 };
 
-constexpr std::array<Route, 4> kRoutes = {{
+constexpr std::array<Route, 5> kRoutes = {{
     {"tables", ".txt", "DataTables", ".txt"},
     {"configs", "", "Configs", ""},
     {"scripts", ".lua", "HotFixDLL", ".dll.bytes"},
+    {"scripts", ".pdb", "HotFixDLL", ".pdb.bytes"},
     {"service", "", "Service", ""},
 }};
 

@@ -1,0 +1,56 @@
+-- The hot-fix script. A resource update can replace it, so it leads the start-up handshake: a fix can step in before
+-- or after the game reads its data. docs/startup.md lists what a script can reach.
+HotFix_Project = {HotFixEntry_HotFix = {}, TestHotFix = {}}
+
+local Entry = HotFix_Project.HotFixEntry_HotFix
+local Event = MyGameEntry.Event
+
+function Entry:Constructor()
+  self.handlers = {}
+end
+
+-- Fires `answer` once every one of the awaited events has arrived.
+function Entry:Answer(awaited, answer)
+  local missing = #awaited
+  for _, event in ipairs(awaited) do
+    local function handler()
+      self:Forget(event)
+      missing = missing - 1
+      if missing == 0 then Event.FireNow(answer) end
+    end
+    self.handlers[event] = handler
+    Event.Subscribe(event.EventId, handler)
+  end
+end
+
+function Entry:Forget(event)
+  Event.Unsubscribe(event.EventId, self.handlers[event])
+  self.handlers[event] = nil
+end
+
+function Entry:Start()
+  self:Answer({RequestInitGameDataEventArgs}, ReadyInitGameDataEventArgs)
+  -- The services build their pools from the cached templates, so the rows alone are not enough.
+  self:Answer({ReadyInitGameDataFinishedEventArgs, GameAssetsIsReadyEventArgs}, StartInitGameDataEventArgs)
+  self:Answer({InitGameDataFinishedEventArgs}, RequestStartGameEventArgs)
+end
+
+function Entry:ShutDown()
+  for event in pairs(self.handlers) do self:Forget(event) end
+end
+
+-- The rest of the life cycle, for a fix to fill in.
+function Entry:Awake() end
+function Entry:OnEnable() end
+function Entry:Update(seconds, realSeconds) end
+function Entry:LateUpdate(seconds, realSeconds) end
+function Entry:FixedUpdate(seconds, realSeconds) end
+function Entry:OnDisable() end
+function Entry:OnDestroy() end
+function Entry:OnApplicationFocus(hasFocus) end
+function Entry:OnApplicationPause(isPaused) end
+function Entry:OnApplicationQuit() end
+
+function HotFix_Project.TestHotFix.TestDebug()
+  print("The hot-fix script is running on " .. _VERSION)
+end

@@ -1,0 +1,102 @@
+// What the game manager learns from the service: the time, the notice and the administrators.
+#include <fmt/chrono.h>
+
+#include "framework/net/web_request_component.h"
+#include "game/online/tap_sdk_component.h"
+#include "game/services/utilities/json_helpers.h"
+#include "game/shell/game_manager_component.h"
+#include "game/shell/my_game_entry.h"
+#include "game/shell/service_address.h"
+
+namespace qv {
+namespace {
+
+struct FailureTexts {
+  const char* NotFetched;
+  const char* NotReadable;
+};
+
+constexpr FailureTexts kNoticeFailure{"处理下载公告文件错误：", "处理下载公告文件异常："};
+constexpr FailureTexts kGMListFailure{"处理下载管理员列表文件错误：", "处理下载管理员列表文件异常："};
+
+template <class Record>
+bool TakeRecord(const HttpResponse& response, std::optional<Record>& record, FailureTexts texts) {
+  if (!response.Ok()) {
+    Log::Error("{}{}", texts.NotFetched, response.Error);
+    return false;
+  }
+  try {
+    record = QuillonJsonHelper::ToObject<Record>(response.Body);
+    return true;
+  } catch (const DataError& error) {
+    Log::Error("{}{}", texts.NotReadable, error.what());
+    return false;
+  }
+}
+
+// The references are to fields of the routine's owner.
+template <class Record>
+Routine DownLoad(std::string address, std::optional<Record>& record, int& retriesLeft, FailureTexts texts) {
+  while (true) {
+    const WebRequest request = MyGameEntry::WebRequest->Send({.Url = address});
+    while (!request.IsDone()) co_await NextFrame();
+    if (TakeRecord(request.Response(), record, texts) || retriesLeft < 1) co_return;
+    --retriesLeft;
+  }
+}
+
+}  // namespace
+
+void GameManagerComponent::OnGetWebRequest(const HttpResponse& response) {
+  const std::optional<Clock::WallTime> date = ParseHttpDate(response.Header("DATE"));
+  if (!date) return;
+  if (!ServerTime || *ServerTime < *date) {
+    ServerTime = date;
+    CachedServerTimeGameTime = Clock::PreciseTime();
+  }
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(*date);
+  Log::Info("获取到Web请求时间:格林威治时间: {:%F %T} 本地时间：{:%F %T}", fmt::gmtime(seconds),
+            fmt::localtime(seconds));
+}
+
+Clock::WallTime GameManagerComponent::CurrentTime() const {
+  if (!ServerTime) return Clock::Now();
+  const std::chrono::duration<double> since(Clock::PreciseTime() - CachedServerTimeGameTime);
+  return *ServerTime + std::chrono::duration_cast<Clock::WallTime::duration>(since);
+}
+
+std::string GameManagerComponent::NoticeURL() const {
+  return ServiceAddress::Of(
+      fmt::format("{}/{}/{}/Message/Notice.txt", Publisher, PlatformChannel, CurrentSystemPlatForm));
+}
+
+std::string GameManagerComponent::GMListURL() const {
+  return ServiceAddress::Of(fmt::format("{}/GMList/GMList.txt", Publisher));
+}
+
+void GameManagerComponent::StartOrStopDownLoadNotice(bool start) {
+  m_corDownLoadNotice.Stop();
+  if (start)
+    m_corDownLoadNotice.Start(*this, DownLoad(NoticeURL(), MyNotice, ReDownLoadNoticeMaxCount, kNoticeFailure));
+}
+
+void GameManagerComponent::StartOrStopDownLoadGMList(bool start) {
+  m_corDownLoadGMList.Stop();
+  if (start)
+    m_corDownLoadGMList.Start(*this, DownLoad(GMListURL(), MyGMList, ReDownLoadGMListMaxCount, kGMListFailure));
+}
+
+const NoticeData* GameManagerComponent::GetCurrentNoticeData() const {
+  if (!MyNotice) return nullptr;
+  const NoticeData* notice = MyNotice->SetData.Find(MyGameEntry::Localization->CurrentLanguage);
+  return notice ? notice : MyNotice->SetData.Find(Language::ChineseSimplified);
+}
+
+// The list is public and the save file editable, so only an id that this run has confirmed counts.
+bool GameManagerComponent::IsGM() const {
+  if (!MyGMList) return false;
+  const std::string userId = MyGameEntry::MyTap->TrustedUserID();
+  return !userId.empty() && std::ranges::find(MyGMList->GMList, userId) != MyGMList->GMList.end();
+}
+
+}  // namespace qv

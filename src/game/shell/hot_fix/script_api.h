@@ -1,0 +1,15 @@
+// Everything that the hot-fix script can reach. docs/startup.md lists it as a script sees it.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/script/script_domain.h"
+
+namespace qv {
+
+// The script has no object of its own: its routines and requests belong to `host`, which also owns the domain.
+void OfferGameToScript(ScriptDomain& domain, Component& host);
+
+void OfferEventsToScript(ScriptDomain& domain, Component& host);
+void OfferRoutinesToScript(ScriptDomain& domain, Component& host);
+
+}  // namespace qv
