@@ -47,9 +47,10 @@ class Callback<Result(Args...)> {
   }
 
  private:
-  template <class Owner, class Method, class Class>
-  void Bind(Owner* owner, Method Class::*) {
-    m_object = const_cast<Class*>(static_cast<const Class*>(owner));
+  // It depends on the method's class alone, so a callback is the same whichever derived class made it.
+  template <class Method, class Class>
+  void Bind(const std::type_identity_t<Class>* owner, Method Class::*) {
+    m_object = const_cast<Class*>(owner);
     m_invoke = [](void* object, const void* function, Args... args) -> Result {
       Method Class::*method;
       std::memcpy(&method, function, sizeof method);
