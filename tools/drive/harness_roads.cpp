@@ -6,6 +6,9 @@
 #include "game/shell/game_manager_component.h"
 #include "game/shell/my_game_entry.h"
 #include "game/shell/procedures/procedure_menu.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
+#include "game/services/input/input_controller_component.h"
 
 namespace qv {
 namespace {
@@ -13,8 +16,9 @@ namespace {
 constexpr std::string_view kEnterButton = "Enter";
 
 bool HeroStands() {
-  // TODO(HeroComponent): the loading screen has closed, and the hero is on the ground and takes input.
-  return true;
+  const ArdunEntity* hero = MyGameEntry::MyHero->Hero;
+  return hero && hero->CurrentStatus == ObjectMotionStatusType::Idle && MyGameEntry::MyInput->EnableOutput &&
+         !MyGameEntry::MyGameManager->IsShowLoadSceneUIForm();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/services/input/input_controller_component.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/shell/game_manager_component.h"
 
 namespace qv {
 namespace {
@@ -104,7 +105,7 @@ void ArdunEntity::TakeTheStage() {
 }
 
 Routine ArdunEntity::ExcuteWaitCloseLoadSceneUIForm() {
-  co_await NextFrame();  // TODO(GameManagerComponent): for as long as IsShowLoadSceneUIForm.
+  while (MyGameEntry::MyGameManager->IsShowLoadSceneUIForm()) co_await NextFrame();
   Fire(RequestCloseScreenMaskEventArgs{}, this);
 }
 

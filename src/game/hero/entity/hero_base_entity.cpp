@@ -8,6 +8,7 @@
 #include "game/hero/entity/check_space_collider_controller.h"
 #include "game/hero/states/fsm_hero_logic_base.h"
 #include "game/services/world_gravity.h"
+#include "game/shell/game_manager_component.h"
 
 namespace qv {
 namespace {
@@ -51,7 +52,7 @@ FsmHeroLogicBase* HeroBaseEntity::GetFsm(ObjectMotionStatusType status) const {
 void HeroBaseEntity::SetOperateAndFsm(ObjectMotionStatusType status, const FsmData& data) {
   FsmHeroLogicBase* next = GetFsm(status);
   if (!next) return Log::Error("The hero has no state for {}, and stays in {}", status, CurrentStatus);
-  // TODO(GameManagerComponent): LogSwitch while PrintPlayerFsmLog is on.
+  if (MyGameEntry::MyGameManager->PrintPlayerFsmLog) LogSwitch(status);
 
   // Whoever hears of the leaving may force yet another state, which is then left in its turn.
   do {
