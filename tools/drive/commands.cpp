@@ -1,7 +1,9 @@
 #include "drive/commands.h"
 
 #include "drive/game_state.h"
+#include "drive/hero_control.h"
 #include "engine/core/text.h"
+#include "game/events/progress_events.h"
 
 namespace qv {
 namespace {
@@ -44,6 +46,18 @@ void Enter(Call& call) { call.Game.Enter(); }
 
 void Scene(Call& call) { call.Game.ChangeScene(call.Int(0)); }
 
+void Place(Call& call) { PlaceHero(call.Point(0)); }
+
+void GiveEquipment(Call& call) {
+  if (call.Arguments[0] == "weapon") return GiveHero(call.Named<HeroWeaponsType>(1, "a weapon"));
+  GiveHero(call.Named<HeroSkillType>(1, "a skill"));
+}
+
+void GiveCurrency(Call& call) {
+  if (call.Arguments[0] == "gold") return Fire(AddGoldValueEventArgs{.GoldValue = call.Int(1)});
+  Fire(AddDiamondValueEventArgs{.DiamondValue = call.Int(1)});
+}
+
 void Shot(Call& call) { call.Game.SaveScreenshot(call.Arguments[0]); }
 
 void State(Call& call) {
@@ -58,14 +72,17 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"step N", Step},                      // N frames
-    {"key NAME down|up", SetKey},          // by its SDL name
-    {"touch ID down|move|up X Y", Touch},  // in window pixels
-    {"tap NAME", Tap},                     // the visible widget of that name
-    {"enter", Enter},                      // from the launch into play
-    {"scene ID", Scene},                   // as a portal does, or straight from the launch
-    {"shot FILE", Shot},                   // the screen as a PNG
-    {"state", State},                      // see game_state.h
+    {"step N", Step},                           // N frames
+    {"key NAME down|up", SetKey},               // by its SDL name
+    {"touch ID down|move|up X Y", Touch},       // in window pixels
+    {"tap NAME", Tap},                          // the visible widget of that name
+    {"enter", Enter},                           // from the launch into play
+    {"scene ID", Scene},                        // as a portal does, or straight from the launch
+    {"place X Y", Place},                       // the centre of the hero's body
+    {"give weapon|skill NAME", GiveEquipment},  // granted and taken up
+    {"give gold|diamond N", GiveCurrency},      // added to the purse
+    {"shot FILE", Shot},                        // the screen as a PNG
+    {"state", State},                           // see game_state.h
 };
 
 bool Accepts(std::string_view pattern, std::string_view word) {

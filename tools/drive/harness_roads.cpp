@@ -2,13 +2,13 @@
 #include "drive/harness.h"
 #include "game/events/progress_events.h"
 #include "game/events/scene_events.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
 #include "game/savedata/game_data_component.h"
+#include "game/services/input/input_controller_component.h"
 #include "game/shell/game_manager_component.h"
 #include "game/shell/my_game_entry.h"
 #include "game/shell/procedures/procedure_menu.h"
-#include "game/hero/entity/ardun_entity.h"
-#include "game/hero/hero_component.h"
-#include "game/services/input/input_controller_component.h"
 
 namespace qv {
 namespace {

@@ -11,9 +11,9 @@
 #include "game/savedata/game_data_component.h"
 #include "game/services/camera/camera_component.h"
 #include "game/services/input/input_controller_component.h"
+#include "game/shell/game_manager_component.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/world/game_scene_setting_component.h"
-#include "game/shell/game_manager_component.h"
 
 namespace qv {
 namespace {

@@ -9,6 +9,7 @@
 #include "game/events/hero_events.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/entities/entity_extension.h"
+#include "game/shell/procedures/procedure_base.h"
 #include "game/world/game_scene_setting_component.h"
 
 namespace qv {
@@ -16,7 +17,7 @@ namespace {
 
 bool IsPlaying() {
   const Procedure* current = MyGameEntry::Procedure->CurrentProcedure();
-  return current && current == MyGameEntry::Procedure->GetProcedure("ProcedureMain");
+  return current && current == MyGameEntry::Procedure->GetProcedure(kMainProcedure);
 }
 
 // Answers the character's serial id.
