@@ -1,0 +1,22 @@
+// The settled headers below the game that most of its files need, compiled once per target.
+#pragma once
+
+#include "engine/core/precompiled.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/physics/physics.h"
+#include "engine/render/light.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/object_tree.h"
+#include "engine/scene/world.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text/text.h"
+#include "framework/base/base_component.h"
+#include "framework/entity/entity_logic.h"
+#include "framework/event/event.h"
+#include "framework/localization/localization_component.h"
+#include "framework/ui/ui_form_logic.h"
+#include "game/shell/my_game_entry.h"
+#include "game/tables/data_table_cache_component.h"
