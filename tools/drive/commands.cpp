@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "drive/character_control.h"
 #include "drive/game_state.h"
 #include "drive/hero_control.h"
 #include "engine/core/text.h"
@@ -48,6 +49,8 @@ void Scene(Call& call) { call.Game.ChangeScene(call.Int(0)); }
 
 void Place(Call& call) { PlaceHero(call.Point(0)); }
 
+void Spawn(Call& call) { SpawnBesideHero(call.Game, CharacterTypeId(call.Arguments[0]), call.Point(1)); }
+
 void GiveEquipment(Call& call) {
   if (call.Arguments[0] == "weapon") return GiveHero(call.Named<HeroWeaponsType>(1, "a weapon"));
   GiveHero(call.Named<HeroSkillType>(1, "a skill"));
@@ -79,6 +82,7 @@ constexpr Command kCommands[] = {
     {"enter", Enter},                           // from the launch into play
     {"scene ID", Scene},                        // as a portal does, or straight from the launch
     {"place X Y", Place},                       // the centre of the hero's body
+    {"spawn TYPE DX DY", Spawn},                // by id or name, from the hero's feet to its own
     {"give weapon|skill NAME", GiveEquipment},  // granted and taken up
     {"give gold|diamond N", GiveCurrency},      // added to the purse
     {"shot FILE", Shot},                        // the screen as a PNG

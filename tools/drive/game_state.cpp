@@ -1,6 +1,7 @@
 #include "drive/game_state.h"
 
 #include "framework/entity/entity_component.h"
+#include "game/characters/states/fsm_logic_base.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/hero_component.h"
 #include "game/shell/my_game_entry.h"
@@ -24,19 +25,21 @@ Json DescribeHero() {
                       {"weapon", std::string(EnumName(hero->CurrentWeapon()))}};
 }
 
-Json DescribeCharacter(const EntityLogic& entity) {
-  // TODO(ObjectBaseEntity): add state, animation and hp.
-  return Json::Object{{"id", entity.Id()},
-                      {"type", std::filesystem::path(entity.AssetName()).stem().string()},
-                      {"x", entity.Position().x},
-                      {"y", entity.Position().y}};
+Json DescribeCharacter(const ObjectBaseEntity& character) {
+  return Json::Object{{"id", character.Id()},
+                      {"type", std::filesystem::path(character.AssetName()).stem().string()},
+                      {"state", character.CurrentHoldFsm ? character.CurrentHoldFsm->Name() : ""},
+                      {"animation", character.AnimationController->AnimationName()},
+                      {"x", character.Position().x},
+                      {"y", character.Position().y},
+                      {"hp", character.CurrentHp()}};
 }
 
 Json DescribeCharacters() {
   Json characters = Json::Array{};
   if (!MyGameEntry::Entity) return characters;
   for (const Ref<EntityLogic>& entity : MyGameEntry::Entity->GetAllLoadedEntities()) {
-    characters.Push(DescribeCharacter(*entity));
+    if (const auto* character = entity.As<ObjectBaseEntity>()) characters.Push(DescribeCharacter(*character));
   }
   return characters;
 }

@@ -1,5 +1,7 @@
 #include "game/characters/states/fsm_logic_base.h"
 
+#include <boost/core/demangle.hpp>
+
 #include "game/characters/base/object_base_entity.h"
 
 namespace qv {
@@ -32,6 +34,11 @@ void FsmLogicBase::Leave(const FsmData& next) {
 }
 
 bool FsmLogicBase::IsCurrent() const { return m_owner.CurrentHoldFsm == this; }
+
+std::string FsmLogicBase::Name() const {
+  const std::string qualified = boost::core::demangle(typeid(*this).name());
+  return qualified.substr(qualified.rfind(':') + 1);
+}
 
 SpriteAnimationController& FsmLogicBase::Animation() const { return *m_owner.AnimationController; }
 

@@ -30,6 +30,8 @@ class FsmLogicBase : public Tracked {
 
   ObjectBaseEntity& ObjectEntity() const { return m_owner; }
   bool IsCurrent() const;
+  // For people to read: that of its class, unless its family knows better.
+  virtual std::string Name() const;
   // Seconds in the state up to its latest fixed step. It is negative until the first one.
   float TotalTime() const { return LastFixedUpdateTime - EnterTime; }
 
