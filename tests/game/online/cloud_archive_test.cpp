@@ -1,0 +1,141 @@
+#include <cstdlib>
+
+#include "engine/core/files.h"
+#include "engine/core/scope_exit.h"
+#include "game/events/online_events.h"
+#include "game/events/progress_events.h"
+#include "game/online/cos_server_component.h"
+#include "game/online/tap_sdk_component.h"
+#include "game/savedata/default_setting_helper.h"
+#include "game/savedata/game_data_component.h"
+#include "game/title_fixture.h"
+#include "sdk/storage/folder_storage.h"
+#include "sdk/storage/web_storage.h"
+#include "support/test_server.h"
+
+namespace qv {
+namespace {
+
+using testing::HasSubstr;
+
+class CloudArchive : public TitleScreenTest {
+ protected:
+  static CosServerComponent& Cloud() { return *MyGameEntry::MyCos; }
+  static int Gold() { return MyGameEntry::MyGameData->GoldValue(); }
+
+  void UseServer() {
+    Options.Framework.ServiceUrl = m_server.Url();
+    m_server.Serve("/Pellory/GMList/GMList.txt", {.Body = "{}"});
+    m_server.Serve("/Pellory/TapTap/Android/Message/Notice.txt", {.Body = "{}"});
+  }
+  void LogIn() {
+    ReachTitle();
+    Game().Tap("LogIn");
+    EXPECT_EQ(TakeTip(), Localize("CheckArchiveFinished"));
+  }
+  std::string Upload() {
+    Fire(RequestUploadArchivesEventArgs{});
+    return TakeTip();
+  }
+  void ExpectProgressToSurviveAWipe();
+
+  TestServer m_server;
+};
+
+void CloudArchive::ExpectProgressToSurviveAWipe() {
+  LogIn();
+  EXPECT_FALSE(Game().CanTap("DownloadArchives"));
+  MyGameEntry::MyGameData->AddCurrency(CurrencyType::Gold, 4321);
+  const int gold = Gold();
+  EXPECT_EQ(Upload(), Localize("UploadArchiveSuccess"));
+  EXPECT_EQ(Upload(), Localize("UploadArchiveCDTime", 60, 60));
+  const std::filesystem::path saveFile = DefaultSettingHelper::FilePath();
+  QuitGame();
+  std::filesystem::remove(saveFile);
+
+  ReachTitle();
+  ASSERT_NE(Gold(), gold);
+  ASSERT_TRUE(StepUntil([this] { return Game().CanTap("DownloadArchives"); }));
+  const Ref<CosServerComponent> beforeRestart = &Cloud();
+  Game().Tap("DownloadArchives");
+  Game().Tap("Confirm");
+  ASSERT_TRUE(StepUntil([&] { return !beforeRestart; }));
+  ReachTitle();
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_TRUE(DefaultSettingHelper::EnableSaveData);
+}
+
+TEST_F(CloudArchive, ProgressSurvivesAWipeInTheLocalFolder) { ExpectProgressToSurviveAWipe(); }
+
+TEST_F(CloudArchive, ProgressSurvivesAWipeOnAServerAndEveryRequestIsSigned) {
+  setenv("QUORVANE_STORAGE_KEY_ID", "player", 1);
+  setenv("QUORVANE_STORAGE_SECRET", "hush", 1);
+  const ScopeExit forget([] {
+    unsetenv("QUORVANE_STORAGE_KEY_ID");
+    unsetenv("QUORVANE_STORAGE_SECRET");
+  });
+  UseServer();
+  ExpectProgressToSurviveAWipe();
+
+  std::set<std::string> methods;
+  for (TestServer::Request request : m_server.Requests()) {
+    if (!request.Target.ends_with(".dat")) continue;
+    methods.insert(request.Method);
+    EXPECT_EQ(request.Target, "/Pellory/TapTap/Android/Quorvane_" + MyGameEntry::MyTap->UserID() + ".dat");
+    EXPECT_THAT(request.Headers["authorization"], testing::StartsWith("AWS4-HMAC-SHA256 Credential=player/"));
+  }
+  EXPECT_THAT(methods, testing::ElementsAre("GET", "HEAD", "PUT"));
+}
+
+TEST_F(CloudArchive, ABadServerNeverCostsTheLocalSave) {
+  UseServer();
+  LogIn();
+  Cloud().MyCos = std::make_unique<WebStorage>(WebStorageConfig{.BucketAddress = m_server.Url(), .KeyDurationSeconds = 0.5f});
+  Cloud().ExisMainArchive = true;
+  Fire(RequestSaveGameDataFileEventArgs{});
+  const std::string save = ReadFile(DefaultSettingHelper::FilePath());
+  const std::string path = "/" + CosServerComponent::ArchiveBucketPath();
+
+  const TestServer::Reply downloads[] = {{.Body = save, .Status = 404}, {.Body = ""},
+                                         {.Body = "<html>Sign in</html>"}, {.Body = save.substr(0, save.size() / 2)},
+                                         {.Body = save, .CutShort = true}, {.Hang = true}};
+  for (const TestServer::Reply& reply : downloads) {
+    m_server.Serve(path, reply);
+    Fire(RequestDownloadArchivesEventArgs{});
+    EXPECT_FALSE(Game().CanTap("EnterGame")) << "the mask is up";
+    EXPECT_EQ(TakeTip(), Localize("DownLoadArchiveFail"));
+    EXPECT_EQ(ReadFile(DefaultSettingHelper::FilePath()), save);
+    EXPECT_TRUE(DefaultSettingHelper::EnableSaveData);
+    EXPECT_TRUE(Game().CanTap("EnterGame"));
+    EXPECT_THAT(Game().TakeErrors(), testing::ElementsAre(HasSubstr("Downloading the archive")));
+  }
+
+  Cloud().WhenCheckOssFailMaxRetryCount = 2;
+  for (const TestServer::Reply& reply : {TestServer::Reply{.Status = 503}, TestServer::Reply{.Hang = true}}) {
+    m_server.Serve(path, reply);
+    const auto checks = [this] { return std::ranges::count(m_server.Requests(), "HEAD", &TestServer::Request::Method); };
+    const auto checksBefore = checks();
+    Cloud().CheckArchive();
+    EXPECT_EQ(TakeTip(), Localize("CheckArchiveFail"));
+    EXPECT_EQ(checks() - checksBefore, 2);
+    EXPECT_EQ(Cloud().ExisMainArchive, true);
+    // A failed upload starts no cool-down, so the second round tries again.
+    EXPECT_EQ(Upload(), Localize("UploadArchiveFail"));
+    EXPECT_THAT(Game().TakeErrors(), testing::ElementsAre(HasSubstr("上传主存档异常")));
+  }
+
+  // Left under way at the end of the game.
+  Cloud().CheckArchive();
+}
+
+TEST(FolderStorage, RefusesAKeyThatLeavesItsFolder) {
+  const TempFolder folder;
+  WriteFile(folder.Path() / "secret", "x");
+  FolderStorage storage(folder.Path() / "bucket");
+  for (const std::string& key : {std::string("a/../../secret"), (folder.Path() / "secret").string()}) {
+    EXPECT_THROW(storage.Download(key, "").Get(), StorageError) << key;
+  }
+}
+
+}  // namespace
+}  // namespace qv
