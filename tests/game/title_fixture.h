@@ -12,7 +12,7 @@ class TitleScreenTest : public GameTest, public Tracked {
  protected:
   // Also after a restart.
   void ReachTitle() {
-    ASSERT_TRUE(StepUntil([this] { return Game().CanTap("EnterGame"); }));
+    ASSERT_TRUE(StepUntil([this] { return Game().CanTap("Enter"); }));
     m_tipListener.Clear();
     m_tipListener.Add(this, &TitleScreenTest::OnTip);
     Step(2);

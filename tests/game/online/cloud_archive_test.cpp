@@ -90,30 +90,33 @@ TEST_F(CloudArchive, ProgressSurvivesAWipeOnAServerAndEveryRequestIsSigned) {
 TEST_F(CloudArchive, ABadServerNeverCostsTheLocalSave) {
   UseServer();
   LogIn();
-  Cloud().MyCos = std::make_unique<WebStorage>(WebStorageConfig{.BucketAddress = m_server.Url(), .KeyDurationSeconds = 0.5f});
+  Cloud().MyCos =
+      std::make_unique<WebStorage>(WebStorageConfig{.BucketAddress = m_server.Url(), .KeyDurationSeconds = 0.5f});
   Cloud().ExisMainArchive = true;
   Fire(RequestSaveGameDataFileEventArgs{});
   const std::string save = ReadFile(DefaultSettingHelper::FilePath());
   const std::string path = "/" + CosServerComponent::ArchiveBucketPath();
 
-  const TestServer::Reply downloads[] = {{.Body = save, .Status = 404}, {.Body = ""},
+  const TestServer::Reply downloads[] = {{.Body = save, .Status = 404},    {.Body = ""},
                                          {.Body = "<html>Sign in</html>"}, {.Body = save.substr(0, save.size() / 2)},
                                          {.Body = save, .CutShort = true}, {.Hang = true}};
   for (const TestServer::Reply& reply : downloads) {
     m_server.Serve(path, reply);
     Fire(RequestDownloadArchivesEventArgs{});
-    EXPECT_FALSE(Game().CanTap("EnterGame")) << "the mask is up";
+    EXPECT_FALSE(Game().CanTap("Enter")) << "the mask is up";
     EXPECT_EQ(TakeTip(), Localize("DownLoadArchiveFail"));
     EXPECT_EQ(ReadFile(DefaultSettingHelper::FilePath()), save);
     EXPECT_TRUE(DefaultSettingHelper::EnableSaveData);
-    EXPECT_TRUE(Game().CanTap("EnterGame"));
+    EXPECT_TRUE(Game().CanTap("Enter"));
     EXPECT_THAT(Game().TakeErrors(), testing::ElementsAre(HasSubstr("Downloading the archive")));
   }
 
   Cloud().WhenCheckOssFailMaxRetryCount = 2;
   for (const TestServer::Reply& reply : {TestServer::Reply{.Status = 503}, TestServer::Reply{.Hang = true}}) {
     m_server.Serve(path, reply);
-    const auto checks = [this] { return std::ranges::count(m_server.Requests(), "HEAD", &TestServer::Request::Method); };
+    const auto checks = [this] {
+      return std::ranges::count(m_server.Requests(), "HEAD", &TestServer::Request::Method);
+    };
     const auto checksBefore = checks();
     Cloud().CheckArchive();
     EXPECT_EQ(TakeTip(), Localize("CheckArchiveFail"));

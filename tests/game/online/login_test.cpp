@@ -157,7 +157,7 @@ TEST_F(Login, TheKitsStatusDecidesWhoMayEnter) {
     kit.Answer(each.Status);
     EXPECT_EQ(PlayTime().AllowGame(), each.Allowed) << each.Status << " with " << each.Remaining;
   }
-  Game().Tap("EnterGame");
+  Game().Tap("Enter");
   EXPECT_EQ(TakeTip(), Localize("AntiAddictionTip_1030"));
   EXPECT_THAT(Game().ProcedureName(), HasSubstr("ProcedureMenu"));
 

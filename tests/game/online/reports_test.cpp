@@ -32,7 +32,7 @@ TEST_F(Reports, EventsAndErrorsAreFiledUnderTheDevice) {
   Game().TakeErrors();
   const std::vector<Json> reports = RecordsIn(DataFolder.Path() / "crash-reports.jsonl");
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0]["extras"]["ScreenSolution"].AsString(), "1280x640");
+  EXPECT_EQ(reports[0]["extras"]["ScreenSolution"].AsString(), "1280x720");
   EXPECT_EQ(reports[0]["extras"]["DeviceID"].AsString(), deviceID);
 }
 

@@ -40,7 +40,7 @@ TEST_F(Forms, OpenOnceSortInTheirGroupAndFadeOutBehindAMask) {
   LoginForm().Close();
   Step(4);
   EXPECT_NEAR(LoginForm().Object().Get<CanvasGroup>().Alpha, 0.5f, 0.11f);
-  EXPECT_FALSE(Game().CanTap("EnterGame"));
+  EXPECT_FALSE(Game().CanTap("Enter"));
   Step(10);
   EXPECT_FALSE(Game().HasForm("LoginUIForm"));
 
@@ -101,14 +101,14 @@ TEST_F(Forms, MessageBoxesTakeTurnsEvenWhileTheGameStandsStill) {
   Step();
   EXPECT_FALSE(Game().CanTap("Cancel"));
   Game().Tap("Confirm");
-  EXPECT_FALSE(Game().CanTap("Confirm") || Game().CanTap("EnterGame")) << "only the blocker shows in the gap";
+  EXPECT_FALSE(Game().CanTap("Confirm") || Game().CanTap("Enter")) << "only the blocker shows in the gap";
 
   Game().StepSeconds(0.32f);
   EXPECT_EQ(BoxTitle(), "No key");
   for (const char* button : {"Other", "Other", "Cancel"}) Game().Tap(button);
   EXPECT_THAT(m_heard, ElementsAre("first", "other", "other", "cancel"));
   Game().StepSeconds(0.32f);
-  EXPECT_TRUE(Game().CanTap("EnterGame"));
+  EXPECT_TRUE(Game().CanTap("Enter"));
 }
 
 TEST_F(Forms, TheLoadingScreenAddsUpItsProgressAndListensOnlyWhileOpen) {

@@ -1,10 +1,12 @@
 #include "game/ui/base/ui_extension.h"
 
 #include "engine/ui/controls/slider.h"
+#include "framework/procedure/procedure_component.h"
 #include "framework/table/data_table_component.h"
 #include "framework/ui/ui_component.h"
 #include "game/services/utilities/asset_utility.h"
 #include "game/services/utilities/constant.h"
+#include "game/shell/procedures/procedure_base.h"
 #include "game/tables/rows/asset_rows.h"
 #include "game/ui/base/framix_form.h"
 
@@ -52,7 +54,8 @@ FramixForm* GetUIForm(UIFormId id, std::string_view uiGroupName) {
 void CloseUIForm(const FramixForm& form) { MyGameEntry::UI->CloseUIForm(form.SerialId()); }
 
 void OpenDialog(const DialogParams& params) {
-  // TODO(ProcedureBase): OpenNativeDialog(params) when the current procedure's UseNativeDialog says so.
+  const auto* procedure = dynamic_cast<const ProcedureBase*>(MyGameEntry::Procedure->CurrentProcedure());
+  if (procedure && procedure->UseNativeDialog()) return OpenNativeDialog(params);
   OpenUIForm(UIFormId::DialogForm, params);
 }
 
