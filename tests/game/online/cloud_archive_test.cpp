@@ -45,7 +45,7 @@ class CloudArchive : public TitleScreenTest {
 void CloudArchive::ExpectProgressToSurviveAWipe() {
   LogIn();
   EXPECT_FALSE(Game().CanTap("DownloadArchives"));
-  MyGameEntry::MyGameData->AddCurrency(CurrencyType::Gold, 4321);
+  Fire(AddGoldValueEventArgs{.GoldValue = 4321});
   const int gold = Gold();
   EXPECT_EQ(Upload(), Localize("UploadArchiveSuccess"));
   EXPECT_EQ(Upload(), Localize("UploadArchiveCDTime", 60, 60));
