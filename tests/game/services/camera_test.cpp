@@ -1,0 +1,91 @@
+#include "engine/render/screen.h"
+#include "game/proving_ground.h"
+#include "game/services/camera/camera_component.h"
+
+namespace qv {
+namespace {
+
+class PlayCamera : public ProvingGround {
+ protected:
+  static CameraComponent& Rig() { return *MyGameEntry::MyCamera; }
+  static float Zoom() { return Rig().MainCamera().OrthographicSize; }
+
+  Puppet& FollowARunner(float speed) {
+    Puppet& runner = Puppet::Show({-35, 20});
+    runner.MoveVelocity.x = speed;
+    Rig().SetFollowTarget(runner.Object(), runner.Object(), *runner.Rigidbody, runner);
+    return runner;
+  }
+};
+
+TEST_F(PlayCamera, TheZoomFollowsTheShapeOfTheScreen) {
+  for (const auto& [height, zoom] : {std::pair{400, 6}, {750, 9}, {1200, 12}}) {
+    Screen::Get().SetResolution({1000, height});
+    Rig().InitAllData();
+    EXPECT_FLOAT_EQ(Zoom(), zoom);
+  }
+}
+
+TEST_F(PlayCamera, ARunnerHoldsItsPlaceOnTheScreenAtAnyFrameRate) {
+  std::vector<float> lags;
+  for (const float framesPerSecond : {50, 60, 144}) {
+    const Puppet& runner = FollowARunner(6.8f);
+    const auto lagAfterAFrame = [&] {
+      World::Get().RunFrame(1 / framesPerSecond);
+      return runner.Object().DrawPosition().x - Rig().MainCamera().Position().x;
+    };
+    float lag = 0;
+    for (int frame = 0; frame < 7 * framesPerSecond; ++frame) lag = lagAfterAFrame();
+    for (int frame = 0; frame < 20; ++frame) EXPECT_NEAR(lagAfterAFrame(), lag, 0.01f) << framesPerSecond;
+    lags.push_back(lag);
+  }
+  EXPECT_THAT(lags, testing::Each(testing::FloatNear(lags[1], 0.1f)));
+}
+
+TEST_F(PlayCamera, NothingOutrunsIt) {
+  const Puppet& runner = FollowARunner(90);
+  Step(30);
+  EXPECT_NEAR(runner.Object().DrawPosition().x - Rig().HolderPosition().x, 0.8f * Rig().Size().x / 2, 0.01f);
+}
+
+TEST_F(PlayCamera, FollowingResumesAfterItWasSwitchedOff) {
+  const auto travel = [this] {
+    const Vec2 before = Rig().HolderPosition();
+    Step(20);
+    return Distance(before, Rig().HolderPosition());
+  };
+  FollowARunner(5);
+  Fire(SetCameraFollowEventArgs{.Enabled = false});
+  EXPECT_EQ(travel(), 0);
+  Fire(SetCameraFollowEventArgs{.Enabled = true});
+  EXPECT_GT(travel(), 0.5f);
+
+  Fire(RequestStopCameraFollowEventArgs{});
+  Fire(RequestResetCameraPositionEventArgs{});
+  EXPECT_EQ(travel(), 0);
+}
+
+TEST_F(PlayCamera, EffectsEndWhereTheyShould) {
+  Rig().PauseFollow = true;
+  Fire(RequestForceMoveCameraEventArgs{.Value = true, .TargetPosition = {10, 4}, .Time = 0});
+  Fire(RequestShakeScreenEffectEventArgs{.Time = 0.2f, .Strength = 1});
+  Fire(RequestScaleScreenEffectEventArgs{.Time = 1, .Strength = 1});
+  Step(5);
+  EXPECT_EQ(Rig().HolderPosition(), Vec2(10, 4));
+  EXPECT_NE(Rig().MainCamera().Position(), Vec2(10, 4));
+  EXPECT_LT(Zoom(), Rig().CameraSize());
+
+  Fire(RequestForceSetCameraSizeEventArgs{.Value = true, .Size = 10, .Time = 0.5f});
+  Fire(RequestScaleScreenEffectEventArgs{.Time = 1, .Strength = 1});
+  Fire(RequestForceMoveCameraEventArgs{.Value = true, .TargetPosition = {20, 4}, .Time = 1});
+  StepSeconds(0.5f);
+  EXPECT_THAT(Rig().MainCamera().Position(), IsNear({15, 4}));
+  StepSeconds(1);
+  EXPECT_EQ(Zoom(), 10);
+
+  Fire(RequestForceSetCameraSizeEventArgs{.Value = true, .Size = 4, .Time = 0});
+  EXPECT_EQ(Zoom(), 4);
+}
+
+}  // namespace
+}  // namespace qv
