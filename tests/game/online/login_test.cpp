@@ -104,7 +104,7 @@ TEST_F(Login, ASavedProfileIsShownAfterTheTimeOutButNotTrusted) {
   const LoginProfile forged{.name = "Admin", .avatar = "bundled://service/Avatar.png", .openid = "a/b"};
   MyGameEntry::Setting->SetObject("TapData", TapData{.ProfileData = TapProfileData(forged)});
   ReachTitleWithSlowStore();
-  EXPECT_EQ(ShownName(), "Checking your login…");
+  EXPECT_EQ(ShownName(), "Checking your login...");
   EXPECT_FALSE(Game().CanTap("LogIn") || Game().CanTap("LogOut"));
 
   Game().StepSeconds(5);

@@ -29,7 +29,7 @@ TEST_F(LayoutComponents, SizeScaleAndLineUpTheirPieces) {
     {"name": "Copy", "components": {"RectTransform": {"Size": [1, 1]}, "AutoFillUISize": {"Parent": ".."}}},
     {"name": "Scaled", "components": {"RectTransform": {"Size": [10, 50]}, "AutoScale": {"Parent": "..", "Self": "."}}},
     {"name": "Flat", "components": {"RectTransform": {"Size": [10, 0]}, "AutoScale": {"Parent": "..", "Self": "."}}},
-    {"name": "Top", "components": {"RectTransform": {"Size": [1, 1], "Position": [0, 60]}}},
+    {"name": "Top", "components": {"RectTransform": {"Size": [1, 1], "Pos": [0, 60]}}},
     {"name": "Hung", "components": {"RectTransform": {"Size": [10, 10]},
        "AutoVerticalLayout": {"Self": ".", "FollowPoint": "../Top", "ChildBottomPoint": "../Copy", "EnableHeight": true},
        "AutoVerticalLayoutController": {"Layouts": ["."]}}}]})");
