@@ -3,7 +3,7 @@
 namespace qv {
 
 int WebRequestComponent::AddWebRequest(const std::string& uri, const Tracked* requester) {
-  return AddWebRequest(HttpRequest{.Url = uri}, requester);
+  return AddWebRequest(HttpRequest{.Url = uri, .TimeoutSeconds = Timeout}, requester);
 }
 
 int WebRequestComponent::AddWebRequest(HttpRequest request, const Tracked* requester) {

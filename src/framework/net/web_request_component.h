@@ -44,6 +44,8 @@ class WebRequestComponent : public FrameworkModule {
   // Sees every successful answer to AddWebRequest before its event, for the sake of its headers.
   CallbackList<const HttpResponse&> DOnGetWebRequestHead;
 
+  float Timeout = 30;  // real seconds, of a request that is given by its address alone
+
   // Both answer the serial id that the event will carry.
   int AddWebRequest(const std::string& uri, const Tracked* requester = nullptr);
   int AddWebRequest(HttpRequest request, const Tracked* requester = nullptr);

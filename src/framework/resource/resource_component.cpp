@@ -7,7 +7,7 @@ namespace qv {
 namespace {
 
 // A count rather than a time, so that progress panels move and a run does not depend on the machine.
-constexpr int kLoadsPerUpdate = 32;
+constexpr int kLoadsPerUpdate = 96;
 
 }  // namespace
 

@@ -143,9 +143,14 @@ void ProcedureChangeScene::RunNextProcedure() {
 void ProcedureChangeScene::Recover() {
   const bool wasForMenu = NextSceneId() == kMenuSceneId &&
                           Owner().GetData(Constant::ProcedureData::NextProcedure).AsString() == kMenuProcedure;
-  if (!wasForMenu) return ChangeScene(kMenuSceneId, kMenuProcedure);
-  m_stage = Stage::GivenUp;
-  StartupBoxes::ShowLoadFailure("Menu");
+  if (wasForMenu) {
+    m_stage = Stage::GivenUp;
+    return StartupBoxes::ShowLoadFailure("Menu");
+  }
+  // The screen mask waits for a hero, and none will come.
+  const std::vector<Ref<UIFormLogic>> lasting = MyGameEntry::UI->GetUIGroup(kLastingGroup)->GetAllUIForms();
+  for (const Ref<UIFormLogic>& form : lasting) MyGameEntry::UI->CloseUIForm(form->SerialId());
+  ChangeScene(kMenuSceneId, kMenuProcedure);
 }
 
 }  // namespace qv
