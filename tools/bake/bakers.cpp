@@ -1,5 +1,6 @@
 #include "bake/bakers.h"
 
+#include "bake/enemies/enemy_baker.h"
 #include "bake/music/music_baker.h"
 #include "bake/paint/art_baker.h"
 #include "bake/plain/plain_baker.h"
@@ -15,9 +16,9 @@ namespace qv::bake {
 // Bakers with slow jobs come first, so that no core is left to finish alone; those that expand nodes before "trees".
 std::vector<Baker> AllBakers() {
   return {
-      {"rig", PlanCharacters}, {"music", PlanMusic},       {"sound", PlanSounds},
-      {"paint", PlanArt},      {"terrain", PlanTerrain},   {"widgets", PlanWidgets},
-      {"trees", PlanTrees},    {"text", PlanDictionaries}, {"plain", PlanPlainFiles},
+      {"rig", PlanCharacters},    {"music", PlanMusic},      {"sound", PlanSounds},    {"paint", PlanArt},
+      {"terrain", PlanTerrain},   {"widgets", PlanWidgets},  {"enemies", PlanEnemies}, {"trees", PlanTrees},
+      {"text", PlanDictionaries}, {"plain", PlanPlainFiles},
   };
 }
 

@@ -1,11 +1,12 @@
 #include "game/register.h"
 
-#include "engine/scene/component_types.h"
+#include "game/enemies/roster1/roster1.h"
 
 namespace qv {
 
 void RegisterEnemiesClasses() {
-  // One line per class that content or a table names.
+  // One line per roster.
+  RegisterRoster1();
 }
 
 }  // namespace qv

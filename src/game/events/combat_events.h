@@ -48,6 +48,9 @@ struct KillEnemySuccessEventArgs : Event<KillEnemySuccessEventArgs> {
   ObjectBaseEntity* Enemy = nullptr;
 };
 
+// Every enemy that is shown regains its hit points, and its life if need be.
+struct RequestReliveEnemyEventArgs : Event<RequestReliveEnemyEventArgs> {};
+
 struct ThorHammerBackSuccessEventArgs : Event<ThorHammerBackSuccessEventArgs> {
   IBattleObject* Owner = nullptr;
   bool Rebound = false;  // the hero sent it back
@@ -66,6 +69,15 @@ struct AppyDamageEventArgs : Event<AppyDamageEventArgs> {
   float BreakValue = 0;
   float VertigoValue = 0;
   int BattleAttackLevel = 0;
+};
+struct OnHitEventArgs : Event<OnHitEventArgs> {
+  IBattleObject* Attacker = nullptr;
+  IBattleObject* Victim = nullptr;
+  int AttackLevel = 0;
+  int AttackID = 0;
+  float DamageValue = 0;
+  float BreakValue = 0;
+  float VertigoValue = 0;
 };
 struct EnemyHpValueChangedEventArgs : Event<EnemyHpValueChangedEventArgs> {
   float OldHpValue = 0;

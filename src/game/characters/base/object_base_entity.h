@@ -179,6 +179,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   virtual void OnIceFreeze(IBattleObject* attacker, float damageRatio, float freezeTime) {}
   virtual void OnHpValueChanged(int oldHp, int newHp, int totalHp) {}
   virtual void OnEnemyListChanged() {}
+  // Whether a living opponent that it senses can be its CurrentEnemy.
+  virtual bool CanTarget(const ObjectBaseEntity& opponent) const { return true; }
   virtual void OnEnemyWillStartAttack(IBattleObject& attacker);
   virtual void OnEnemyBeginAttack(IBattleObject& attacker) {}
   virtual void OnEnemyAttacking(IBattleObject& attacker, int attackID) {}

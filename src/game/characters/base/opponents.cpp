@@ -29,9 +29,11 @@ bool ObjectBaseEntity::IsEnemy(const IBattleObject* other) const {
 }
 
 ObjectBaseEntity* ObjectBaseEntity::CurrentEnemy() {
-  const auto isLiving = [](const Ref<ObjectBaseEntity>& opponent) { return opponent && !opponent->IsDeath(); };
-  if (isLiving(m_currentEnemy) && IsEnemy(m_currentEnemy)) return m_currentEnemy;
-  const auto next = std::ranges::find_if(EnemySet, isLiving);
+  const auto qualifies = [this](const Ref<ObjectBaseEntity>& opponent) {
+    return opponent && !opponent->IsDeath() && CanTarget(*opponent);
+  };
+  if (IsEnemy(m_currentEnemy) && qualifies(m_currentEnemy)) return m_currentEnemy;
+  const auto next = std::ranges::find_if(EnemySet, qualifies);
   return m_currentEnemy = next == EnemySet.end() ? nullptr : *next;
 }
 

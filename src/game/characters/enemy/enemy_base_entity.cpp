@@ -1,0 +1,142 @@
+// An enemy's life: its showing, its step, its colliders and its death.
+#include "game/characters/enemy/enemy_base_entity.h"
+
+#include "game/characters/enemy/enemy_component.h"
+#include "game/combat/battle_component.h"
+#include "game/events/combat_events.h"
+#include "game/events/ui_events.h"
+#include "game/services/collider_listener.h"
+#include "game/services/world_gravity.h"
+#include "game/tables/rows/enemy_rows.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+
+void EnemyBaseEntity::OnInit(const UserData& userData) {
+  ObjectBaseEntity::OnInit(userData);
+  SceneObject& senses = Object().At("CheckEnemyCollider");
+  CheckEnemyCollider = &senses.Get<CapsuleCollider>();
+  auto& listener = senses.Get<ColliderListener>();
+  listener.DOnTriggerEnter2D = {this, &EnemyBaseEntity::OnTriggerEnterCheckCollider};
+  listener.DOnTriggerExit2D = {this, &EnemyBaseEntity::OnTriggerExitCheckCollider};
+  // TODO(MiniMapObject): scale the marker's holder by EnemyMinObjectScale; without one, log "找不到MinObject：{0}".
+}
+
+void EnemyBaseEntity::OnShow(const UserData& userData) {
+  ObjectBaseEntity::OnShow(userData);
+  if (!std::dynamic_pointer_cast<EnemyBaseEntityData>(ShownData())) {
+    throw std::logic_error("an enemy was shown without enemy data");
+  }
+  EffectNameHead = AnimationController->ObjectName() + "_Effect";
+  MoveVelocity = {0, 0};
+  SetMoveOffsetVelocity(MoveVelocity);
+  FullBaseProperty();
+
+  States.Reset();
+  EnemyStates states(*this);
+  AddStates(states);
+  FullDataRowPropertyData();
+  InitiaBaseData();
+
+  m_subscriptions.Add<RequestReliveEnemyEventArgs>(this, &EnemyBaseEntity::OnRequestReliveEnemyEvent);
+  MyGameEntry::MyEnemy->AddUpdateCallBack({this, &EnemyBaseEntity::OnUpdateEvent});
+  MyGameEntry::MyEnemy->AddFixedUpdateCallBack({this, &EnemyBaseEntity::OnFixedUpdateEvent});
+  EnterFirstState();
+}
+
+void EnemyBaseEntity::EnterFirstState() { States.ChangeFsm(*States.FsmLogicDict().at(0)); }
+
+void EnemyBaseEntity::InitiaBaseData() {
+  BodyXOffset = BaseProperty().BodyXOffset;
+  UpdateBodyXOffset();
+  SetCurrentHp(HpValue());
+  UpdateBodyPointLight();
+  // TODO(HpItem): unless it is a boss, attach m_hpItem under HpItemPointParent.
+  UpdateHpItemValue();
+}
+
+void EnemyBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
+  ObjectBaseEntity::OnHide(isShutdown, userData);
+  if (isShutdown) return;
+  EnemySet.clear();
+  MyGameEntry::MyEnemy->RemoveUpdateCallBack({this, &EnemyBaseEntity::OnUpdateEvent});
+  MyGameEntry::MyEnemy->RemoveFixedUpdateCallBack({this, &EnemyBaseEntity::OnFixedUpdateEvent});
+  States.DestroyAllFsm();
+}
+
+void EnemyBaseEntity::OnFixedUpdateEvent(float step, float realStep) {
+  FreezeTime -= step;
+  if (!TakeLogicStep(step)) return SetMoveOffsetVelocity({0, 0});
+  if (Object().Rotation() != WorldGravity::Angle()) Object().SetRotation(WorldGravity::Angle());
+  States.FixedUpdate(step);
+}
+
+void EnemyBaseEntity::OnSelfWillStartAttack(IBattleObject* target) {
+  ObjectBaseEntity::OnSelfWillStartAttack(target);
+  ShowWarnAttackTip(true);
+}
+
+void EnemyBaseEntity::Attack(const OnHitData& hit) {
+  ObjectBaseEntity::Attack(hit);
+  if (!IsDeath()) ShowDamageEffect(true);
+}
+
+void EnemyBaseEntity::DropDamage(Vec2 startDropPoint) {
+  const float share = BattleComponent::CalculateDropDamage(startDropPoint, Position());
+  if (share <= 0) return;
+  ApplyDamage({.Attacker = this, .AttackID = MyGameEntry::MyBattle->AttackID(), .DamageValue = share * HpValue()});
+}
+
+void EnemyBaseEntity::OnHpValueChanged(int oldHp, int newHp, int totalHp) {
+  UpdateHpItemValue();
+  DOnUpdateHpEvent(oldHp, newHp, totalHp);
+}
+
+void EnemyBaseEntity::UpdateHpItemValue() {
+  // TODO(HpItem): show CurrentHp of HpValue.
+}
+
+void EnemyBaseEntity::OnDeath(const OnHitData& hit) {
+  ObjectBaseEntity::OnDeath(hit);
+  Fire(KillEnemySuccessEventArgs{.Enemy = this}, this);
+  // TODO(RedSoulItem): when the scene has a portal, send one there from Position().
+}
+
+void EnemyBaseEntity::OnSelfDeath(const OnHitData& hit) {
+  ClearIgnoreDamageObjectSet();
+  // TODO(BloodExplosionItem): wall blood, the explosion, the three jets and the debris, along DirectionOfHit.
+  if (BaseProperty().IsBoss) Fire(RequestDisableEnemyInfoInHeroStatusMainUIFormEventArgs{}, this);
+}
+
+void EnemyBaseEntity::OnRequestReliveEnemyEvent() {
+  const bool wasDead = IsDeath();
+  const int oldHp = CurrentHp();
+  SetCurrentHp(HpValue());
+  OnHpValueChanged(oldHp, CurrentHp(), HpValue());
+  if (wasDead && !IsDeath()) Relive({});
+}
+
+void EnemyBaseEntity::Relive(std::optional<int> hp) {
+  ObjectBaseEntity::Relive(hp);
+  SetEnabledShell(true);
+  MainCollider->SetEnabled(true);
+  SetEnabledIgnorePlatformCollider(false);
+}
+
+void EnemyBaseEntity::ResetCollider() {
+  SetEnabledMainColliderCollision(true);
+  MainCollider->SetOffset({0, 0});
+  SetCollider(CapsuleDirection::Vertical, {Data().BodyStandWidth, Data().BodyStandHeight});
+}
+
+void EnemyBaseEntity::SetCollider(CapsuleDirection direction, Vec2 size) {
+  MainCollider->SetDirection(direction);
+  MainCollider->SetSize(size);
+}
+
+void EnemyBaseEntity::ResetAllCollider() {
+  SetEnabledMainColliderCollision(!Flies());
+  SetEnabledIgnorePlatformCollider(false);
+}
+
+}  // namespace qv

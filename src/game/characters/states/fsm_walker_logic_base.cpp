@@ -1,0 +1,53 @@
+#include "game/characters/states/fsm_walker_logic_base.h"
+
+#include "game/characters/base/object_base_entity.h"
+
+namespace qv {
+
+void FsmWalkerLogicBase::AppressGround(float maxDistance) {
+  ObjectBaseEntity& body = ObjectEntity();
+  if (body.OnAllGround()) return;
+  const std::optional<float> gap = body.CheckGroundDistance(body.FootCenter(), -body.Up());
+  if (gap && *gap <= maxDistance) body.Object().SetPosition(body.Position() - body.Up() * *gap);
+}
+
+void FsmWalkerLogicBase::SetVelocity(Vec2 local) {
+  ObjectEntity().MoveVelocity = local;
+  ObjectEntity().SetMoveOffsetVelocity(local);
+}
+
+void FsmWalkerLogicBase::Walk(float speed) {
+  SetVelocity(Vec2{speed, ObjectEntity().Data().GravityPower} * FixedDeltaTime);
+  ObjectEntity().SetBodyDirection(speed);
+}
+
+void FsmWalkerLogicBase::Fall() {
+  const ObjectBaseEntityData& data = ObjectEntity().Data();
+  const float speed = ObjectEntity().MoveVelocity.y + FixedDeltaTime * data.GravityPower;
+  SetVelocity({0, Clamp(speed, data.MaxDropSpeed, data.JumpPower)});
+}
+
+void FsmWalkerLogicBase::StandOrFall() { ObjectEntity().OnAllGround() ? StandStill() : Fall(); }
+
+void FsmWalkerLogicBase::FaceTowards(Vec2 point) {
+  ObjectEntity().SetBodyDirection(ObjectEntity().GetTargetHorizontalDirection(point));
+}
+
+bool FsmWalkerLogicBase::HasFloor(Vec2 direction, float widths) const {
+  const ObjectBaseEntity& body = ObjectEntity();
+  return body.CheckHorizontalDownGround(direction, widths * body.Width(), body.Height() / 2);
+}
+
+bool FsmWalkerLogicBase::HasFloorAllTheWay(Vec2 direction, float widths) const {
+  const ObjectBaseEntity& body = ObjectEntity();
+  return body.SeriesCheckHorizontalDownGround(direction, widths * body.Width(), body.Height() / 2);
+}
+
+bool FsmWalkerLogicBase::TurnToFreeSide(float widths) {
+  ObjectBaseEntity& body = ObjectEntity();
+  if (!HasFloorAllTheWay(-body.Forward(), widths)) return HasFloorAllTheWay(body.Forward(), widths);
+  body.SetBodyDirection(-body.BodyDirection());
+  return true;
+}
+
+}  // namespace qv

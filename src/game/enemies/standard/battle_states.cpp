@@ -1,0 +1,111 @@
+#include "game/enemies/standard/battle_states.h"
+
+#include "engine/core/random.h"
+#include "game/enemies/standard/patrol_states.h"
+#include "game/tables/rows/enemy_rows.h"
+
+namespace qv {
+
+FsmEnemyBattleIdleBase::FsmEnemyBattleIdleBase(EnemyBaseEntity& enemy, Options options)
+    : StandardState(enemy, options.Animation), m_options(options) {}
+
+void FsmEnemyBattleIdleBase::OnEnter() {
+  const DREnemyBaseProperty& row = Enemy().BaseProperty();
+  const auto* data = FindEntryData<FsmEnemyBattleIdleBaseData>();
+  const bool pauses = data && data->NeedWaitTime;
+  m_currentWaitAttackCDTime = pauses ? Random::Range(row.MinNeedWaitAttackCDTime, row.MaxNeedWaitAttackCDTime) : 0;
+  m_currentWaitPatrollCDTime = row.NeedWaitPatrollCDTime;
+  if (Target() && Enemy().States.CameFrom<PatrolState>()) Enemy().OnSelfEnterBattleLogic(Target());
+  PlayAnimation(true);
+  Apply(m_options.Entry);
+}
+
+void FsmEnemyBattleIdleBase::OnFixedUpdate(float step) {
+  if (!HoldGround()) return;
+  StandStill();
+  ObjectBaseEntity* hero = Target();
+  if (m_options.Passive || !CanFight(hero)) return WaitForTarget(step);
+  if (m_currentWaitAttackCDTime > TotalTime()) return;
+
+  m_currentWaitPatrollCDTime = Enemy().BaseProperty().NeedWaitPatrollCDTime;
+  const TargetSurvey survey = Enemy().Survey(*hero);
+  if (TryAttack(*hero, survey)) return;
+  FaceTarget();
+  TryChase(*hero, survey);
+}
+
+bool FsmEnemyBattleIdleBase::TryAttack(ObjectBaseEntity& hero, const TargetSurvey& survey) {
+  TargetSurvey measured = survey;
+  if (m_options.WholeDistance) measured.Distance = Length(hero.Position() - Enemy().Position());
+  FsmEnemyLogicBase* attack = Enemy().GetFsmBattleAttack(measured);
+  if (!attack) return false;
+  FaceTarget();
+  Enemy().States.ChangeFsm(*attack);
+  return true;
+}
+
+bool FsmEnemyBattleIdleBase::TryChase(ObjectBaseEntity& hero, const TargetSurvey& survey) {
+  const bool isFar = survey.Distance >= Enemy().Data().TrackEnableDistance;
+  if (!isFar || !HasFloor(Enemy().Forward(), 1) || !Enemy().IsForwardHorizontalDirection(hero.Self())) return false;
+  Enemy().States.SetFsm<TrackMove>();
+  return true;
+}
+
+void FsmEnemyBattleIdleBase::WaitForTarget(float step) {
+  m_currentWaitPatrollCDTime -= step;
+  if (m_currentWaitPatrollCDTime <= 0) GiveUp();
+}
+
+TrackMove::TrackMove(EnemyBaseEntity& enemy, Options options, Pace gait)
+    : StandardState(enemy, options.Animation.empty() ? ClipOf(gait) : options.Animation, std::move(options.Events)),
+      m_pace(options.Speed.value_or(gait)),
+      m_entry(options.Entry),
+      m_losesByDistanceAlone(options.LosesByDistanceAlone),
+      m_relentless(options.Relentless) {}
+
+void TrackMove::OnEnter() {
+  Apply(m_entry);
+  PlayAnimation(true);
+}
+
+void TrackMove::OnFixedUpdate(float step) {
+  if (!HoldGround()) return;
+  const ObjectBaseEntity* hero = Target();
+  if (!hero || !Sees(*hero)) return EnterPatrolIdle();
+
+  FaceTarget();
+  if (!HasFloor(Enemy().Forward(), 1) || HasArrived(*hero)) return EnterBattleIdle(false);
+  Walk(Enemy().GetTargetHorizontalDirection(hero->Position()) * SpeedAt(m_pace));
+}
+
+bool TrackMove::Sees(const ObjectBaseEntity& hero) const {
+  const float range = Enemy().Data().EnemyVisibleDistance;
+  if (m_losesByDistanceAlone) return Length(Enemy().EnemyHorizontalDirection(hero)) <= range;
+  return Enemy().IsVisiblePlayer(hero.Self(), range);
+}
+
+bool TrackMove::HasArrived(const ObjectBaseEntity& hero) const {
+  const TargetSurvey survey = Enemy().Survey(hero);
+  const bool isNear = survey.Distance < Enemy().Data().TrackStopDistance;
+  const bool canAttack = Enemy().GetFsmBattleAttack(survey) != nullptr;
+  return m_relentless ? isNear && canAttack : isNear || canAttack;
+}
+
+void BattleManoeuvre::OnEnter() {
+  Enemy().CachedOnHitBattleAttackLevel = 1;
+  Settle();
+  PlayAnimation(false);
+}
+
+void BattleManoeuvre::OnFixedUpdate(float step) {
+  if (!HoldGround()) return;
+  StandStill();
+  if (IsAnimationEnd()) EnterBattleIdle(false);
+}
+
+void BattleManoeuvre::OnLeave(const FsmData& next) {
+  StandardState::OnLeave(next);
+  Enemy().CachedOnHitBattleAttackLevel = 0;
+}
+
+}  // namespace qv

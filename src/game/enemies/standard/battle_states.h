@@ -1,0 +1,104 @@
+// An enemy between its attacks: it faces the hero and picks the next one, or gives chase.
+#pragma once
+
+#include "game/enemies/standard/standard_state.h"
+
+namespace qv {
+
+class FsmEnemyBattleIdleBase : public StandardState {
+ public:
+  struct Options {
+    std::string_view Animation = "Idle";
+    EntryVelocity Entry = EntryVelocity::Settle;
+    bool Passive = false;        // it only waits to go back to its patrol
+    bool WholeDistance = false;  // an attack's reach counts the difference in height too
+  };
+
+  FsmEnemyBattleIdleBase(EnemyBaseEntity& enemy, Options options);
+
+ protected:
+  void OnEnter() override;
+  void OnFixedUpdate(float step) override;
+
+  // The stages of a step, for a kind to add to. Those that answer tell whether they left the state.
+  virtual bool CanFight(const ObjectBaseEntity* hero) const { return Enemy().AttackableTarget(hero); }
+  virtual bool TryAttack(ObjectBaseEntity& hero, const TargetSurvey& survey);
+  // Runs facing the hero, when no attack suits.
+  virtual bool TryChase(ObjectBaseEntity& hero, const TargetSurvey& survey);
+  // Runs while there is nobody to fight.
+  virtual void WaitForTarget(float step);
+  virtual void GiveUp() { EnterPatrolIdle(); }
+
+ private:
+  Options m_options;
+  // The pause of this visit, and how much longer it waits for somebody to fight.
+  float m_currentWaitAttackCDTime = 0;
+  float m_currentWaitPatrollCDTime = 0;
+};
+
+// Goes for the hero, and hands over to the battle idle as soon as there is something to do there.
+class TrackMove : public StandardState {
+ public:
+  struct Options {
+    std::string_view Animation;  // "Run" or "Walk" by default, like the speed
+    std::optional<Pace> Speed;
+    EntryVelocity Entry = EntryVelocity::Keep;
+    bool LosesByDistanceAlone = false;  // however far above or below the hero is
+    bool Relentless = false;            // it stops only when it is near and has an attack ready, not for either
+    EventTable Events;
+  };
+
+ protected:
+  TrackMove(EnemyBaseEntity& enemy, Options options, Pace gait);
+
+  void OnEnter() override;
+  void OnFixedUpdate(float step) override;
+
+ private:
+  bool Sees(const ObjectBaseEntity& hero) const;
+  bool HasArrived(const ObjectBaseEntity& hero) const;
+
+  Pace m_pace;
+  EntryVelocity m_entry;
+  bool m_losesByDistanceAlone;
+  bool m_relentless;
+};
+
+class FsmEnemyTrackRunBase : public TrackMove {
+ public:
+  FsmEnemyTrackRunBase(EnemyBaseEntity& enemy, Options options) : TrackMove(enemy, std::move(options), Pace::Run) {}
+};
+
+class FsmEnemyTrackWalkBase : public TrackMove {
+ public:
+  FsmEnemyTrackWalkBase(EnemyBaseEntity& enemy, Options options) : TrackMove(enemy, std::move(options), Pace::Walk) {}
+};
+
+// A move that is no attack: its clip plays once, and the fight goes on without a pause.
+class BattleManoeuvre : public StandardState {
+ public:
+  struct Options {
+    EventTable Events;
+  };
+
+ protected:
+  using StandardState::StandardState;
+
+  void OnEnter() override;
+  void OnFixedUpdate(float step) override;
+  void OnLeave(const FsmData& next) override;
+};
+
+class FsmEnemyDefendBase : public BattleManoeuvre {
+ public:
+  FsmEnemyDefendBase(EnemyBaseEntity& enemy, Options options)
+      : BattleManoeuvre(enemy, "Defend", std::move(options.Events)) {}
+};
+
+class FsmEnemyMoveBackBase : public BattleManoeuvre {
+ public:
+  FsmEnemyMoveBackBase(EnemyBaseEntity& enemy, Options options)
+      : BattleManoeuvre(enemy, "MoveBack", std::move(options.Events)) {}
+};
+
+}  // namespace qv

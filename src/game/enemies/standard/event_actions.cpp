@@ -1,0 +1,63 @@
+#include "game/enemies/standard/event_actions.h"
+
+#include "framework/sound/sound_component.h"
+#include "game/events/camera_events.h"
+#include "game/services/sound_cue.h"
+#include "game/services/utilities/extend_tool.h"
+
+namespace qv::Act {
+
+int PlaySoundAt(const EnemyBaseEntity& enemy, std::string_view file, float startTime, float volume) {
+  const std::string path = fmt::format("Sounds/Attacks/Enemy/{}", file);
+  return SoundCue{.Path = path, .StartTime = startTime, .Volume = volume, .SpatialBlend = 1}.Play(enemy.Position());
+}
+
+EventAction Sound(std::string_view file, float startTime, float volume) {
+  return [=](FsmEnemyLogicBase& state, float) {
+    state.AttackSoundID = PlaySoundAt(state.Enemy(), file, startTime, volume);
+  };
+}
+
+EventAction LastingSound(std::string_view file, float startTime, float volume) {
+  return [=](FsmEnemyLogicBase& state, float) { PlaySoundAt(state.Enemy(), file, startTime, volume); };
+}
+
+EventAction FadeSound(float seconds) {
+  return [=](FsmEnemyLogicBase& state, float) {
+    MyGameEntry::Sound->StopSound(std::exchange(state.AttackSoundID, 0), seconds);
+  };
+}
+
+EventAction Step(StepRule rule) {
+  return [rule](FsmEnemyLogicBase& state, float value) {
+    EnemyBaseEntity& enemy = state.Enemy();
+    const Vec2 way = enemy.Forward() * (rule.Signed ? ExtendTool::GetNormalFloat(value) : 1);
+    if (!state.HasFloor(way, rule.Ground)) return;
+    if (rule.Opponent > 0 && !state.IsClearOfOpponents(way, rule.Opponent)) return;
+
+    const float speed = enemy.Data().BattleMoveSpeed * state.FixedDeltaTime * value * rule.Factor;
+    state.SetVelocity({enemy.BodyDirection() * speed, enemy.MoveVelocity.y});
+    if (rule.AfterImage) enemy.ShowTrilFade();
+  };
+}
+
+EventAction TrailOn(TrailLook look) {
+  return [look](FsmEnemyLogicBase& state, float) {
+    state.EndTrail();
+    // TODO(TrailLineItem): attach one as state.Trail.
+  };
+}
+
+void TrailOff(FsmEnemyLogicBase& state, float value) { state.EndTrail(); }
+
+EventAction ShakeScreen(float seconds, float strength) {
+  return [=](FsmEnemyLogicBase& state, float) {
+    Fire(RequestShakeScreenEffectEventArgs{.Time = seconds, .Strength = strength}, &state);
+  };
+}
+
+void NewAttackID(FsmEnemyLogicBase& state, float value) { dynamic_cast<FsmEnemyAttackBase&>(state).ResetAttackID(); }
+
+void NextValues(FsmEnemyLogicBase& state, float value) { ++dynamic_cast<FsmEnemyAttackBase&>(state).AttackIndex; }
+
+}  // namespace qv::Act

@@ -1,0 +1,115 @@
+#include "game/enemies/standard/reaction_states.h"
+
+namespace qv {
+
+// The engine's gravity only brings it down from where it was spawned, before its states have run.
+FsmEnemyDropBase::FsmEnemyDropBase(EnemyBaseEntity& enemy, Options options)
+    : StandardState(enemy, options.Animation), m_hurts(options.Hurts) {
+  enemy.SetGravityScale(true);
+}
+
+void FsmEnemyDropBase::OnEnter() {
+  m_cachedStartPosition = Enemy().Position();
+  PlayAnimation(true);
+  Fall();
+}
+
+void FsmEnemyDropBase::OnFixedUpdate(float step) {
+  if (!Enemy().OnAllGround()) return Fall();
+  const auto fall = EntryData<FsmEnemyDropBaseData>();
+  if (m_hurts && fall.FromBattleStatus) Enemy().DropDamage(m_cachedStartPosition);
+  if (!Enemy().IsDeath()) Land(fall);
+}
+
+void FsmEnemyDropBase::Land(const FsmEnemyDropBaseData& fall) {
+  fall.FromBattleStatus ? EnterBattleIdle(false) : EnterPatrolIdle();
+}
+
+void FsmEnemyDropBase::OnLeave(const FsmData& next) {
+  StandardState::OnLeave(next);
+  Enemy().SetGravityScale(false);
+}
+
+FsmEnemyOnHitBase::FsmEnemyOnHitBase(EnemyBaseEntity& enemy, Options options)
+    : StandardState(enemy, options.Animation), m_entry(options.Entry) {}
+
+void FsmEnemyOnHitBase::OnEnter() {
+  Enemy().CachedOnHitBattleAttackLevel = 1;
+  Enemy().Status = BattleObjectStatusType::OnHit;
+  Apply(m_entry);
+  PlayAnimation(false);
+}
+
+void FsmEnemyOnHitBase::OnFixedUpdate(float step) {
+  if (EntryData<FsmEnemyOnHitBaseData>().Freeze && Enemy().IsFreeze()) return Rest();
+  if (Animation().AnimationName() != AnimationName) {
+    PlayAnimation(false);
+    Enemy().UpdateBuffBodyMatEffect();
+  }
+  if (!HoldGround()) return;
+  StandStill();
+  if (IsAnimationEnd()) EnterBattleIdle(false);
+}
+
+void FsmEnemyOnHitBase::OnLeave(const FsmData& next) {
+  StandardState::OnLeave(next);
+  Enemy().CachedOnHitBattleAttackLevel = 0;
+  Enemy().Status = BattleObjectStatusType::Null;
+}
+
+FsmEnemyVertigoBase::FsmEnemyVertigoBase(EnemyBaseEntity& enemy, Options options)
+    : StandardState(enemy, options.Animation), m_options(options) {}
+
+void FsmEnemyVertigoBase::OnEnter() {
+  m_cachedStartPosition.reset();
+  Enemy().Status = BattleObjectStatusType::Vertigo;
+  Apply(m_options.Entry);
+  PlayAnimation(m_options.Loops);
+  // TODO(VertigoStarItem): attach m_starItem at (0, 2).
+}
+
+float FsmEnemyVertigoBase::Duration() const {
+  return Enemy().Data().VertigoTime * std::max(0.f, 1 - Enemy().Buffs().VertigoTimePercentDefendBuff);
+}
+
+void FsmEnemyVertigoBase::OnFixedUpdate(float step) {
+  if (!Enemy().Flies()) AppressGround();
+  if (TotalTime() >= Duration()) return EnterBattleIdle(false);
+  if (!Enemy().Flies() && !Enemy().OnAllGround()) {
+    if (!m_cachedStartPosition) m_cachedStartPosition = Enemy().Position();
+    return Fall();
+  }
+  StandStill();
+  const std::optional<Vec2> fellFrom = std::exchange(m_cachedStartPosition, std::nullopt);
+  if (fellFrom && m_options.FallsHurt) Enemy().DropDamage(*fellFrom);
+}
+
+void FsmEnemyVertigoBase::OnLeave(const FsmData& next) {
+  StandardState::OnLeave(next);
+  Enemy().Status = BattleObjectStatusType::Null;
+  UnspawnIfHeld(m_starItem);
+}
+
+FsmEnemyDeadBase::FsmEnemyDeadBase(EnemyBaseEntity& enemy, Options options)
+    : StandardState(enemy, "Dead"), m_hideCDTime(options.HideCDTime) {}
+
+void FsmEnemyDeadBase::OnEnter() {
+  Enemy().SetEnabledShell(false);
+  m_hideTime = m_hideCDTime;
+  PlayAnimation(false);
+}
+
+void FsmEnemyDeadBase::OnFixedUpdate(float step) {
+  Enemy().Flies() ? Fall() : StandOrFall();
+  if (!Enemy().IsDeath()) return EnterBattleIdle(true);
+  if (!m_hideTime || !IsAnimationEnd()) return;
+  *m_hideTime -= step;
+  if (*m_hideTime <= 0) Enemy().HideSelf();
+}
+
+void FsmEnemyDeadBase::OnLeave(const FsmData& next) {
+  StandardState::OnLeave(next);
+  Enemy().SetEnabledShell(true);
+}
+
+}  // namespace qv

@@ -1,0 +1,92 @@
+// What befalls an enemy: a fall, a hit, a stun, death.
+#pragma once
+
+#include "game/enemies/standard/standard_state.h"
+
+namespace qv {
+
+class FsmEnemyDropBase : public StandardState {
+ public:
+  struct Options {
+    std::string_view Animation = "Idle";
+    bool Hurts = true;  // whether a fall that began in battle costs hit points
+  };
+
+  FsmEnemyDropBase(EnemyBaseEntity& enemy, Options options);
+
+ protected:
+  void OnEnter() override;
+  void OnFixedUpdate(float step) override;
+  void OnLeave(const FsmData& next) override;
+  // It has survived the fall.
+  virtual void Land(const FsmEnemyDropBaseData& fall);
+
+ private:
+  bool m_hurts;
+  Vec2 m_cachedStartPosition;
+};
+
+// The flinch, the knock-down, and the stillness of an enemy in ice.
+class FsmEnemyOnHitBase : public StandardState {
+ public:
+  struct Options {
+    std::string_view Animation = "OnHit";
+    EntryVelocity Entry = EntryVelocity::Settle;
+  };
+
+  FsmEnemyOnHitBase(EnemyBaseEntity& enemy, Options options);
+
+ protected:
+  void OnEnter() override;
+  void OnFixedUpdate(float step) override;
+  void OnLeave(const FsmData& next) override;
+
+ private:
+  EntryVelocity m_entry;
+};
+
+// The stun. It goes on through a fall.
+class FsmEnemyVertigoBase : public StandardState {
+ public:
+  struct Options {
+    std::string_view Animation = "Vertigo";
+    bool Loops = true;
+    EntryVelocity Entry = EntryVelocity::Settle;
+    bool FallsHurt = true;
+  };
+
+  FsmEnemyVertigoBase(EnemyBaseEntity& enemy, Options options);
+
+ protected:
+  void OnEnter() override;
+  void OnFixedUpdate(float step) override;
+  void OnLeave(const FsmData& next) override;
+
+ private:
+  float Duration() const;
+
+  Options m_options;
+  Ref<ItemBase> m_starItem;
+  std::optional<Vec2> m_cachedStartPosition;
+};
+
+// Lying dead, until it is revived or taken away. Ordinary enemies burst at once, and never get here.
+class FsmEnemyDeadBase : public StandardState {
+ public:
+  struct Options {
+    std::optional<float> HideCDTime = 3;  // seconds from the end of the clip; without it the body stays
+  };
+
+  FsmEnemyDeadBase(EnemyBaseEntity& enemy, Options options);
+
+ protected:
+  void OnEnter() override;
+  void OnFixedUpdate(float step) override;
+  void OnLeave(const FsmData& next) override;
+
+ private:
+  std::optional<float> m_hideCDTime;
+  std::optional<float> m_hideTime;
+};
+
+}  // namespace qv

@@ -1,0 +1,40 @@
+// The base of the standard states, and of a kind's own. States find each other by class: "the battle idle" is the
+// kind's state that is, or derives from, FsmEnemyBattleIdleBase.
+#pragma once
+
+#include "game/characters/enemy/enemy_base_entity.h"
+#include "game/characters/enemy/enemy_state_data.h"
+#include "game/characters/enemy/fsm_enemy_logic_base.h"
+
+namespace qv {
+
+// Which of the kind's two speeds a state moves at.
+enum class Pace { Run, Walk };
+
+inline std::string_view ClipOf(Pace gait) { return gait == Pace::Run ? "Run" : "Walk"; }
+
+// What a state does to the velocity as it is entered.
+enum class EntryVelocity { Keep, Settle, StandStill };
+
+class StandardState : public FsmEnemyLogicBase {
+ public:
+  using FsmEnemyLogicBase::FsmEnemyLogicBase;
+
+  // Keeps the body on the ground. When there is none it switches to the fall, and answers false.
+  bool HoldGround();
+  // The same without setting a floating body down.
+  bool StayOnGround();
+  void EnterBattleIdle(bool needWaitTime);
+  void EnterPatrolIdle();
+
+ protected:
+  // A fall out of a patrol costs no hit points, and ends in the patrol.
+  virtual bool IsPatrol() const { return false; }
+
+  void Apply(EntryVelocity entry);
+  float SpeedAt(Pace pace) const;
+  // Stands on the ground or in a flier's place, and otherwise falls.
+  void Rest();
+};
+
+}  // namespace qv
