@@ -1,3 +1,4 @@
+#include "engine/core/assets.h"
 #include "game/events/talk_events.h"
 #include "game/services/camera/camera_component.h"
 #include "game/tables/data_table_cache_component.h"
@@ -65,6 +66,19 @@ TEST_F(Interaction, AreasAnswerTheHeroAndNobodyElse) {
     EXPECT_EQ(shown(), std::pair(true, false));
   }
   EXPECT_EQ(announcements.Count, 1);
+}
+
+TEST_F(Interaction, AChasmHurtsTheHeroAndPutsItBackOnTheNearerBank) {
+  // TODO(BloodItem): remove this once it has its template.
+  if (!Assets::Get().Exists("Items/BloodItem.prefab")) GTEST_SKIP();
+  const int hp = Hero().CurrentHp();
+  const float expected = MyGameEntry::MyDataTable->BattleConfig->ChasmDropDamagePercent * Hero().HpValue();
+  PlaceHero({74.5f, 1});
+  ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyCamera->PauseFollow; }, 100));
+  StepSeconds(3);
+  EXPECT_NEAR(hp - Hero().CurrentHp(), expected, 0.1f * expected + 1);
+  EXPECT_THAT(Hero().Position(), IsNear({77.25f, 1}, 0.5f));
+  EXPECT_FALSE(MyGameEntry::MyCamera->PauseFollow);
 }
 
 TEST_F(Interaction, AChasmKillsAnyoneElse) {
