@@ -21,6 +21,11 @@ class UserData {
   const T* As() const {
     return std::any_cast<T>(&m_value);
   }
+  // The same, falling back on the type's defaults.
+  template <class T>
+  T ValueOr() const {
+    return As<T>() ? *As<T>() : T{};
+  }
 
  private:
   std::any m_value;

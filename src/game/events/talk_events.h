@@ -37,6 +37,11 @@ struct TalkMessageToHeroEventArgs : Event<TalkMessageToHeroEventArgs> {
   SceneObject* Target = nullptr;  // the speaker
   std::vector<TalkMeesageData> MessageSet;
 };
+// One of a line's events, once the line has been typed out.
+struct TalkMessageEventEventArgs : Event<TalkMessageEventEventArgs> {
+  std::string EventKey;
+  std::string EventValue;
+};
 struct SetTalkMessageFollowTargetEventArgs : Event<SetTalkMessageFollowTargetEventArgs> {
   ObjectBaseEntity* Owner = nullptr;
   SceneObject* FollowTarget = nullptr;

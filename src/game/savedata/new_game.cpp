@@ -7,7 +7,7 @@ namespace qv {
 namespace {
 
 constexpr int kNoStreamer = -1;
-// The stick, the block of buttons, and the six buttons within that block.
+// The stick, then the buttons: function, skill, defend, roll, kick, punch and jump.
 constexpr std::array<Vec2, 8> kInputPanelPlaces{
     {{180, 170}, {100, 100}, {-140, -10}, {-20, -10}, {100, -10}, {-140, -120}, {-20, -120}, {100, -120}}};
 

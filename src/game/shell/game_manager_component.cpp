@@ -12,6 +12,8 @@
 #include "game/shell/hot_fix/hot_fix_component.h"
 #include "game/shell/my_game_entry.h"
 #include "game/shell/orientation_setting.h"
+#include "game/ui/controls/player_input_main_ui_form.h"
+#include "game/ui/overlays/tip_ui_form.h"
 
 namespace qv {
 namespace {
@@ -53,7 +55,9 @@ void GameManagerComponent::OnStarted() {
   Subscribe<RequestPrintLogEventArgs>(this, [](const RequestPrintLogEventArgs& request) { PrintLog(request); });
   Subscribe<RequestPrintExceptionLogEventArgs>(
       this, [](const RequestPrintExceptionLogEventArgs& request) { Log::Write(LogLevel::Error, request.Error); });
-  // TODO(TipUIForm): on RequestShowTipEventArgs, open it with TipUIFormData{.TipContent}.
+  Subscribe<RequestShowTipEventArgs>(this, [](const RequestShowTipEventArgs& tip) {
+    UIExtension::OpenUIForm(UIFormId::TipUIForm, TipUIFormData{.TipContent = tip.TipContent});
+  });
   Subscribe<RequestShowPlayerInputMainUIFormEventArgs>(this, &GameManagerComponent::ShowPlayerInputForm);
   Subscribe<RequestClosePlayerInputMainUIFormEventArgs>(this, &GameManagerComponent::ClosePlayerInputForm);
   Subscribe<RequestReDownLoadNoticeEventArgs>(this, [this] {
@@ -81,13 +85,13 @@ void GameManagerComponent::StartShutdown() {
 
 void GameManagerComponent::ShowPlayerInputForm() {
   if (m_playerInputMainUIForm && MyGameEntry::UI->HasUIForm(*m_playerInputMainUIForm)) return;
-  // TODO(PlayerInputMainUIForm): m_playerInputMainUIForm = OpenUIForm(.., PlayerInputMainUIFormData{MyInput, the
-  // hero}).
+  const PlayerInputMainUIFormData controls{.IInput = MyGameEntry::MyInput.Get()};
+  // A request that comes while the form is still loading opens nothing, and must not lose its id.
+  if (const auto id = UIExtension::OpenUIForm(UIFormId::PlayerInputMainUIForm, controls)) m_playerInputMainUIForm = id;
 }
 
 void GameManagerComponent::ClosePlayerInputForm() {
-  UIComponent& ui = *MyGameEntry::UI;
-  if (m_playerInputMainUIForm && ui.HasUIForm(*m_playerInputMainUIForm)) ui.CloseUIForm(*m_playerInputMainUIForm);
+  if (m_playerInputMainUIForm) MyGameEntry::UI->CloseUIForm(*m_playerInputMainUIForm);
 }
 
 void GameManagerComponent::SetWorldGravity(Vec2 direction) {

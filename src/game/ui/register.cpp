@@ -4,8 +4,14 @@
 #include "game/ui/base/text_localization.h"
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
 #include "game/ui/base/ui_event_listener.h"
+#include "game/ui/controls/player_input_main_ui_form.h"
 #include "game/ui/layout/auto_layouts.h"
 #include "game/ui/layout/widget_animations.h"
+#include "game/ui/overlays/direction_tip_ui_form.h"
+#include "game/ui/overlays/hero_dead_ui_form.h"
+#include "game/ui/overlays/mask_ui_form.h"
+#include "game/ui/overlays/talk_message_ui_form.h"
+#include "game/ui/overlays/tip_ui_form.h"
 #include "game/ui/popups/load_scene_ui_form.h"
 #include "game/ui/popups/message_box_ui_form.h"
 
@@ -26,6 +32,15 @@ void RegisterUiClasses() {
   ComponentTypes::Add<AutoVerticalLayoutController>("AutoVerticalLayoutController");
   ComponentTypes::Add<ButtonScaleAnimation>("ButtonScaleAnimation");
   ComponentTypes::Add<ImageAnimationTool>("ImageAnimationTool");
+
+  ComponentTypes::Add<PlayerInputMainUIForm>("PlayerInputMainUIForm");
+  ComponentTypes::Add<UIInput>("UIInput");
+
+  ComponentTypes::Add<DirectionTipUIForm>("DirectionTipUIForm");
+  ComponentTypes::Add<HeroDeadUIForm>("HeroDeadUIForm");
+  ComponentTypes::Add<MaskUIForm>("MaskUIForm");
+  ComponentTypes::Add<TalkMessageUIForm>("TalkMessageUIForm");
+  ComponentTypes::Add<TipUIForm>("TipUIForm");
 
   ComponentTypes::Add<LoadSceneUIForm>("LoadSceneUIForm");
   ComponentTypes::Add<MessageBoxUIForm>("MessageBoxUIForm");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_types.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/interaction/chair_item.h"
 #include "game/world/interaction/drop_trigger_listener.h"
 #include "game/world/interaction/function_collider.h"
 #include "game/world/interaction/gravity_controller_item.h"
@@ -29,6 +30,7 @@ void RegisterSpawning() {
 
 void RegisterInteraction() {
   ComponentTypes::Add<ActiveTrigger>("ActiveTrigger");
+  ComponentTypes::Add<ChairItem>("ChairItem");
   ComponentTypes::Add<DropTriggerListener>("DropTriggerListener");
   ComponentTypes::Add<FunctionColliderBase>("FunctionColliderBase");
   ComponentTypes::Add<GravityControllerItem>("GravityControllerItem");

@@ -10,7 +10,16 @@ void AddMotionStates(HeroStateTable& states) {
   AddLandingStates(states);
   AddRollState(states);
   AddCrouchStates(states);
-  // TODO(FsmHeroSpeelLadder): the climbing, swimming, hurt, death and interaction states.
+  AddClimbStates(states);
+  AddPlatformStates(states);
+  AddLedgeStates(states);
+  AddSwimStates(states);
+  AddHitStates(states);
+  AddDeathStates(states);
+  AddTalkStates(states);
+  AddPropStates(states);
+  AddSeatStates(states);
+  AddPortalStates(states);
 
   // TODO(FsmHeroLeg): the kicks, the spins and the diving attack.
 }

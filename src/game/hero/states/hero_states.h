@@ -19,5 +19,15 @@ void AddFallStates(HeroStateTable& states);
 void AddLandingStates(HeroStateTable& states);
 void AddRollState(HeroStateTable& states);
 void AddCrouchStates(HeroStateTable& states);
+void AddClimbStates(HeroStateTable& states);
+void AddPlatformStates(HeroStateTable& states);
+void AddLedgeStates(HeroStateTable& states);
+void AddSwimStates(HeroStateTable& states);
+void AddHitStates(HeroStateTable& states);
+void AddDeathStates(HeroStateTable& states);
+void AddTalkStates(HeroStateTable& states);
+void AddPropStates(HeroStateTable& states);
+void AddSeatStates(HeroStateTable& states);
+void AddPortalStates(HeroStateTable& states);
 
 }  // namespace qv

@@ -1,0 +1,127 @@
+// Death. The hero falls in slow motion; then he takes a revival if one was offered, or dissolves and the dialog opens.
+#include "framework/base/base_component.h"
+#include "game/events/hero_events.h"
+#include "game/hero/states/hero_states.h"
+#include "game/hero/states/hurt/reeling_state.h"
+#include "game/hero/states/interaction/standing_action.h"
+#include "game/items/effects/timed_effect_item.h"
+#include "game/services/sound_cue.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/ui/overlays/hero_dead_ui_form.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+namespace {
+
+constexpr SoundCue kDeathSound{.Path = "Sounds/Common/HeroDead.mp3", .StartTime = 0.05f};
+// In game seconds. The slow-motion curve is read from 0 to 1 over the first.
+constexpr float kTotalGameSpeedTime = 2;
+constexpr float kTotalDelayOpenUIFormTime = 1;
+constexpr float kSplitSeconds = 1;
+constexpr float kReliveEffectSeconds = 2;
+
+struct DeathSide {
+  Slide Slides;
+  ObjectMotionStatusType GetsUpBy;
+};
+
+class FsmHeroDeadBase : public ReelingState {
+ public:
+  FsmHeroDeadBase(const HeroStateSetup& setup, DeathSide side)
+      : ReelingState(setup, side.Slides), m_collapseAnimation(setup.AnimationName), m_getsUpBy(side.GetsUpBy) {}
+
+ private:
+  void OnEnter() override {
+    m_subscriptions.Add(this, &FsmHeroDeadBase::OnRequestReadyReliveHeroEvent);
+    m_resumeHpValue.reset();
+    m_opened = m_showSplitEffect = false;
+    m_gameSpeedTime = m_delayOpenUIFormTime = 0;
+    Hero().SetEnabledShell(false);
+    Hero().BattleProperty = BattlePropertyType::DodgeAttack;
+    AnimationName = WasBowledOver() ? "OnHitRoll" : m_collapseAnimation;
+    PlayAnimation(false);
+    kDeathSound.Play(Hero().Position());
+    MaskHud(true, this);
+
+    const Ref<IBattleObject> attacker = EntryData<FsmHeroDeadBaseData>().Attacker;
+    Fire(HeroDeadStartEventArgs{.Attacker = attacker.Get(), .Hero = &Hero()}, this);
+    if (!m_resumeHpValue) Fire(HeroDeadEndEventArgs{.Attacker = attacker.Get(), .Hero = &Hero()}, this);
+  }
+
+  void OnFixedUpdate(float step) override {
+    if (IsAnimationEnd() && Hero().IsDeath()) m_resumeHpValue ? TakeRevival() : Dissolve(step);
+    if (!IsCurrent()) return;
+    SlowTime(step);
+    OnGround() ? MoveAlongGround(0) : Fall(0);
+    if (Hero().IsDeath()) return;
+    Hero().UpdateBuffBodyMatEffect();
+    SwitchTo(WasBowledOver() ? GetUpFront : m_getsUpBy);
+  }
+
+  void OnLeave(const FsmData& next) override {
+    m_subscriptions.Clear();
+    MyGameEntry::Base->ResetNormalGameSpeed();
+    MaskHud(false, this);
+    Hero().SetUntouchable(false);
+  }
+
+  bool WasBowledOver() const { return EntryData<FsmHeroDeadBaseData>().AttackLevel > 1; }
+
+  void SlowTime(float step) {
+    m_gameSpeedTime += step;
+    const float progress = m_gameSpeedTime / kTotalGameSpeedTime;
+    MyGameEntry::Base->SetGameSpeed(MyGameEntry::MyGameSceneSetting->GetCurveValue("HeroDeadTimeSpeed", progress));
+  }
+
+  void OnRequestReadyReliveHeroEvent(const RequestReadyReliveHeroEventArgs& offer) {
+    m_resumeHpValue = offer.ResumeHpValuePercent;
+  }
+
+  void TakeRevival() {
+    Fire(RequestReliveHeroEventArgs{.ResumeHpValue = RoundToInt(*m_resumeHpValue * Hero().HpValue())}, this);
+    // TODO(ReliveEffectItem): ShowEffect at FootPoint, with the rotation, for kReliveEffectSeconds.
+  }
+
+  void Dissolve(float step) {
+    if (!std::exchange(m_showSplitEffect, true)) Hero().StartOrStopDeadSplitEffect(true, kSplitSeconds);
+    m_delayOpenUIFormTime += step;
+    if (m_delayOpenUIFormTime < kTotalDelayOpenUIFormTime || std::exchange(m_opened, true)) return;
+    UIExtension::OpenUIForm(UIFormId::HeroDeadUIForm, DialogData());
+  }
+
+  HeroDeadUIFormData DialogData() {
+    const MapType map = MyGameEntry::MyDataTable->CurrentMapType();
+    if (map == MapType::Train || map == MapType::Village) {
+      return {.DeadContent = "HeroTrainDeadContent",
+              .CallBack = {this, &FsmHeroDeadBase::OnHeroTrainDeadConfirmCallBack}};
+    }
+    return {.DeadContent = "HeroBattleDeadContent",
+            .CallBack = {this, &FsmHeroDeadBase::OnHeroBattleDeadConfirmCallBack},
+            .BackVillage = true};
+  }
+
+  void OnHeroTrainDeadConfirmCallBack() { Fire(RequestReadyReliveHeroEventArgs{.ResumeHpValuePercent = 1}, this); }
+  void OnHeroBattleDeadConfirmCallBack() { Fire(HeroDeadFinishedEventArgs{.Hero = &Hero()}, this); }
+
+  const std::string m_collapseAnimation;
+  const ObjectMotionStatusType m_getsUpBy;
+  Subscriptions m_subscriptions;
+  // The share of his hit points that the latest offer would bring him back with.
+  std::optional<float> m_resumeHpValue;
+  float m_gameSpeedTime = 0;
+  float m_delayOpenUIFormTime = 0;
+  bool m_showSplitEffect = false;
+  bool m_opened = false;
+};
+
+constexpr DeathSide FsmHeroOnHitBackDead{Slide::Backward, ObjectMotionStatusType::GetUpBack};
+constexpr DeathSide FsmHeroOnHitFrontDead{Slide::Forward, ObjectMotionStatusType::GetUpFront};
+
+}  // namespace
+
+void AddDeathStates(HeroStateTable& states) {
+  states.Add<FsmHeroDeadBase>(ObjectMotionStatusType::OnHitBackDeath, "OnHitBackDead", FsmHeroOnHitBackDead);
+  states.Add<FsmHeroDeadBase>(ObjectMotionStatusType::OnHitFrontDeath, "OnHitFrontDead", FsmHeroOnHitFrontDead);
+}
+
+}  // namespace qv

@@ -1,0 +1,191 @@
+#include "game/ui/controls/player_input_main_ui_form.h"
+
+#include "engine/input/input.h"
+#include "framework/base/base_component.h"
+#include "game/events/hero_events.h"
+#include "game/events/ui_events.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
+#include "game/hero/states/fsm_hero_logic_base.h"
+#include "game/savedata/game_data_component.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/ui/controls/input_panels.h"
+
+namespace qv {
+namespace {
+
+// After the input controller's own hook.
+constexpr int kUpdatePriority = 1000;
+constexpr float kSkillRefreshSeconds = 0.1f;
+
+void ShowOnly(const std::vector<Ref<SceneObject>>& icons, int index) {
+  for (int i = 0; i < std::ssize(icons); ++i) {
+    if (icons[i]) icons[i]->SetActive(i == index);
+  }
+}
+
+}  // namespace
+
+void PlayerInputMainUIForm::Describe(Fields& fields) {
+  FramixForm::Describe(fields);
+  fields("WeaponIcons", m_weaponIcons);
+  fields("SkillIcons", m_imgSkillIcons);
+  fields("InputPanels", m_tfInputPanels);
+}
+
+template <InputOperateType Operate>
+void PlayerInputMainUIForm::OnButtonDown(UIEventListener&, const PointerEvent&) {
+  if (m_isDefendHeld) return;
+  m_isDefendHeld = Operate == InputOperateType::Defend;
+  MyGameEntry::MyInput->SetPlayerInputOperateValue(Operate, 1);
+}
+
+void PlayerInputMainUIForm::OnDefendUp(UIEventListener&, const PointerEvent&) {
+  m_isDefendHeld = false;
+  if (MyGameEntry::MyInput) MyGameEntry::MyInput->SetPlayerInputOperateValue(InputOperateType::Defend, 0);
+}
+
+void PlayerInputMainUIForm::OnInit(const UserData& userData) {
+  using enum InputOperateType;
+  FramixForm::OnInit(userData);
+  m_uelRoll->DOnPointerDown = {this, &PlayerInputMainUIForm::OnButtonDown<Roll>};
+  m_uelSkill->DOnPointerDown = {this, &PlayerInputMainUIForm::OnButtonDown<Skill>};
+  m_uelJump->DOnPointerDown = {this, &PlayerInputMainUIForm::OnButtonDown<Jump>};
+  m_uelPunch->DOnPointerDown = {this, &PlayerInputMainUIForm::OnButtonDown<Punch>};
+  m_uelLeg->DOnPointerDown = {this, &PlayerInputMainUIForm::OnButtonDown<Leg>};
+  m_uelDefend->DOnPointerDown = {this, &PlayerInputMainUIForm::OnButtonDown<Defend>};
+  m_uelDefend->DOnPointerUp = {this, &PlayerInputMainUIForm::OnDefendUp};
+  m_btnFunction.OnClick([this] { Fire(TryEnableFunctionObjectEventArgs{}, this); }, UISoundID::Null);
+}
+
+void PlayerInputMainUIForm::OnOpen(const UserData& userData) {
+  FramixForm::OnOpen(userData);
+  m_data = userData.ValueOr<PlayerInputMainUIFormData>();
+  MyGameEntry::Base->AddUpdateStartEvent(kUpdatePriority, {this, &PlayerInputMainUIForm::UpdateStartEvent});
+  ListenToTheGame();
+  m_tfPanelParent->SetLocalPosition({0, 0});
+  m_goPanelMask.Hide();
+  m_goInputMask.Hide();
+  UpdateHeroWeaponIcon(MyGameEntry::MyGameData->CurrentWeapon());
+  UpdateHeroSkillIcon(MyGameEntry::MyGameData->CurrentSkill());
+  ApplyStoredInputLayout(m_tfInputPanels);
+  UpdateDefendCDTime();
+  UpdateRollCDTime();
+}
+
+void PlayerInputMainUIForm::ListenToTheGame() {
+  Listen<HeroEnterMotionStatusEventArgs>([this](const auto& entered) {
+    if (entered.Motion == ObjectMotionStatusType::Run) m_uiInput->ShowCursor();
+  });
+  Listen<HeroLeaveMotionStatusEventArgs>([this](const auto& left) {
+    if (left.Motion == ObjectMotionStatusType::Run) m_uiInput->HideCursor();
+  });
+  Listen<HeroWeaponChangedEventArgs>([this](const auto& change) { UpdateHeroWeaponIcon(change.CurrentWeapon); });
+  Listen<SwitchHeroSkillFinishedEventArgs>([this](const auto& change) {
+    UpdateHeroSkillIcon(change.NewSkill);
+    StartUpdateSkillCDTime(change.NewSkill);
+  });
+  Listen<StartResumeHeroSkillCDTimeEventArgs>([this](const auto& used) { StartUpdateSkillCDTime(used.Skill); });
+  Listen<RequestUpdateInputPanelPositionEventArgs>([this] { ApplyStoredInputLayout(m_tfInputPanels); });
+  Listen<RequestEnableHeroInputMaskEventArgs>([this] { m_goInputMask.Show(); });
+  Listen<RequestDisableHeroInputMaskEventArgs>([this] { m_goInputMask.Hide(); });
+  Listen(&PlayerInputMainUIForm::OnRequestMovePanelEvent);
+}
+
+void PlayerInputMainUIForm::OnResume() {
+  FramixForm::OnResume();
+  StartUpdateSkillCDTime(MyGameEntry::MyGameData->CurrentSkill());
+}
+
+void PlayerInputMainUIForm::OnUpdate(float, float) {
+  UpdateDefendCDTime();
+  UpdateRollCDTime();
+  UpdateKeyHints();
+}
+
+void PlayerInputMainUIForm::OnClose(bool isShutdown, const UserData& userData) {
+  FramixForm::OnClose(isShutdown, userData);
+  if (!isShutdown) MyGameEntry::Base->RemoveUpdateStartEvent(kUpdatePriority);
+}
+
+void PlayerInputMainUIForm::SetInputRow(float horizontal, float vertical) {
+  if (m_data.IInput) m_data.IInput->SetDirectionRaw(horizontal, vertical);
+}
+
+void PlayerInputMainUIForm::SetInput(float horizontal, float vertical) {
+  if (m_data.IInput) m_data.IInput->SetDirection(horizontal, vertical);
+}
+
+// A state may drop the held guard, so it is pressed anew in every frame.
+void PlayerInputMainUIForm::UpdateStartEvent() {
+  if (m_isDefendHeld) MyGameEntry::MyInput->SetPlayerInputOperateValue(InputOperateType::Defend, 1);
+}
+
+void PlayerInputMainUIForm::UpdateKeyHints() {
+  const Input& input = Input::Get();
+  const bool isTouched = std::ranges::any_of(input.Pointers(), [](const auto& one) { return one.Id != kMousePointer; });
+  const bool shows = !isTouched && (m_showsKeyHints || input.DirectionKeys() != Vec2(0));
+  if (std::exchange(m_showsKeyHints, shows) == shows) return;
+  for (const Ref<SceneObject>& panel : m_tfInputPanels) {
+    if (panel) FindNamed(*panel, "KeyHint").SetActive(shows);
+  }
+}
+
+void PlayerInputMainUIForm::UpdateHeroWeaponIcon(HeroWeaponsType weapon) {
+  ShowOnly(m_weaponIcons, static_cast<int>(weapon));
+  m_goSecendAttack.Show(weapon == HeroWeaponsType::GongFu);
+}
+
+void PlayerInputMainUIForm::UpdateHeroSkillIcon(HeroSkillType skill) {
+  ShowOnly(m_imgSkillIcons, static_cast<int>(skill) - 1);
+  m_uelSkill.Show(skill != HeroSkillType::Null);
+}
+
+void PlayerInputMainUIForm::UpdateSkillCDTime(HeroSkillType skill) {
+  const GameDataComponent& saved = *MyGameEntry::MyGameData;
+  m_goSkillMask.Show(saved.HasHeroSkill(skill) && !saved.IsReadyHeroSkill(skill));
+  m_txtSkillCDTime->Value = fmt::format("{:.0f}", saved.GetHeroSkillSurplusCDTime(skill));
+}
+
+void PlayerInputMainUIForm::StartUpdateSkillCDTime(HeroSkillType skill) {
+  m_corUpdateSkillTime.Start(*this, ExcuteUpdateSkillCDTime(skill));
+}
+
+Routine PlayerInputMainUIForm::ExcuteUpdateSkillCDTime(HeroSkillType skill) {
+  UpdateSkillCDTime(skill);
+  while (m_goSkillMask.IsShown()) {
+    co_await Seconds(kSkillRefreshSeconds);
+    UpdateSkillCDTime(skill);
+  }
+}
+
+void PlayerInputMainUIForm::UpdateDefendCDTime() {
+  const ArdunEntity* hero = MyGameEntry::MyHero->Hero.Get();
+  const float coolDown = MyGameEntry::MyDataTable->HeroBaseProperty->DefendFsmCDTime;
+  m_imgDefend->SetFillAmount(hero ? Progress(Clock::Time() - hero->CachedEnterDefendFsmTime, coolDown) : 0);
+}
+
+void PlayerInputMainUIForm::UpdateRollCDTime() {
+  const ArdunEntity* hero = MyGameEntry::MyHero->Hero.Get();
+  const FsmHeroLogicBase* roll = hero && hero->CurrentMontionFsm ? hero->GetFsm(ObjectMotionStatusType::Roll) : nullptr;
+  if (!roll || roll->IsCurrent()) return m_imgRoll->SetFillAmount(0);
+  const float coolDown = MyGameEntry::MyDataTable->GameConfig->RollCDTime;
+  m_imgRoll->SetFillAmount(Progress(Clock::Time() - roll->LastFixedUpdateTime, coolDown));
+}
+
+// The latest request wins, so that a slide cannot carry the controls off after a menu has put them back.
+void PlayerInputMainUIForm::OnRequestMovePanelEvent(const RequestMovePlayerInputMainPanelEventArgs& request) {
+  m_corMovePanel.Start(*this, ExcuteMovePanel(request.Status, request.AnimationTime));
+}
+
+Routine PlayerInputMainUIForm::ExcuteMovePanel(bool status, bool slides) {
+  const Vec2 start = m_tfPanelParent->LocalPosition();
+  const Vec2 target = status ? Vec2(0) : m_movePanelPosition;
+  const auto place = [this, start, target](float way) { m_tfPanelParent->SetLocalPosition(Lerp(start, target, way)); };
+  m_goPanelMask.Show();
+  if (slides) co_await UIExtension::Tween(Distance(start, target) / m_movePanelSpeed, place);
+  place(1);
+  m_goPanelMask.Show(!status);
+}
+
+}  // namespace qv

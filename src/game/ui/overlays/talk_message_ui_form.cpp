@@ -1,0 +1,126 @@
+#include "game/ui/overlays/talk_message_ui_form.h"
+
+#include "engine/core/text.h"
+#include "engine/ui/layout.h"
+#include "game/characters/base/object_base_entity.h"
+#include "game/events/talk_events.h"
+#include "game/events/ui_events.h"
+#include "game/services/camera/camera_component.h"
+
+namespace qv {
+namespace {
+
+// In canvas units: between the text and the side of the screen, and between the tail and the bubble's round corner.
+constexpr float kScreenMargin = 30;
+constexpr float kTailMargin = 22;
+// The tail hangs below the bubble, and must clear the head of a standing speaker.
+constexpr float kTailLength = 14;
+
+bool IsChinese(Language language) {
+  return language == Language::ChineseSimplified || language == Language::ChineseTraditional;
+}
+
+}  // namespace
+
+void TalkMessageUIForm::Describe(Fields& fields) {
+  FramixForm::Describe(fields);
+  fields("HeightOffsetPercent", m_heightOffsetPercent);
+  fields("MinY", m_minY);
+  fields("MaxY", m_maxY);
+  fields("MaxHorizontalSize", m_maxHorizontalSize);
+}
+
+void TalkMessageUIForm::OnOpen(const UserData& userData) {
+  FramixForm::OnOpen(userData);
+  Listen(&TalkMessageUIForm::OnRequestSetMessageEvent);
+  Listen(&TalkMessageUIForm::OnSetFollowTargetEvent);
+  m_data = userData.ValueOr<TalkMessageUIFormData>();
+  FitBubbleTo("");
+}
+
+void TalkMessageUIForm::OnResume() {
+  FramixForm::OnResume();
+  if (!m_data.MessageContents.empty()) SetMessage(m_data.MessageContents);
+}
+
+void TalkMessageUIForm::OnLateUpdate() { FollowTarget(); }
+
+void TalkMessageUIForm::OnClose(bool isShutdown, const UserData& userData) {
+  FramixForm::OnClose(isShutdown, userData);
+  if (isShutdown) return;
+  m_txtMessage->Value.clear();
+  std::exchange(m_data, {}).CloseCallBack();
+}
+
+bool TalkMessageUIForm::IsOwner(const ObjectBaseEntity* entity) const { return entity && m_data.Owner == entity; }
+
+void TalkMessageUIForm::OnRequestSetMessageEvent(const RequestSetMessageInTalkMessageUIFormEventArgs& request) {
+  if (IsOwner(request.Target)) SetMessage(request.Message);
+}
+
+void TalkMessageUIForm::OnSetFollowTargetEvent(const SetTalkMessageFollowTargetEventArgs& request) {
+  if (IsOwner(request.Owner)) m_data.Target = request.FollowTarget;
+}
+
+void TalkMessageUIForm::SetMessage(std::string message) {
+  m_typing.Start(*this, ExcuteShowMessage(std::move(message)));
+}
+
+std::string_view TalkMessageUIForm::ShownText() const {
+  return FirstCodePoints(m_txtMessage->Value, m_txtMessage->ShownCharacters);
+}
+
+// The characters follow the clock rather than the frames, so that the pace is the same at any frame rate.
+Routine TalkMessageUIForm::ExcuteShowMessage(std::string message) {
+  FitBubbleTo(message);
+  const int count = CountCodePoints(message);
+  const float seconds = count * SecondsPerCharacter();
+  for (float elapsed = 0; elapsed < seconds; elapsed += Clock::Delta()) {
+    m_txtMessage->ShownCharacters = 1 + TruncateToInt(count * elapsed / seconds);
+    co_await NextFrame();
+  }
+  m_txtMessage->ShownCharacters = count;
+  co_await Seconds(m_data.DelayTime);
+
+  const auto onFinished = m_data.ShowFinishedCallBack;
+  onFinished(m_data.Target.Get(), message);
+  if (m_data.AutoClose && IsActive()) Close(true);
+}
+
+// The bubble has its final size before the first character shows.
+void TalkMessageUIForm::FitBubbleTo(const std::string& message) {
+  m_txtMessage->Value = message;
+  m_txtMessage->ShownCharacters = 0;
+  m_txtMessage->Frame().SetWidth(std::min(m_txtMessage->PreferredWidth(), m_maxHorizontalSize));
+  RebuildLayout(m_tfWindowParent.Object());
+  FollowTarget();
+}
+
+float TalkMessageUIForm::SecondsPerCharacter() const {
+  if (IsChinese(MyGameEntry::Localization->CurrentLanguage)) return m_data.CharDelayTime;
+  return m_data.CharDelayTime / m_data.OtherLanguageCharSpeedRatio;
+}
+
+void TalkMessageUIForm::FollowTarget() {
+  if (!m_data.Target) return;
+  const Rect view = m_tfViewParent->Area();
+  const Vec2 viewport = MyGameEntry::MyCamera->MainCamera().WorldToViewport(m_data.Target->DrawPosition());
+  const Vec2 target = view.Min + viewport * view.Size();
+
+  const float reach = (view.Size().x - m_txtMessage->Frame().Width()) / 2 - kScreenMargin;
+  const float height = target.y + m_data.HeightOffset + m_heightOffsetPercent * view.Size().y + kTailLength;
+  const float highest = std::min(m_maxY, view.Max.y - m_tfWindowParent->Height());
+  const Vec2 place{Clamp(target.x, -reach, reach), Clamp(height, m_minY, highest)};
+  m_tfWindowParent.Object().SetLocalPosition(place);
+
+  // A speaker off the side of the screen is pointed at from the bubble's side.
+  const float offset = target.x - place.x;
+  const float halfWidth = m_tfWindowParent->Width() / 2;
+  m_tfLeftArrow.Show(offset <= -halfWidth);
+  m_tfRightArrow.Show(offset >= halfWidth);
+  m_tfArrow.Show(std::abs(offset) < halfWidth);
+  const float tailReach = std::max(halfWidth - kTailMargin, 0.f);
+  m_tfArrow->SetLocalPosition({Clamp(offset, -tailReach, tailReach), m_tfArrow->LocalPosition().y});
+}
+
+}  // namespace qv

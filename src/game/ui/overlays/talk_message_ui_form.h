@@ -1,0 +1,68 @@
+// A speech bubble that follows a speaker and types its line out. Further lines and speakers come as events, of which
+// each bubble answers only its owner's.
+#pragma once
+
+#include "game/ui/base/framix_form.h"
+
+namespace qv {
+
+class ObjectBaseEntity;
+struct RequestSetMessageInTalkMessageUIFormEventArgs;
+struct SetTalkMessageFollowTargetEventArgs;
+
+struct TalkMessageUIFormData {
+  Ref<ObjectBaseEntity> Owner;
+  Ref<SceneObject> Target;      // what the bubble points at
+  std::string MessageContents;  // the first line, already localized
+  // Seconds to a Chinese character; other languages are typed faster by the ratio.
+  float CharDelayTime = 0.1f;
+  float OtherLanguageCharSpeedRatio = 5;
+  float DelayTime = 1;     // from the last character until the line counts as finished
+  float HeightOffset = 0;  // in canvas units
+  // Takes the target and the line.
+  Callback<void(SceneObject*, const std::string&)> ShowFinishedCallBack;
+  Callback<void()> CloseCallBack;
+  bool AutoClose = false;  // when a line is finished
+};
+
+class TalkMessageUIForm : public FramixForm {
+ public:
+  void Describe(Fields& fields) override;
+
+  // The line that is being typed is dropped, and never reported as finished.
+  void SetMessage(std::string message);
+  // As far as it has been typed.
+  std::string_view ShownText() const;
+
+ private:
+  void OnOpen(const UserData& userData) override;
+  void OnResume() override;
+  void OnLateUpdate() override;
+  void OnClose(bool isShutdown, const UserData& userData) override;
+  void OnRequestSetMessageEvent(const RequestSetMessageInTalkMessageUIFormEventArgs& request);
+  void OnSetFollowTargetEvent(const SetTalkMessageFollowTargetEventArgs& request);
+
+  bool IsOwner(const ObjectBaseEntity* entity) const;
+  Routine ExcuteShowMessage(std::string message);
+  void FitBubbleTo(const std::string& message);
+  float SecondsPerCharacter() const;
+  void FollowTarget();
+
+  // The bubble floats this share of the screen's height above its target, within these heights from the middle.
+  float m_heightOffsetPercent = 0.125f;
+  float m_minY = -280;
+  float m_maxY = 250;
+  float m_maxHorizontalSize = 500;  // of the text, which wraps there
+
+  TalkMessageUIFormData m_data;
+  RoutineSlot m_typing;
+
+  Child<RectTransform> m_tfViewParent{this, "View"};
+  Child<RectTransform> m_tfWindowParent{this, "Bubble"};
+  Child<Text> m_txtMessage{this, "Label"};
+  Child<> m_tfArrow{this, "Tail"};
+  Child<> m_tfLeftArrow{this, "LeftTail"};
+  Child<> m_tfRightArrow{this, "RightTail"};
+};
+
+}  // namespace qv
