@@ -39,6 +39,8 @@ void ObjectBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
   ClearEffectSprites();
   ResetData();
   ClearBuffData();
+  // Its next showing may be anywhere, and no exit notice reaches a hidden object.
+  MainCameraVisable = false;
   Fire(HideObjectBaseEntitySuccessEventArgs{.Target = this}, this);
 }
 

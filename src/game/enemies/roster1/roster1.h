@@ -3,12 +3,16 @@
 
 namespace qv {
 
+void RegisterRoster1();
+
+void RegisterBadEggs();
+void RegisterBeautyDemon();
 void RegisterBeetle();
 void RegisterBullKing();
-
-inline void RegisterRoster1() {
-  RegisterBeetle();
-  RegisterBullKing();
-}
+void RegisterCorpseEater();
+void RegisterDeath();
+void RegisterExecutioner();
+void RegisterFengHuang();
+void RegisterTrainScareCrow();
 
 }  // namespace qv

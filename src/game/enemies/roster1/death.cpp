@@ -1,0 +1,46 @@
+// The reaper, who notices the hero behind its back too. It reaps, throws a slow ball, and raises a whirlwind.
+#include "game/enemies/roster1/roster1.h"
+#include "game/enemies/standard/standard_enemy.h"
+
+namespace qv {
+namespace {
+
+// What it conjures hurts again and again, and no dodge avoids it.
+FsmEnemyAttackBase::Options Spell(std::string_view animation, EventTable events) {
+  return {.Animation = animation,
+          .ContinueDamage = true,
+          .AttackType = BattleAttackType::PropAttack,
+          .AttackProperty = AttackPropertyType::IgnoreDodgeAttack,
+          .Events = std::move(events)};
+}
+
+struct DeathEntityData : EnemyBaseEntityData {};
+
+class DeathEntity : public StandardEnemy {
+  void AddStates(EnemyStates& states) override {
+    // TODO(DeathBallItem): "Ball" releases one at (0.8, 0) along Forward.
+    // TODO(DeathWhirlWindItem): "WhirlWind" releases one at the feet.
+    states.Add<FsmEnemyDropBase>("FsmDeathDrop");
+    states.Add<FsmEnemyPatrolIdleBase>("FsmDeathPatrolIdle", {.Notices = Notice::InRange, .Fidgets = true});
+    states.Add<FsmEnemyPatrolIdleActionBase>("FsmDeathPatrolIdleAction", {.Notices = Notice::Anywhere});
+    states.Add<FsmEnemyPatrolRunBase>("FsmDeathPatrolRun", {.Notices = Notice::Anywhere});
+    states.Add<FsmEnemyBattleIdleBase>("FsmDeathBattleIdle");
+    states.Add<FsmEnemyTrackRunBase>("FsmDeathTrackRun");
+    states.Add<FsmEnemyAttackBase>(
+        "FsmDeathBattleAttackBaseNear",
+        {.Animation = "AttackBaseNear", .Events = {{"AttackBaseNearSound", Act::Sound("Death/AttackBaseNear.mp3")}}});
+    states.Add<FsmEnemyAttackBase>(
+        "FsmDeathBattleAttackBaseMiddle",
+        Spell("AttackBaseMiddle", {{"AttackForwardMiddleSound", Act::Sound("Death/AttackForwardMiddleSound.mp3")}}));
+    states.Add<FsmEnemyAttackBase>("FsmDeathBattleAttackBaseFar", Spell("AttackBaseFar", {}));
+    states.Add<FsmEnemyOnHitBase>("FsmDeathOnHit");
+    states.Add<FsmEnemyVertigoBase>("FsmDeathVertigo");
+    states.Add<FsmEnemyDeadBase>("FsmDeathDead", {.HideCDTime = std::nullopt});
+  }
+};
+
+}  // namespace
+
+void RegisterDeath() { AddEnemyKind<DeathEntity, DeathEntityData>(20014); }
+
+}  // namespace qv
