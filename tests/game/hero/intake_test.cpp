@@ -59,7 +59,8 @@ TEST_F(HeroIntake, WallsAndDodgesStopTheAttacksThatRespectThem) {
 }
 
 TEST_F(HeroIntake, ABreakThrowsHimByItsLevelAndSide) {
-  if (!Hero().GetFsm(OnHitBack)) GTEST_SKIP();  // TODO(FsmHeroOnHitBack): drop this line.
+  // TODO(BloodItem): drop this check.
+  if (std::ranges::count(ItemKinds::All(), "BloodItem", &ItemKind::Name) == 0) GTEST_SKIP();
   struct Case {
     int Level;
     float Side;
@@ -106,7 +107,6 @@ TEST_F(HeroIntake, AReboundPushesHimAwayAlsoUnderTurnedGravity) {
 }
 
 TEST_F(HeroIntake, DiesWhenHisHitPointsRunOutAndIsRevivedOnlyOnce) {
-  if (!Hero().GetFsm(OnHitBackDeath)) GTEST_SKIP();  // TODO(FsmHeroOnHitBackDead): drop this line.
   EventCounter<HeroReliveSuccessEventArgs> revivals;
   Fire(RequestSetHeroHpEventArgs{.Value = -5});
   Step();
