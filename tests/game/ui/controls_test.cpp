@@ -1,0 +1,116 @@
+#include "engine/ui/ui.h"
+#include "game/events/hero_events.h"
+#include "game/events/ui_events.h"
+#include "game/hero/hero_fixture.h"
+#include "game/ui/base/framix_form.h"
+
+namespace qv {
+namespace {
+
+class OnScreenControls : public HeroTest {
+ protected:
+  static Vec2 PlaceOf(std::string_view widget) { return Ui::Get().FindWidget(widget).value().WindowPoint; }
+  static SceneObject& Widget(std::string_view path) {
+    return FindNamed(UIExtension::GetUIForm(UIFormId::PlayerInputMainUIForm)->Object(), path);
+  }
+  // The window has the design size, so a pixel is a unit of the stick.
+  void Push(Vec2 offset, PointerPhase phase = PointerPhase::Down) {
+    Game().Touch(0, phase, PlaceOf("Stick") + Vec2(offset.x, -offset.y));
+    Step(2);
+  }
+  void Finger(int finger, PointerPhase phase, std::string_view button) {
+    Game().Touch(finger, phase, PlaceOf(button));
+    Step(2);
+  }
+};
+
+TEST_F(OnScreenControls, TheStickGivesEightWaysAndAnAnalogPush) {
+  const struct {
+    Vec2 Offset, Raw, Analog;
+  } kPushes[] = {{{3, 0}, {0, 0}, {0, 0}},
+                 {{35, 0}, {1, 0}, {0.5f, 0}},
+                 {{-50, -50}, {-1, -1}, {-0.714f, -0.714f}},
+                 {{20, -60}, {0, -1}, {0.285f, -0.857f}},
+                 {{-125, 125}, {-1, 1}, {-1, 1}}};
+  const IInputDataBase& input = Hero().InputData();
+  for (const auto& push : kPushes) {
+    Push(push.Offset);
+    EXPECT_EQ(Vec2(input.InputHorizontalRawValue(), input.InputVerticalRawValue()), push.Raw);
+    EXPECT_THAT(Vec2(input.InputHorizontalValue(), input.InputVerticalValue()), IsNear(push.Analog));
+    EXPECT_LE(Length(Widget("Knob").LocalPosition()), 100.01);
+    Push(push.Offset, PointerPhase::Up);
+    EXPECT_EQ(input.InputHorizontalRawValue(), 0);
+  }
+}
+
+TEST_F(OnScreenControls, OneFingerRunsWhileAnotherJumpsAndTheKeyHintsGiveWay) {
+  EXPECT_TRUE(Widget("Jump/KeyHint").IsActiveSelf());
+  Push({80, 0});
+  Finger(1, PointerPhase::Down, "Jump");
+  Finger(1, PointerPhase::Up, "Jump");
+  StepToApex();
+  EXPECT_GT(FeetY(), 3);
+  EXPECT_GT(X(), 2);
+  EXPECT_FALSE(Widget("Jump/KeyHint").IsActiveSelf());
+  Press(Key::A);
+  EXPECT_TRUE(Widget("Jump/KeyHint").IsActiveSelf());
+}
+
+TEST_F(OnScreenControls, AHeldGuardMutesTheOtherButtons) {
+  Hero().SetOperateAndFsm(SayHello);  // it reads no buttons
+  Finger(0, PointerPhase::Down, "Defend");
+  int presses = 0;
+  Tracked listener;
+  Hero().InputData().InputOperateEvent.Add(&listener, [&presses](InputOperateType operate, float, float value) {
+    presses += operate == InputOperateType::Jump && value > 0;
+  });
+  Game().Tap("Jump");
+  EXPECT_EQ(presses, 0);
+  EXPECT_TRUE(Hero().IsDefendStatus());
+  Finger(0, PointerPhase::Up, "Defend");
+  Game().Tap("Jump");
+  EXPECT_EQ(presses, 1);
+  EXPECT_FALSE(Hero().IsDefendStatus());
+}
+
+TEST_F(OnScreenControls, TheButtonsShowTheEquipmentAndItsCoolDowns) {
+  EXPECT_TRUE(Game().CanTap("Leg"));
+  EXPECT_FALSE(Game().CanTap("Skill"));
+  Fire(RequestAddHeroWeaponEventArgs{.Weapon = HeroWeaponsType::Bow});
+  Fire(RequestSetHeroWeaponEventArgs{.Weapon = HeroWeaponsType::Bow});
+  Fire(RequestAddHeroSkillEventArgs{.Skill = HeroSkillType::Dash});
+  Fire(RequestSetHeroSkillEventArgs{.Skill = HeroSkillType::Dash});
+  EXPECT_FALSE(Game().CanTap("Leg"));
+  EXPECT_TRUE(Widget("Bow").IsActiveSelf() && Widget("Dash").IsActiveSelf());
+  EXPECT_FALSE(Widget("GongFu").IsActiveSelf() || Widget("Pull").IsActiveSelf());
+
+  Fire(EnableHeroSkillEventArgs{.Skill = HeroSkillType::Dash});
+  EXPECT_TRUE(Widget("Cooling").IsActiveSelf());
+  EXPECT_TRUE(StepUntil([] { return !Widget("Cooling").IsActiveSelf(); }));
+
+  const Image& charge = Widget("Roll/Charge").Get<Image>();
+  Game().Tap("Roll");
+  Step(2);
+  EXPECT_EQ(charge.FillAmount(), 0);
+  StepSeconds(2);
+  EXPECT_EQ(charge.FillAmount(), 1);
+}
+
+TEST_F(OnScreenControls, TheyAreOutOfReachWhileMaskedOrSlidAway) {
+  Fire(RequestEnableHeroInputMaskEventArgs{});
+  EXPECT_FALSE(Game().CanTap("Jump"));
+  Fire(RequestDisableHeroInputMaskEventArgs{});
+  Fire(RequestMovePlayerInputMainPanelEventArgs{.Status = false, .AnimationTime = true});
+  StepSeconds(0.4f);
+  for (const char* highest : {"Function", "Stick"}) {
+    EXPECT_LT(Widget(highest).Get<RectTransform>().WorldBounds().Max.y, 0);
+  }
+  Fire(RequestMovePlayerInputMainPanelEventArgs{.Status = true, .AnimationTime = true});
+  Step(5);
+  EXPECT_FALSE(Game().CanTap("Function"));
+  StepSeconds(0.4f);
+  EXPECT_TRUE(Game().CanTap("Function"));
+}
+
+}  // namespace
+}  // namespace qv
