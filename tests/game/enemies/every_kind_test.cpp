@@ -1,0 +1,124 @@
+// What every kind of enemy must be able to do. A kind is tested as soon as it has a template.
+#include <filesystem>
+#include <fstream>
+
+#include "game/enemies/enemy_fixture.h"
+#include "game/events/combat_events.h"
+
+namespace qv {
+namespace {
+
+std::vector<std::string> KindsWithTemplates() {
+  const std::filesystem::path assets = DefaultEngineOptions().AssetFolder / "Assets/GameMain";
+  std::ifstream file(assets / "DataTables/EnemyBaseProperty.txt");
+  const std::string table(std::istreambuf_iterator<char>(file), {});
+
+  std::vector<std::string> kinds;
+  std::error_code notBaked;
+  for (const auto& entry : std::filesystem::directory_iterator(assets / "Entities", notBaked)) {
+    const std::string name = entry.path().stem();
+    if (table.find('\t' + name + '\t') != std::string::npos) kinds.push_back(name);
+  }
+  std::ranges::sort(kinds);
+  return kinds;
+}
+
+class EveryKind : public EnemyTest, public testing::WithParamInterface<std::string> {
+ protected:
+  // Far-sighted kinds would otherwise turn on the real hero.
+  void SetUp() override {
+    EnemyTest::SetUp();
+    Hero().Object().Tag = "Bystander";
+  }
+
+  void ExpectPatrol(EnemyBaseEntity& enemy) {
+    EXPECT_TRUE(enemy.States.IsIn<FsmEnemyPatrolIdleBase>());
+    if (enemy.Flies() || !enemy.States.GetFsm<PatrolMove>()) return;
+    ASSERT_TRUE(Reaches<PatrolMove>(enemy));
+    const Vec2 start = enemy.Position();
+    StepSeconds(0.5f);
+    EXPECT_GT(Dot(enemy.Position() - start, enemy.Forward()), 0.3f) << "It does not walk its patrol.";
+  }
+
+  void ExpectFight(EnemyBaseEntity& enemy) {
+    if (enemy.BattleFsmDataSet().empty()) return;
+    Puppet& foe = ShowFoe(enemy, enemy.Data().EnemyVisibleDistance - 1);
+    EXPECT_TRUE(StepUntil([&] { return foe.LostHp() > 0; }, 1000)) << "It ends up in " << enemy.States.CurrentName();
+    foe.HideSelf();
+    EXPECT_TRUE(Reaches<PatrolState>(enemy, 15)) << "It does not give up.";
+  }
+
+  void ExpectReactions(EnemyBaseEntity& enemy) {
+    enemy.States.SetFsm<FsmEnemyPatrolIdleBase>();
+    Hurt(enemy, {.DamageValue = 1});
+    EXPECT_EQ(enemy.States.IsIn<FsmEnemyOnHitBase>(), !enemy.BattleFsmDataSet().empty()) << "Fighters flinch.";
+    enemy.States.SetFsm<FsmEnemyBattleIdleBase>();
+    Hurt(enemy, {.DamageValue = 1});
+    EXPECT_TRUE(enemy.States.IsIn<FsmEnemyBattleIdleBase>()) << "A plain hit does not interrupt a fight.";
+
+    Hurt(enemy, {.DamageValue = 1, .BreakValue = 1e6});
+    EXPECT_TRUE(enemy.States.IsIn<FsmEnemyOnHitBase>());
+    EXPECT_TRUE(Reaches<FsmEnemyBattleIdleBase>(enemy, 2));
+
+    Hurt(enemy, {.DamageValue = 1, .VertigoValue = 1e6});
+    StepSeconds(enemy.Data().VertigoTime - 0.1f);
+    EXPECT_TRUE(enemy.States.IsIn<FsmEnemyVertigoBase>());
+    EXPECT_TRUE(Reaches<FsmEnemyBattleIdleBase>(enemy, 0.2f));
+  }
+
+  void ExpectDeath(EnemyBaseEntity& enemy) {
+    const EventCounter<KillEnemySuccessEventArgs> kills;
+    for (int blows = 0; blows < 100 && !enemy.IsDeath(); ++blows) Hurt(enemy, {.DamageValue = 1e6});
+    EXPECT_EQ(kills.Count, 1);
+    EXPECT_FALSE(enemy.IsActive());
+    EXPECT_EQ(enemy.States.CurrentFsm(), nullptr);
+    StepSeconds(1);
+  }
+
+  bool Hurts(std::string_view attack, float distance) {
+    EnemyBaseEntity& enemy = SpawnEnemy(GetParam());
+    Puppet& foe = ShowFoe(enemy, distance);
+    // Stunned, it senses the foe, and later waits for what it threw, without starting anything of its own.
+    enemy.States.SetFsm<FsmEnemyVertigoBase>();
+    Step(2);
+    Perform(enemy, attack);
+    enemy.States.SetFsm<FsmEnemyVertigoBase>();
+    const bool hurt = StepUntil([&] { return foe.LostHp() > 0; }, 90);
+    foe.HideSelf();
+    enemy.HideSelf();
+    for (ItemBase* item : ItemsOut<ItemBase>()) item->Unspawn();
+    return hurt;
+  }
+};
+
+TEST_P(EveryKind, PatrolsFightsReelsAndDies) {
+  EnemyBaseEntity& enemy = SpawnEnemy(GetParam());
+  if (enemy.Data().IsBoss) return;  // a boss's entrance and end are its own
+  EXPECT_EQ(enemy.CurrentHp(), enemy.HpValue());
+  if (enemy.States.GetFsm<FsmEnemyPatrolIdleBase>()) {
+    ExpectPatrol(enemy);
+    ExpectFight(enemy);
+    ExpectReactions(enemy);
+  }
+  ExpectDeath(enemy);
+}
+
+TEST_P(EveryKind, EachAttackHurtsFromBothEndsOfItsRange) {
+  EnemyBaseEntity& sample = SpawnEnemy(GetParam());
+  const float touching = (sample.Width() + Hero().Width()) / 2;
+  std::vector<BattleFsmPropertyData> choices = sample.BattleFsmDataSet();
+  std::erase_if(choices, [](const auto& choice) { return !choice.FsmLogic.template As<FsmEnemyAttackBase>(); });
+  sample.HideSelf();
+
+  for (const BattleFsmPropertyData& choice : choices) {
+    for (const float distance : {std::max(choice.MinAttackDistance, touching), choice.MaxAttackDistance}) {
+      EXPECT_TRUE(Hurts(choice.FsmType, distance)) << choice.FsmType << " misses from " << distance;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, EveryKind, testing::ValuesIn(KindsWithTemplates()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace qv
