@@ -17,6 +17,7 @@ void RegisterGameClasses() {
   RegisterHeroCombatClasses();
   RegisterCombatClasses();
   RegisterItemsClasses();
+  RegisterEffectClasses();
   RegisterWorldClasses();
   RegisterEnemiesClasses();
   RegisterBossesClasses();

@@ -15,6 +15,7 @@ void RegisterHeroClasses();
 void RegisterHeroCombatClasses();
 void RegisterCombatClasses();
 void RegisterItemsClasses();
+void RegisterEffectClasses();
 void RegisterWorldClasses();
 void RegisterEnemiesClasses();
 void RegisterBossesClasses();

@@ -2,9 +2,18 @@
 
 #include "engine/scene/component_types.h"
 #include "game/combat/battle_component.h"
+#include "game/combat/damage_buff_item.h"
+#include "game/items/item_object_pool_component.h"
 
 namespace qv {
 
-void RegisterCombatClasses() { ComponentTypes::Add<BattleComponent>("BattleComponent"); }
+void RegisterCombatClasses() {
+  ComponentTypes::Add<BattleComponent>("BattleComponent");
+  ItemKinds::Add<BuffBleedIconItem>("BuffBleedIconItem");
+  ItemKinds::Add<BuffElectricIconItem>("BuffElectricIconItem");
+  ItemKinds::Add<BuffFireIconItem>("BuffFireIconItem");
+  ItemKinds::Add<BuffIceIconItem>("BuffIceIconItem");
+  ItemKinds::Add<BuffPoisonIconItem>("BuffPoisonIconItem");
+}
 
 }  // namespace qv

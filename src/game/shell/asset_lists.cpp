@@ -8,8 +8,9 @@ namespace {
 
 constexpr std::array kEffectMaterials{"DamageWhiteColor", "Ice", "Fire", "Poison", "Electirc", "ReverseColor", "Split"};
 // The effects that are painted rather than posed, and so are not in the list of the characters' atlases.
-constexpr std::array kPaintedEffects{"HammerExplosion",  "MittsDefendCounterFire", "SpriteBloodJet_1",
-                                     "SpriteBloodJet_2", "SpriteBloodJet_3",       "SpriteBloodJet_4"};
+constexpr std::array kPaintedEffects{"HammerExplosion",      "MittsDefendCounterFire", "SpriteBloodJet_1",
+                                     "SpriteBloodJet_2",     "SpriteBloodJet_3",       "SpriteBloodJet_4",
+                                     "BeetleDropGroundSmoke"};
 
 std::vector<std::string> MaterialPaths() {
   std::vector<std::string> paths;

@@ -11,12 +11,15 @@
 #include "game/events/level_events.h"
 #include "game/events/scene_events.h"
 #include "game/events/ui_events.h"
+#include "game/items/effects/blood_items.h"
 #include "game/services/world_gravity.h"
 #include "game/tables/data_table_cache_component.h"
 
 namespace qv {
 namespace {
 
+constexpr float kStainSeconds = 3;
+constexpr float kStainLift = 0.01f;  // toward the camera
 constexpr float kDepthStep = 0.001f;
 constexpr float kPortalArrowSeconds = 3;
 
@@ -202,7 +205,10 @@ void GameSceneSettingComponent::ShowRandomBackGroundWallDeathBlood(const SceneOb
   const auto wall =
       std::ranges::find(near, "BackGroundWall", [](const Collider* found) { return found->Object().Tag; });
   if (wall == near.end()) return;
-  // TODO(WallBloodItem): one at target.Position() + target.Up(), at the wall's z - 0.01, with SetData(3).
+  if (auto* stain = CreateItem<WallBloodItem>({target.Position() + target.Up()})) {
+    stain->Object().SetZ((*wall)->Object().Z() - kStainLift);
+    stain->SetData(kStainSeconds);
+  }
 }
 
 }  // namespace qv

@@ -12,8 +12,6 @@ class Buffs : public Duel {
  protected:
   void SetUp() override {
     Duel::SetUp();
-    // TODO(BuffFireIconItem): remove this once the icons have their templates.
-    if (!Assets::Get().Exists("Items/BuffFireIconItem.prefab")) GTEST_SKIP();
     DRDamageBuffConfig& config = DataTableCacheComponent::Editable(MyGameEntry::MyDataTable->DamageBuff);
     config.FireBuffAttackData.DamageValue = 5;
     config.FireBuffActiveTime = 1.8f;

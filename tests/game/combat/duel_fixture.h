@@ -16,12 +16,6 @@ class Duel : public ProvingGround {
     Victim = &Puppet::Show({6, 1.005f});
   }
 
-  // TODO(BloodItem): remove this once the hit effects have their templates.
-  void TearDown() override {
-    EXPECT_THAT(Game().TakeErrors(), testing::Each(testing::EndsWith("has no template")));
-    ProvingGround::TearDown();
-  }
-
   static DRBattleConfig& Rules() { return DataTableCacheComponent::Editable(MyGameEntry::MyDataTable->BattleConfig); }
   void Hit(const BattleAttackValueData& values) { Attacker->Hit(*Victim, values); }
   // The hit points that the blow takes from the victim.

@@ -11,12 +11,6 @@ class EnemyTest : public ProvingGround {
   // In view of the camera, with floor on both sides.
   static constexpr float kArenaX = 22;
 
-  // TODO(BloodItem): remove this once the hit effects have their templates.
-  void TearDown() override {
-    EXPECT_THAT(Game().TakeErrors(), testing::Each(testing::EndsWith("has no template")));
-    ProvingGround::TearDown();
-  }
-
   // It has landed, if it is one that lands, and faces right.
   EnemyBaseEntity& SpawnEnemy(std::string_view kind, float x = kArenaX) {
     auto& enemy = Spawn<EnemyBaseEntity>(CharacterTypeId(kind), {x - Hero().Position().x, 0});

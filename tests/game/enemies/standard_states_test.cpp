@@ -244,8 +244,7 @@ TEST_F(Enemies, ABirdBurnsWhatItFliesThroughAndLeavesWithoutDying) {
   auto& bird = Spawn<EnemyBaseEntity>(CharacterTypeId("FengHuangFire"), {10, 3.5f});
   const float height = bird.Position().y;
   EXPECT_TRUE(StepUntil([&] { return foe.LostHp() > 0; }, 100));
-  // TODO(BuffFireIconItem): expect true once it has its template.
-  EXPECT_EQ(foe.HasBuff(DamageBuffType::Fire), Assets::Get().Exists("Items/BuffFireIconItem.prefab"));
+  EXPECT_TRUE(foe.HasBuff(DamageBuffType::Fire));
   Hurt(bird, {.DamageValue = 1, .BreakValue = 1e6, .VertigoValue = 1e6});
   EXPECT_TRUE(StepUntil([&] { return !bird.IsActive(); }));
   EXPECT_LT(bird.Position().x, -30);

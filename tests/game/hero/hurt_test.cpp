@@ -13,11 +13,6 @@ class HeroHurt : public HeroTest {
     HeroTest::SetUp();
     m_foe = &Puppet::Show({2, 1});
   }
-  // TODO(BloodItem): drop this override once the hit effects have templates.
-  void TearDown() override {
-    EXPECT_THAT(Game().TakeErrors(), testing::Each(testing::HasSubstr("has no template")));
-    HeroTest::TearDown();
-  }
   void Break(int level) { m_foe->Hit(Hero(), {.BreakValue = 1e6, .BattleAttackLevel = level}); }
   void Kill(int level) { m_foe->Hit(Hero(), {.DamageValue = 1e6, .BattleAttackLevel = level}); }
   bool AwaitDialog() {

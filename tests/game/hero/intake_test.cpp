@@ -59,8 +59,6 @@ TEST_F(HeroIntake, WallsAndDodgesStopTheAttacksThatRespectThem) {
 }
 
 TEST_F(HeroIntake, ABreakThrowsHimByItsLevelAndSide) {
-  // TODO(BloodItem): drop this check.
-  if (std::ranges::count(ItemKinds::All(), "BloodItem", &ItemKind::Name) == 0) GTEST_SKIP();
   struct Case {
     int Level;
     float Side;

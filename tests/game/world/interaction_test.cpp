@@ -69,8 +69,6 @@ TEST_F(Interaction, AreasAnswerTheHeroAndNobodyElse) {
 }
 
 TEST_F(Interaction, AChasmHurtsTheHeroAndPutsItBackOnTheNearerBank) {
-  // TODO(BloodItem): remove this once it has its template.
-  if (!Assets::Get().Exists("Items/BloodItem.prefab")) GTEST_SKIP();
   const int hp = Hero().CurrentHp();
   const float expected = MyGameEntry::MyDataTable->BattleConfig->ChasmDropDamagePercent * Hero().HpValue();
   PlaceHero({74.5f, 1});

@@ -3,7 +3,12 @@
 
 #include "engine/core/random.h"
 #include "game/characters/base/object_base_entity.h"
+#include "game/items/effects/readout_items.h"
+#include "game/items/effects/status_items.h"
 #include "game/items/effects/timed_effect_item.h"
+#include "game/items/effects/varied_effect_items.h"
+#include "game/items/effects/warning_items.h"
+#include "game/savedata/game_data_component.h"
 #include "game/shell/assets_conponent.h"
 
 namespace qv {
@@ -13,6 +18,20 @@ constexpr int kFlashCount = 3;
 constexpr float kFlashSeconds = 0.05f;
 constexpr float kWholeFade = 2;
 constexpr float kShakeDistance = 0.1f;
+constexpr float kDustDepth = 0.48f;  // body heights below the centre
+constexpr float kDustSeconds = 1;
+constexpr float kAfterImageSeconds = 0.1f;
+constexpr float kAfterImageAlpha = 0.5f;
+constexpr float kMarkHoldSeconds = 0.2f;
+
+// One mark of a kind at a time, and none when the player has switched them off.
+template <class Mark>
+void ShowMark(ObjectBaseEntity& character, Ref<ItemBase>& held) {
+  if (held.IsSameUse() || !MyGameEntry::MyGameData->EnableBattleWarnTip()) return;
+  Mark* mark = character.AttachItem<Mark>({}, character.BattleTipParent);
+  held = mark;
+  if (mark) mark->SetData(kMarkHoldSeconds);
+}
 
 }  // namespace
 
@@ -115,25 +134,24 @@ Routine ObjectBaseEntity::Shake(float delay, float seconds) {
 }
 
 void ObjectBaseEntity::ShowDamageValue(int damage, bool isCritical) {
-  // TODO(GeneralDamageItem): show the number at DamageItemParent.
+  auto* number = CreateItem<GeneralDamageItem>({DamageItemParent->Position()});
+  if (number) number->SetDamageValue(static_cast<float>(damage), isCritical);
 }
 
 void ObjectBaseEntity::ShowRunDust(GroundType ground) {
-  // TODO(RunDustItem): at the feet, along Forward, for 1 s.
+  ShowEffect<RunDustItem>(FacingPose().At(Position() - Up() * (kDustDepth * Height())), kDustSeconds, ground);
 }
 
-void ObjectBaseEntity::ShowTrilFade() {
-  // TODO(SpriteFadeItem): a copy of the body sprite, fading from 0.5 in 0.1 s.
-}
+void ObjectBaseEntity::ShowTrilFade() { ShowEffect<SpriteFadeItem>({}, *Body, kAfterImageSeconds, kAfterImageAlpha); }
 
 void ObjectBaseEntity::ShowWarnAttackTip(bool show) {
   if (!show) return UnspawnIfHeld(m_warnAttackTip);
-  // TODO(WarnAttackTipItem): unless one is held or the setting is off, attach one under BattleTipParent.
+  ShowMark<WarnAttackTipItem>(*this, m_warnAttackTip);
 }
 
 void ObjectBaseEntity::ShowWarnBattleTip(bool show) {
   if (!show) return UnspawnIfHeld(m_warnBattleTip);
-  // TODO(WarnBattleTipItem): unless one is held or the setting is off, attach one under BattleTipParent.
+  ShowMark<WarnBattleTipItem>(*this, m_warnBattleTip);
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 
 #include "game/characters/base/object_base_entity.h"
 #include "game/combat/damage_buff_item.h"
+#include "game/items/effects/blood_items.h"
 #include "game/services/sound_cue.h"
 #include "game/shell/assets_conponent.h"
 #include "game/tables/data_table_cache_component.h"
@@ -103,7 +104,10 @@ void ObjectBaseEntity::UpdateBuffBodyMatEffect() {
 
 void ObjectBaseEntity::UpdateBleedEffect() {
   if (!HasBuff(DamageBuffType::Bleed)) return UnspawnIfHeld(m_bleedItem);
-  // TODO(BleedItem): unless m_bleedItem.IsSameUse(), attach one as m_bleedItem and start it.
+  if (m_bleedItem.IsSameUse()) return;
+  auto* drip = AttachItem<BleedItem>();
+  m_bleedItem = drip;
+  if (drip) drip->SetData();
 }
 
 // Unlike the hit reactions, this adds up the hits of all attackers.

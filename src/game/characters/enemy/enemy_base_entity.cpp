@@ -5,6 +5,8 @@
 #include "game/combat/battle_component.h"
 #include "game/events/combat_events.h"
 #include "game/events/ui_events.h"
+#include "game/items/effects/blood_items.h"
+#include "game/items/effects/readout_items.h"
 #include "game/services/collider_listener.h"
 #include "game/services/world_gravity.h"
 #include "game/tables/rows/enemy_rows.h"
@@ -51,7 +53,8 @@ void EnemyBaseEntity::InitiaBaseData() {
   UpdateBodyXOffset();
   SetCurrentHp(HpValue());
   UpdateBodyPointLight();
-  // TODO(HpItem): unless it is a boss, attach m_hpItem under HpItemPointParent.
+  m_hpItem = Data().IsBoss ? nullptr : AttachItem<HpItem>({}, HpItemPointParent);
+  if (m_hpItem) m_hpItem->SetData();
   UpdateHpItemValue();
 }
 
@@ -93,7 +96,8 @@ void EnemyBaseEntity::OnHpValueChanged(int oldHp, int newHp, int totalHp) {
 }
 
 void EnemyBaseEntity::UpdateHpItemValue() {
-  // TODO(HpItem): show CurrentHp of HpValue.
+  const float fill = HpValue() > 0 ? static_cast<float>(CurrentHp()) / HpValue() : 0;
+  if (m_hpItem.IsSameUse()) m_hpItem->SetPercent(fill, CurrentHp(), HpValue());
 }
 
 void EnemyBaseEntity::OnDeath(const OnHitData& hit) {
@@ -104,7 +108,8 @@ void EnemyBaseEntity::OnDeath(const OnHitData& hit) {
 
 void EnemyBaseEntity::OnSelfDeath(const OnHitData& hit) {
   ClearIgnoreDamageObjectSet();
-  // TODO(BloodExplosionItem): wall blood, the explosion, the three jets and the debris, along DirectionOfHit.
+  MyGameEntry::MyGameSceneSetting->ShowRandomBackGroundWallDeathBlood(Object());
+  ShowDeathBurst(FacingPose(), MainCollider->Size(), DirectionOfHit(hit));
   if (BaseProperty().IsBoss) Fire(RequestDisableEnemyInfoInHeroStatusMainUIFormEventArgs{}, this);
 }
 

@@ -9,8 +9,8 @@
 
 namespace qv {
 
-class ColliderListener;
 class EnemyStates;
+class HpItem;
 struct DREnemyBaseProperty;
 
 // How a target stands to an enemy, as far as the choice of an attack cares.
@@ -106,7 +106,7 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   const DREnemyBaseProperty* m_baseProperty = nullptr;
   PropertyRatios m_ratios;
   std::vector<BattleFsmPropertyData> m_choices;
-  Ref<ItemBase> m_hpItem;
+  Ref<HpItem> m_hpItem;
   ColliderList m_resultTemp;
 };
 

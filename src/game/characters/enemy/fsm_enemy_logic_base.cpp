@@ -1,9 +1,15 @@
 #include "game/characters/enemy/fsm_enemy_logic_base.h"
 
 #include "game/characters/enemy/enemy_base_entity.h"
+#include "game/items/effects/trail_items.h"
 #include "game/services/sound_cue.h"
 
 namespace qv {
+namespace {
+
+constexpr float kTrailLingerSeconds = 0.2f;
+
+}  // namespace
 
 FsmEnemyLogicBase::FsmEnemyLogicBase(EnemyBaseEntity& enemy, std::string_view animation, EventTable events)
     : FsmWalkerLogicBase(enemy), m_enemy(enemy), m_events(std::move(events)) {
@@ -21,7 +27,7 @@ bool FsmEnemyLogicBase::IsClearOfOpponents(Vec2 direction, float widths) const {
 }
 
 void FsmEnemyLogicBase::EndTrail() {
-  // TODO(TrailLineItem): DelayHide(0.2) while it is the same use.
+  if (Trail.IsSameUse()) Trail->DelayHide(kTrailLingerSeconds);
   Trail = nullptr;
 }
 

@@ -11,7 +11,7 @@ namespace qv {
 
 class EnemyBaseEntity;
 class FsmEnemyLogicBase;
-class ItemBase;
+class TrailLineItem;
 
 // Takes the running state and the event's value.
 using EventAction = std::function<void(FsmEnemyLogicBase&, float)>;
@@ -41,7 +41,7 @@ class FsmEnemyLogicBase : public FsmWalkerLogicBase {
   bool Flinches = false;
   // The sound that leaving stops.
   int AttackSoundID = 0;
-  Ref<ItemBase> Trail;
+  Ref<TrailLineItem> Trail;
 
  protected:
   // Overrides of these two call them.

@@ -1,6 +1,7 @@
 // A giant beetle that stamps, lunges, and leaps onto the hero.
 #include "game/enemies/roster1/roster1.h"
 #include "game/enemies/standard/standard_enemy.h"
+#include "game/items/effects/frame_effect_items.h"
 #include "game/services/world_gravity.h"
 
 namespace qv {
@@ -62,13 +63,14 @@ class FsmBeetleBattleAttackJump : public FsmEnemyAttackBase {
 
   void RaiseDust() {
     m_raisedDust = true;
-    // TODO(BeetleDropGroundSmokeItem): start m_smokeItem at FacingPose().
+    m_smokeItem = CreateItem<BeetleDropGroundSmokeItem>(Enemy().FacingPose());
+    if (m_smokeItem) m_smokeItem->SetData();
   }
 
   Phase m_phase = Phase::Crouching;
   bool m_raisedDust = false;
   Vec2 m_cachedPosition;
-  Ref<ItemBase> m_smokeItem;
+  Ref<BeetleDropGroundSmokeItem> m_smokeItem;
 };
 
 struct BeetleEntityData : EnemyBaseEntityData {};

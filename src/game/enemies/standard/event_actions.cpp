@@ -2,6 +2,7 @@
 
 #include "framework/sound/sound_component.h"
 #include "game/events/camera_events.h"
+#include "game/items/effects/trail_items.h"
 #include "game/services/sound_cue.h"
 #include "game/services/utilities/extend_tool.h"
 
@@ -44,7 +45,9 @@ EventAction Step(StepRule rule) {
 EventAction TrailOn(TrailLook look) {
   return [look](FsmEnemyLogicBase& state, float) {
     state.EndTrail();
-    // TODO(TrailLineItem): attach one as state.Trail.
+    EnemyBaseEntity& enemy = state.Enemy();
+    state.Trail = enemy.AttachItem<TrailLineItem>({look.Offset.x * enemy.BodyDirection(), look.Offset.y});
+    if (state.Trail) state.Trail->SetData(look.Start, look.End, look.Width, look.FadeSeconds);
   };
 }
 

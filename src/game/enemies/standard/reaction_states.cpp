@@ -1,6 +1,12 @@
 #include "game/enemies/standard/reaction_states.h"
+#include "game/items/effects/status_items.h"
 
 namespace qv {
+namespace {
+
+constexpr Vec2 kStarPosition{0, 2};
+
+}  // namespace
 
 // The engine's gravity only brings it down from where it was spawned, before its states have run.
 FsmEnemyDropBase::FsmEnemyDropBase(EnemyBaseEntity& enemy, Options options)
@@ -65,7 +71,7 @@ void FsmEnemyVertigoBase::OnEnter() {
   Enemy().Status = BattleObjectStatusType::Vertigo;
   Apply(m_options.Entry);
   PlayAnimation(m_options.Loops);
-  // TODO(VertigoStarItem): attach m_starItem at (0, 2).
+  m_starItem = Enemy().AttachItem<VertigoStarItem>(kStarPosition);
 }
 
 float FsmEnemyVertigoBase::Duration() const {

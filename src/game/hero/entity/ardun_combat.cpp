@@ -4,12 +4,17 @@
 #include "game/events/hero_events.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/states/fsm_hero_logic_base.h"
+#include "game/items/effects/readout_items.h"
+#include "game/items/effects/timed_effect_item.h"
+#include "game/services/utilities/color_tool.h"
 #include "game/services/world_gravity.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/ui/base/form_text.h"
 
 namespace qv {
 namespace {
 
+constexpr float kStatusTextSeconds = 1;
 using enum ObjectMotionStatusType;
 
 constexpr float kReboundTextHeight = 2;
@@ -55,7 +60,8 @@ bool ArdunEntity::TryParry(IBattleObject& attacker, int attackID, int attackLeve
 }
 
 void ArdunEntity::ShowStatusText(std::string_view key, std::string_view color, float height) {
-  // TODO(BattleStatusTextItem): the key's text in that colour, that high above the hero, for 1 s.
+  ShowEffect<BattleStatusTextItem>({ConverLocalPositionToWorldPosition({0, height})}, Localize(key),
+                                   ColorTool::GetColor(color), kStatusTextSeconds);
 }
 
 bool ArdunEntity::Reboundable(IBattleObject& victim, int attackID) { return !IsIn({Defend, CounterFire}); }

@@ -100,7 +100,7 @@ void HeroBaseEntity::PlayDropGroundSound() {
 }
 
 void HeroBaseEntity::ShowWave() {
-  // TODO(WaveItem): 0.1 above where a ray from the head meets a WaterEffectController, in that water's style.
+  // TODO(WaterEffectController): ShowEffect<WaveItem> in its style, 0.1 above where a ray from the head meets it.
 }
 
 }  // namespace qv

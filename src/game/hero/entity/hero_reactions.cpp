@@ -4,12 +4,14 @@
 #include "engine/core/random.h"
 #include "game/events/progress_events.h"
 #include "game/hero/states/fsm_hero_logic_base.h"
+#include "game/items/effects/timed_effect_item.h"
 #include "game/savedata/game_data_component.h"
 #include "game/tables/data_table_cache_component.h"
 
 namespace qv {
 namespace {
 
+constexpr float kOnHitEffectSeconds = 0.4f;
 using enum ObjectMotionStatusType;
 
 struct Reaction {
@@ -75,7 +77,10 @@ bool HeroBaseEntity::IsInFront(const IBattleObject* attacker) const {
 
 void HeroBaseEntity::OnBattleOnHit(const OnHitData& hit) {
   ObjectBaseEntity::OnBattleOnHit(hit);
-  // TODO(HeroOnHitEffectItem): unless m_onhitEffect is held, attach one for 0.4 s.
+  if (m_onhitEffect.IsSameUse()) return;
+  auto* effect = AttachItem<HeroOnHitEffectItem>();
+  m_onhitEffect = effect;
+  if (effect) effect->SetData(kOnHitEffectSeconds);
 }
 
 void HeroBaseEntity::OnBattleBreak(const OnHitData& hit) {

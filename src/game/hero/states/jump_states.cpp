@@ -1,6 +1,7 @@
 // The rise and the fall of a jump, the jump off a wall, and the hop down through a platform.
 #include "game/hero/states/fsm_hero_logic_base.h"
 #include "game/hero/states/hero_states.h"
+#include "game/items/effects/timed_effect_item.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/sound_cue.h"
 #include "game/services/world_gravity.h"
@@ -52,7 +53,7 @@ class FsmHeroJumpUp : public SteeredJump {
     const bool isFirstJump = Hero().PreviouMontionFsm && !CameFrom({JumpUp, JumpDown}) && Hero().CachedMultiJump < 1;
     m_allowSecondJump = isFirstJump && (!record || record->AllowSecondsJump);
     if (!OnGround()) {
-      // TODO(SecondsJumpSmokeItem): at the feet, with the hero's rotation, for 1 s.
+      ShowEffect<SecondsJumpSmokeItem>({Hero().FootPoint(), Hero().Object().Rotation()});
     }
   }
 

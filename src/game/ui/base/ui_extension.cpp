@@ -59,14 +59,6 @@ void OpenDialog(const DialogParams& params) {
   OpenUIForm(UIFormId::DialogForm, params);
 }
 
-Routine Tween(float duration, std::function<void(float)> show) {
-  for (float elapsed = 0, progress = 0; progress < 1; elapsed += Clock::Delta()) {
-    progress = Progress(elapsed, duration);
-    show(progress);
-    co_await NextFrame();
-  }
-}
-
 Routine FadeToAlpha(Ref<CanvasGroup> group, float alpha, float duration) {
   return Glide(group->Alpha, alpha, duration, [group](float now) { group->Alpha = now; });
 }

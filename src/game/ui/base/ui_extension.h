@@ -46,8 +46,6 @@ void OpenDialog(const DialogParams& params);
 // There is no system dialog: it counts as confirmed at once.
 inline void OpenNativeDialog(const DialogParams& params) { params.OnClickConfirm(params.UserData); }
 
-// Calls `show` once a frame with a progress from 0 to 1, on the scaled clock, and ends in the frame after it showed 1.
-Routine Tween(float duration, std::function<void(float)> show);
 // Both run on the scaled clock. With a duration of 0 they finish in their first step.
 Routine FadeToAlpha(Ref<CanvasGroup> group, float alpha, float duration);
 Routine SmoothValue(Ref<Slider> slider, float value, float duration);

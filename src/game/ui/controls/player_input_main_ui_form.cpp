@@ -8,6 +8,7 @@
 #include "game/hero/hero_component.h"
 #include "game/hero/states/fsm_hero_logic_base.h"
 #include "game/savedata/game_data_component.h"
+#include "game/services/tween.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/ui/controls/input_panels.h"
 
@@ -183,7 +184,7 @@ Routine PlayerInputMainUIForm::ExcuteMovePanel(bool status, bool slides) {
   const Vec2 target = status ? Vec2(0) : m_movePanelPosition;
   const auto place = [this, start, target](float way) { m_tfPanelParent->SetLocalPosition(Lerp(start, target, way)); };
   m_goPanelMask.Show();
-  if (slides) co_await UIExtension::Tween(Distance(start, target) / m_movePanelSpeed, place);
+  if (slides) co_await Tween(Distance(start, target) / m_movePanelSpeed, place);
   place(1);
   m_goPanelMask.Show(!status);
 }

@@ -1,6 +1,7 @@
 #include "game/ui/overlays/mask_ui_form.h"
 
 #include "game/events/camera_events.h"
+#include "game/services/tween.h"
 
 namespace qv {
 
@@ -33,7 +34,7 @@ Routine MaskUIForm::ExcuteMask() {
 }
 
 Routine MaskUIForm::Slide(Ref<SceneObject> from, Ref<SceneObject> to) {
-  return UIExtension::Tween(m_data.m_maskTime, [this, from, to](float progress) {
+  return Tween(m_data.m_maskTime, [this, from, to](float progress) {
     m_tfMask->SetLocalPosition(Lerp(from->LocalPosition(), to->LocalPosition(), progress));
   });
 }

@@ -1,4 +1,5 @@
 #include "game/ui/overlays/tip_ui_form.h"
+#include "game/services/tween.h"
 
 namespace qv {
 namespace {
@@ -24,7 +25,7 @@ void TipUIForm::OnOpen(const UserData& userData) {
 
 void TipUIForm::OnResume() {
   FramixForm::OnResume();
-  StartRoutine(UIExtension::Tween(m_moveTime, [this](float progress) {
+  StartRoutine(Tween(m_moveTime, [this](float progress) {
     m_tfParent->SetLocalPosition(Lerp(m_tfStartPosition->LocalPosition(), m_tfEndPosition->LocalPosition(), progress));
   }));
   StartRoutine(ExcuteFade());

@@ -79,7 +79,7 @@ class FsmHeroDeadBase : public ReelingState {
 
   void TakeRevival() {
     Fire(RequestReliveHeroEventArgs{.ResumeHpValue = RoundToInt(*m_resumeHpValue * Hero().HpValue())}, this);
-    // TODO(ReliveEffectItem): ShowEffect at FootPoint, with the rotation, for kReliveEffectSeconds.
+    ShowEffect<ReliveEffectItem>({Hero().FootPoint(), Hero().Object().Rotation()}, kReliveEffectSeconds);
   }
 
   void Dissolve(float step) {

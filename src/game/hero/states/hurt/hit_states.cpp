@@ -1,6 +1,7 @@
 // The six knock-backs and the stun. The push away from the attacker is not theirs: a repel moves the hero in any state.
 #include "game/hero/states/hero_states.h"
 #include "game/hero/states/hurt/reeling_state.h"
+#include "game/items/effects/status_items.h"
 
 namespace qv {
 namespace {
@@ -76,7 +77,7 @@ class FsmHeroVertigo : public ReelingState {
     Hero().Status = BattleObjectStatusType::Vertigo;
     PlayAnimation(false);
     MoveAlongGround(0);
-    // TODO(VertigoStarItem): m_starItem = Hero().AttachItem<VertigoStarItem>(kUp * kStarsHeight);
+    m_starItem = Hero().AttachItem<VertigoStarItem>(kUp * kStarsHeight);
   }
 
   void OnAnimationEvent(std::string_view key, float value) override {

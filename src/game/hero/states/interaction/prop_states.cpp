@@ -39,7 +39,8 @@ class FsmHeroDrink : public StandingAction {
       const float dose = MyGameEntry::MyGameData->BloodVialResumePercent() * Hero().HpValue();
       Fire(RequestConsumeBloodVialEventArgs{.ResumeValue = TruncateToInt(dose)}, this);
     } else if (key == "BloodVialBuffEffect") {
-      // TODO(BloodVialBuffEffectItem): attach one half a height down, for kDrinkEffectSeconds.
+      auto* healing = Hero().AttachItem<BloodVialBuffEffectItem>(kDown * (Hero().Height() / 2));
+      if (healing) healing->SetData(kDrinkEffectSeconds);
     }
   }
 

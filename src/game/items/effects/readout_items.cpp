@@ -1,0 +1,108 @@
+#include "game/items/effects/readout_items.h"
+
+#include "engine/core/random.h"
+#include "framework/framework.h"
+#include "game/services/tween.h"
+
+namespace qv {
+namespace {
+
+constexpr Color kCriticalYellow = Color::Rgb(0xffeb04);
+constexpr float kStageSeconds = 0.3f;
+constexpr float kJumpHeight = 0.5f;
+constexpr float kShakeDistance = 0.1f;
+constexpr float kWordFadeSeconds = 1;
+constexpr float kLossSpeed = 0.6f;  // bars a second
+constexpr Vec2 kBubblePadding{48, 24};
+constexpr float kWidestBubble = 600;
+
+float DrawDrift() {
+  if (Random::Coin()) return 0.5f;
+  return Random::Coin() ? -0.5f : -1;
+}
+
+}  // namespace
+
+void GeneralDamageItem::Describe(Fields& fields) {
+  ItemBase::Describe(fields);
+  fields("Text", m_txtmDamage);
+  fields("Jump", m_acvJump);
+  fields("CriticalScale", m_criticalScale);
+}
+
+void GeneralDamageItem::SetDamageValue(float damage, bool isCritical) {
+  m_txtmDamage->Value = fmt::format("{:.7G}", damage);
+  m_txtmDamage->Color = isCritical ? kCriticalYellow : kWhite;
+  m_txtmDamage->Object().SetLocalScale(Vec2(isCritical ? m_criticalScale : 1));
+  m_playing.Start(*this, Play());
+}
+
+Routine GeneralDamageItem::Play() {
+  SceneObject& number = m_txtmDamage->Object();
+  const float drift = DrawDrift();
+  co_await Tween(kStageSeconds, [&](float done) {
+    number.SetLocalPosition({drift * done, m_acvJump.Evaluate(done) * kJumpHeight});
+  });
+  const Vec2 rest = number.LocalPosition();
+  co_await Tween(kStageSeconds, [&](float) {
+    if (Clock::Delta() > 0) number.SetLocalPosition(rest + Random::InsideUnitCircle() * kShakeDistance);
+  });
+  co_await Tween(kStageSeconds, [this](float done) { m_txtmDamage->Color.a = 1 - done; });
+  Unspawn();
+}
+
+void BattleStatusTextItem::Describe(Fields& fields) {
+  ItemBase::Describe(fields);
+  fields("Text", m_textMesh);
+}
+
+void BattleStatusTextItem::SetData(std::string content, Color color, float delayTime) {
+  m_textMesh->Value = std::move(content);
+  m_textMesh->Color = color;
+  StartRoutine(FadeAfter(delayTime));
+}
+
+Routine BattleStatusTextItem::FadeAfter(float delayTime) {
+  co_await Seconds(delayTime);
+  co_await Tween(kWordFadeSeconds, [this](float done) { m_textMesh->Color.a = 1 - done; });
+  Unspawn();
+}
+
+void TalkMessageItem::Describe(Fields& fields) {
+  ItemBase::Describe(fields);
+  fields("Bubble", m_bubble);
+  fields("Text", m_text);
+}
+
+void TalkMessageItem::SetData(std::string message) {
+  m_text->Value = std::move(message);
+  m_text->ShownCharacters = 0;
+  const float width = std::min(m_text->PreferredWidth() + kBubblePadding.x, kWidestBubble);
+  m_bubble->SetSize({width, m_bubble->Height()});
+  m_bubble->SetSize({width, m_text->PreferredHeight() + kBubblePadding.y});
+}
+
+void TalkMessageItem::OnUpdate() {
+  if (m_text->ShownCharacters < std::ssize(m_text->Value)) ++m_text->ShownCharacters;
+}
+
+void HpItem::Describe(Fields& fields) {
+  ItemBase::Describe(fields);
+  fields("LeftPoint", m_tfLeftPoint);
+  fields("Loss", m_loss);
+  fields("Text", m_txt);
+}
+
+void HpItem::SetData() { m_txt->Object().SetActive(Framework::Get().Options().Development); }
+
+void HpItem::SetPercent(float percent, int currentHp, int totalHp) {
+  m_tfLeftPoint->SetLocalScale({percent > 0 ? Clamp01(percent) : 0, 1});
+  if (m_txt->Object().IsActiveSelf()) m_txt->Value = fmt::format("{}/{}", currentHp, totalHp);
+}
+
+void HpItem::OnUpdate() {
+  const float drained = m_loss->LocalScale().x - kLossSpeed * Clock::Delta();
+  m_loss->SetLocalScale({std::max(drained, m_tfLeftPoint->LocalScale().x), 1});
+}
+
+}  // namespace qv

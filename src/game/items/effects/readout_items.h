@@ -1,0 +1,69 @@
+// What a fight writes into the world: damage numbers, the words of a guard, and the bar over an enemy.
+#pragma once
+
+#include "engine/ui/text/text.h"
+#include "game/items/item_object_pool_component.h"
+
+namespace qv {
+
+// It jumps aside, trembles and fades. Not even a scene change cuts that short.
+class GeneralDamageItem : public ItemBase {
+ public:
+  GeneralDamageItem() { m_enableEventUnspawn = false; }
+
+  void Describe(Fields& fields) override;
+  void SetDamageValue(float damage, bool isCritical);
+
+ private:
+  Routine Play();
+
+  Ref<TextMesh> m_txtmDamage;
+  Curve m_acvJump;
+  float m_criticalScale = 1;
+  RoutineSlot m_playing;
+};
+
+// It rises all its life, and fades after `delayTime`.
+class BattleStatusTextItem : public ItemBase {
+ public:
+  void Describe(Fields& fields) override;
+  void SetData(std::string content, Color color, float delayTime);
+
+ private:
+  void OnUpdate() override { Object().Translate(Object().Up() * Clock::Delta()); }
+  Routine FadeAfter(float delayTime);
+
+  Ref<TextMesh> m_textMesh;
+};
+
+// A speech bubble that types its message out, one character a frame. It stays until its creator returns it.
+class TalkMessageItem : public ItemBase {
+ public:
+  void Describe(Fields& fields) override;
+  void SetData(std::string message);
+
+ private:
+  void OnUpdate() override;
+
+  Ref<RectTransform> m_bubble;
+  Ref<Text> m_text;
+};
+
+// It hangs there until its enemy is hidden. Only a development run shows the numbers.
+class HpItem : public ItemBase {
+ public:
+  void Describe(Fields& fields) override;
+  void SetData();
+  void SetPercent(float percent, int currentHp, int totalHp);
+
+ private:
+  void OnSpawn() override { m_loss->SetLocalScale({0, 1}); }
+  void OnUpdate() override;
+
+  // Both are scaled from the bar's left end. The pale loss trails after the fill.
+  Ref<SceneObject> m_tfLeftPoint;
+  Ref<SceneObject> m_loss;
+  Ref<TextMesh> m_txt;
+};
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+#include "game/services/animation/animation_data.h"
+
+namespace qv {
+
+AnimationBase::AnimationBase(std::uint64_t id, SceneObject* target, UIAnimationMode mode, bool resumeDataByStop)
+    : Target(target), ID(id), Mode(mode), ResumeDataByStop(resumeDataByStop) {
+  if (!resumeDataByStop || !target) return;
+  m_cachePosition = target->LocalPosition();
+  m_cacheRotation = target->LocalRotation();
+  m_cacheScale = target->LocalScale();
+}
+
+bool AnimationBase::IsNotStartOrEnd() const {
+  return !Has(UIAnimationProgress::Start) || Has(UIAnimationProgress::Stop | UIAnimationProgress::End);
+}
+
+void AnimationBase::ResumeTransformData() {
+  if (!Target) return;
+  Target->SetLocalPosition(m_cachePosition);
+  Target->SetLocalRotation(m_cacheRotation);
+  Target->SetLocalScale(m_cacheScale);
+}
+
+void RotationAnimationData::Apply(int from, int to, float share) {
+  Target->SetLocalRotation(TList[from] + DeltaAngle(TList[from], TList[to]) * Clamp01(share));
+}
+
+void UISpriteAnimationData::Show(int index) {
+  if (MySpriteRenderer) MySpriteRenderer->Sprite = SpriteList.at(index);
+  if (!MyImage) return;
+  MyImage->Sprite = SpriteList.at(index);
+  if (SetNativeSize) MyImage->SetNativeSize();
+}
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+// A change that is spread over the frames of a stretch of game time.
+//
+//   co_await Tween(kFadeSeconds, [this](float done) { m_sprite->Color.a = 1 - done; });
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qv {
+
+// Calls `apply` now and in every later frame, with a share that runs from 0 to 1. It ends in the frame after the 1.
+template <class Apply>
+Routine Tween(float seconds, Apply apply) {
+  const double start = Clock::PreciseTime();
+  for (float done = 0; done < 1;) {
+    done = Progress(static_cast<float>(Clock::PreciseTime() - start), seconds);
+    apply(done);
+    co_await NextFrame();
+  }
+}
+
+}  // namespace qv
