@@ -3,8 +3,9 @@
 #include "engine/input/input.h"
 #include "game/events/online_events.h"
 #include "game/events/scene_events.h"
+#include "game/online/account_caption.h"
 #include "game/online/cos_server_component.h"
-#include "game/online/notice_ui_form_data.h"
+#include "game/online/notice_ui_form.h"
 #include "game/online/online_support.h"
 #include "game/online/tap_anti_addiction_component.h"
 #include "game/online/tap_sdk_component.h"
@@ -55,11 +56,7 @@ void LoginUIForm::RefreshLoginState() {
   const TapSDKComponent& account = *MyGameEntry::MyTap;
   m_btnTapLogin.Show(account.IsLogined == false);
   m_btnTapLogOut.Show(account.IsLogined == true);
-  if (account.IsLogined == true) {
-    m_txtUserName->Value = account.UserName();
-  } else {
-    m_txtUserName->Value = Localize(account.IsLogined.has_value() ? "NotLogIn" : "CheckingLogIn");
-  }
+  m_txtUserName->Value = AccountCaption();
 }
 
 void LoginUIForm::RefreshUserHead() {

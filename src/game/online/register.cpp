@@ -5,6 +5,7 @@
 #include "game/online/cos_server_component.h"
 #include "game/online/device_id_component.h"
 #include "game/online/login_ui_form.h"
+#include "game/online/notice_ui_form.h"
 #include "game/online/tap_anti_addiction_component.h"
 #include "game/online/tap_db_component.h"
 #include "game/online/tap_sdk_component.h"
@@ -16,6 +17,7 @@ void RegisterOnlineClasses() {
   ComponentTypes::Add<CosServerComponent>("CosServerComponent");
   ComponentTypes::Add<DeviceIDComponent>("DeviceIDComponent");
   ComponentTypes::Add<LoginUIForm>("LoginUIForm");
+  ComponentTypes::Add<NoticeUIForm>("NoticeUIForm");
   ComponentTypes::Add<TapAntiAddictionComponent>("TapAntiAddictionComponent");
   ComponentTypes::Add<TapDBComponent>("TapDBComponent");
   ComponentTypes::Add<TapSDKComponent>("TapSDKComponent");

@@ -7,6 +7,7 @@
 #include "game/ui/controls/player_input_main_ui_form.h"
 #include "game/ui/layout/auto_layouts.h"
 #include "game/ui/layout/widget_animations.h"
+#include "game/ui/menus/setting_ui_form.h"
 #include "game/ui/overlays/direction_tip_ui_form.h"
 #include "game/ui/overlays/hero_dead_ui_form.h"
 #include "game/ui/overlays/mask_ui_form.h"
@@ -14,6 +15,7 @@
 #include "game/ui/overlays/tip_ui_form.h"
 #include "game/ui/popups/load_scene_ui_form.h"
 #include "game/ui/popups/message_box_ui_form.h"
+#include "game/ui/status/hero_status_main_ui_form.h"
 
 namespace qv {
 
@@ -35,6 +37,10 @@ void RegisterUiClasses() {
 
   ComponentTypes::Add<PlayerInputMainUIForm>("PlayerInputMainUIForm");
   ComponentTypes::Add<UIInput>("UIInput");
+
+  ComponentTypes::Add<HeroStatusMainUIForm>("HeroStatusMainUIForm");
+  ComponentTypes::Add<HitPointBar>("HitPointBar");
+  ComponentTypes::Add<SettingUIForm>("SettingUIForm");
 
   ComponentTypes::Add<DirectionTipUIForm>("DirectionTipUIForm");
   ComponentTypes::Add<HeroDeadUIForm>("HeroDeadUIForm");

@@ -5,9 +5,12 @@
 #include "game/events/hero_events.h"
 #include "game/events/online_events.h"
 #include "game/events/ui_events.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/utilities/sound_extension.h"
 #include "game/shell/my_game_entry.h"
+#include "game/ui/status/hero_status_main_ui_form.h"
 
 namespace qv {
 
@@ -68,7 +71,8 @@ void ProcedureMain::OnHeroGuideProgressChangedEvent(const HeroGuideProgressChang
 
 void ProcedureMain::UpdateHeroGuideProgressStatus() {
   if (m_heroStatusMainUIForm) return;
-  // TODO(HeroStatusMainUIForm): m_heroStatusMainUIForm = OpenUIForm(.., HeroStatusMainUIFormData{MyHero's Hero}).
+  const HeroStatusMainUIFormData status{.Hero = MyGameEntry::MyHero->Hero.Get()};
+  m_heroStatusMainUIForm = UIExtension::OpenUIForm(UIFormId::HeroStatusMainUIForm, status);
   Fire(RequestShowPlayerInputMainUIFormEventArgs{}, this);
 }
 

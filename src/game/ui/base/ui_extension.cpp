@@ -1,5 +1,6 @@
 #include "game/ui/base/ui_extension.h"
 
+#include "engine/core/assets.h"
 #include "engine/ui/controls/slider.h"
 #include "framework/procedure/procedure_component.h"
 #include "framework/table/data_table_component.h"
@@ -40,6 +41,11 @@ std::optional<int> OpenUIForm(UIFormId id, UserData userData) {
                        {.Priority = Constant::AssetPriority::UIFormAsset,
                         .PauseCoveredUIForm = row->PauseCoveredUIForm,
                         .Data = std::move(userData)});
+}
+
+bool HasTemplate(UIFormId id) {
+  const DRUIForm* row = RowOf(id);
+  return row && Assets::Get().Exists(AssetUtility::GetUIFormAsset(row->AssetName));
 }
 
 FramixForm* GetUIForm(UIFormId id, std::string_view uiGroupName) {

@@ -37,6 +37,8 @@ namespace UIExtension {
 
 // Answers the serial id; nothing for an unknown id, or when the one instance allowed is already open or loading.
 std::optional<int> OpenUIForm(UIFormId id, UserData userData = {});
+// Whether this build of the game has that form. A button that leads to one it lacks is hidden.
+bool HasTemplate(UIFormId id);
 // An empty group name looks in every group. Null when the form is not open.
 FramixForm* GetUIForm(UIFormId id, std::string_view uiGroupName = {});
 inline bool HasUIForm(UIFormId id, std::string_view uiGroupName = {}) { return GetUIForm(id, uiGroupName) != nullptr; }

@@ -10,6 +10,7 @@
 #include "game/savedata/game_data_component.h"
 #include "game/services/tween.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/ui/base/show_only.h"
 #include "game/ui/controls/input_panels.h"
 
 namespace qv {
@@ -18,12 +19,6 @@ namespace {
 // After the input controller's own hook.
 constexpr int kUpdatePriority = 1000;
 constexpr float kSkillRefreshSeconds = 0.1f;
-
-void ShowOnly(const std::vector<Ref<SceneObject>>& icons, int index) {
-  for (int i = 0; i < std::ssize(icons); ++i) {
-    if (icons[i]) icons[i]->SetActive(i == index);
-  }
-}
 
 }  // namespace
 

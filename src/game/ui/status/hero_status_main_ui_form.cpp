@@ -1,0 +1,265 @@
+#include "game/ui/status/hero_status_main_ui_form.h"
+
+#include "engine/input/input.h"
+#include "framework/framework.h"
+#include "game/events/hero_events.h"
+#include "game/events/level_events.h"
+#include "game/events/online_events.h"
+#include "game/events/progress_events.h"
+#include "game/events/shop_events.h"
+#include "game/hero/entity/hero_base_entity.h"
+#include "game/savedata/game_data_component.h"
+#include "game/services/tween.h"
+#include "game/shell/game_manager_component.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/ui/base/show_only.h"
+#include "game/ui/overlays/direction_tip_ui_form.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+namespace {
+
+constexpr float kCountSeconds = 0.3f;
+constexpr int kAboveEveryForm = 32767;
+
+GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
+bool IsDevelopmentRun() { return Framework::Get().Options().Development; }
+bool MayDebug() { return IsDevelopmentRun() || MyGameEntry::MyGameManager->IsGM(); }
+
+Routine Count(Ref<Text> text, int from, int to) {
+  const auto show = [text, from, to](float done) {
+    text->Value = std::to_string(TruncateToInt(Lerp<double>(from, to, done)));
+  };
+  co_await Tween(kCountSeconds, show);
+  text->Value = std::to_string(to);
+}
+
+void LeadTo(UIFormId menu, const Child<Button>& button, UISoundID sound = UISoundID::Click) {
+  button.OnClick([menu] { UIExtension::OpenUIForm(menu); }, sound);
+  button.Show(UIExtension::HasTemplate(menu));
+}
+
+}  // namespace
+
+void HeroStatusMainUIForm::Describe(Fields& fields) {
+  FramixForm::Describe(fields);
+  fields("MovePanelSpeed", m_movePanelSpeed);
+  fields("MovePanelPosition", m_movePanelPosition);
+  fields("FadeCurve", m_acurFade);
+  fields("WeaponStatus", WeaponStatus);
+  fields("StreamerIcons", m_imgStreamerIcons);
+}
+
+void HeroStatusMainUIForm::OnInit(const UserData& userData) {
+  FramixForm::OnInit(userData);
+  // TODO(MapComponent): show RTMiniMap, RTMiniObject and RTMiniMapMask on the map button.
+  LeadTo(UIFormId::MapUIForm, m_btnMap, UISoundID::Map);
+  LeadTo(UIFormId::HeroBattlePropertyUIForm, m_btnBattleSoulBallProperty);
+  // TODO(OptionUIForm): open it with OptionUIFormData{the hero}.
+  LeadTo(UIFormId::OptionUIForm, m_btnOption);
+  LeadTo(UIFormId::SettingUIForm, m_btnSetting);
+  LeadTo(UIFormId::BattleConfigUIForm, m_btnBattleConfig);
+  if (!IsDevelopmentRun()) m_btnBattleConfig.Hide();
+  m_btnDebug.OnClick([] {
+    if (MayDebug()) UIExtension::OpenUIForm(UIFormId::DebugUIForm);
+  });
+  m_btnBloodVial.OnClick([this] { Fire(RequestDrinkBloodVialEventArgs{}, this); }, UISoundID::Select);
+  m_btnStreamer.OnClick(&HeroStatusMainUIForm::OnStreamerButton, UISoundID::Null);
+  // TODO(PartnerComponent): add the call button, which fires RequestShowOrHidePartnerEventArgs and shows the charge.
+}
+
+void HeroStatusMainUIForm::OnOpen(const UserData& userData) {
+  FramixForm::OnOpen(userData);
+  m_hpBar->Hero = userData.ValueOr<HeroStatusMainUIFormData>().Hero.Get();
+  ListenToTheHero();
+  ListenToTheLevel();
+  PlacePanel(true);
+  StopColorFade();
+  m_goInputMask.Hide();
+  Saved().DStreamerCDTimeCallBack.Add(this, &HeroStatusMainUIForm::OnStreamerCDTime);
+  RefreshHealth();
+  RefreshSoulBalls();
+  RefreshBloodVial();
+  RefreshWeapon();
+  RefreshAmmunition();
+  RefreshPortal();
+  RefreshStreamer();
+  RefreshDifficulty();
+  RefreshDebugButton();
+}
+
+void HeroStatusMainUIForm::ListenToTheHero() {
+  Listen<HeroHpValueChangedEventArgs>([this](const auto& hp) { SetHeroHpValue(hp.OldHpValue, hp.NewHpValue); });
+  Listen<GoldValueChangedEventArgs>(
+      [this](const auto& gold) { m_goldCount.Start(*this, Count(&*m_txtGold, gold.OldValue, gold.NewValue)); });
+  Listen<DiamondValueChangedEventArgs>(
+      [this](const auto& gems) { m_diamondCount.Start(*this, Count(&*m_txtDiamond, gems.OldValue, gems.NewValue)); });
+  Listen<BattlePropertyChangedEventArgs>(&HeroStatusMainUIForm::RefreshHealth);
+  Listen<UpdatedWeaponPropertyEventArgs>(&HeroStatusMainUIForm::RefreshHealth);
+  Listen<HeroWeaponChangedEventArgs>(&HeroStatusMainUIForm::RefreshWeapon);
+  Listen<HeroSoulBallCountChangedEventArgs>(&HeroStatusMainUIForm::RefreshSoulBalls);
+  Listen<BloodVialSurplusChangedEventArgs>(&HeroStatusMainUIForm::RefreshBloodVial);
+  Listen<StreamerStatusChangedEventArgs>(&HeroStatusMainUIForm::RefreshStreamer);
+  Listen<StreamerCountChangedEventArgs>(&HeroStatusMainUIForm::RefreshStreamer);
+  Listen<CurrentStreamerIDChangedEventArgs>(&HeroStatusMainUIForm::RefreshStreamer);
+  Listen<TapLoginDataChangedEventArgs>(&HeroStatusMainUIForm::RefreshDebugButton);
+  Listen<RequestUpdateDebugIconStatusEventArgs>(&HeroStatusMainUIForm::RefreshDebugButton);
+}
+
+void HeroStatusMainUIForm::ListenToTheLevel() {
+  Listen<PortalProgressChangedEventArgs>(&HeroStatusMainUIForm::RefreshPortal);
+  Listen<GameDifficultyLevelChangedEventArgs>(&HeroStatusMainUIForm::RefreshDifficulty);
+  Listen<RequestShowTipArrowEventArgs>([](const auto& tip) {
+    UIExtension::OpenUIForm(UIFormId::DirectionTipUIForm,
+                            DirectionTipUIFormData{tip.TipTarget, tip.TipTime, tip.TipContent});
+  });
+  Listen<RequestEnableHeroStatusMaskEventArgs>([this] { m_goInputMask.Show(); });
+  Listen<RequestDisableHeroStatusMaskEventArgs>([this] { m_goInputMask.Hide(); });
+  Listen<RequestDisableEnemyInfoInHeroStatusMainUIFormEventArgs>([this] { ShowOrHideTargetInfo(false); });
+  Listen(&HeroStatusMainUIForm::OnRequestEnemyInfo);
+  Listen(&HeroStatusMainUIForm::OnScreenColorFade);
+  Listen(&HeroStatusMainUIForm::OnRequestMovePanel);
+}
+
+void HeroStatusMainUIForm::OnUpdate(float, float) {
+  RefreshAmmunition();
+  if (Input::Get().WasPressed(Key::H)) RefreshHealth();
+}
+
+void HeroStatusMainUIForm::OnClose(bool isShutdown, const UserData& userData) {
+  FramixForm::OnClose(isShutdown, userData);
+  if (isShutdown) return;
+  Saved().DStreamerCDTimeCallBack.RemoveAll(this);
+  ShowOrHideTargetInfo(false);
+}
+
+void HeroStatusMainUIForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+  FramixForm::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+  if (MayDebug()) m_canvasDebug->SortingOrder = kAboveEveryForm;
+}
+
+void HeroStatusMainUIForm::OnStreamerButton() {
+  if (!Saved().EnableStreamer(Saved().CurrentStreamerID())) return PlayButtonSound(UISoundID::Disable);
+  PlayButtonSound(UISoundID::Click);
+  Fire(RequestPlaceStreamerEventArgs{}, this);
+}
+
+void HeroStatusMainUIForm::RefreshHealth() {
+  m_hpBar->Refresh();
+  m_txtGold->Value = std::to_string(Saved().GoldValue());
+  m_txtDiamond->Value = std::to_string(Saved().DiamondValue());
+}
+
+void HeroStatusMainUIForm::RefreshSoulBalls() {
+  m_txtViolent->Value = std::to_string(Saved().GetCurrentSoulBallCount(BattleSoulBallType::Violent));
+  m_txtGuard->Value = std::to_string(Saved().GetCurrentSoulBallCount(BattleSoulBallType::Guard));
+  m_txtFistFight->Value = std::to_string(Saved().GetCurrentSoulBallCount(BattleSoulBallType::FistFight));
+}
+
+void HeroStatusMainUIForm::RefreshBloodVial() {
+  m_txtBloodVialSurplus->Value =
+      fmt::format("{}/{}", Saved().CurrentBloodVialSurplus(), Saved().TotalBloodVialCapacity());
+}
+
+void HeroStatusMainUIForm::RefreshWeapon() { ShowOnly(WeaponStatus, static_cast<int>(Saved().CurrentWeapon())); }
+
+void HeroStatusMainUIForm::RefreshAmmunition() {
+  const HeroWeaponsType weapon = Saved().CurrentWeapon();
+  const bool shoots = Saved().NeedAmmunition(weapon);
+  m_imgAmmunitionResume->SetFillAmount(shoots ? Saved().GetAmmunitionCDPercent(weapon) : 0);
+  m_txtAmmunitionCount->Value =
+      shoots ? fmt::format("{}/{}", Saved().SurplusAmmunition(weapon), Saved().GetAmmunitionCapacity(weapon)) : "";
+}
+
+void HeroStatusMainUIForm::RefreshStreamer() {
+  m_btnStreamer.Show(Saved().SelectedStreamer());
+  if (!Saved().SelectedStreamer()) return;
+  const int id = Saved().CurrentStreamerID();
+  m_txtStreamerCount->Value = std::to_string(Saved().GetStreamerCount(id));
+  OnStreamerCDTime(id, Saved().StreamerCDTime(id), Saved().EnableStreamer(id) ? 0 : Saved().StreamerCDTimePercent(id));
+  ShowOnly(m_imgStreamerIcons, id - 1);
+}
+
+void HeroStatusMainUIForm::OnStreamerCDTime(int id, float secondsLeft, float shareLeft) {
+  if (id != Saved().CurrentStreamerID()) return;
+  m_imgStreamerMask->SetFillAmount(shareLeft);
+  m_txtStreamerCDTime->Value = secondsLeft > 0 ? fmt::format("{:.1f}", secondsLeft) : "";
+}
+
+void HeroStatusMainUIForm::RefreshPortal() {
+  const GameSceneSettingComponent& scene = *MyGameEntry::MyGameSceneSetting;
+  m_goPortal.Show(scene.HasPortal());
+  if (!scene.HasPortal()) return;
+  m_imgPortalProgress->SetFillAmount(scene.GetPortalPercent());
+  m_goPortalLock.Show(!scene.EnabledPortal());
+}
+
+void HeroStatusMainUIForm::RefreshDifficulty() {
+  m_txtDifficultyLevel->Value = std::to_string(Saved().CurrentDifficultyLevel());
+  m_goDifficulty.Show(Saved().CurrentDifficultyLevel() > 0);
+}
+
+// A hidden icon still answers a tap.
+void HeroStatusMainUIForm::RefreshDebugButton() {
+  m_btnDebug.Show(MayDebug() && UIExtension::HasTemplate(UIFormId::DebugUIForm));
+  m_btnDebug.Object().Get<Image>().Color.a = MyGameEntry::MyGameManager->HideDebugIcon ? 0 : 1;
+}
+
+void HeroStatusMainUIForm::OnRequestEnemyInfo(const RequestEnableEnemyInfoInHeroStatusMainUIFormEventArgs& request) {
+  if (!request.Target || request.Target->IsDeath()) return;
+  ForgetTarget();
+  m_target = request.Target;
+  m_target->DOnUpdateHpEvent.Add(this, &HeroStatusMainUIForm::OnTargetHpChanged);
+  ShowOrHideTargetInfo(true);
+  const DREntity* row = MyGameEntry::MyDataTable->GetEntity(m_target->Data().TypeId);
+  SetTargetName(row ? Localize(row->AssetName) : "");
+  SetTargetHpValue(m_target->CurrentHp(), m_target->HpValue());
+}
+
+void HeroStatusMainUIForm::ShowOrHideTargetInfo(bool value) {
+  m_goTargetInfo.Show(value);
+  if (!value) ForgetTarget();
+}
+
+void HeroStatusMainUIForm::ForgetTarget() {
+  if (m_target) m_target->DOnUpdateHpEvent.RemoveAll(this);
+  m_target = nullptr;
+}
+
+void HeroStatusMainUIForm::OnScreenColorFade(const EnableScreenColorFadeEventArgs& fade) {
+  StopColorFade();
+  if (!fade.Enable) return;
+  m_imgFade->Color = fade.FadeColor;
+  m_colorFade.Start(*this, ExcuteColorFade(fade.FadeTime, fade.FadeCurve ? *fade.FadeCurve : m_acurFade));
+}
+
+Routine HeroStatusMainUIForm::ExcuteColorFade(float seconds, Curve alpha) {
+  const auto show = [this, &alpha](float done) { m_cgpFade->Alpha = alpha.Evaluate(done); };
+  co_await Tween(seconds, show);
+}
+
+void HeroStatusMainUIForm::StopColorFade() {
+  m_colorFade.Stop();
+  m_cgpFade->Alpha = 0;
+}
+
+void HeroStatusMainUIForm::OnRequestMovePanel(const RequestMoveHeroStatusMainPanelEventArgs& request) {
+  if (!request.AnimationTime) return PlacePanel(request.Status);
+  m_slide.Start(*this, ExcuteMovePanel(request.Status));
+}
+
+Routine HeroStatusMainUIForm::ExcuteMovePanel(bool status) {
+  const Vec2 from = m_tfPanelParent->LocalPosition();
+  const Vec2 to = PanelPlace(status);
+  const auto move = [this, from, to](float done) { m_tfPanelParent->SetLocalPosition(Lerp(from, to, done)); };
+  m_goPanelMask.Show();
+  if (from != to) co_await Tween(Distance(from, to) / m_movePanelSpeed, move);
+  PlacePanel(status);
+}
+
+void HeroStatusMainUIForm::PlacePanel(bool status) {
+  m_tfPanelParent->SetLocalPosition(PanelPlace(status));
+  m_goPanelMask.Show(!status);
+}
+
+}  // namespace qv

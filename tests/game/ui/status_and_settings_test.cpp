@@ -1,0 +1,201 @@
+#include "engine/ui/controls/slider.h"
+#include "game/events/hero_events.h"
+#include "game/events/progress_events.h"
+#include "game/events/shop_events.h"
+#include "game/proving_ground.h"
+#include "game/savedata/game_data_component.h"
+#include "game/services/input/input_controller_component.h"
+#include "game/services/timer_component.h"
+#include "game/shell/game_manager_component.h"
+#include "game/title_fixture.h"
+#include "game/ui/base/ui_auto_fill_adaptation_component.h"
+#include "game/ui/status/hero_status_main_ui_form.h"
+
+namespace qv {
+namespace {
+
+template <UIFormId Form>
+class FormInPlay : public ProvingGround {
+ protected:
+  static GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
+  static SceneObject& Root() { return UIExtension::GetUIForm(Form)->Object(); }
+  static SceneObject& Part(std::string_view path) { return FindNamed(Root(), path); }
+  static bool Shows(std::string_view path) { return Part(path).IsActiveSelf(); }
+  static std::string TextOf(std::string_view path) { return Part(path).template Get<Text>().Value; }
+  static float FillOf(std::string_view path) { return Part(path).template Get<Image>().FillAmount(); }
+};
+
+class StatusPanel : public FormInPlay<UIFormId::HeroStatusMainUIForm> {
+ protected:
+  void SetUp() override {
+    ProvingGround::SetUp();
+    ASSERT_TRUE(StepUntil([this] { return Game().CanTap("Setting"); }));
+  }
+};
+
+TEST_F(StatusPanel, ALossDrainsBehindTheBarAndAGainFillsIt) {
+  const int full = Hero().HpValue();
+  Hero().SetHpOffset(-full / 2);
+  StepSeconds(0.2f);
+  EXPECT_EQ(TextOf("Health/Label"), fmt::format("{}/{}", Hero().CurrentHp(), full));
+  EXPECT_NEAR(FillOf("Health/Fill"), 0.5f, 0.01f);
+  EXPECT_NEAR(FillOf("Loss"), 0.8f, 0.05f);
+  StepSeconds(0.4f);
+  EXPECT_FALSE(Shows("Loss"));
+
+  Hero().SetHpOffset(full);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(Shows("Gain"));
+  EXPECT_NEAR(FillOf("Health/Fill"), 0.7f, 0.05f);
+  StepSeconds(0.4f);
+  EXPECT_FALSE(Shows("Gain"));
+  EXPECT_EQ(TextOf("Health/Label"), fmt::format("{0}/{0}", full));
+}
+
+TEST_F(StatusPanel, GoldCountsUp) {
+  Fire(GoldValueChangedEventArgs{.OldValue = 0, .NewValue = 3000});
+  StepSeconds(0.1f);
+  EXPECT_NEAR(std::stoi(TextOf("Gold/Label")), 1000, 250);
+  StepSeconds(0.3f);
+  EXPECT_EQ(TextOf("Gold/Label"), "3000");
+}
+
+TEST_F(StatusPanel, TheBossBarFollowsOnlyTheLatestBoss) {
+  Puppet& first = Puppet::Show({8, 1});
+  Puppet& second = Puppet::Show({12, 1});
+  Fire(RequestEnableEnemyInfoInHeroStatusMainUIFormEventArgs{.Target = &first});
+  Fire(RequestEnableEnemyInfoInHeroStatusMainUIFormEventArgs{.Target = &second});
+  EXPECT_TRUE(Shows("Boss"));
+  second.DOnUpdateHpEvent(100, 75, 100);
+  first.DOnUpdateHpEvent(100, 10, 100);
+  EXPECT_FLOAT_EQ(FillOf("Boss/Fill"), 0.75f);
+
+  Fire(RequestDisableEnemyInfoInHeroStatusMainUIFormEventArgs{});
+  second.DOnUpdateHpEvent(75, 5, 100);
+  EXPECT_FALSE(Shows("Boss"));
+  EXPECT_FLOAT_EQ(FillOf("Boss/Fill"), 0.75f);
+}
+
+TEST_F(StatusPanel, TheVialAndAReadyStreamerAnswerTaps) {
+  EventCounter<RequestDrinkBloodVialEventArgs> drinks;
+  EventCounter<RequestPlaceStreamerEventArgs> streamers;
+  Game().Tap("BloodVial");
+  EXPECT_EQ(drinks.Count, 1);
+  EXPECT_FALSE(Shows("Streamer"));
+
+  constexpr int kFury = 3;
+  Saved().AddStreamer(kFury);
+  Saved().AddStreamer(kFury);
+  Saved().MyData.CurrentStreamerID = kFury;
+  Saved().UseStreamer(kFury);
+  Fire(CurrentStreamerIDChangedEventArgs{});
+  Step();
+  EXPECT_TRUE(Shows("AttackStreamer"));
+  EXPECT_GT(FillOf("Streamer/Cooling"), 0.9f);
+  Game().Tap("Streamer");
+  EXPECT_EQ(streamers.Count, 0);
+
+  ASSERT_TRUE(StepUntil([] { return Saved().EnableStreamer(kFury); }));
+  EXPECT_EQ(TextOf("Streamer/Seconds"), "");
+  Game().Tap("Streamer");
+  EXPECT_EQ(streamers.Count, 1);
+}
+
+TEST_F(StatusPanel, SlidesAwayAndBack) {
+  Fire(RequestMoveHeroStatusMainPanelEventArgs{.Status = false, .AnimationTime = true});
+  StepSeconds(0.1f);
+  EXPECT_NEAR(Part("Status").LocalPosition().y, 128, 30);
+  StepSeconds(0.3f);
+  EXPECT_FALSE(Game().CanTap("BloodVial"));
+  Fire(RequestMoveHeroStatusMainPanelEventArgs{.Status = true, .AnimationTime = true});
+  StepSeconds(0.4f);
+  EXPECT_TRUE(Game().CanTap("BloodVial"));
+}
+
+TEST_F(StatusPanel, OffersOnlyTheMenusThatExist) {
+  EXPECT_EQ(Game().CanTap("Map"), UIExtension::HasTemplate(UIFormId::MapUIForm));
+  EXPECT_EQ(Game().CanTap("Option"), UIExtension::HasTemplate(UIFormId::OptionUIForm));
+  EXPECT_FALSE(Game().CanTap("Debug"));
+}
+
+class Settings : public FormInPlay<UIFormId::SettingUIForm> {
+ protected:
+  void SetUp() override {
+    ProvingGround::SetUp();
+    Open();
+  }
+  void Open() {
+    TapWhenOffered("Setting");
+    ASSERT_TRUE(StepUntil([this] { return Game().CanTap("BackMain"); }));
+  }
+  void TapWhenOffered(std::string_view widget) {
+    ASSERT_TRUE(StepUntil([&] { return Game().CanTap(widget); })) << widget;
+    Game().Tap(widget);
+  }
+};
+
+TEST_F(Settings, ClosingSavesOnlyAfterAChangeAndGivesTheControlsBack) {
+  EventCounter<RequestSaveGameDataFileEventArgs> saves;
+  EXPECT_FALSE(MyGameEntry::MyInput->EnableOutput);
+  Game().Tap("Close");
+  EXPECT_EQ(saves.Count, 0);
+  EXPECT_TRUE(MyGameEntry::MyInput->EnableOutput);
+
+  Open();
+  EXPECT_TRUE(Shows("BattleWarn/Mark"));
+  Game().Tap("BattleWarn");
+  EXPECT_FALSE(Saved().EnableBattleWarnTip());
+  EXPECT_FALSE(Shows("BattleWarn/Mark"));
+  const int before = saves.Count;
+  Game().Tap("Close");
+  EXPECT_EQ(saves.Count, before + 1);
+}
+
+TEST_F(Settings, VolumesAndTheResolutionAreApplied) {
+  Game().Tap("Music");
+  EXPECT_THAT(SoundExtension::GetVolume("Music"), testing::AllOf(testing::Gt(0.2f), testing::Lt(0.6f)));
+  EXPECT_EQ(SoundExtension::GetVolume("Sound"), 1);
+  Part("Music/Slider").Get<Slider>().SetValue(0.999f);
+  EXPECT_EQ(TextOf("Music/Percent"), "99");
+
+  EXPECT_TRUE(Shows("High/Mark"));
+  Game().Tap("Low");
+  EXPECT_EQ(MyGameEntry::MyUIFill->ScreenResolutionIndex(), 0);
+  EXPECT_TRUE(StepUntil([] { return Shows("Low/Mark") && !Shows("High/Mark"); }, 50));
+}
+
+TEST_F(Settings, ALanguageSwitchRestartsWithTheProgressKept) {
+  Saved().MyData.CurrentBloodVialSurplus = 7;
+  EventCounter<RequestSaveGameDataFileEventArgs> saves;
+  Game().Tap("ChineseTraditional");
+  TapWhenOffered("Confirm");
+  Game().ReachMenu();
+  EXPECT_GE(saves.Count, 1);
+  EXPECT_EQ(MyGameEntry::Localization->CurrentLanguage, Language::ChineseTraditional);
+  EXPECT_EQ(Saved().CurrentBloodVialSurplus(), 7);
+}
+
+TEST_F(Settings, LeadsBackToTheTitleAndPlayGoesOn) {
+  Game().Tap("BackMain");
+  Game().ReachMenu();
+  Game().ChangeScene(kSceneId);
+  EXPECT_TRUE(StepUntil([this] { return Game().CanTap("Setting"); }, 100));
+}
+
+TEST(PlayTime, ReadsLikeAClock) {
+  EXPECT_EQ(TimerComponent::GetTimeFormat(59.9f), "0:00:59");
+  EXPECT_EQ(TimerComponent::GetTimeFormat(3725), "1:02:05");
+}
+
+TEST_F(TitleScreenTest, TheNoticeButtonShowsTheNotice) {
+  ReachTitle();
+  ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyGameManager->GetCurrentNoticeData() != nullptr; }));
+  Game().Tap("Notice");
+  ASSERT_TRUE(StepUntil([this] { return Game().CanTap("Close"); }));
+  EXPECT_THAT(TextOf(UIFormId::NoticeUIForm, "Message"), testing::StartsWith("Welcome to Quorvane.\n\n"));
+  Game().Tap("Close");
+  EXPECT_FALSE(Game().HasForm("NoticeUIForm"));
+}
+
+}  // namespace
+}  // namespace qv
