@@ -1,5 +1,6 @@
 #include "engine/ui/controls/slider.h"
 #include "game/events/hero_events.h"
+#include "game/events/level_events.h"
 #include "game/events/progress_events.h"
 #include "game/events/shop_events.h"
 #include "game/proving_ground.h"
@@ -10,6 +11,7 @@
 #include "game/title_fixture.h"
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
 #include "game/ui/status/hero_status_main_ui_form.h"
+#include "game/world/game_scene_setting_component.h"
 
 namespace qv {
 namespace {
@@ -62,10 +64,12 @@ TEST_F(StatusPanel, GoldCountsUp) {
 
 TEST_F(StatusPanel, TheBossBarFollowsOnlyTheLatestBoss) {
   Puppet& first = Puppet::Show({8, 1});
-  Puppet& second = Puppet::Show({12, 1});
+  constexpr int kBullKing = 20009;
+  ObjectBaseEntity& second = Spawn(kBullKing, {12, 0});
   Fire(RequestEnableEnemyInfoInHeroStatusMainUIFormEventArgs{.Target = &first});
   Fire(RequestEnableEnemyInfoInHeroStatusMainUIFormEventArgs{.Target = &second});
   EXPECT_TRUE(Shows("Boss"));
+  EXPECT_EQ(TextOf("Boss/Label"), Localize("BullKing"));
   second.DOnUpdateHpEvent(100, 75, 100);
   first.DOnUpdateHpEvent(100, 10, 100);
   EXPECT_FLOAT_EQ(FillOf("Boss/Fill"), 0.75f);
@@ -99,6 +103,22 @@ TEST_F(StatusPanel, TheVialAndAReadyStreamerAnswerTaps) {
   EXPECT_EQ(TextOf("Streamer/Seconds"), "");
   Game().Tap("Streamer");
   EXPECT_EQ(streamers.Count, 1);
+}
+
+TEST_F(StatusPanel, ThePortalIsLockedUntilItIsCharged) {
+  EXPECT_FALSE(Shows("Portal"));
+  GameSceneSettingComponent& scene = *MyGameEntry::MyGameSceneSetting;
+  constexpr int kForest = 3;
+  scene.CurrentSceneID = kForest;
+  scene.Portal = &Hero().Object();
+  scene.TotalRedSoulCount = 20;
+  for (const int souls : {0, 20}) {
+    scene.RedSoulCount = souls;
+    Fire(PortalProgressChangedEventArgs{});
+    EXPECT_TRUE(Shows("Portal"));
+    EXPECT_EQ(Shows("Portal/Lock"), souls == 0);
+    EXPECT_EQ(FillOf("Portal/Fill"), souls == 0 ? 0 : 1);
+  }
 }
 
 TEST_F(StatusPanel, SlidesAwayAndBack) {
