@@ -16,6 +16,7 @@ void RegisterGameClasses() {
   RegisterHeroClasses();
   RegisterHeroCombatClasses();
   RegisterCombatClasses();
+  RegisterAttackItemClasses();
   RegisterItemsClasses();
   RegisterEffectClasses();
   RegisterWorldClasses();

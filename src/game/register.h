@@ -14,6 +14,7 @@ void RegisterCharactersClasses();
 void RegisterHeroClasses();
 void RegisterHeroCombatClasses();
 void RegisterCombatClasses();
+void RegisterAttackItemClasses();
 void RegisterItemsClasses();
 void RegisterEffectClasses();
 void RegisterWorldClasses();

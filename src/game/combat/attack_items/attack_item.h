@@ -35,6 +35,8 @@ class AttackItem : public ItemBase, public IBattleObject, public ContactListener
 
   void OnUnspawn() override;
   void Arm(const BattleAttackData& attack);
+  // For an item that another one raises: call it before SetData, in case their owner is gone by now.
+  void InheritFrom(const AttackItem& parent);
   bool IsArmed() const { return m_battleData.has_value(); }
   void Disarm();
 
@@ -59,6 +61,8 @@ class AttackItem : public ItemBase, public IBattleObject, public ContactListener
   // Where the owner stands, or last stood.
   Vec2 OwnerPosition();
   void ShowEffectObject(bool show);
+  // Particles that are under way play out.
+  void SetEmitting(bool emitting);
 
   static IBattleObject* CombatantOf(const Collider& collider) { return collider.Object().Find<IBattleObject>(); }
   static LayerMask GroundMask();
@@ -72,7 +76,7 @@ class AttackItem : public ItemBase, public IBattleObject, public ContactListener
   ContactFilter m_cf2dAttackable;
   ContactFilter m_cf2dRebound;
   std::optional<BattleAttackData> m_battleData;
-  // What a landed hit inflicts. The ratio is the owner's, unless SetData takes one.
+  // What a landed hit inflicts.
   DamageBuffType m_buff = DamageBuffType::Null;
   float m_buffDamageRatio = 1;
 

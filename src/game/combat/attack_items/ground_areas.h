@@ -24,7 +24,6 @@ class GroundAreaItem : public AttackItem {
 
  private:
   Routine ExcuteDelayUnSpawn(float delayTime);
-  void SetEmitting(bool emitting);
 
   float m_hideDelayTime = 2;
   float m_particlesPerUnit = 10;  // a second, for each of its particle systems

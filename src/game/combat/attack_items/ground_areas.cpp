@@ -1,0 +1,80 @@
+#include "game/combat/attack_items/ground_areas.h"
+
+#include "engine/core/random.h"
+#include "engine/render/effects/particle_system.h"
+#include "framework/sound/sound_component.h"
+#include "game/services/animation/fades.h"
+#include "game/services/tween.h"
+
+namespace qv {
+
+void GroundAreaItem::Describe(Fields& fields) {
+  AttackItem::Describe(fields);
+  fields("LightFade", m_lightFade);
+  fields("AttackCDTime", m_attackCDTime);
+  fields("HideDelayTime", m_hideDelayTime);
+  fields("ParticlesPerUnit", m_particlesPerUnit);
+}
+
+void GroundAreaItem::Begin(float delayTime, const BattleAttackData& attack) {
+  constexpr float kFlickerOffsets = 10;
+  Arm(attack);
+  m_lightFade->Ratio = 1;
+  m_lightFade->RandomOffset = Random::Value() * kFlickerOffsets;
+  StartRoutine(ExcuteDelayUnSpawn(delayTime));
+}
+
+void GroundAreaItem::SetRadius(float radius) {
+  m_collider.As<BoxCollider>()->SetSize({2 * radius, 1});
+  for (ParticleSystem* particles : m_goEffect->FindAllInChildren<ParticleSystem>()) {
+    particles->Radius = radius;
+    particles->Rate = 2 * radius * m_particlesPerUnit;
+  }
+}
+
+Routine GroundAreaItem::ExcuteDelayUnSpawn(float delayTime) {
+  const float interval = std::max(m_attackCDTime, Clock::FixedStep());
+  for (float left = delayTime; left > 0; left -= interval) {
+    Strike(Touching());
+    co_await Seconds(interval);
+  }
+  Disarm();
+  SetEmitting(false);
+  OnDyingDown();
+  co_await Tween(m_hideDelayTime, [this](float done) { m_lightFade->Ratio = 1 - done; });
+  Unspawn();
+}
+
+void GroundFireAttackItem::SetData(float radius, float delayTime, float attackInterval, float buffDamageRatio,
+                                   const BattleAttackData& attack, const ContactFilter& filter, bool enableLight) {
+  m_soundID = MyGameEntry::Sound->PlaySound("Sounds/Attacks/Function/GroundFire.mp3", "Sound",
+                                            {.Loop = true, .Priority = 100, .FadeInSeconds = 0.5f, .SpatialBlend = 1},
+                                            Position());
+  m_attackCDTime = attackInterval;
+  m_buffDamageRatio = buffDamageRatio;
+  m_cf2dAttackable = filter;
+  m_lightFade->Object().SetActive(enableLight);
+  SetRadius(radius);
+  Begin(delayTime, attack);
+}
+
+void GroundFireAttackItem::OnDyingDown() {
+  constexpr float kSoundFadeSeconds = 1;
+  MyGameEntry::Sound->StopSound(std::exchange(m_soundID, 0), kSoundFadeSeconds);
+}
+
+void GroundFireAttackItem::OnUnspawn() {
+  AttackItem::OnUnspawn();
+  OnDyingDown();
+}
+
+void GroundPoisonFogAttackItem::SetData(float radius, float buffDamageRatio, const BattleAttackData& attack,
+                                        const ContactFilter& filter) {
+  constexpr float kSeconds = 4;
+  m_buffDamageRatio = buffDamageRatio;
+  m_cf2dAttackable = filter;
+  SetRadius(radius);
+  Begin(kSeconds, attack);
+}
+
+}  // namespace qv
