@@ -19,6 +19,7 @@ void RegisterGameClasses() {
   RegisterAttackItemClasses();
   RegisterItemsClasses();
   RegisterEffectClasses();
+  RegisterPickupClasses();
   RegisterWorldClasses();
   RegisterEnemiesClasses();
   RegisterBossesClasses();

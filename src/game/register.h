@@ -17,6 +17,7 @@ void RegisterCombatClasses();
 void RegisterAttackItemClasses();
 void RegisterItemsClasses();
 void RegisterEffectClasses();
+void RegisterPickupClasses();
 void RegisterWorldClasses();
 void RegisterEnemiesClasses();
 void RegisterBossesClasses();

@@ -37,6 +37,11 @@ void BattleComponent::OnStarted() {
   Subscribe<ReadyLoadSceneEventArgs>(this, [this] { m_requestBattleDict.clear(); });
   Subscribe<LoadSceneSuccessEventArgs>(this, &BattleComponent::UpdateCurrentDifficultyLevelDR);
   Subscribe<GameDifficultyLevelChangedEventArgs>(this, &BattleComponent::UpdateCurrentDifficultyLevelDR);
+  Subscribe<KillEnemySuccessEventArgs>(this, [this](const KillEnemySuccessEventArgs& kill) {
+    if (kill.Enemy) RewardKill(*kill.Enemy);
+  });
+  StartCachingSoulBalls();
+  StartCounting();
 }
 
 void BattleComponent::OnStartInitGameDataEvent() {

@@ -1,4 +1,5 @@
 // Decides whether a blow lands and how hard. Attackers never hurt a victim themselves: they send a hit request.
+// It also pays for kills and keeps their tally, in the battle_*.cpp files of those subjects.
 #pragma once
 
 #include <unordered_map>
@@ -6,10 +7,15 @@
 
 #include "framework/base/framework_component.h"
 #include "game/combat/battle_attack_data.h"
+#include "game/combat/battle_data.h"
 
 namespace qv {
 
+class ObjectBaseEntity;
+struct DREnemyBaseProperty;
 struct DRGameDifficultyLevelConfig;
+struct DRScene;
+struct RandomFood;
 struct RequestExcuteAttackEventArgs;
 
 class BattleComponent : public FrameworkComponent {
@@ -41,12 +47,48 @@ class BattleComponent : public FrameworkComponent {
   const DRGameDifficultyLevelConfig* Difficulty() const { return m_difficulty; }
   float GetCurrentDifficultyLevelData(BattleAttackPropertyType property, float defaultValue = 1) const;
 
+  // Drops. One that would land in a wall or a pit is put where the hero is.
+  static void DropGoldBlock(int goldValue, Vec2 position);
+  static void DropDiamondBlock(int diamondValue, Vec2 position);
+  static void DropCurrency(CurrencyType currency, int value, Vec2 position);
+  static void DropOutSoulBall(BattleSoulBallType soulBall, Vec2 position, float rotation = 0);
+  static void DropOutFood(const RandomFood& food, Vec2 position, float rotation = 0);
+
+  // Soul balls. Those that lie in the level and those that the hero holds count against limits that grow by the scene.
+  int GetSoulBallCached(BattleSoulBallType kind) const;
+  static int GetAllowMaxSoulBall(int sceneID, BattleSoulBallType kind);
+  static int GetCurrentAllowMaxSoulBall(BattleSoulBallType kind);
+  static int GetCurrentAllowMinSoulBall(BattleSoulBallType kind);
+  // Null when every kind has reached its limit.
+  BattleSoulBallType GetRandomSoulBall() const;
+
+  // Counters.
+  BattleData MyBattleData;
+  void InitAllData();
+  void SaveGameData();
+  void AddDeadCounter(int entityTypeID) { ++CounterOf(entityTypeID).DeadCount; }
+  void AddKillHeroCounter(int entityTypeID) { ++CounterOf(entityTypeID).KillHeroCount; }
+  int GetDeadCount(int entityTypeID) const;
+  int GetKillHeroCount(int entityTypeID) const;
+
  private:
   void OnStarted() override;
   void OnStartInitGameDataEvent();
   void OnRequestExcuteAttackEvent(const RequestExcuteAttackEventArgs& request);
   void Resolve(const BattleAttackData& attack, IBattleObject& victim);
   void UpdateCurrentDifficultyLevelDR();
+  void RewardKill(ObjectBaseEntity& enemy);
+
+  void StartCachingSoulBalls();
+  void AddSoulBallCached(BattleSoulBallType kind) { ++m_cachedSoulBallSet[kind]; }
+  void RemoveSoulBallCached(BattleSoulBallType kind);
+  void ClearSoulBallCached() { m_cachedSoulBallSet.clear(); }
+  int HeldAndPlaced(BattleSoulBallType kind) const;
+  BattleSoulBallType DrawSoulBall(const DREnemyBaseProperty& enemy, const DRScene& scene, float probabilityRatio) const;
+
+  void StartCounting();
+  BattleCounterData& CounterOf(int entityTypeID);
+  void CountHeroDeath(IBattleObject& attacker);
 
   int m_attackID = 0;
   int m_buffID = 0;
@@ -56,6 +98,8 @@ class BattleComponent : public FrameworkComponent {
   // The keys are only compared. Ids are never reused, so a stale entry cannot match.
   std::unordered_map<const IBattleObject*, std::vector<int>> m_requestBattleDict;
   const DRGameDifficultyLevelConfig* m_difficulty = nullptr;
+  OrderedMap<BattleSoulBallType, int> m_cachedSoulBallSet;
+  bool m_hasBattleData = false;
 };
 
 }  // namespace qv

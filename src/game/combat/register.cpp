@@ -3,6 +3,7 @@
 #include "engine/scene/component_types.h"
 #include "game/combat/battle_component.h"
 #include "game/combat/damage_buff_item.h"
+#include "game/combat/streamer_buff_item.h"
 #include "game/items/item_object_pool_component.h"
 
 namespace qv {
@@ -14,6 +15,7 @@ void RegisterCombatClasses() {
   ItemKinds::Add<BuffFireIconItem>("BuffFireIconItem");
   ItemKinds::Add<BuffIceIconItem>("BuffIceIconItem");
   ItemKinds::Add<BuffPoisonIconItem>("BuffPoisonIconItem");
+  ItemKinds::Add<StreamerBuffItem>("StreamerBuffItem");
 }
 
 }  // namespace qv

@@ -7,6 +7,8 @@
 #include "game/events/ui_events.h"
 #include "game/items/effects/blood_items.h"
 #include "game/items/effects/readout_items.h"
+#include "game/items/effects/timed_effect_item.h"
+#include "game/items/pickups/soul_items.h"
 #include "game/services/collider_listener.h"
 #include "game/services/world_gravity.h"
 #include "game/tables/rows/enemy_rows.h"
@@ -103,7 +105,7 @@ void EnemyBaseEntity::UpdateHpItemValue() {
 void EnemyBaseEntity::OnDeath(const OnHitData& hit) {
   ObjectBaseEntity::OnDeath(hit);
   Fire(KillEnemySuccessEventArgs{.Enemy = this}, this);
-  // TODO(RedSoulItem): when the scene has a portal, send one there from Position().
+  if (const auto& portal = MyGameEntry::MyGameSceneSetting->Portal) ShowEffect<RedSoulItem>({Position()}, *portal);
 }
 
 void EnemyBaseEntity::OnSelfDeath(const OnHitData& hit) {

@@ -1,4 +1,5 @@
 // The hero's answers to what the game asks of him. A request that he refuses is dropped without a word.
+#include "game/combat/streamer_buff_item.h"
 #include "game/events/hero_events.h"
 #include "game/events/level_events.h"
 #include "game/events/progress_events.h"
@@ -114,7 +115,9 @@ void ArdunEntity::OnHeroFullChasmEvent() {
 }
 
 void ArdunEntity::OnUseStreamerSuccessEvent() {
-  // TODO(StreamerBuffItem): plant the row of CurrentStreamerID at the feet, with the hero's rotation.
+  const DRStreamerBuff* row = MyGameEntry::MyDataTable->GetStreamerDR(MyGameEntry::MyGameData->CurrentStreamerID());
+  if (!row) return;
+  if (auto* banner = CreateItem<StreamerBuffItem>(FacingPose().At(FootPoint()))) banner->SetData(*row);
 }
 
 void ArdunEntity::OnRequestEatFoodEvent(const RequestEatFoodEventArgs& food) {

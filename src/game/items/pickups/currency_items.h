@@ -1,0 +1,87 @@
+// Gold and diamonds on their way to the purse. A block waits for the hero's touch; a burst flies to him by itself.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/text/text.h"
+#include "game/items/effects/timed_effect_item.h"
+#include "game/services/collider_listener.h"
+
+namespace qv {
+
+// It credits its amount exactly once: when the first piece arrives, or else when it goes back to its pool.
+class CurrencyFragmentItem : public ItemBase {
+ public:
+  void Describe(Fields& fields) override;
+  // The pieces fly to whom the camera follows. Without anyone, the amount is credited at once.
+  void SetData(int count);
+
+ private:
+  virtual void Credit(int count) = 0;
+
+  void OnUnspawn() override;
+  void AddReward();
+  void Scatter(RigidBody& piece);
+  Routine Fly(RigidBody& piece);
+  Routine ExcuteFadeCount();
+
+  Ref<SceneObject> m_goEffect;  // the pieces are the bodies below it
+  Ref<SceneObject> m_tfPowerPoint;
+  Ref<TextMesh> m_txtCount;
+  EffectSound m_sound;
+  float m_minPower = 0;
+  float m_maxPower = 0;
+  // A piece flies freely for a time between these two, and then homes in for m_followTime at most.
+  float m_minFollowTime = 0;
+  float m_maxFollowTime = 0;
+  float m_followTime = 0.3f;
+  float m_gravity = 1;
+  float m_drag = 1;
+  float m_minDistance = 0.5f;
+
+  Ref<SceneObject> m_tfFollowTarget;
+  int m_count = 0;  // not yet credited
+};
+
+class GoldFragmentItem : public CurrencyFragmentItem {
+  void Credit(int count) override;
+};
+
+class DiamondFragmentItem : public CurrencyFragmentItem {
+  void Credit(int count) override;
+};
+
+// It credits nothing itself, so one that the hero leaves behind is lost.
+class CurrencyBlockItem : public ItemBase {
+ public:
+  void Describe(Fields& fields) override;
+  void SetData(int count);
+  int Count() const { return m_count; }
+
+ private:
+  virtual void Burst(int count) = 0;
+
+  void OnSpawn() override;
+  void OnUnspawn() override;
+  void OnTouch(Collider& other);
+
+  Ref<ColliderListener> m_cl;
+  Ref<Collider> m_collider;
+  std::vector<Ref<SceneObject>> m_allFragments;
+  Ref<TextMesh> m_txtCount;
+  EffectSound m_sound;
+  float m_randomDistance = 0.3f;
+  float m_randomOffset = 0;
+  int m_count = 0;
+};
+
+class GoldBlockItem : public CurrencyBlockItem {
+  void Burst(int count) override { ShowEffect<GoldFragmentItem>({Position()}, count); }
+};
+
+class DiamondBlockItem : public CurrencyBlockItem {
+  void Burst(int count) override { ShowEffect<DiamondFragmentItem>({Position()}, count); }
+};
+
+}  // namespace qv

@@ -1,0 +1,209 @@
+// Rewards, from the kill or the box to the purse and the hero.
+#include "engine/core/assets.h"
+#include "engine/scene/object_tree.h"
+#include "game/combat/battle_component.h"
+#include "game/combat/streamer_buff_item.h"
+#include "game/events/combat_events.h"
+#include "game/events/hero_events.h"
+#include "game/events/level_events.h"
+#include "game/events/progress_events.h"
+#include "game/events/prop_events.h"
+#include "game/events/scene_events.h"
+#include "game/events/ui_events.h"
+#include "game/items/pickups/currency_items.h"
+#include "game/items/pickups/equipment_items.h"
+#include "game/items/pickups/food_item.h"
+#include "game/items/pickups/random_map_boxes.h"
+#include "game/items/pickups/soul_items.h"
+#include "game/proving_ground.h"
+#include "game/savedata/game_data_component.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+namespace {
+
+using enum BattleSoulBallType;
+
+constexpr int kBullKing = 20009;
+
+class Pickups : public ProvingGround {
+ protected:
+  static GameDataComponent& Save() { return *MyGameEntry::MyGameData; }
+  static BattleComponent& Battle() { return *MyGameEntry::MyBattle; }
+  static DataTableCacheComponent& Tables() { return *MyGameEntry::MyDataTable; }
+
+  static SceneObject& Place(const std::string& name, Vec2 position) {
+    return Assets::Get().Load<Template>("Templates/Level/" + name + ".prefab")->Instantiate(nullptr, position);
+  }
+  // Waits for the drop to settle, uses it, and lets the hero finish.
+  void UseWhatIsAtHand() {
+    StepSeconds(1);
+    Fire(TryEnableFunctionObjectEventArgs{});
+    StepSeconds(4);
+  }
+  static void PlantBanner(int id) { ShowEffect<StreamerBuffItem>({{1, 0}}, *Tables().GetStreamerDR(id)); }
+};
+
+TEST_F(Pickups, ABurstCreditsOnceWhetherItArrivesOrIsCutShort) {
+  const int gold = Save().GoldValue();
+  const int diamonds = Save().DiamondValue();
+  const EventCounter<AddGoldValueEventArgs> credits;
+  ShowEffect<GoldFragmentItem>({{5, 1}}, 17);
+  StepSeconds(0.3f);
+  EXPECT_EQ(credits.Count, 0);
+  StepUntil([&] { return credits.Count > 0; });
+  EXPECT_EQ(ItemsOut<GoldFragmentItem>().size(), 1u) << "the first piece pays, not the end of the burst";
+  StepSeconds(2);
+  EXPECT_TRUE(ItemsOut<GoldFragmentItem>().empty());
+
+  ShowEffect<GoldFragmentItem>({{5, 1}}, 100);
+  ShowEffect<DiamondFragmentItem>({{5, 1}}, 3);
+  Game().ChangeScene(kSceneId);
+  StepSeconds(2);
+  EXPECT_EQ(credits.Count, 2);
+  EXPECT_EQ(Save().GoldValue(), gold + 117);
+  EXPECT_EQ(Save().DiamondValue(), diamonds + 3);
+}
+
+TEST_F(Pickups, BlocksAreSplitAndWaitForTheHero) {
+  const int gold = Save().GoldValue();
+  int& limit = Tables().Editable(Tables().GameConfig).OneGoldBlockMaxValue;
+  limit = 100;
+  BattleComponent::DropGoldBlock(250, {6, 1});
+  limit = 0;
+  BattleComponent::DropGoldBlock(400, {6, 1});
+  StepSeconds(3);
+  std::vector<int> counts;
+  for (const auto* block : ItemsOut<GoldBlockItem>()) counts.push_back(block->Count());
+  EXPECT_THAT(counts, testing::UnorderedElementsAre(100, 100, 50, 400));
+  EXPECT_EQ(Save().GoldValue(), gold);
+
+  PlaceHero({6, 1});
+  StepSeconds(3);
+  EXPECT_EQ(Save().GoldValue(), gold + 650);
+
+  BattleComponent::DropGoldBlock(5, {-10, -1});  // inside the floor
+  StepSeconds(3);
+  EXPECT_EQ(Save().GoldValue(), gold + 655);
+}
+
+TEST_F(Pickups, ASoulBallIsGrantedOnceAndFoodHeals) {
+  BattleComponent::DropOutSoulBall(Guard, {0.2f, 1});
+  EXPECT_EQ(Battle().GetSoulBallCached(Guard), 1);
+  StepSeconds(1);
+  Fire(TryEnableFunctionObjectEventArgs{});
+  StepUntil([] { return Save().GetCurrentSoulBallCount(Guard) > 0; });
+  ItemsOut<SoulBallItem>().at(0)->EnableProp();
+  StepSeconds(3);
+  EXPECT_EQ(Save().GetCurrentSoulBallCount(Guard), 1);
+  EXPECT_EQ(Battle().GetSoulBallCached(Guard), 0);
+
+  Hero().SetCurrentHp(1);
+  BattleComponent::DropOutFood({.FoodIndex = 2, .ValuePercent = 0.5f}, {0.2f, 1});
+  UseWhatIsAtHand();
+  EXPECT_EQ(Hero().CurrentHp(), 1 + RoundToInt(0.5f * Hero().HpValue()));
+  EXPECT_TRUE(ItemsOut<FoodItem>().empty());
+}
+
+TEST_F(Pickups, KillsPayUpToTheSoulBallLimitAndAreCounted) {
+  DRScene& scene = Tables().Editable(Tables().GetCurrentScene());
+  scene.Map = MapType::Battle;
+  scene.EnableBattleCounter = scene.DropOutSoulBall = true;
+  DREnemyBaseProperty& row = Tables().Editable(Tables().GetEnemyBaseProperty(kBullKing));
+  row.HasGoldProbability = 1;
+  row.MinGoldCount = row.MaxGoldCount = 10;
+  row.BattlePropProbabilitySet = {{Violent, 1}};
+  const int gold = Save().GoldValue();
+  const int limit = BattleComponent::GetCurrentAllowMaxSoulBall(Violent);
+
+  ObjectBaseEntity& enemy = Spawn(kBullKing, {20, 0});
+  const int kills = limit + 3;
+  for (int i = 0; i < kills; ++i) Fire(KillEnemySuccessEventArgs{.Enemy = &enemy});
+  EXPECT_EQ(Battle().GetSoulBallCached(Violent), limit);
+  EXPECT_EQ(Battle().GetSoulBallCached(Guard), 3) << "with nothing left to draw, the owed kinds drop";
+  StepSeconds(2);
+  EXPECT_EQ(Save().GoldValue(), gold + 10 * kills);
+
+  Fire(HeroDeadStartEventArgs{.Attacker = &enemy, .Hero = &Hero()});
+  Fire(SaveGameDataEventArgs{});
+  Battle().MyBattleData = {};
+  Battle().InitAllData();
+  EXPECT_EQ(Battle().GetDeadCount(kBullKing), kills);
+  EXPECT_EQ(Battle().GetKillHeroCount(kBullKing), 1);
+}
+
+TEST_F(Pickups, AnEnemysRedSoulReachesThePortalOnce) {
+  SceneObject& portal = SceneObject::Create("Portal");
+  portal.SetPosition({-150, 20});
+  MyGameEntry::MyGameSceneSetting->Portal = &portal;
+  const EventCounter<RedSoulEnterPortalSuccessEventArgs> arrivals;
+  Spawn(kBullKing, {6, 0}).ApplyDamage({.Attacker = &Hero(), .DamageValue = 1e6f});
+  StepSeconds(6);
+  EXPECT_EQ(arrivals.Count, 1);
+  EXPECT_TRUE(ItemsOut<RedSoulItem>().empty());
+}
+
+TEST_F(Pickups, AStandOffersEveryOwnedWeaponAndKeepsIt) {
+  Place("WeaponStand", {10, 0});
+  Fire(RequestStartSceneObjectBehaviourEventArgs{});
+  const std::size_t owned = ItemsOut<WeaponsItem>().size();
+  Save().AddHeroWeapon(HeroWeaponsType::Hammer);
+  const std::vector<WeaponsItem*> row = ItemsOut<WeaponsItem>();
+  ASSERT_EQ(row.size(), owned + 1);
+  const auto hammer = std::ranges::find(row, HeroWeaponsType::Hammer, &WeaponsItem::HeroWeapon);
+  PlaceHero({(*hammer)->Position().x, 1});
+  UseWhatIsAtHand();
+  EXPECT_EQ(Save().CurrentWeapon(), HeroWeaponsType::Hammer);
+  EXPECT_EQ(ItemsOut<WeaponsItem>().size(), row.size());
+
+  const EventCounter<RequestPickUpBattlePropEventArgs> pickUps;
+  const EventCounter<RequestShowTipEventArgs> tips;
+  UseWhatIsAtHand();
+  EXPECT_EQ(pickUps.Count, 0);
+  EXPECT_EQ(tips.Count, 1);
+}
+
+TEST_F(Pickups, TheRewardBoxOpensOnceWhenEveryRedSoulIsIn) {
+  auto& box = Place("RewardBox", {0, 0}).Get<RandomMapBox>();
+  MyGameEntry::MyGameSceneSetting->TotalRedSoulCount = 1;
+  box.SetData();
+  UseWhatIsAtHand();
+  EXPECT_FALSE(box.Open());
+
+  MyGameEntry::MyGameSceneSetting->RedSoulCount = 1;
+  UseWhatIsAtHand();
+  EXPECT_TRUE(box.Open());
+  const std::size_t balls = ItemsOut<SoulBallItem>().size();
+  EXPECT_GE(balls, 1u);
+  box.EnableProp();
+  EXPECT_EQ(ItemsOut<SoulBallItem>().size(), balls);
+}
+
+TEST_F(Pickups, ABannerBuffsOnlyWhileTheHeroIsNearAndItStands) {
+  constexpr int kFury = 3;
+  const float plain = Hero().AttackValue();
+  PlantBanner(kFury);
+  for (const float x : {0.f, 12.f, 0.f}) {
+    PlaceHero({x, 1});
+    Step(5);
+    EXPECT_EQ(Hero().AttackValue() > plain, x == 0) << x;
+  }
+  StepSeconds(Tables().GetStreamerDR(kFury)->LiveTime + 3);
+  EXPECT_EQ(Hero().AttackValue(), plain);
+  EXPECT_TRUE(ItemsOut<StreamerBuffItem>().empty());
+}
+
+TEST_F(Pickups, TheBannerOfReturnRevivesWithItsShareAndIsSpent) {
+  PlantBanner(1);
+  Step(5);
+  Hero().ApplyDamage({.DamageValue = 1e6f});
+  ASSERT_TRUE(Hero().IsDeath());
+  StepUntil([] { return !Hero().IsDeath(); });
+  EXPECT_NEAR(Hero().CurrentHp(), Hero().HpValue() / 2, 1);
+  StepSeconds(2);
+  EXPECT_TRUE(ItemsOut<StreamerBuffItem>().empty());
+}
+
+}  // namespace
+}  // namespace qv
