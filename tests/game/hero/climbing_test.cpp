@@ -164,8 +164,6 @@ TEST_F(HeroClimbing, RandomInputAndBlowsNeverLeaveHimStuckOrInsideAWall) {
     };
     EXPECT_TRUE(StepUntil(isAtRest, 600)) << where();
   }
-  // TODO(FsmHeroLanding): drop this check once the dive and the hit effects exist.
-  EXPECT_THAT(Game().TakeErrors(), testing::Each(testing::ContainsRegex("no state for Landing|has no template")));
 }
 
 }  // namespace

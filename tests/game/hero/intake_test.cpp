@@ -74,7 +74,6 @@ TEST_F(HeroIntake, ABreakThrowsHimByItsLevelAndSide) {
 }
 
 TEST_F(HeroIntake, OnlyAFreshGuardParriesAndOnlyToTheFront) {
-  if (!Hero().GetFsm(Defend)) GTEST_SKIP();  // TODO(FsmHeroDefend): drop this line.
   Foe& front = AddFoe({1.5f, 0});
   Foe& behind = AddFoe({-1.5f, 0});
   Hold(Key::L);

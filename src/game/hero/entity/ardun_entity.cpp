@@ -60,7 +60,6 @@ void ArdunEntity::OnShow(const UserData& userData) {
   InputData().InputVerticalEvent.Add(&m_interActives, &InterActiveTracker::OnVerticalValueChangedEvent);
   AnswerEquipmentRequests();
   AnswerRequests();
-  // TODO(HeroBattleColliderItem): take the hit boxes, as CurrentBattleCollision.
   BuildStates();
   MyGameEntry::Base->AddUpdateEndEvent(kUpdatePriority, {this, &ArdunEntity::OnUpdateEvent});
   MyGameEntry::Base->AddFixedUpdateStartEvent(kFixedUpdatePriority, {this, &ArdunEntity::OnFixedUpdateEvent});

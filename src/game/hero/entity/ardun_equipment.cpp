@@ -5,6 +5,7 @@
 #include "game/events/progress_events.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/states/hero_states.h"
+#include "game/hero_combat/fsm_hero_weapon_base_attack.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/sound_cue.h"
 #include "game/tables/data_table_cache_component.h"
@@ -45,7 +46,10 @@ void ArdunEntity::AnswerEquipmentRequests() {
   On<RequestSwitchCurrentWeaponEventArgs>(&ArdunEntity::SwitchWeapon);
   On<RequestSetHeroSkillEventArgs>([this](const auto& request) { SetSkill(request.Skill); });
   On<RequestCheckHeroPropertyEventArgs>(&ArdunEntity::UpdateCurrentHp);
-  // TODO(FsmHeroWeaponBaseAttack): on RequestHeroUpdateBattlePropertyValueEventArgs, UpdateBattlePropertyValue.
+  // The other attacks load their values when they are entered.
+  On<RequestHeroUpdateBattlePropertyValueEventArgs>([this] {
+    if (auto* attack = dynamic_cast<FsmHeroWeaponBaseAttack*>(CurrentMontionFsm.Get())) attack->UpdateBattlePropertyValue();
+  });
 }
 
 const HeroStateTable& ArdunEntity::AddWeaponFsm(HeroWeaponsType weapon) {

@@ -1,5 +1,7 @@
 #include "game/hero/states/hero_states.h"
 
+#include "game/hero_combat/combat_states.h"
+
 namespace qv {
 
 void AddMotionStates(HeroStateTable& states) {
@@ -20,16 +22,22 @@ void AddMotionStates(HeroStateTable& states) {
   AddPropStates(states);
   AddSeatStates(states);
   AddPortalStates(states);
-
-  // TODO(FsmHeroLeg): the kicks, the spins and the diving attack.
+  AddKickAndSpinStates(states);
+  AddDiveStates(states);
 }
 
 void AddWeaponStates(HeroStateTable& states, HeroWeaponsType weapon) {
-  // TODO(FsmHeroWeaponBaseAttack): each weapon's states.
+  switch (weapon) {
+    case HeroWeaponsType::GongFu: return AddBareHandStates(states);
+    case HeroWeaponsType::Mitts:
+    case HeroWeaponsType::Pistol:
+    case HeroWeaponsType::Bow: return;  // TODO(FsmHeroPistolAttack): the ranged weapons.
+    default: return AddMeleeStates(states, weapon);
+  }
 }
 
 void AddSkillState(HeroStateTable& states, HeroSkillType skill) {
-  // TODO(FsmHeroSkillDash): each skill's state.
+  if (skill == HeroSkillType::Dash) AddDashState(states);  // TODO(FsmHeroSkillPull): the other skills.
 }
 
 }  // namespace qv

@@ -1,0 +1,204 @@
+#include "game/hero_combat/fsm_hero_weapon_base_attack.h"
+
+#include <algorithm>
+
+#include "game/combat/battle_component.h"
+#include "game/savedata/game_data_component.h"
+#include "game/services/sound_cue.h"
+#include "game/tables/data_table_cache_component.h"
+
+namespace qv {
+namespace {
+
+constexpr float kSeriesAttackCDTime = 0.5f;
+// Keeps that limit inclusive on a clock that counts in floats.
+constexpr float kClockSlack = 0.001f;
+// The room that a step needs, in body widths.
+constexpr float kStepReach = 2;
+constexpr float kShortStepReach = 1;
+
+}  // namespace
+
+int PlayWeaponSound(const HeroBaseEntity& hero, const AttackSound& sound) {
+  const std::string path = fmt::format("Sounds/Attacks/Hero/{}{}", EnumName(hero.CurrentWeapon()), sound.File);
+  return SoundCue{.Path = path, .StartTime = sound.StartTime, .Volume = sound.Volume}.Play(hero.Position());
+}
+
+FsmHeroWeaponBaseAttack::FsmHeroWeaponBaseAttack(const HeroStateSetup& setup, AttackMove move)
+    : FsmHeroLogicBase(setup), m_move(std::move(move)) {}
+
+void FsmHeroWeaponBaseAttack::OnEnter() {
+  Hero().Status = BattleObjectStatusType::ReadyAttack;
+  EnableNextAttackInput = NextAttackInputed = ExcuteNextAttack = false;
+  EnableMove = true;
+  AttackID = MyGameEntry::MyBattle->AttackID();
+  m_attackIndex = 0;
+  UpdateBattlePropertyValue();
+  m_effectObject = fmt::format("{}_Effect", EnumName(Hero().CurrentWeapon()));
+  Animation().AnimationStartUpdateEventCallBack.Add(this,
+                                                    &FsmHeroWeaponBaseAttack::OnAnimationStartUpdateEventCallBack);
+  Animation().AnimationEndUpdateEventCallBack.Add(this, &FsmHeroWeaponBaseAttack::ExcuteBattleAttack);
+}
+
+void FsmHeroWeaponBaseAttack::OnLeave(const FsmData& next) {
+  Hero().Status = BattleObjectStatusType::Null;
+  SoundCue::Stop(std::exchange(AttackSoundID, 0));
+  if (std::exchange(m_isAnnounced, false)) Hero().OnSelfEndAttack();
+}
+
+void FsmHeroWeaponBaseAttack::OnAnimationEvent(std::string_view key, float value) {
+  if (key == "MoveForward_X") MoveFeet(value);
+  if (key == "EnableMove") EnableMove = value != 0;
+  if (key == "ExcuteNextAttack") ExcuteNextAttack = true;
+  if (key == "EnableNextAttackInput") EnableNextAttackInput = true;
+  if (key == "ResetAttackID") AttackID = MyGameEntry::MyBattle->AttackID();
+  if (key == "AddAttackIndex") AddAttackIndex();
+  const auto sound = std::ranges::find(m_move.Sounds, key, &AttackSound::Event);
+  if (sound != m_move.Sounds.end()) PlaySound(*sound);
+}
+
+void FsmHeroWeaponBaseAttack::BeginSingle() {
+  PlayClip(AnimationName);
+  Announce();
+}
+
+void FsmHeroWeaponBaseAttack::BeginSeries() {
+  const bool goesOn = Clock::Time() - LeaveTimePoint <= kSeriesAttackCDTime + kClockSlack;
+  goesOn ? AddAttackCounter() : ResetAttackCounter();
+  PlayStep();
+  Announce();
+}
+
+void FsmHeroWeaponBaseAttack::Announce() {
+  m_isAnnounced = true;
+  Hero().OnSelfWillStartAttack(Hero().CurrentEnemy());
+  Hero().OnSelfBeginAttack();
+}
+
+void FsmHeroWeaponBaseAttack::NextStep() {
+  AddAttackCounter();
+  ResetForFollowUp();
+  PlayStep();
+}
+
+void FsmHeroWeaponBaseAttack::Repeat() {
+  ResetForFollowUp();
+  PlayClip(AnimationName);
+}
+
+void FsmHeroWeaponBaseAttack::ResetForFollowUp() {
+  AttackID = MyGameEntry::MyBattle->AttackID();
+  FaceInput();
+  NextAttackInputed = ExcuteNextAttack = false;
+}
+
+void FsmHeroWeaponBaseAttack::PlayStep() { PlayClip(fmt::format("{0}_{1}", AnimationName, m_attackCounter)); }
+
+void FsmHeroWeaponBaseAttack::PlayClip(std::string clip, bool loop) {
+  m_clip = std::move(clip);
+  PlayAnimation(m_clip, loop);
+}
+
+void FsmHeroWeaponBaseAttack::AddAttackCounter() {
+  m_attackCounter = (m_attackCounter + 1) % m_move.MaxAttackCounter;
+  m_attackIndex = 0;
+  UpdateBattlePropertyValue();
+}
+
+void FsmHeroWeaponBaseAttack::ResetAttackCounter() {
+  m_attackCounter = m_attackIndex = 0;
+  UpdateBattlePropertyValue();
+}
+
+void FsmHeroWeaponBaseAttack::AddAttackIndex() {
+  ++m_attackIndex;
+  UpdateBattlePropertyValue();
+}
+
+// A clip with more hits than its row repeats the last record.
+void FsmHeroWeaponBaseAttack::UpdateBattlePropertyValue() {
+  const auto hits = m_move.Hits(m_attackCounter);
+  if (!hits.empty()) m_battleValues = hits[std::min<std::size_t>(m_attackIndex, hits.size() - 1)];
+}
+
+bool FsmHeroWeaponBaseAttack::TryJumpOrTurn() {
+  if (!EnableMove) return false;
+  if (OnGround() && TryJump()) return true;
+  FaceInput();
+  return false;
+}
+
+bool FsmHeroWeaponBaseAttack::TryAnyJump() {
+  if (OnGround()) return !IsDownHeld() && TryJump();
+  return IsDownHeld() ? TryDive() : TryAirJump();
+}
+
+// The state stops the hero again in its next step, so each event moves him for one.
+void FsmHeroWeaponBaseAttack::MoveFeet(float pace) {
+  const bool mayMove = [this] {
+    switch (m_move.Feet) {
+      case Footwork::Step: return HasRoomToStep(Hero().Facing(), kStepReach);
+      case Footwork::ShortStep: return HasRoomToStep(Hero().Facing(), kShortStepReach);
+      case Footwork::StepBack: return Horizontal() != Hero().BodyDirection() && HasRoomToStep(-Hero().Facing(), kStepReach);
+      case Footwork::Lunge: return true;
+      case Footwork::None: break;
+    }
+    return false;
+  }();
+  if (mayMove) Move({Hero().BodyDirection() * Data().BattleMoveSpeed * FixedDeltaTime * pace, Hero().MoveVelocity.y});
+}
+
+bool FsmHeroWeaponBaseAttack::HasRoomToStep(Vec2 direction, float bodyWidths) const {
+  const float distance = bodyWidths * Hero().Width();
+  return Hero().CheckHorizontalDownGround(direction, distance, Hero().Height() / 2) &&
+         Hero().CapsuleCheckHorizontalDirectionEnemy(direction, distance, Hero().Position());
+}
+
+void FsmHeroWeaponBaseAttack::OnAnimationStartUpdateEventCallBack(std::string_view animation, std::string_view frame) {
+  Hero().ShowEffectSprites(m_effectObject, animation, frame);
+}
+
+void FsmHeroWeaponBaseAttack::ExcuteBattleAttack(std::string_view animation, std::string_view frame) {
+  if (!EnableAttack || Hero().CurrentStatus != Status) return;
+  const BattleAttackColliderData* box =
+      Animation().Clips().FindHitBox(animation, frame, EnumName(Hero().CurrentWeapon()));
+  Hero().Status = box ? BattleObjectStatusType::Attacking : BattleObjectStatusType::ReadyAttack;
+  if (box) MakeAttack(Hero()).Strike(Physics::Get().OverlapAll(Hero().HitBoxShape(*box), Hero().BattleCollision));
+}
+
+float FsmHeroWeaponBaseAttack::DamageRatio() const {
+  const GameDataComponent& saved = *MyGameEntry::MyGameData;
+  const HeroWeaponsType weapon = Hero().CurrentWeapon();
+  return MyGameEntry::MyDataTable->GetWeaponQualityDamageRatio(weapon, saved.GetWeaponQualityLevel(weapon)) +
+         saved.GetWeaponCurrentIntensifyAdvanceDamageRatio(weapon);
+}
+
+BattleAttackData FsmHeroWeaponBaseAttack::MakeAttack(IBattleObject& attackerChild) const {
+  using Property = BattleAttackPropertyType;
+  const auto factor = [](Property property) {
+    return 1 + MyGameEntry::MyGameData->BattleAttackPropertyAdvancePercent(property);
+  };
+  const BuffData buffs = Hero().Buffs();
+  BattleAttackValueData hit = m_battleValues;
+  hit.DamageValue *= factor(Property::Damage) + DamageRatio();
+  hit.SpasticityValue = hit.SpasticityValue * factor(Property::SpasticityAttack) + buffs.SpasticityDamageThresholdAttackBuff;
+  hit.BreakValue = hit.BreakValue * factor(Property::BreakAttack) + buffs.BreakDamageThresholdAttackBuff;
+  hit.VertigoValue = hit.VertigoValue * factor(Property::VertigoAttack) + buffs.VertigoDamageThresholdAttackBuff;
+  hit.RepelValue = hit.RepelValue * factor(Property::RepelAttack) + buffs.RepelDamageThresholdAttackBuff;
+  hit.CriticalProbability = hit.CriticalProbability * factor(Property::Critical) + buffs.CriticalValueBuff;
+  return {.AttackID = AttackID,
+          .AttackProperty = AttackProperty,
+          .AttackerChild = &attackerChild,
+          .AttackerOwner = &Hero(),
+          .AttackAnimationName = m_clip,
+          .AttackDamageRatio = 1,
+          .AttackType = AttackType,
+          .ContinueDamage = ContinueDamage,
+          .Origin = hit};
+}
+
+Pose FsmHeroWeaponBaseAttack::PoseAt(Vec2 local) const {
+  return Hero().FacingPose().At(Hero().ConverLocalPositionToWorldPosition(local));
+}
+
+}  // namespace qv
