@@ -138,48 +138,78 @@ const DRHeroBaseAttack& Row() { return *MyGameEntry::MyDataTable->HeroBaseAttack
 
 void AddBareHandStates(HeroStateTable& states) {
   states.Add<Combo>(Punch, "PunchAttack", kFist, kFoot,
-      AttackMove{.Name = "FsmHeroPunch", .Hits = HitsOf(Row().SeriesAttackProperty),
-                 .Sounds = {{"PunchAttack_0_Sound", "/PunchAttack_0.mp3", 0}, {"PunchAttack_2_Sound", "/PunchAttack_2.mp3", 0}}});
-  states.Add<FsmHeroWeaponBaseForwardAttack>(ForwardPunch, "PunchForwardAttack",
-      AttackMove{.Name = "FsmHeroPunchForward", .Hits = HitsOf(Row().ForwardPunchProperty),
+                    AttackMove{.Name = "FsmHeroPunch",
+                               .Hits = HitsOf(Row().SeriesAttackProperty),
+                               .Sounds = {{"PunchAttack_0_Sound", "/PunchAttack_0.mp3", 0},
+                                          {"PunchAttack_2_Sound", "/PunchAttack_2.mp3", 0}}});
+  states.Add<FsmHeroWeaponBaseForwardAttack>(
+      ForwardPunch, "PunchForwardAttack",
+      AttackMove{.Name = "FsmHeroPunchForward",
+                 .Hits = HitsOf(Row().ForwardPunchProperty),
                  .Sounds = {{"ForwardPunchAttack_Sound", "/ForwardPunchAttack.mp3", 0.02f}}});
   states.Add<FsmHeroUpPunch>(UpPunch, "UpPunchAttack",
-      AttackMove{.Name = "FsmHeroUpPunch", .Hits = HitsOf(Row().UpPunchProperty), .Feet = Footwork::None,
-                 .Sounds = {{"UpPunchAttack_Sound", "/UpPunchAttack.mp3", 0}}});
-  states.Add<FsmHeroWeaponBaseCrouchPunchAttack>(CrouchPunch, "CrouchPunchAttack",
-      AttackMove{.Name = "FsmHeroCrouchPunch", .Hits = HitsOf(Row().CrouchPunchProperty), .Feet = Footwork::None,
+                             AttackMove{.Name = "FsmHeroUpPunch",
+                                        .Hits = HitsOf(Row().UpPunchProperty),
+                                        .Feet = Footwork::None,
+                                        .Sounds = {{"UpPunchAttack_Sound", "/UpPunchAttack.mp3", 0}}});
+  states.Add<FsmHeroWeaponBaseCrouchPunchAttack>(
+      CrouchPunch, "CrouchPunchAttack",
+      AttackMove{.Name = "FsmHeroCrouchPunch",
+                 .Hits = HitsOf(Row().CrouchPunchProperty),
+                 .Feet = Footwork::None,
                  .Sounds = {{"CrouchPunchAttack_Sound", "/CrouchPunchAttack.mp3"}}});
-  states.Add<FsmHeroWeaponBaseJumpAttack>(JumpPunch, "JumpPunchAttack",
-      AttackMove{.Name = "FsmHeroJumpPunch", .Hits = HitsOf(Row().JumpPunchProperty), .MaxAttackCounter = 2, .Feet = Footwork::None,
+  states.Add<FsmHeroWeaponBaseJumpAttack>(
+      JumpPunch, "JumpPunchAttack",
+      AttackMove{.Name = "FsmHeroJumpPunch",
+                 .Hits = HitsOf(Row().JumpPunchProperty),
+                 .MaxAttackCounter = 2,
+                 .Feet = Footwork::None,
                  .Sounds = {{"JumpPunchAttack_0_Sound", "/JumpPunchAttack_0.mp3", kAirSoundStart, kAirVolume}}});
   states.Add<FsmHeroDefend>(Defend, "Defend", Guard{"FsmHeroDefend", "DefendIdle"});
-  states.Add<FsmHeroDefendCounterFire>(CounterFire, "DefendCounterFire", "FsmHeroDefendCounterFire", Row().DefendCounterFireProperty);
+  states.Add<FsmHeroDefendCounterFire>(CounterFire, "DefendCounterFire", "FsmHeroDefendCounterFire",
+                                       Row().DefendCounterFireProperty);
 }
 
 void AddKickAndSpinStates(HeroStateTable& states) {
   states.Add<Combo>(Leg, "LegAttack", kFoot, kFist,
-      AttackMove{.Name = "FsmHeroLeg", .Hits = HitsOf(Row().SeriesLegProperty), .MaxAttackCounter = 2, .Feet = Footwork::ShortStep,
-                 .Sounds = {{"LegAttack_0_Sound", "/LegAttack_0.mp3", 0}, {"LegAttack_1_Sound", "/LegAttack_1.mp3", 0}}});
-  states.Add<FsmHeroWeaponBaseForwardAttack>(ForwardLeg, "LegForwardAttack",
-      AttackMove{.Name = "FsmHeroLegForward", .Hits = HitsOf(Row().ForwardLegProperty),
+                    AttackMove{.Name = "FsmHeroLeg",
+                               .Hits = HitsOf(Row().SeriesLegProperty),
+                               .MaxAttackCounter = 2,
+                               .Feet = Footwork::ShortStep,
+                               .Sounds = {{"LegAttack_0_Sound", "/LegAttack_0.mp3", 0},
+                                          {"LegAttack_1_Sound", "/LegAttack_1.mp3", 0}}});
+  states.Add<FsmHeroWeaponBaseForwardAttack>(
+      ForwardLeg, "LegForwardAttack",
+      AttackMove{.Name = "FsmHeroLegForward",
+                 .Hits = HitsOf(Row().ForwardLegProperty),
                  .Sounds = {{"ForwardLegAttack_Sound", "/ForwardLegAttack.mp3", 0.04f}}});
   states.Add<FsmHeroUpLeg>(UpLeg, "UpLegAttack",
-      AttackMove{.Name = "FsmHeroUpLeg", .Hits = HitsOf(Row().UpLegProperty), .Feet = Footwork::None,
-                 .Sounds = {{"UpLegAttack_Sound", "/UpLegAttack.mp3", 0}}});
-  states.Add<FsmHeroWeaponBaseCrouchLegAttack>(CrouchLeg, "CrouchLegAttack",
-      AttackMove{.Name = "FsmHeroCrouchLeg", .Hits = HitsOf(Row().CrouchLegProperty), .Feet = Footwork::None,
+                           AttackMove{.Name = "FsmHeroUpLeg",
+                                      .Hits = HitsOf(Row().UpLegProperty),
+                                      .Feet = Footwork::None,
+                                      .Sounds = {{"UpLegAttack_Sound", "/UpLegAttack.mp3", 0}}});
+  states.Add<FsmHeroWeaponBaseCrouchLegAttack>(
+      CrouchLeg, "CrouchLegAttack",
+      AttackMove{.Name = "FsmHeroCrouchLeg",
+                 .Hits = HitsOf(Row().CrouchLegProperty),
+                 .Feet = Footwork::None,
                  .Sounds = {{"CrouchLegAttack_Sound", "/CrouchLegAttack.mp3"}}});
-  states.Add<FsmHeroWeaponBaseJumpAttack>(JumpLeg, "JumpLegAttack",
-      AttackMove{.Name = "FsmHeroJumpLeg", .Hits = HitsOf(Row().JumpLegProperty), .Feet = Footwork::None,
+  states.Add<FsmHeroWeaponBaseJumpAttack>(
+      JumpLeg, "JumpLegAttack",
+      AttackMove{.Name = "FsmHeroJumpLeg",
+                 .Hits = HitsOf(Row().JumpLegProperty),
+                 .Feet = Footwork::None,
                  .Sounds = {{"JumpLegAttack_0_Sound", "/JumpLegAttack_0.mp3", kAirSoundStart, kAirVolume},
                             {"JumpLegAttack_1_Sound", "/JumpLegAttack_1.mp3", kAirSoundStart, kAirVolume},
                             {"JumpLegAttack_2_Sound", "/JumpLegAttack_2.mp3", kAirSoundStart, kAirVolume}}});
   states.Add<Spin>(RotatePunch, "RotatePunchAttack",
-      AttackMove{.Name = "FsmHeroRotatePunch", .Hits = HitsOf(Row().RotatePunchProperty),
-                 .Sounds = {{"RotatePunchAttack_Sound", "/RotatePunchAttack.mp3", 0}}});
+                   AttackMove{.Name = "FsmHeroRotatePunch",
+                              .Hits = HitsOf(Row().RotatePunchProperty),
+                              .Sounds = {{"RotatePunchAttack_Sound", "/RotatePunchAttack.mp3", 0}}});
   states.Add<Spin>(RotateLeg, "RotateLegAttack",
-      AttackMove{.Name = "FsmHeroRotateLeg", .Hits = HitsOf(Row().RotateLegProperty),
-                 .Sounds = {{"RotateLegAttack_Sound", "/RotateLegAttack.mp3", 0.03f}}});
+                   AttackMove{.Name = "FsmHeroRotateLeg",
+                              .Hits = HitsOf(Row().RotateLegProperty),
+                              .Sounds = {{"RotateLegAttack_Sound", "/RotateLegAttack.mp3", 0.03f}}});
 }
 
 }  // namespace qv

@@ -75,9 +75,11 @@ class FsmHeroLandDropGround : public FsmHeroWeaponBaseAttack {
 
 void AddDiveStates(HeroStateTable& states) {
   const DRHeroBaseAttack& row = *MyGameEntry::MyDataTable->HeroBaseAttack;
-  states.Add<FsmHeroLanding>(ObjectMotionStatusType::Landing, "Landing",
+  states.Add<FsmHeroLanding>(
+      ObjectMotionStatusType::Landing, "Landing",
       AttackMove{.Name = "FsmHeroLanding", .Hits = HitsOf(row.LandingProperty), .Feet = Footwork::None});
-  states.Add<FsmHeroLandDropGround>(ObjectMotionStatusType::LandDropGround, "LandDropGround",
+  states.Add<FsmHeroLandDropGround>(
+      ObjectMotionStatusType::LandDropGround, "LandDropGround",
       AttackMove{.Name = "FsmHeroLandDropGround", .Hits = HitsOf(row.LandDropGroundProperty)});
 }
 

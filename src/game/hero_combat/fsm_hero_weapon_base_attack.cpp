@@ -139,7 +139,8 @@ void FsmHeroWeaponBaseAttack::MoveFeet(float pace) {
     switch (m_move.Feet) {
       case Footwork::Step: return HasRoomToStep(Hero().Facing(), kStepReach);
       case Footwork::ShortStep: return HasRoomToStep(Hero().Facing(), kShortStepReach);
-      case Footwork::StepBack: return Horizontal() != Hero().BodyDirection() && HasRoomToStep(-Hero().Facing(), kStepReach);
+      case Footwork::StepBack:
+        return Horizontal() != Hero().BodyDirection() && HasRoomToStep(-Hero().Facing(), kStepReach);
       case Footwork::Lunge: return true;
       case Footwork::None: break;
     }
@@ -181,7 +182,8 @@ BattleAttackData FsmHeroWeaponBaseAttack::MakeAttack(IBattleObject& attackerChil
   const BuffData buffs = Hero().Buffs();
   BattleAttackValueData hit = m_battleValues;
   hit.DamageValue *= factor(Property::Damage) + DamageRatio();
-  hit.SpasticityValue = hit.SpasticityValue * factor(Property::SpasticityAttack) + buffs.SpasticityDamageThresholdAttackBuff;
+  hit.SpasticityValue =
+      hit.SpasticityValue * factor(Property::SpasticityAttack) + buffs.SpasticityDamageThresholdAttackBuff;
   hit.BreakValue = hit.BreakValue * factor(Property::BreakAttack) + buffs.BreakDamageThresholdAttackBuff;
   hit.VertigoValue = hit.VertigoValue * factor(Property::VertigoAttack) + buffs.VertigoDamageThresholdAttackBuff;
   hit.RepelValue = hit.RepelValue * factor(Property::RepelAttack) + buffs.RepelDamageThresholdAttackBuff;

@@ -85,9 +85,12 @@ class FsmHeroWeaponBaseAttack : public FsmHeroLogicBase {
   void ExcuteBattleAttack(std::string_view animation, std::string_view frame);
 
   const AttackMove m_move;
-  BattleAttackValueData m_battleValues{
-      .DamageValue = 10, .SpasticityValue = 10, .BreakValue = 40, .VertigoValue = 20, .RepelValue = 20,
-      .BattleAttackLevel = 1};
+  BattleAttackValueData m_battleValues{.DamageValue = 10,
+                                       .SpasticityValue = 10,
+                                       .BreakValue = 40,
+                                       .VertigoValue = 20,
+                                       .RepelValue = 20,
+                                       .BattleAttackLevel = 1};
   // The step of the series, and the hit within it.
   int m_attackCounter = 0;
   int m_attackIndex = 0;

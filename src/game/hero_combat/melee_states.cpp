@@ -77,7 +77,8 @@ void Add(HeroStateTable& states, HeroWeaponsType weapon, const auto& row, MeleeW
   for (const ObjectMotionStatusType status : {CrouchPunch, JumpPunch, UpPunch}) states.Share(status, series);
   states.Add<FsmHeroWeaponBaseForwardAttack>(ForwardPunch, name + "ForwardAttack", moves.Forward);
   states.Add<FsmHeroDefend>(Defend, name + "Defend", moves.Defence);
-  states.Add<FsmHeroDefendCounterFire>(CounterFire, name + "DefendCounterFire", moves.Counter, row.DefendCounterFireProperty);
+  states.Add<FsmHeroDefendCounterFire>(CounterFire, name + "DefendCounterFire", moves.Counter,
+                                       row.DefendCounterFireProperty);
 }
 
 }  // namespace
@@ -87,43 +88,49 @@ void AddMeleeStates(HeroStateTable& states, HeroWeaponsType weapon) {
   switch (weapon) {
     case HeroWeaponsType::DestroySword:
       return Add(states, weapon, *tables.HeroDestroySwordAttack,
-          {.Series = {.Name = "FsmHeroDestroySwordAttack", .MaxAttackCounter = 4, .Sounds = {kAttack0, kAttack2, kAttack3, kWind}},
-           .Forward = {.Name = "FsmHeroDestroySwordForwardAttack", .Sounds = {kForward}},
-           .Defence = {"FsmHeroDestroySwordDefend", "DestroySwordDefendIdle"},
-           .Counter = "FsmHeroDestroySwordDefendCounterFire"});
+                 {.Series = {.Name = "FsmHeroDestroySwordAttack",
+                             .MaxAttackCounter = 4,
+                             .Sounds = {kAttack0, kAttack2, kAttack3, kWind}},
+                  .Forward = {.Name = "FsmHeroDestroySwordForwardAttack", .Sounds = {kForward}},
+                  .Defence = {"FsmHeroDestroySwordDefend", "DestroySwordDefendIdle"},
+                  .Counter = "FsmHeroDestroySwordDefendCounterFire"});
     case HeroWeaponsType::Hammer:
       return Add<FsmHeroHammerAttack>(states, weapon, *tables.HeroHammerAttack,
-          {.Series = {.Name = "FsmHeroHammerAttack", .Sounds = {kAttack0}},
-           .Forward = {.Name = "FsmHeroHammerForwardAttack", .Sounds = {kForward}},
-           .Defence = {"FsmHeroHammerDefend", "HammerDefendIdle"},
-           .Counter = "FsmHeroHammerDefendCounterFire"});
+                                      {.Series = {.Name = "FsmHeroHammerAttack", .Sounds = {kAttack0}},
+                                       .Forward = {.Name = "FsmHeroHammerForwardAttack", .Sounds = {kForward}},
+                                       .Defence = {"FsmHeroHammerDefend", "HammerDefendIdle"},
+                                       .Counter = "FsmHeroHammerDefendCounterFire"});
     case HeroWeaponsType::DoubleSword:
       return Add(states, weapon, *tables.HeroDoubleSwordAttack,
-          {.Series = {.Name = "FsmHeroDoubleSwordAttack", .Sounds = {kAttack0, kAttack1, kAttack2}},
-           .Forward = {.Name = "FsmHeroDoubleSwordForwardAttack", .Sounds = {kQuietForward}},
-           .Defence = {"FsmHeroDoubleSwordDefend", "DoubleSwordDefendIdle"},
-           .Counter = "FsmHeroDoubleSwordDefendCounterFire"});
+                 {.Series = {.Name = "FsmHeroDoubleSwordAttack", .Sounds = {kAttack0, kAttack1, kAttack2}},
+                  .Forward = {.Name = "FsmHeroDoubleSwordForwardAttack", .Sounds = {kQuietForward}},
+                  .Defence = {"FsmHeroDoubleSwordDefend", "DoubleSwordDefendIdle"},
+                  .Counter = "FsmHeroDoubleSwordDefendCounterFire"});
     case HeroWeaponsType::ShieldSword:
       return Add(states, weapon, *tables.HeroShieldSwordAttack,
-          {.Series = {.Name = "FsmHeroShieldSwordAttack", .Sounds = {kAttack0, kAttack2}},
-           .Forward = {.Name = "FsmHeroShieldSwordForwardAttack", .Sounds = {kForward}},
-           .Defence = {"FsmHeroShieldSwordDefend", "ShieldSwordDefendIdle"},
-           .Counter = "FsmHeroShieldSwordDefendCounterFire"});
+                 {.Series = {.Name = "FsmHeroShieldSwordAttack", .Sounds = {kAttack0, kAttack2}},
+                  .Forward = {.Name = "FsmHeroShieldSwordForwardAttack", .Sounds = {kForward}},
+                  .Defence = {"FsmHeroShieldSwordDefend", "ShieldSwordDefendIdle"},
+                  .Counter = "FsmHeroShieldSwordDefendCounterFire"});
     case HeroWeaponsType::Sword:
       return Add(states, weapon, *tables.HeroSwordAttack,
-          {.Series = {.Name = "FsmHeroSwordAttack", .Sounds = {kAttack0, StartingAt(0, kAttack1), kAttack2}},
-           .Forward = {.Name = "FsmHeroSwordForwardAttack", .Sounds = {kForward}},
-           .Defence = {"FsmHeroSwordDefend", "SwordDefendIdle", 0},
-           .Counter = "FsmHeroSwordDefendCounterFire"});
+                 {.Series = {.Name = "FsmHeroSwordAttack", .Sounds = {kAttack0, StartingAt(0, kAttack1), kAttack2}},
+                  .Forward = {.Name = "FsmHeroSwordForwardAttack", .Sounds = {kForward}},
+                  .Defence = {"FsmHeroSwordDefend", "SwordDefendIdle", 0},
+                  .Counter = "FsmHeroSwordDefendCounterFire"});
     case HeroWeaponsType::Nunchakus:
       return Add(states, weapon, *tables.HeroNunchakusAttack,
-          {.Series = {.Name = "FsmHeroNunchakusAttack", .Sounds = {kAttack0, kAttack1, kAttack2, kAttack3, kAttack4, kAttack5, kWind}},
-           .Forward = {.Name = "FsmHeroNunchakusForwardAttack", .Sounds = {kForward}},
-           .Defence = {"FsmHeroNunchakusDefend", "NunchakusDefendIdle"},
-           .Counter = "FsmHeroNunchakusDefendCounterFire"});
+                 {.Series = {.Name = "FsmHeroNunchakusAttack",
+                             .Sounds = {kAttack0, kAttack1, kAttack2, kAttack3, kAttack4, kAttack5, kWind}},
+                  .Forward = {.Name = "FsmHeroNunchakusForwardAttack", .Sounds = {kForward}},
+                  .Defence = {"FsmHeroNunchakusDefend", "NunchakusDefendIdle"},
+                  .Counter = "FsmHeroNunchakusDefendCounterFire"});
     case HeroWeaponsType::ThreeSticks:
-      return Add(states, weapon, *tables.HeroThreeSticksAttack,
-          {.Series = {.Name = "FsmHeroThreeSticksAttack", .Sounds = {StartingAt(0.03f, kAttack0), StartingAt(0.04f, kAttack1), StartingAt(0.03f, kAttack2)}},
+      return Add(
+          states, weapon, *tables.HeroThreeSticksAttack,
+          {.Series = {.Name = "FsmHeroThreeSticksAttack",
+                      .Sounds = {StartingAt(0.03f, kAttack0), StartingAt(0.04f, kAttack1),
+                                 StartingAt(0.03f, kAttack2)}},
            .Forward = {.Name = "FsmHeroThreeSticksForwardAttack", .Sounds = {kRotate, StartingAt(0.03f, kAttack0)}},
            .Defence = {"FsmHeroThreeSticksDefend", "ThreeSticksDefendIdle"},
            .Counter = "FsmHeroThreeSticksDefendCounterFire"});

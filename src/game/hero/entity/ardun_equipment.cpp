@@ -48,7 +48,8 @@ void ArdunEntity::AnswerEquipmentRequests() {
   On<RequestCheckHeroPropertyEventArgs>(&ArdunEntity::UpdateCurrentHp);
   // The other attacks load their values when they are entered.
   On<RequestHeroUpdateBattlePropertyValueEventArgs>([this] {
-    if (auto* attack = dynamic_cast<FsmHeroWeaponBaseAttack*>(CurrentMontionFsm.Get())) attack->UpdateBattlePropertyValue();
+    if (auto* attack = dynamic_cast<FsmHeroWeaponBaseAttack*>(CurrentMontionFsm.Get()))
+      attack->UpdateBattlePropertyValue();
   });
 }
 

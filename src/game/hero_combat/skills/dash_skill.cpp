@@ -64,7 +64,8 @@ class FsmHeroSkillDash : public FsmHeroSkillBase {
 
 void AddDashState(HeroStateTable& states) {
   const DRHeroSkill& row = *MyGameEntry::MyDataTable->HeroSkill;
-  states.Add<FsmHeroSkillDash>(ObjectMotionStatusType::Skill, "Dash", HeroSkillType::Dash,
+  states.Add<FsmHeroSkillDash>(
+      ObjectMotionStatusType::Skill, "Dash", HeroSkillType::Dash,
       AttackMove{.Name = "FsmHeroSkillDash", .Hits = HitsOf(row.DashProperty), .Feet = Footwork::Lunge});
 }
 
