@@ -37,7 +37,7 @@ void BattleComponent::StartCachingSoulBalls() {
 
 void BattleComponent::RemoveSoulBallCached(BattleSoulBallType kind) {
   int* count = m_cachedSoulBallSet.Find(kind);
-  if (count && --*count < 0) Log::Error("移除魂丹缓存：{}：{}", kind, *count);
+  if (count && --*count < 0) Log::Error("移除魂丹缓存：{0}：{1}", kind, *count);
 }
 
 int BattleComponent::GetSoulBallCached(BattleSoulBallType kind) const {

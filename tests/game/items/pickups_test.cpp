@@ -106,6 +106,18 @@ TEST_F(Pickups, ASoulBallIsGrantedOnceAndFoodHeals) {
   EXPECT_TRUE(ItemsOut<FoodItem>().empty());
 }
 
+TEST_F(Pickups, FoodThatFellIntoAChasmReturnsWhenTheHeroHasLanded) {
+  BattleComponent::DropOutFood({.FoodIndex = 1}, {10, 1});
+  FoodItem& food = *ItemsOut<FoodItem>().at(0);
+  PlaceHero({-5, 5});
+  Step(3);
+  Fire(RequestHeroPropResetSafePointEventArgs{.Prop = &food});
+  Step(3);
+  EXPECT_NEAR(food.Position().x, 10, 0.1f);
+  StepSeconds(2);
+  EXPECT_NEAR(food.Position().x, -5, 0.1f);
+}
+
 TEST_F(Pickups, KillsPayUpToTheSoulBallLimitAndAreCounted) {
   DRScene& scene = Tables().Editable(Tables().GetCurrentScene());
   scene.Map = MapType::Battle;

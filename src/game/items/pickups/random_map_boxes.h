@@ -15,6 +15,9 @@ struct RandomMapCurrencyBoxData {
   int MinRandomCount = 0;
   int MaxRandomCount = 0;
 
+  static std::vector<RandomMapCurrencyBoxData> EitherCurrency(int least, int most) {
+    return {{CurrencyType::Gold, 0.5f, least, most}, {CurrencyType::Diamond, 0.5f, least, most}};
+  }
   void Describe(Fields& fields);
 };
 
@@ -72,7 +75,7 @@ class RandomMapCurrencyBoxItem : public RandomMapBox {
   void DropContents() override;
   void AnswerUse(ObjectBaseEntity& user) override;
 
-  std::vector<RandomMapCurrencyBoxData> m_randomDatas;
+  std::vector<RandomMapCurrencyBoxData> m_randomDatas = RandomMapCurrencyBoxData::EitherCurrency(30, 300);
   std::vector<SpritePtr> m_spDiamonds;  // the frames when it holds diamonds
   CurrencyPrize m_prize;
 };
@@ -116,7 +119,7 @@ class RandomMapRandomRewardBoxItem : public RandomMapBox {
   int m_minSoulBallCount = 1;
   int m_maxSoulBallCount = 5;  // not included
   float m_currencyProbability = 0.5f;
-  std::vector<RandomMapCurrencyBoxData> m_randomDatas;
+  std::vector<RandomMapCurrencyBoxData> m_randomDatas = RandomMapCurrencyBoxData::EitherCurrency(1000, 3000);
 };
 
 }  // namespace qv

@@ -131,6 +131,10 @@ Routine RedSoulItem::FlyTo(Ref<SceneObject> portal) {
     hasArrived = Length(way) <= stride || Dot(way, portal->Position() - Position()) <= 0;
   }
   Fire(RedSoulEnterPortalSuccessEventArgs{}, this);
+  co_await ExcuteDelayHide();
+}
+
+Routine RedSoulItem::ExcuteDelayHide() {
   SetBurning(false);
   co_await UnspawnAfter(m_delayHide);
 }

@@ -47,6 +47,7 @@ class RedSoulItem : public ItemBase {
  private:
   void OnUnspawn() override { m_goEffect->SetActive(false); }
   Routine FlyTo(Ref<SceneObject> portal);
+  Routine ExcuteDelayHide();
   // Without it only the last sparks are left to die out.
   void SetBurning(bool burning);
 
