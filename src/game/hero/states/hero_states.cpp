@@ -29,15 +29,21 @@ void AddMotionStates(HeroStateTable& states) {
 void AddWeaponStates(HeroStateTable& states, HeroWeaponsType weapon) {
   switch (weapon) {
     case HeroWeaponsType::GongFu: return AddBareHandStates(states);
-    case HeroWeaponsType::Mitts:
-    case HeroWeaponsType::Pistol:
-    case HeroWeaponsType::Bow: return;  // TODO(FsmHeroPistolAttack): the ranged weapons.
+    case HeroWeaponsType::Mitts: return AddMittsStates(states);
+    case HeroWeaponsType::Pistol: return AddPistolStates(states);
+    case HeroWeaponsType::Bow: return AddBowStates(states);
     default: return AddMeleeStates(states, weapon);
   }
 }
 
 void AddSkillState(HeroStateTable& states, HeroSkillType skill) {
-  if (skill == HeroSkillType::Dash) AddDashState(states);  // TODO(FsmHeroSkillPull): the other skills.
+  switch (skill) {
+    case HeroSkillType::Pull: return AddPullState(states);
+    case HeroSkillType::Dash: return AddDashState(states);
+    case HeroSkillType::ThrowFire: return AddThrowState(states);
+    case HeroSkillType::HitGround: return AddHitGroundState(states);
+    case HeroSkillType::Null: return;
+  }
 }
 
 }  // namespace qv

@@ -1,0 +1,93 @@
+// The fire pot, which sets the flat stretch of floor around its landing point alight.
+#include "game/combat/attack_items/ground_areas.h"
+#include "game/combat/attack_items/skill_items.h"
+#include "game/hero_combat/combat_states.h"
+#include "game/hero_combat/skills/fsm_hero_skill_base.h"
+#include "game/services/world_gravity.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+namespace {
+
+// Where the pot is held in each pose of the swing, and where it is let go.
+constexpr Vec2 kSwing[] = {{-0.8f, 0.8f}, {-0.7f, 1.02f}, {-0.35f, 1.28f}, {0.9f, 1.2f}};
+constexpr Vec2 kRelease{1.35f, 0.9f};
+constexpr float kThrowForce = 750;
+constexpr float kMaxFireReach = 3;
+constexpr float kScanStep = 0.5f;
+
+// How far the floor goes on from there, without an edge or a wall.
+float FireReach(Vec2 origin, Vec2 direction) {
+  const auto meetsGround = [](Vec2 from, Vec2 along) {
+    return Physics::Get().Raycast(from, along, kScanStep, MyGameEntry::MyGameSceneSetting->AllGroundLayerMask).has_value();
+  };
+  float reach = 0;
+  for (float offset = 0; offset <= kMaxFireReach; offset += kScanStep) {
+    const Vec2 point = origin + direction * offset;
+    if (!meetsGround(point, WorldGravity::Down()) || meetsGround(point, direction)) break;
+    reach = offset;
+  }
+  return reach;
+}
+
+class FsmHeroSkillThrow : public FsmHeroSkillBase {
+ public:
+  FsmHeroSkillThrow(const HeroStateSetup& setup, AttackMove move)
+      : FsmHeroSkillBase(setup, HeroSkillType::ThrowFire, std::move(move)) {
+    ContinueDamage = true;
+  }
+
+ private:
+  void OnLeave(const FsmData& next) override {
+    FsmHeroSkillBase::OnLeave(next);
+    UnspawnIfHeld(m_prop);
+  }
+
+  void OnAnimationEvent(std::string_view key, float value) override {
+    FsmHeroSkillBase::OnAnimationEvent(key, value);
+    if (key == "ExcuteInput") m_excuteInput = value != 0;
+    if (key == "Drop") ExcuteDrop = value != 0;
+    if (key == "Ready") Swing(TruncateToInt(value));
+    if (key == "Fire" && m_prop.IsSameUse()) Throw();
+  }
+
+  void Swing(int pose) {
+    if (pose < 0 || pose >= std::ssize(kSwing)) return;
+    if (pose == 0) m_prop = CreateItem<ThrowPropItem>(PoseAt(kSwing[0]));
+    if (m_prop.IsSameUse()) m_prop->Object().SetPosition(PoseAt(kSwing[pose]).Position);
+  }
+
+  void Throw() {
+    ThrowPropItem& pot = *std::exchange(m_prop, nullptr);
+    pot.Object().SetPosition(PoseAt(kRelease).Position);
+    pot.SetData(Normalized(Hero().Facing() + Hero().Up()), kThrowForce, {this, &FsmHeroSkillThrow::OnPropDropGround});
+  }
+
+  // By now the hero may be doing something else. The pot has spun in flight, but its fire stands upright.
+  void OnPropDropGround(ThrowPropItem& pot) {
+    const Vec2 landing = pot.Position();
+    pot.Unspawn();
+    const Vec2 across = WorldGravity::Across();
+    const float right = FireReach(landing, across);
+    const float left = FireReach(landing, -across);
+    auto* fire = CreateItem<GroundFireAttackItem>({landing + across * ((right - left) / 2), WorldGravity::Angle()});
+    if (!fire) return;
+    const DRHeroSkill& row = *MyGameEntry::MyDataTable->HeroSkill;
+    fire->SetData((right + left) / 2, row.FireActiveTime, row.FireAttackIntervalTime,
+                  Hero().BuffDamageRatios().BuffFireDamageRatio, MakeAttack(*fire),
+                  MyGameEntry::MyGameSceneSetting->m_contactEnemy, true);
+  }
+
+  Ref<ThrowPropItem> m_prop;
+};
+
+}  // namespace
+
+void AddThrowState(HeroStateTable& states) {
+  const DRHeroSkill& row = *MyGameEntry::MyDataTable->HeroSkill;
+  states.Add<FsmHeroSkillThrow>(ObjectMotionStatusType::Skill, "Throw",
+      AttackMove{.Name = "FsmHeroSkillThrow", .Hits = HitsOf(row.ThrowFireProperty), .Feet = Footwork::Lunge});
+}
+
+}  // namespace qv
