@@ -51,9 +51,14 @@ class Sparring : public HeroTest {
     Play();
   }
   // Presses the key over and over until that clip starts.
-  testing::AssertionResult TapUntil(Key key, const std::string& clip) {
+  bool TapUntil(Key key, const std::string& clip) {
     for (int tap = 0; tap < kPatience && Clip() != clip; ++tap) Tap(key);
-    return Clip() == clip ? testing::AssertionSuccess() : testing::AssertionFailure() << "no " << clip;
+    return Clip() == clip;
+  }
+  // For the attacks that keep an early press, where a second one would start yet another step.
+  bool TapOnceFor(Key key, const std::string& clip) {
+    Tap(key);
+    return PlayUntil([&] { return Clip() == clip; });
   }
   // Lets go, and waits until he stands, his series has lapsed and his shots are down. Answers the clips that hurt.
   std::vector<std::string> Finish() {
@@ -82,7 +87,8 @@ class Sparring : public HeroTest {
 
   void Note(const BattleAttackData& attack) {
     const bool isProjectile = attack.AttackerChild.Get() != &Hero();
-    const bool hasSmear = Hero().EffectForeGround->Sprite || Hero().EffectBackGround->Sprite;
+    // The dive's comet is part of his own sprite.
+    const bool hasSmear = Status() == Landing || Hero().EffectForeGround->Sprite || Hero().EffectBackGround->Sprite;
     m_latest = {attack.AttackAnimationName, attack.Origin, isProjectile || hasSmear};
   }
 

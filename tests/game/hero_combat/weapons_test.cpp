@@ -22,19 +22,29 @@ struct Weapon {
 
 Weapon Melee(HeroWeaponsType type, int steps = 3) {
   const std::string name(EnumName(type));
-  return {type, steps, 1.3f, name + "Attack", name + "ForwardAttack", name + "Attack_0", name + "Attack_0", name + "Defend"};
+  return {type,           steps, 1.3f, name + "Attack", name + "ForwardAttack", name + "Attack_0", name + "Attack_0",
+          name + "Defend"};
 }
 
 Weapon Ranged(HeroWeaponsType type) {
   const std::string name(EnumName(type));
-  return {type, 3, 5, name + "Attack", name + "ForwardAttack", name + "CrouchAttack", name + "JumpAttack_0", name + "Defend"};
+  return {type,           3, 5, name + "Attack", name + "ForwardAttack", name + "CrouchAttack", name + "JumpAttack_0",
+          name + "Defend"};
 }
 
 std::vector<Weapon> AllWeapons() {
   using enum HeroWeaponsType;
   return {{GongFu, 3, 1, "PunchAttack", "PunchForwardAttack", "CrouchPunchAttack", "JumpPunchAttack_0", "Defend"},
-          Melee(DestroySword, 4), Melee(Hammer), Melee(DoubleSword), Melee(ShieldSword), Melee(Sword), Melee(Nunchakus),
-          Melee(ThreeSticks), Ranged(Mitts), Ranged(Pistol), Ranged(Bow)};
+          Melee(DestroySword, 4),
+          Melee(Hammer),
+          Melee(DoubleSword),
+          Melee(ShieldSword),
+          Melee(Sword),
+          Melee(Nunchakus),
+          Melee(ThreeSticks),
+          Ranged(Mitts),
+          Ranged(Pistol),
+          Ranged(Bow)};
 }
 
 void PrintTo(const Weapon& weapon, std::ostream* out) { *out << EnumName(weapon.Type); }
@@ -53,7 +63,7 @@ TEST_P(EveryWeapon, EachAttackPlaysHurtsAndEnds) {
   std::vector<std::string> series;
   for (int step = 0; step <= weapon.Steps; ++step) {
     series.push_back(fmt::format("{}_{}", weapon.Series, step % weapon.Steps));
-    ASSERT_TRUE(TapUntil(Key::J, series.back()));
+    ASSERT_TRUE(Hero().UsingWeapon() ? TapUntil(Key::J, series.back()) : TapOnceFor(Key::J, series.back())) << step;
   }
   EXPECT_EQ(Finish(), series);
 
@@ -130,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(, EveryWeapon, testing::ValuesIn(AllWeapons()), testing
 
 TEST_F(Sparring, KicksSpinsAndUppercutsChain) {
   KeepTargetAhead(0.9f);
-  EXPECT_TRUE(TapUntil(Key::K, "LegAttack_1"));
+  Tap(Key::K);
+  EXPECT_TRUE(TapOnceFor(Key::K, "LegAttack_1"));
   EXPECT_TRUE(TapUntil(Key::J, "RotatePunchAttack"));
   Hold(Key::W);
   EXPECT_TRUE(TapUntil(Key::K, "UpLegAttack"));
@@ -228,21 +239,21 @@ TEST_F(Sparring, AShotCostsOneUnitAndAnEmptyWeaponStaysDown) {
 }
 
 TEST_F(Sparring, WhatIsStillInHandGoesBackWhenHeIsKnockedDown) {
-  const auto interruptWith = [this]<class Item>(Key key) {
+  const auto interruptWith = [this](Key key, const std::function<bool()>& isPutAway) {
     Tap(key);
-    ASSERT_TRUE(PlayUntil([] { return !ItemsOut<Item>().empty(); }));
+    ASSERT_TRUE(PlayUntil([&] { return !isPutAway(); }));
     Hero().SetOperateAndFsm(OnHitBack);
-    EXPECT_THAT(ItemsOut<Item>(), IsEmpty());
+    EXPECT_TRUE(isPutAway());
     Finish();
   };
   GiveHero(HeroWeaponsType::Bow);
   const int arrows = Saved().SurplusAmmunition(HeroWeaponsType::Bow);
-  interruptWith.operator()<ArrowItem>(Key::J);
+  interruptWith(Key::J, [] { return ItemsOut<ArrowItem>().empty(); });
   EXPECT_EQ(Saved().SurplusAmmunition(HeroWeaponsType::Bow), arrows);
   GiveHero(HeroSkillType::Pull);
-  interruptWith.operator()<SkillGrappleItem>(Key::U);
+  interruptWith(Key::U, [] { return ItemsOut<SkillGrappleItem>().empty(); });
   GiveHero(HeroSkillType::ThrowFire);
-  interruptWith.operator()<ThrowPropItem>(Key::U);
+  interruptWith(Key::U, [] { return ItemsOut<ThrowPropItem>().empty(); });
 }
 
 TEST_F(Sparring, TheGrappleDragsAnEnemyInAndThenCoolsDown) {

@@ -94,39 +94,55 @@ Shot WithFlash(Shot shot) {
 
 void AddPistolStates(HeroStateTable& states) {
   const DRHeroPistolAttack& row = *MyGameEntry::MyDataTable->HeroPistolAttack;
-  auto& standing = states.Add<Pistol<FsmHeroWeaponBaseIdleAttack>>(Punch, "PistolAttack",
+  auto& standing = states.Add<Pistol<FsmHeroWeaponBaseIdleAttack>>(
+      Punch, "PistolAttack",
       AttackMove{.Name = "FsmHeroPistolAttack", .Hits = HitsOf(row.SeriesAttackProperty), .Feet = Footwork::StepBack},
       Shots{WithFlash({"Fire_0", {1, 0.725f}, 1, kFire}), WithFlash({"Fire_1", {1.2f, 0.725f}, 1.3f, kFire}),
             WithFlash({"Fire_2", {1.2f, 0.45f}, 1.5f, kFire})});
   states.Share(UpPunch, standing);
-  states.Add<Pistol<FsmHeroWeaponBaseForwardAttack>>(ForwardPunch, "PistolForwardAttack",
+  states.Add<Pistol<FsmHeroWeaponBaseForwardAttack>>(
+      ForwardPunch, "PistolForwardAttack",
       AttackMove{.Name = "FsmHeroPistolForwardAttack", .Hits = HitsOf(row.ForwardAttackProperty)},
       Shots{WithFlash({"Fire", {1.2f, 0.225f}, 2, kHeavyFire})});
-  states.Add<Pistol<FsmHeroWeaponBaseCrouchPunchAttack>>(CrouchPunch, "PistolCrouchAttack",
+  states.Add<Pistol<FsmHeroWeaponBaseCrouchPunchAttack>>(
+      CrouchPunch, "PistolCrouchAttack",
       AttackMove{.Name = "FsmHeroPistolCrouchAttack", .Hits = HitsOf(row.CrouchAttackProperty), .Feet = Footwork::None},
       Shots{WithFlash({"Fire", {1, 0.28f}, 1, kFire})});
   states.Add<Pistol<FsmHeroWeaponBaseJumpAttack>>(JumpPunch, "PistolJumpAttack",
-      AttackMove{.Name = "FsmHeroPistolJumpAttack", .Hits = HitsOf(row.JumpAttackProperty), .MaxAttackCounter = 1, .Feet = Footwork::None},
-      Shots{{"Fire", {1, 0.8f}, 1, kFire, Vec2{1.2f, 0.85f}}});
+                                                  AttackMove{.Name = "FsmHeroPistolJumpAttack",
+                                                             .Hits = HitsOf(row.JumpAttackProperty),
+                                                             .MaxAttackCounter = 1,
+                                                             .Feet = Footwork::None},
+                                                  Shots{{"Fire", {1, 0.8f}, 1, kFire, Vec2{1.2f, 0.85f}}});
   states.Add<FsmHeroDefend>(Defend, "PistolDefend", Guard{"FsmHeroPistolDefend", "PistolDefendIdle"});
-  states.Add<FsmHeroDefendCounterFire>(CounterFire, "PistolDefendCounterFire", "FsmHeroPistolDefendCounterFire", row.DefendCounterFireProperty);
+  states.Add<FsmHeroDefendCounterFire>(CounterFire, "PistolDefendCounterFire", "FsmHeroPistolDefendCounterFire",
+                                       row.DefendCounterFireProperty);
 }
 
 void AddMittsStates(HeroStateTable& states) {
   const DRHeroMittsAttack& row = *MyGameEntry::MyDataTable->HeroMittsAttack;
-  auto& standing = states.Add<Mitts<FsmHeroWeaponBaseIdleAttack>>(Punch, "MittsAttack",
+  auto& standing = states.Add<Mitts<FsmHeroWeaponBaseIdleAttack>>(
+      Punch, "MittsAttack",
       AttackMove{.Name = "FsmHeroMittsAttack", .Hits = HitsOf(row.SeriesAttackProperty), .Feet = Footwork::None},
-      Shots{{"Fire_0", {1, 0.45f}, 1, kFire}, {"Fire_1", {0.75f, 0.5f}, 1.3f, kFire}, {"Fire_2", {0.8f, 0.325f}, 1.5f, kFire}});
+      Shots{{"Fire_0", {1, 0.45f}, 1, kFire},
+            {"Fire_1", {0.75f, 0.5f}, 1.3f, kFire},
+            {"Fire_2", {0.8f, 0.325f}, 1.5f, kFire}});
   states.Share(UpPunch, standing);
-  states.Add<Mitts<FsmHeroWeaponBaseForwardAttack>>(ForwardPunch, "MittsForwardAttack",
+  states.Add<Mitts<FsmHeroWeaponBaseForwardAttack>>(
+      ForwardPunch, "MittsForwardAttack",
       AttackMove{.Name = "FsmHeroMittsForwardAttack", .Hits = HitsOf(row.ForwardAttackProperty)},
       Shots{{"Fire", {1, 0.25f}, 2, kQuickHeavyFire}});
-  states.Add<Mitts<FsmHeroWeaponBaseCrouchPunchAttack>>(CrouchPunch, "MittsCrouchAttack",
+  states.Add<Mitts<FsmHeroWeaponBaseCrouchPunchAttack>>(
+      CrouchPunch, "MittsCrouchAttack",
       AttackMove{.Name = "FsmHeroMittsCrouchAttack", .Hits = HitsOf(row.CrouchAttackProperty), .Feet = Footwork::None},
       Shots{{"Fire", {1.5f, 0}, 1, kQuickFire}});
   states.Add<Mitts<FsmHeroWeaponBaseJumpAttack>>(JumpPunch, "MittsJumpAttack",
-      AttackMove{.Name = "FsmHeroMittsJumpAttack", .Hits = OneHitPerStep(row.JumpSeriesAttackProperty), .Feet = Footwork::None},
-      Shots{{"Fire_0", {0.95f, 0.9f}, 1, kQuickFire}, {"Fire_1", {0.95f, 0.9f}, 1.3f, kQuickFire}, {"Fire_2", {0.5575f, 1}, 1.5f, kQuickFire}});
+                                                 AttackMove{.Name = "FsmHeroMittsJumpAttack",
+                                                            .Hits = OneHitPerStep(row.JumpSeriesAttackProperty),
+                                                            .Feet = Footwork::None},
+                                                 Shots{{"Fire_0", {0.95f, 0.9f}, 1, kQuickFire},
+                                                       {"Fire_1", {0.95f, 0.9f}, 1.3f, kQuickFire},
+                                                       {"Fire_2", {0.5575f, 1}, 1.5f, kQuickFire}});
   states.Add<FsmHeroDefend>(Defend, "MittsDefend", Guard{"FsmHeroMittsDefend", "MittsDefendIdle"});
   states.Add<FsmHeroMittsDefendCounterFire>(CounterFire, "MittsDefendCounterFire", row.DefendCounterFireProperty);
 }

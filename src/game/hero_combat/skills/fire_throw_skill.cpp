@@ -20,7 +20,9 @@ constexpr float kScanStep = 0.5f;
 // How far the floor goes on from there, without an edge or a wall.
 float FireReach(Vec2 origin, Vec2 direction) {
   const auto meetsGround = [](Vec2 from, Vec2 along) {
-    return Physics::Get().Raycast(from, along, kScanStep, MyGameEntry::MyGameSceneSetting->AllGroundLayerMask).has_value();
+    return Physics::Get()
+        .Raycast(from, along, kScanStep, MyGameEntry::MyGameSceneSetting->AllGroundLayerMask)
+        .has_value();
   };
   float reach = 0;
   for (float offset = 0; offset <= kMaxFireReach; offset += kScanStep) {
@@ -86,7 +88,8 @@ class FsmHeroSkillThrow : public FsmHeroSkillBase {
 
 void AddThrowState(HeroStateTable& states) {
   const DRHeroSkill& row = *MyGameEntry::MyDataTable->HeroSkill;
-  states.Add<FsmHeroSkillThrow>(ObjectMotionStatusType::Skill, "Throw",
+  states.Add<FsmHeroSkillThrow>(
+      ObjectMotionStatusType::Skill, "Throw",
       AttackMove{.Name = "FsmHeroSkillThrow", .Hits = HitsOf(row.ThrowFireProperty), .Feet = Footwork::Lunge});
 }
 

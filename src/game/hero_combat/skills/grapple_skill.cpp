@@ -68,7 +68,8 @@ class FsmHeroSkillPull : public FsmHeroSkillBase {
 
 void AddPullState(HeroStateTable& states) {
   const DRHeroSkill& row = *MyGameEntry::MyDataTable->HeroSkill;
-  states.Add<FsmHeroSkillPull>(ObjectMotionStatusType::Skill, "Pull", HeroSkillType::Pull,
+  states.Add<FsmHeroSkillPull>(
+      ObjectMotionStatusType::Skill, "Pull", HeroSkillType::Pull,
       AttackMove{.Name = "FsmHeroSkillPull", .Hits = HitsOf(row.PullProperty), .Feet = Footwork::None});
 }
 

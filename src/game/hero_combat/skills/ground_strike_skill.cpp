@@ -10,7 +10,8 @@
 namespace qv {
 namespace {
 
-constexpr SoundCue kStrikeSound{.Path = "Sounds/Attacks/Function/GroundAttack.mp3", .StartTime = 0.08f, .SpatialBlend = 1};
+constexpr SoundCue kStrikeSound{
+    .Path = "Sounds/Attacks/Function/GroundAttack.mp3", .StartTime = 0.08f, .SpatialBlend = 1};
 // Where a wave starts, from the ground below the hero.
 constexpr float kWaveDistance = 0.4f;
 constexpr float kWaveLift = 0.1f;
@@ -49,7 +50,8 @@ class FsmHeroSkillHitGround : public FsmHeroSkillBase {
     if (!wave) return;
     BattleAttackData attack = MakeAttack(*wave);
     attack.ResetAttackID(MyGameEntry::MyBattle->AttackID());
-    wave->SetData(attack, direction, kFurtherSegments, kShowSeconds, kFadeSeconds, MyGameEntry::MyGameSceneSetting->m_contactEnemy);
+    wave->SetData(attack, direction, kFurtherSegments, kShowSeconds, kFadeSeconds,
+                  MyGameEntry::MyGameSceneSetting->m_contactEnemy);
   }
 };
 
@@ -57,7 +59,8 @@ class FsmHeroSkillHitGround : public FsmHeroSkillBase {
 
 void AddHitGroundState(HeroStateTable& states) {
   const DRHeroSkill& row = *MyGameEntry::MyDataTable->HeroSkill;
-  states.Add<FsmHeroSkillHitGround>(ObjectMotionStatusType::Skill, "Action", HeroSkillType::HitGround,
+  states.Add<FsmHeroSkillHitGround>(
+      ObjectMotionStatusType::Skill, "Action", HeroSkillType::HitGround,
       AttackMove{.Name = "FsmHeroSkillHitGround", .Hits = HitsOf(row.HitGroundProperty), .Feet = Footwork::Lunge});
 }
 
