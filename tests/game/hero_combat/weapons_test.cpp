@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "game/combat/attack_items/arrows.h"
 #include "game/combat/attack_items/ground_areas.h"
 #include "game/combat/attack_items/skill_items.h"
@@ -134,6 +135,33 @@ TEST_P(EveryWeapon, TheDiveAndTheDashHurt) {
   Tap(Key::U);
   EXPECT_THAT(Finish(), ElementsAre("Dash"));
   EXPECT_NEAR(X() - start, 5, 1);
+}
+
+// Beside a wall, the water, the tunnel and a ledge, each with another skill.
+TEST_P(EveryWeapon, ABrawlLeavesHimNeitherStuckNorProtected) {
+  constexpr Key kKeys[] = {Key::A, Key::D, Key::W, Key::S, Key::Space, Key::I, Key::J, Key::J, Key::K, Key::L, Key::U};
+  using enum HeroSkillType;
+  RandomStream random(static_cast<int>(GetParam().Type));
+  DataTableCacheComponent& tables = *MyGameEntry::MyDataTable;
+  for (const auto& [start, skill] : {std::pair{-75.f, ThrowFire}, {-50.f, Pull}, {-42.f, Dash}, {42.f, HitGround}}) {
+    tables.HeroSkillCDTime[skill] = 0.5f;
+    StandAt(start);
+    GiveHero(skill);
+    ObjectBaseEntity& enemy = Spawn(CharacterTypeId("BullKing"), {1, 0});
+    for (int frame = 0; frame < 800; ++frame) {
+      if (random.Range(0, 2) == 0) Game().SetKey(kKeys[random.Range(0, int{std::size(kKeys)})], random.Range(0, 5) < 2);
+      Hero().SetCurrentHp(Hero().HpValue());
+      if (!enemy.IsDeath()) enemy.SetCurrentHp(enemy.HpValue());
+      Step();
+      ASSERT_FALSE(Physics::Get().Overlaps(Shape::Point(Hero().BodyCenter()), Hero().Data().GroundLayerMask)) << Clip();
+    }
+    enemy.HideSelf();
+    for (const Key key : kKeys) Release(key);
+    Step(250);
+    EXPECT_EQ(Hero().Status, BattleObjectStatusType::Null) << Clip();
+    EXPECT_EQ(Hero().BattleProperty, BattlePropertyType::Idle) << Clip();
+    EXPECT_EQ(Hero().DamageRatio, 1) << Clip();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryWeapon, testing::ValuesIn(AllWeapons()), testing::PrintToStringParamName());
