@@ -75,6 +75,23 @@ void AttackItem::Strike(const ColliderList& colliders) {
   attack.Strike(colliders);
 }
 
+bool AttackItem::Agrees(IBattleObject& victim, int attackID) {
+  return victim.RequestAttack(*this, attackID, m_battleData->AttackProperty, m_battleData->Origin.BattleAttackLevel);
+}
+
+Routine AttackItem::StrikeForAMoment() {
+  constexpr int kCheckColliderCount = 5;
+  ColliderList gathered;
+  for (int check = 0; check < kCheckColliderCount; ++check) {
+    std::erase_if(gathered, [](const Ref<Collider>& collider) { return !collider || !collider->IsActive(); });
+    for (const Ref<Collider>& collider : Touching()) {
+      if (std::ranges::count(gathered, collider) == 0) gathered.push_back(collider);
+    }
+    Strike(gathered);
+    co_await NextFrame();
+  }
+}
+
 bool AttackItem::StrikeIfAgreed(HitRule rule) {
   const ColliderList touched = Touching();
   bool agreed = false;
@@ -83,10 +100,7 @@ bool AttackItem::StrikeIfAgreed(HitRule rule) {
     IBattleObject* victim = collider ? CombatantOf(*collider) : nullptr;
     if (!victim || victim->Camp() == Camp() || (rule.SkipsDead && victim->IsDeath())) continue;
     OnOpponentMet();
-    const int attackID = rule.AsksWithId ? m_battleData->AttackID : 0;
-    if (!victim->RequestAttack(*this, attackID, m_battleData->AttackProperty, m_battleData->Origin.BattleAttackLevel)) {
-      continue;
-    }
+    if (!Agrees(*victim, rule.AsksWithId ? m_battleData->AttackID : 0)) continue;
     agreed = true;
     Strike(touched);
     if (rule.StopsAtFirst) break;

@@ -49,6 +49,9 @@ class AttackItem : public ItemBase, public IBattleObject, public ContactListener
   ColliderList Touching() const;
   // Any of these may send the item back to its pool: a parry, or a kill that hides its owner.
   void Strike(const ColliderList& colliders);
+  bool Agrees(IBattleObject& victim, int attackID);
+  // Strikes on five frames in a row, at whoever has been inside on any of them.
+  Routine StrikeForAMoment();
   // Asks each opponent that it touches, and strikes if one agrees. Answers whether one did.
   bool StrikeIfAgreed(HitRule rule);
   // Whom it touches is told here before being asked.
@@ -58,6 +61,7 @@ class AttackItem : public ItemBase, public IBattleObject, public ContactListener
   void DropOffDamage(float startRatio, float share);
   // Turns its right axis along `direction`, keeping its top up.
   void Aim(Vec2 direction);
+  Vec2 WayTo(const IBattleObject& other) const { return other.Self().Position() - Position(); }
   // Where the owner stands, or last stood.
   Vec2 OwnerPosition();
   void ShowEffectObject(bool show);

@@ -13,9 +13,7 @@ class GroundWaveItem : public AttackItem {
   void SetData(const BattleAttackData& attack, Vec2 direction, int index, float delayTime, float fadeTime,
                const ContactFilter& filter, float buffDamageRatio = 1);
 
-  Vec2 GetAttackDirection(IBattleObject& victim, int attackID) override {
-    return victim.Self().Position() - Position();
-  }
+  Vec2 GetAttackDirection(IBattleObject& victim, int attackID) override { return WayTo(victim); }
 
  private:
   virtual Routine ExcuteDamage() = 0;

@@ -1,0 +1,79 @@
+#include "game/combat/attack_items/fly_saw_pitfall_item.h"
+
+#include "game/characters/base/object_base_entity.h"
+#include "game/combat/battle_component.h"
+#include "game/services/sound_cue.h"
+#include "game/services/tween.h"
+#include "game/tables/data_table_cache_component.h"
+
+namespace qv {
+
+void FlySawPitfallItem::Describe(Fields& fields) {
+  ItemBase::Describe(fields);
+  fields("Blade", m_tfBody);
+  fields("HeroLayer", m_heroLayer);
+  fields("EnemyLayer", m_enemyLayer);
+  fields("FlySpeed", m_flySpeed);
+  fields("RotateSpeed", m_rotateSpeed);
+}
+
+void FlySawPitfallItem::SetData(SceneObject& start, SceneObject& end, bool isWithStandable, bool reboundable) {
+  m_camp = CampType::Enemy;
+  m_attackID = MyGameEntry::MyBattle->AttackID();
+  m_tfStartPosition = &start;
+  m_tfEndPosition = &end;
+  m_isWithStandable = isWithStandable;
+  m_reboundable = reboundable;
+}
+
+void FlySawPitfallItem::StartOrStopFly(bool value) {
+  m_flight.Stop();
+  if (!value || !IsSpawned() || !m_tfStartPosition) return;
+  m_fly = true;
+  m_flight.Start(*this, FlyTo(m_tfStartPosition->Position(), m_tfEndPosition));
+}
+
+void FlySawPitfallItem::AttackSuccess(IBattleObject& victim, const OnHitData& hit) {
+  constexpr SoundCue kCut{.Path = "Sounds/Hits/PitfallDamage.mp3", .StartTime = 0.05f, .SpatialBlend = 1};
+  kCut.Play(Position());
+}
+
+void FlySawPitfallItem::Rebound(IBattleObject& defender, int attackID) {
+  if (!m_fly || defender.Camp() != CampType::Hero) return;
+  m_camp = CampType::Hero;
+  m_flight.Start(*this, FlyTo(Position(), m_tfStartPosition));
+}
+
+void FlySawPitfallItem::OnUpdate() {
+  m_tfBody->SetLocalRotation(Repeat(m_tfBody->LocalRotation() + m_rotateSpeed * Clock::Delta(), 360));
+}
+
+void FlySawPitfallItem::OnTriggerEnter(Collider& other) {
+  const LayerMask cut = m_camp == CampType::Hero ? m_enemyLayer : m_heroLayer;
+  if (!m_fly || !cut.Contains(other.Layer())) return;
+  BattleAttackData attack{.AttackID = m_attackID,
+                          .AttackProperty = AttackPropertyType::IgnoreVisableWithDodgeAttack,
+                          .AttackerChild = this,
+                          .AttackerOwner = this,
+                          .AttackDamageRatio = AttackDamageRatio,
+                          .AttackType = BattleAttackType::SelfAttack,
+                          .Origin = Values};
+  const auto* victim = other.Object().Find<ObjectBaseEntity>();
+  if (victim && victim->Camp() == CampType::Hero) {
+    const float share = MyGameEntry::MyDataTable->GetPitfallDamagePercent(Prop());
+    attack.Origin.DamageValue = share * static_cast<float>(victim->HpValue());
+  }
+  attack.Strike(ColliderList{&other});
+}
+
+Routine FlySawPitfallItem::FlyTo(Vec2 from, Ref<SceneObject> goal) {
+  const float seconds = goal ? Distance(from, goal->Position()) / m_flySpeed : 0;
+  if (seconds > 0) {
+    co_await Tween(seconds, [this, from, &goal](float done) {
+      if (goal) Object().SetPosition(Lerp(from, goal->Position(), done));
+    });
+  }
+  Unspawn();
+}
+
+}  // namespace qv

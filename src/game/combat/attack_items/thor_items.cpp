@@ -1,0 +1,124 @@
+#include "game/combat/attack_items/thor_items.h"
+
+#include "game/combat/battle_component.h"
+#include "game/events/combat_events.h"
+#include "game/services/sound_cue.h"
+#include "game/services/tween.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+
+void ThorHammerItem::SetData(float flyTime, float breakTime, float backSpeed, Vec2 velocity,
+                             const BattleAttackData& attack) {
+  Arm(attack);
+  m_reboundable = true;
+  m_body->Velocity = velocity;
+  m_flight.Start(*this, ExcuteFly(flyTime, breakTime, backSpeed));
+}
+
+void ThorHammerItem::Rebound(IBattleObject& defender, int attackID) {
+  if (!IsArmed()) return;
+  TurnBack(defender, attackID);
+  m_flight.Start(*this, ExcuteRebound());
+}
+
+void ThorHammerItem::OnTriggerEnter(Collider& other) {
+  if (!IsArmed()) return;
+  const ColliderList touched = Touching();
+  const auto isThrower = [this](const Collider* collider) { return Owner() && CombatantOf(*collider) == Owner(); };
+  const bool hitsThrower = IsTurnedBack() && std::ranges::any_of(touched, isThrower);
+  Strike(touched);
+  if (hitsThrower) Arrive();
+}
+
+Routine ThorHammerItem::ExcuteFly(float flyTime, float breakTime, float backSpeed) {
+  constexpr float kCatchDistance = 1;
+  co_await Seconds(flyTime);
+  for (float elapsed = 0, braked = 0; braked < 1; elapsed += Clock::FixedStep()) {
+    braked = Progress(elapsed, breakTime);
+    m_body->Velocity *= 1 - braked;
+    co_await NextPhysicsStep();
+  }
+
+  m_battleData->ResetAttackID(MyGameEntry::MyBattle->AttackID());
+  m_reboundable = false;
+  Aim(ThrowersHand() - Position());
+  while (Owner() && !Owner()->IsDeath() && Distance(ThrowersHand(), Position()) > kCatchDistance) {
+    m_body->Velocity = Normalized(ThrowersHand() - Position()) * backSpeed;
+    co_await NextPhysicsStep();
+  }
+  Arrive();
+}
+
+Routine ThorHammerItem::ExcuteRebound() {
+  constexpr float kReboundSpeed = 50;
+  const Vec2 start = Position();
+  m_body->Velocity = {0, 0};
+  co_await Tween(Distance(start, ThrowersHand()) / kReboundSpeed,
+                 [this, start](float done) { Object().SetPosition(Lerp(start, ThrowersHand(), done)); });
+  Strike(Touching());
+  Arrive();
+}
+
+Vec2 ThorHammerItem::ThrowersHand() {
+  constexpr float kHandHeight = 0.45f;
+  return OwnerPosition() + (Owner() ? Owner()->Self() : Object()).Up() * kHandHeight;
+}
+
+// Its last blow may have killed the thrower, whose hiding takes the hammer along.
+void ThorHammerItem::Arrive() {
+  if (!IsArmed()) return;
+  Fire(ThorHammerBackSuccessEventArgs{.Owner = Owner(), .Rebound = IsTurnedBack()}, this);
+  Unspawn();
+}
+
+void ThorLightningItem::Describe(Fields& fields) {
+  AttackItem::Describe(fields);
+  fields("MaxCount", m_maxCount);
+}
+
+void ThorLightningItem::SetData(float delayHideTime, const BattleAttackData& attack, int index, Vec2 direction,
+                                float buffDamageRatio) {
+  constexpr SoundCue kSound{.Path = "Sounds/Attacks/Enemy/Thor/Lightning.mp3", .Volume = 0.1f, .SpatialBlend = 1};
+  Arm(attack);
+  m_buffDamageRatio = buffDamageRatio;
+  kSound.Play(Position());
+  StartRoutine(ExcuteDelayHide(delayHideTime, index, Normalized(direction)));
+  StartRoutine(StrikeForAMoment());
+}
+
+void ThorLightningItem::OnUnspawn() {
+  AttackItem::OnUnspawn();
+  m_previous = nullptr;
+}
+
+Routine ThorLightningItem::ExcuteDelayHide(float delayHideTime, int index, Vec2 direction) {
+  constexpr int kWaitFragmentNext = 3;
+  for (int frame = 0; frame < kWaitFragmentNext; ++frame) co_await NextFrame();
+  const std::optional<Vec2> place = index + 1 < m_maxCount ? NextPlace(direction) : std::nullopt;
+  if (auto* next = place ? CreateItem<ThorLightningItem>(Pose::Of(Object()).At(*place)) : nullptr) {
+    RenewChainID(MyGameEntry::MyBattle->AttackID());
+    next->m_previous = this;
+    next->InheritFrom(*this);
+    next->SetData(delayHideTime, *m_battleData, index + 1, direction, m_buffDamageRatio);
+  }
+  co_await UnspawnAfter(delayHideTime);
+}
+
+std::optional<Vec2> ThorLightningItem::NextPlace(Vec2 direction) const {
+  constexpr Vec2 kWallProbe{0.8f, 0.5f};
+  constexpr float kGreatestDrop = 2;
+  constexpr float kLift = 0.5f;
+  const Vec2 ahead = Position() + direction;
+  if (Physics::Get().Overlaps(Shape::Box(ahead, kWallProbe, Object().Rotation()), GroundMask())) return {};
+  const auto floor = MyGameEntry::MyGameSceneSetting->RayCheckDownGroundDistance(ahead + Object().Up());
+  if (!floor || floor->Distance >= kGreatestDrop) return {};
+  return floor->Point + Object().Up() * kLift;
+}
+
+void ThorLightningItem::RenewChainID(int attackID) {
+  m_battleData->ResetAttackID(attackID);
+  if (m_previous.IsSameUse()) m_previous->RenewChainID(attackID);
+}
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+// Thor's thrown hammer, and the lightning that he sends along the floor.
+#pragma once
+
+#include "game/combat/attack_items/attack_item.h"
+
+namespace qv {
+
+// It flies out, brakes and comes home, and hurts on both legs. On the way out a timed guard sends it into its thrower.
+// Either way it ends with a ThorHammerBackSuccessEventArgs, unless something else returns it to its pool.
+class ThorHammerItem : public AttackItem {
+ public:
+  void SetData(float flyTime, float breakTime, float backSpeed, Vec2 velocity, const BattleAttackData& attack);
+
+  bool Reboundable(IBattleObject& victim, int attackID) override { return m_reboundable; }
+  void Rebound(IBattleObject& defender, int attackID) override;
+
+ private:
+  void OnTriggerEnter(Collider& other) override;
+  Routine ExcuteFly(float flyTime, float breakTime, float backSpeed);
+  Routine ExcuteRebound();
+  Vec2 ThrowersHand();
+  void Arrive();
+
+  bool m_reboundable = true;
+  RoutineSlot m_flight;
+};
+
+// One strike. It raises the next a unit further on, unless a wall or a gap comes first.
+class ThorLightningItem : public AttackItem {
+ public:
+  void Describe(Fields& fields) override;
+  // `index` is its place in the chain, from 0. Place it half a unit above the floor.
+  void SetData(float delayHideTime, const BattleAttackData& attack, int index, Vec2 direction, float buffDamageRatio);
+
+  Vec2 GetAttackDirection(IBattleObject& victim, int attackID) override { return -WayTo(victim); }
+
+ private:
+  void OnUnspawn() override;
+  Routine ExcuteDelayHide(float delayHideTime, int index, Vec2 direction);
+  std::optional<Vec2> NextPlace(Vec2 direction) const;
+  void RenewChainID(int attackID);
+
+  int m_maxCount = 10;
+  // The strike before it, which may still be hurting, and then does so under the newest id.
+  Ref<ThorLightningItem> m_previous;
+};
+
+}  // namespace qv

@@ -1,0 +1,259 @@
+// Shots, waves and areas, between a hero far away and puppets on the open floor.
+#include "game/combat/attack_items/arrows.h"
+#include "game/combat/attack_items/electric_ring_item.h"
+#include "game/combat/attack_items/fly_saw_pitfall_item.h"
+#include "game/combat/attack_items/ground_areas.h"
+#include "game/combat/attack_items/ground_waves.h"
+#include "game/combat/attack_items/lasting_areas.h"
+#include "game/combat/attack_items/skill_items.h"
+#include "game/combat/attack_items/straight_shots.h"
+#include "game/combat/attack_items/thor_items.h"
+#include "game/combat/attack_items/venom.h"
+#include "game/combat/battle_component.h"
+#include "game/events/combat_events.h"
+#include "game/items/effects/varied_effect_items.h"
+#include "game/proving_ground.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+namespace {
+
+using Attack = const BattleAttackData&;
+using HitCounter = EventCounter<AttackingObjectEventArgs>;
+
+constexpr float kCasterX = -8;
+constexpr Vec2 kMuzzle{kCasterX + 1, 1.2f};
+
+template <class Item>
+Item& At(Vec2 position) {
+  return *CreateItem<Item>({position});
+}
+ContactFilter Everyone() { return LayerMask{"Player", "Enemy"}; }
+
+// The victim stands three units in front of the caster.
+struct Case {
+  std::string Name;
+  CampType Caster;
+  int Hits;
+  DamageBuffType Buff;
+  std::function<void(Attack)> Launch;
+};
+
+template <class Ball>
+void ThrowBall(Attack attack) {
+  At<Ball>(kMuzzle).SetData(attack, kRight, 1);
+}
+template <class Shot>
+void Shoot(Attack attack) {
+  At<Shot>(kMuzzle).SetData(0.5f, 0.5f, {25, 0}, {1, 1}, attack);
+}
+template <class Wave>
+void SendWave(Attack attack) {
+  At<Wave>({kCasterX + 1, 0.1f}).SetData(attack, kRight, 10, 1, 1, Everyone());
+}
+void ShootArchersArrow(Attack attack) { At<GirlArcherArrowItem>(kMuzzle).SetData(0.5f, 0.5f, {20, 0}, 30, attack); }
+void ThrowHammer(Attack attack) { At<ThorHammerItem>(kMuzzle).SetData(0.3f, 0.2f, 20, {20, 0}, attack); }
+void Spit(Attack attack) { At<KingCobraVenomItem>(kMuzzle).SetData(attack, {1, 0.2f}, 2, 1); }
+BattleAttackData Lasting(BattleAttackData attack) {
+  attack.ContinueDamage = true;
+  return attack;
+}
+
+std::vector<Case> Cases() {
+  using enum DamageBuffType;
+  constexpr CampType kHero = CampType::Hero;
+  constexpr CampType kEnemy = CampType::Enemy;
+  static constexpr Vec2 kFeet{kCasterX + 3, 0};
+  return {
+      {"Arrow", kHero, 1, Null,
+       [](Attack a) {
+         At<ArrowItem>(kMuzzle).SetData(0.5f, 0.5f, {25, 0}, a);
+       }},
+      {"Bullet", kHero, 1, Null, Shoot<PistolBulletItem>},
+      {"Laser", kHero, 1, Null, Shoot<MittsLaserItem>},
+      {"Counter", kHero, 1, Null,
+       [](Attack a) {
+         At<MittsDefendCounterFireItem>(kMuzzle).SetData({20, 0}, a);
+       }},
+      {"RockWave", kHero, 1, Null, SendWave<GroundAttackStorageItem>},
+      {"Fire", kHero, 4, Fire,
+       [](Attack a) { At<GroundFireAttackItem>(kFeet).SetData(1, 1, 0.3f, 1, Lasting(a), Everyone(), true); }},
+      {"ArchersArrow", kEnemy, 1, Null, ShootArchersArrow},
+      {"SnowBall", kEnemy, 1, Ice, ThrowBall<SnowGirlBallItem>},
+      {"RobotBall", kEnemy, 1, Null, ThrowBall<RobotWhiteBallItem>},
+      {"MageBall", kEnemy, 1, Null, ThrowBall<GoblinMageBallItem>},
+      {"VenomBall", kEnemy, 1, Poison, ThrowBall<GoblinVenomBallItem>},
+      {"Spit", kEnemy, 1, Poison, Spit},
+      {"Hammer", kEnemy, 2, Null, ThrowHammer},
+      {"Lightning", kEnemy, 2, Electric,
+       [](Attack a) {
+         At<ThorLightningItem>({kCasterX + 1, 0.5f}).SetData(2, a, 0, kRight, 1);
+       }},
+      {"IceWave", kEnemy, 1, Ice, SendWave<GroundAttackIceItem>},
+      {"Ring", kEnemy, 1, Electric, [](Attack a) { At<ElectricRingItem>(kMuzzle).SetData(a, 1); }},
+      {"DeathBall", kEnemy, 0, Null, [](Attack a) { At<DeathBallItem>(kMuzzle).SetData(kRight, Lasting(a)); }},
+      {"DeathWind", kEnemy, 11, Null, [](Attack a) { At<DeathWhirlWindItem>(kFeet).SetData(Lasting(a)); }},
+      {"Fog", kEnemy, 14, Poison,
+       [](Attack a) { At<GroundPoisonFogAttackItem>(kFeet).SetData(2, 1, Lasting(a), Everyone()); }},
+      {"Bubbles", kEnemy, 4, Null, [](Attack a) { At<GroundPoisonBubbleAttackItem>(kFeet).SetData(1, Lasting(a)); }},
+  };
+}
+
+class AttackItems : public ProvingGround {
+ protected:
+  void SetUp() override {
+    ProvingGround::SetUp();
+    PlaceHero({-20, 1});
+  }
+
+  void Face(CampType casterCamp, float distance = 3) {
+    const bool isHero = casterCamp == CampType::Hero;
+    m_caster = &Puppet::Show({kCasterX, 1}, casterCamp);
+    m_victim = &Puppet::Show({kCasterX + distance, 1}, isHero ? CampType::Enemy : CampType::Hero);
+    m_caster->Object().SetLayer(isHero ? "Player" : "Enemy");
+    m_victim->Object().SetLayer(isHero ? "Enemy" : "Player");
+    Step(2);
+  }
+  BattleAttackData Blow(float damage = 20) { return m_caster->Blow({.DamageValue = damage}); }
+  void RunOut() {
+    for (int second = 0; second < 12 && !ItemsOut<AttackItem>().empty(); ++second) StepSeconds(1);
+    EXPECT_THAT(ItemsOut<AttackItem>(), testing::IsEmpty());
+  }
+
+  Puppet* m_caster = nullptr;
+  Puppet* m_victim = nullptr;
+};
+
+class EveryAttackItem : public AttackItems, public testing::WithParamInterface<Case> {};
+
+TEST_P(EveryAttackItem, HurtsItsVictimAsOftenAsItShouldAndGoesBack) {
+  Face(GetParam().Caster);
+  for (const bool isReused : {false, true}) {
+    const HitCounter hits;
+    GetParam().Launch(Blow(2));
+    bool wasBuffed = false;
+    for (int frame = 0; frame < 60; ++frame, Step(1)) wasBuffed = wasBuffed || m_victim->HasBuff(GetParam().Buff);
+    RunOut();
+    EXPECT_EQ(hits.Count, GetParam().Hits) << (isReused ? "reused" : "new");
+    EXPECT_EQ(wasBuffed, GetParam().Buff != DamageBuffType::Null);
+    m_victim->RemoveAllDamageBuff();
+  }
+  EXPECT_EQ(m_caster->LostHp(), 0);
+}
+
+TEST_P(EveryAttackItem, OutlivesItsOwner) {
+  Face(GetParam().Caster);
+  GetParam().Launch(Blow());
+  m_caster->HideSelf();
+  RunOut();
+  EXPECT_EQ(m_victim->LostHp() > 0, GetParam().Hits > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryAttackItem, testing::ValuesIn(Cases()), [](const auto& row) { return row.param.Name; });
+
+TEST_F(AttackItems, WhatIsTurnedBackHurtsItsCaster) {
+  Face(CampType::Enemy, 7);
+  m_victim->Object().SetTurned(true);
+  for (const auto launch :
+       {ShootArchersArrow, ThrowBall<SnowGirlBallItem>, ThrowBall<GoblinMageBallItem>, Spit, ThrowHammer}) {
+    const int lostBefore = m_caster->LostHp();
+    launch(Blow());
+    StepSeconds(0.2f);
+    AttackItem& item = *ItemsOut<AttackItem>().at(0);
+    ASSERT_TRUE(item.Reboundable(*m_victim, 0));
+    item.Rebound(*m_victim, MyGameEntry::MyBattle->AttackID());
+    const std::string name = item.Object().Name;
+    RunOut();
+    EXPECT_GT(m_caster->LostHp(), lostBefore) << name;
+    m_caster->RemoveAllDamageBuff();
+  }
+  EXPECT_EQ(m_victim->LostHp(), 0);
+}
+
+TEST_F(AttackItems, APointBlankShotHitsAtOnceAndAFarOneHasLostItsForce) {
+  Face(CampType::Hero, 1.2f);
+  Shoot<PistolBulletItem>(Blow(200));
+  const int nearDamage = m_victim->LostHp();
+  EXPECT_GT(nearDamage, 100);
+  EXPECT_THAT(ItemsOut<AttackItem>(), testing::IsEmpty());
+
+  m_victim->MoveTo({kMuzzle.x + 10, 1});
+  At<PistolBulletItem>(kMuzzle).SetData(0.05f, 0.4f, {25, 0}, {1, 1}, Blow(200));
+  RunOut();
+  EXPECT_THAT(m_victim->LostHp() - nearDamage, testing::AllOf(testing::Gt(0), testing::Lt(nearDamage / 2)));
+}
+
+TEST_F(AttackItems, TheGroundBurstsABulletHoldsAnArrowAndStopsThePot) {
+  Face(CampType::Hero, -5);
+  CreateItem<PistolBulletItem>(Pose::Along({0, 3}, kDown))->SetData(0.5f, 0.5f, {0, -25}, {1, 1}, Blow());
+  const Ref<ArrowItem> arrow = &At<ArrowItem>({2, 3});
+  arrow->SetData(0.5f, 0.5f, {0, -25}, Blow());
+  std::optional<Vec2> landing;
+  At<ThrowPropItem>({-6, 2}).SetData(Normalized({1, 1}), 750, {m_caster, [&](ThrowPropItem& pot) {
+                                                                 landing = pot.Position();
+                                                                 pot.Unspawn();
+                                                               }});
+  StepSeconds(0.9f);
+  EXPECT_THAT(ItemsOut<PistolBulletExplosionItem>().at(0)->Position(), IsNear({0, 0}, 0.1f));
+  EXPECT_THAT(arrow->Position(), IsNear({2, 0}, 0.6f));
+  StepSeconds(0.4f);
+  EXPECT_FALSE(arrow.IsSameUse());
+  ASSERT_TRUE(landing);
+  EXPECT_THAT(*landing, IsNear({2, 0.18f}, 1));
+}
+
+TEST_F(AttackItems, TheGrappleStopsAtItsFirstVictimAndComesBack) {
+  Face(CampType::Hero, 6);
+  auto& grapple = At<SkillGrappleItem>(kMuzzle);
+  grapple.StartPosition = grapple.EndPosition = kMuzzle;
+  grapple.SetData(kRight, Blow());
+  for (const float percent : {0.2f, 0.4f, 0.6f, 0.8f, 1.f}) grapple.ExcuteGo(percent);
+  EXPECT_NEAR(grapple.EndPosition.x, m_victim->Position().x, 0.6f);
+  EXPECT_GT(m_victim->LostHp(), 0);
+  grapple.ExcuteBack(1);
+  EXPECT_THAT(grapple.EndPosition, IsNear(kMuzzle));
+}
+
+TEST_F(AttackItems, AWaveHasElevenSegmentsAndAFireWithoutAnIntervalEnds) {
+  Face(CampType::Hero, -5);
+  SendWave<GroundAttackStorageItem>(Blow());
+  At<GroundFireAttackItem>({0, 0}).SetData(1, 1, 0, 1, Blow(), Everyone(), true);
+  StepSeconds(1);
+  EXPECT_EQ(ItemsOut<GroundWaveItem>().size(), 11u);
+  RunOut();
+}
+
+TEST_F(AttackItems, TheIceWindHurtsUntilItIsToldToStop) {
+  Face(CampType::Enemy);
+  const HitCounter hits;
+  auto& wind = At<IceGuardianWhirlWindItem>({kCasterX + 3, 0});
+  wind.SetData(Lasting(Blow()), 1);
+  StepSeconds(1.3f);
+  wind.DelayHide();
+  RunOut();
+  EXPECT_EQ(hits.Count, 2);
+}
+
+TEST_F(AttackItems, TheSawTakesAShareOfTheHerosLifeAndCutsEnemiesOnItsWayBack) {
+  Face(CampType::Enemy);
+  SceneObject& start = SceneObject::Create("Start");
+  SceneObject& end = SceneObject::Create("End");
+  start.SetPosition({kCasterX - 2, 1});
+  end.SetPosition({kCasterX + 10, 1});
+  const Ref<FlySawPitfallItem> saw = &At<FlySawPitfallItem>(start.Position());
+  saw->SetData(start, end, true, true);
+  saw->StartOrStopFly(true);
+  StepSeconds(0.6f);
+  const float share = MyGameEntry::MyDataTable->GetPitfallDamagePercent(DmagePropType::FlySaw);
+  EXPECT_NEAR(m_victim->LostHp(), share * Puppet::kHp, share * Puppet::kHp / 4);
+  EXPECT_EQ(m_caster->LostHp(), 0);
+
+  saw->Rebound(*m_victim, 0);
+  StepSeconds(0.8f);
+  EXPECT_GT(m_caster->LostHp(), 0);
+  EXPECT_FALSE(saw.IsSameUse());
+}
+
+}  // namespace
+}  // namespace qv
