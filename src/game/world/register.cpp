@@ -9,6 +9,9 @@
 #include "game/world/interaction/inter_active_tip.h"
 #include "game/world/interaction/spring_controller.h"
 #include "game/world/interaction/trigger_areas.h"
+#include "game/world/map/random_map_mask.h"
+#include "game/world/random_map/random_map_piece_controller.h"
+#include "game/world/random_map/random_map_sky_collider.h"
 #include "game/world/scenery/backgrounds.h"
 #include "game/world/spawning/random_map_object_entity_spawner.h"
 #include "game/world/spawning/scene_object_entity.h"
@@ -26,6 +29,18 @@ void RegisterSpawning() {
   ComponentTypes::Add<SceneObjectEntitySpawner>("SceneObjectEntitySpawner");
   ComponentTypes::Add<ScenePartnerSpawner>("ScenePartnerSpawner");
   ComponentTypes::Add<VillageHeroSpawner>("VillageHeroSpawner");
+}
+
+void RegisterMaps() {
+  ComponentTypes::Add<MapBackGroundAutoFill>("MapBackGroundAutoFill");
+  ComponentTypes::Add<MapBoundsController>("MapBoundsController");
+  ComponentTypes::Add<MapCameraMoveRange>("MapCameraMoveRange");
+  ComponentTypes::Add<RandomMapChannelFsmBase>("RandomMapChannelFsmBase");
+  ComponentTypes::Add<RandomMapComponent>("RandomMapComponent");
+  ComponentTypes::Add<RandomMapMask>("RandomMapMask");
+  ComponentTypes::Add<RandomMapPieceController>("RandomMapPieceController");
+  ComponentTypes::Add<RandomMapPieceFsmBase>("RandomMapPieceFsmBase");
+  ComponentTypes::Add<RandomMapSkyCollider>("RandomMapSkyCollider");
 }
 
 void RegisterInteraction() {
@@ -47,6 +62,7 @@ void RegisterInteraction() {
 void RegisterWorldClasses() {
   ComponentTypes::Add<GameSceneSettingComponent>("GameSceneSettingComponent");
   RegisterSpawning();
+  RegisterMaps();
   RegisterInteraction();
   // One line per class that content or a table names.
   RegisterBackgroundComponents();

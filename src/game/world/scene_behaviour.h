@@ -8,6 +8,10 @@ namespace qv {
 
 // It hears only what comes after its creation. A subclass that overrides OnCreated calls it too.
 class SceneBehaviour : public Component {
+ public:
+  // For one that was made after its scene had begun to start.
+  void JoinStartedScene() { OnSceneStart(); }
+
  protected:
   void OnCreated() override;
 

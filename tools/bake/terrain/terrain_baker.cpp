@@ -1,6 +1,7 @@
 #include "bake/terrain/terrain_baker.h"
 
 #include "bake/terrain/legend.h"
+#include "bake/terrain/pieces.h"
 #include "bake/terrain/terrain_colliders.h"
 #include "bake/terrain/terrain_tiles.h"
 
@@ -79,6 +80,9 @@ void ExpandTerrain(Job& job, Json& node) {
 
 }  // namespace
 
-void PlanTerrain(Plan& plan) { plan.AddExpander("terrain", ExpandTerrain); }
+void PlanTerrain(Plan& plan) {
+  plan.AddExpander("terrain", ExpandTerrain);
+  plan.AddExpander("pieces", ExpandPieces);
+}
 
 }  // namespace qv::bake

@@ -15,11 +15,6 @@
 namespace qv {
 namespace {
 
-bool IsPlaying() {
-  const Procedure* current = MyGameEntry::Procedure->CurrentProcedure();
-  return current && current == MyGameEntry::Procedure->GetProcedure(kMainProcedure);
-}
-
 // Answers the character's serial id.
 int SpawnAt(const SceneObjectEntityLabel& point, int entityTypeID) {
   const int serialId = EntityExtension::GenerateSerialId();
@@ -29,6 +24,11 @@ int SpawnAt(const SceneObjectEntityLabel& point, int entityTypeID) {
 }
 
 }  // namespace
+
+bool IsPlaying() {
+  const Procedure* current = MyGameEntry::Procedure->CurrentProcedure();
+  return current && current == MyGameEntry::Procedure->GetProcedure(kMainProcedure);
+}
 
 void SceneObjectEntitySpawner::Describe(Fields& fields) {
   fields("AutoSpawn", m_autoSpawn);

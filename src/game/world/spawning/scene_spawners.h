@@ -11,6 +11,9 @@
 
 namespace qv {
 
+// Whether the play procedure has taken over from the change of scene.
+bool IsPlaying();
+
 // Asks the play procedure for leave, tells it whom the loading screen is to wait for, and spawns all its points.
 class SceneObjectEntitySpawner : public SceneBehaviour {
  public:

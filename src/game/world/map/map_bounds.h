@@ -1,0 +1,65 @@
+// The edges of a level: how far its map view reaches, what catches a falling hero, and what fills the space outside.
+#pragma once
+
+#include <vector>
+
+#include "game/services/collider_listener.h"
+#include "game/world/map/map_events.h"
+#include "game/world/scene_behaviour.h"
+
+namespace qv {
+
+// The tag of a piece's bounds box.
+inline constexpr std::string_view kMapTag = "Map";
+
+bool IsHeroBody(const Collider& collider);
+
+// The map view's limits in a hand-made scene.
+class MapCameraMoveRange : public SceneBehaviour {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnSceneStart() override;
+  void SendLimits() { Fire(m_limits, this); }
+
+  bool m_sendsAtStart = true;
+  SetMapCameraDataEventArgs m_limits{.MinSize = 10, .MaxSize = 70};
+};
+
+// Reports a hero who has fallen out of the level: first into an area, then onto a floor below it.
+class MapBoundsController : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnCreated() override;
+  void OnEnterArea(Collider& other);
+  void OnHitBody(const Collision& collision);
+
+  std::vector<Ref<ColliderListener>> m_allTiggerListener;
+  std::vector<Ref<ColliderListener>> m_allCollisionListener;
+};
+
+// Stretches a strip, one unit long, down to the next piece of the map.
+class MapBackGroundAutoFill : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  void ExcuteFill();
+  void ExcuteOffset();
+
+ private:
+  void OnCreated() override;
+  float MeasureLength() const;
+
+  bool m_fillsAtOnce = false;
+  float m_defaultLength = 200;
+  Ref<SceneObject> m_tfTarget;  // the first child, unless it is set
+  float m_minDistance = 1;
+  bool m_enableCheck = true;
+  bool m_enableOffset = true;
+  float m_offsetValue = 0.05f;
+};
+
+}  // namespace qv

@@ -1,0 +1,171 @@
+#include "game/world/random_map/random_map_piece.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics.h"
+#include "engine/render/light.h"
+#include "game/events/talk_events.h"
+#include "game/events/level_events.h"
+#include "game/events/ui_events.h"
+#include "game/savedata/game_data_component.h"
+#include "game/shell/my_game_entry.h"
+#include "game/world/map/map_bounds.h"
+#include "game/world/portals/portal_controller.h"
+#include "game/world/random_map/random_map_piece_controller.h"
+#include "game/world/spawning/random_map_object_entity_spawner.h"
+
+namespace qv {
+namespace {
+
+// Taken off the size of the tested box, so that pieces may touch.
+constexpr float kTouchMargin = 0.5f;
+
+template <class T>
+Ref<T> FirstBelow(const SceneObject& root) {
+  const std::vector<Ref<T>> found = SwitchedOnBelow<T>(root);
+  return found.empty() ? Ref<T>() : found.front();
+}
+
+}  // namespace
+
+void RandomMapPieceFsmBase::Describe(Fields& fields) {
+  fields("Index", Index);
+  fields("Piece", Piece);
+  fields("Space", Space);
+  fields("MaxRepeatCount", MaxRepeatCount);
+  fields("EnableSpawner", EnableSpawner);
+  fields("EnableSelfShadows", m_enableSelfShadows);
+  fields("UseRendererSilhouette", m_useRendererSilhouette);
+  fields("DamageProp", m_damageProp);
+}
+
+void RandomMapPieceFsmBase::InitData(RandomMapPieceController& map) {
+  m_map = &map;
+  const SceneObject& box = Object().At("Rect/RectCollider");
+  m_colliderPreceBounds = &box.Get<BoxCollider>();
+  m_mapChannels = SwitchedOnBelow<RandomMapChannelFsmBase>(Object());
+  for (const auto& channel : m_mapChannels) channel->InitData(*this);
+  RandomObjectSpawner = FirstBelow<RandomMapObjectEntitySpawner>(Object());
+  Portal = FirstBelow<PortalController>(Object());
+
+  auto& listener = box.Get<ColliderListener>();
+  listener.DOnTriggerEnter2D = {this, [this](Collider& other) { NoticeCamera(other, true); }};
+  listener.DOnTriggerExit2D = {this, [this](Collider& other) { NoticeCamera(other, false); }};
+  SetActiveAllDamageProp(false);
+  UpdateShadow();
+  UpdatePlantAnimation();
+}
+
+void RandomMapPieceFsmBase::OnEnabled() {
+  m_subscriptions.Add<RequestUpdateLightShadowEffectEventArgs>(this, &RandomMapPieceFsmBase::UpdateShadow);
+  m_subscriptions.Add<EnterBossMapEventArgs>(this, [this] { SetEndWall(true); });
+  m_subscriptions.Add<HideMapEndWallEventArgs>(this, [this] { SetEndWall(false); });
+}
+
+bool RandomMapPieceFsmBase::CheckMapBounds(Vec2 position) const {
+  const Shape room = Shape::Box(position, m_colliderPreceBounds->Size() - Vec2(kTouchMargin));
+  return std::ranges::none_of(Physics::Get().OverlapAll(room, m_map->CheckMap), [this](const Collider* other) {
+    return other->Object().Tag == kMapTag && other != m_colliderPreceBounds.Get();
+  });
+}
+
+RandomMapChannelFsmBase* RandomMapPieceFsmBase::GetChannel(RandomMapChannelType direction) const {
+  for (const auto& channel : m_mapChannels) {
+    if (channel->Channel == direction) return channel;
+  }
+  return nullptr;
+}
+
+void RandomMapPieceFsmBase::Enter(RandomMapChannelType beforeChannel) {
+  m_beforeChannel = beforeChannel;
+  if (!CheckMapBounds(Bounds().Center())) {
+    Log::Error("检查碰撞到了地图边界！：{0}：{1}     {2}", Number, IsActive(), Object().IsActiveSelf());
+  }
+  m_corEnter.Start(*this, ExcuteEnter());
+}
+
+Routine RandomMapPieceFsmBase::ExcuteEnter() {
+  const int growth = ++m_growth;
+  std::vector<Ref<RandomMapChannelFsmBase>> exits = m_mapChannels;
+  if (BeforeMapPiece) std::erase(exits, GetChannel(GetMatchChannel(m_beforeChannel)));
+
+  for (const auto& exit : exits) {
+    if (!exit->TryLinkRandomPiece(m_ignoreMapIndexSet[exit->Channel])) co_return RollBack();
+  }
+  for (const auto& exit : exits) {
+    if (!exit->SpawnRandomMapPiece()) co_return RollBack();
+    co_await NextPhysicsStep();
+  }
+  for (const auto& exit : exits) {
+    // A neighbour can fail at once, and so restart or remove this piece.
+    if (growth != m_growth) co_return;
+    exit->ExcuteEnterMapPiece();
+  }
+}
+
+void RandomMapPieceFsmBase::RollBack() {
+  RandomMapPieceFsmBase* before = BeforeMapPiece;
+  DestroyChilds();
+  if (before) before->ReEnter(m_beforeChannel, Index);
+}
+
+// Neighbours that still stand are in their own way, so a failure climbs back to a piece with a single way on.
+void RandomMapPieceFsmBase::ReEnter(RandomMapChannelType channel, int index) {
+  m_ignoreMapIndexSet[channel].insert(index);
+  Enter(m_beforeChannel);
+}
+
+void RandomMapPieceFsmBase::DestroyChilds() {
+  m_corEnter.Stop();
+  ++m_growth;
+  for (const auto& next : std::exchange(NextMapPieces, {})) next->DestroyChilds();
+  if (BeforeMapPiece) std::erase(BeforeMapPiece->NextMapPieces, this);
+  m_map->DestroeyMap(*this);
+}
+
+std::optional<int> RandomMapPieceFsmBase::FindStartMapPiece() const {
+  int count = 1;
+  const RandomMapPieceFsmBase* first = this;
+  for (; first->BeforeMapPiece; first = first->BeforeMapPiece) ++count;
+  if (first->Piece == RandomMapPieceType::Start) return count;
+  Log::Error("出现了异常：{0}     {1}", false, static_cast<int>(first->Piece));
+  return {};
+}
+
+void RandomMapPieceFsmBase::ExcuteBackGroundFill() {
+  if (const auto fill = FirstBelow<MapBackGroundAutoFill>(Object())) fill->ExcuteFill();
+}
+
+void RandomMapPieceFsmBase::ExcuteRandomBoxes() {
+  // TODO(RandomMapRandomRewardBoxItem): SetData on every box; reward boxes stay in the end piece only.
+}
+
+void RandomMapPieceFsmBase::SetActiveAllDamageProp(bool value) {
+  for (const auto& prop : m_damageProp) prop->SetActive(value);
+}
+
+void RandomMapPieceFsmBase::NoticeCamera(const Collider& other, bool isInside) {
+  if (other.Object().Tag != "CameraCollider") return;
+  m_isTrriggerMainCamera = isInside;
+  UpdateShadow();
+  UpdatePlantAnimation();
+}
+
+void RandomMapPieceFsmBase::UpdateShadow() {
+  for (ShadowCaster2D* caster : Object().FindAllInChildren<ShadowCaster2D>()) {
+    caster->SetEnabled(m_isTrriggerMainCamera && MyGameEntry::MyGameData->EnableLightAndShadowEffect());
+    caster->SelfShadows = m_enableSelfShadows;
+    caster->UseRendererSilhouette = m_useRendererSilhouette;
+  }
+}
+
+void RandomMapPieceFsmBase::UpdatePlantAnimation() {
+  // TODO(RandomPlantAnimation): each one's Enabled follows m_isTrriggerMainCamera.
+}
+
+void RandomMapPieceFsmBase::SetEndWall(bool closed) {
+  SceneObject* walls = Object().Find("WallParent");
+  if (walls && Piece == RandomMapPieceType::End) walls->SetActive(closed);
+}
+
+}  // namespace qv

@@ -1,0 +1,88 @@
+// A hand-made room of a random level. Once placed, it grows a neighbour on each of its exits; where that cannot be
+// done it takes itself away again, and the piece that it grew from tries another.
+#pragma once
+
+#include <limits>
+#include <map>
+
+#include "engine/physics/collider.h"
+#include "framework/event/event.h"
+#include "game/world/random_map/random_map_channel.h"
+
+namespace qv {
+
+class PortalController;
+class RandomMapObjectEntitySpawner;
+class RandomMapPieceController;
+
+class RandomMapPieceFsmBase : public Component {
+ public:
+  int Index = 0;   // of its template
+  int Number = 0;  // in the order of placing
+  RandomMapPieceType Piece = RandomMapPieceType::Middle;
+  RandomMapPieceSpaceType Space = RandomMapPieceSpaceType::Ground;
+  int MaxRepeatCount = std::numeric_limits<int>::max();
+  // Without it, an end piece hands its spawner to the boss arena.
+  bool EnableSpawner = true;
+
+  Ref<RandomMapPieceFsmBase> BeforeMapPiece;
+  std::vector<Ref<RandomMapPieceFsmBase>> NextMapPieces;
+  Ref<RandomMapObjectEntitySpawner> RandomObjectSpawner;
+  Ref<PortalController> Portal;
+
+  void Describe(Fields& fields) override;
+
+  // Finds the piece's parts. It need not be active.
+  void InitData(RandomMapPieceController& map);
+  RandomMapPieceController& Map() const { return *m_map; }
+  Rect Bounds() const { return Rect::Around(m_colliderPreceBounds->Center(), m_colliderPreceBounds->Size()); }
+  // Whether no other piece is in the way of this one at that position.
+  bool CheckMapBounds(Vec2 position) const;
+  const std::vector<Ref<RandomMapChannelFsmBase>>& Channels() const { return m_mapChannels; }
+  RandomMapChannelFsmBase* GetChannel(RandomMapChannelType direction) const;
+  bool IsDeadEnd() const { return m_mapChannels.size() == 1; }
+
+  // Growth
+
+  // `beforeChannel` is the direction in which the piece before leads here.
+  void Enter(RandomMapChannelType beforeChannel);
+  // Takes away this piece and all that has grown from it.
+  void DestroyChilds();
+  // The pieces on the way back, this one and the start included. Nothing when the way ends elsewhere.
+  std::optional<int> FindStartMapPiece() const;
+
+  // Finishing
+
+  void ExcuteBackGroundFill();
+  void ExcuteRandomBoxes();
+  void SetActiveAllDamageProp(bool value);
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override { m_subscriptions.Clear(); }
+  Routine ExcuteEnter();
+  void ReEnter(RandomMapChannelType channel, int index);
+  void RollBack();
+  void NoticeCamera(const Collider& other, bool isInside);
+  void UpdateShadow();
+  void UpdatePlantAnimation();
+  void SetEndWall(bool closed);
+
+  bool m_enableSelfShadows = true;
+  bool m_useRendererSilhouette = true;
+  std::vector<Ref<SceneObject>> m_damageProp;  // off until the hero is shown
+
+  RandomMapPieceController* m_map = nullptr;
+  Ref<BoxCollider> m_colliderPreceBounds;
+  std::vector<Ref<RandomMapChannelFsmBase>> m_mapChannels;
+  RandomMapChannelType m_beforeChannel = RandomMapChannelType::Null;
+  // The templates that have failed, for each direction.
+  std::map<RandomMapChannelType, std::set<int>> m_ignoreMapIndexSet;
+  RoutineSlot m_corEnter;
+  // Tells a growth routine that is still on the stack that it was stopped or replaced.
+  int m_growth = 0;
+  bool m_isTrriggerMainCamera = false;
+  Subscriptions m_subscriptions;
+};
+
+}  // namespace qv

@@ -1,0 +1,154 @@
+#include "bake/terrain/pieces.h"
+
+#include "bake/terrain/legend.h"
+#include "bake/terrain/terrain_grid.h"
+
+namespace qv::bake {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// Every piece on the surface reaches this far below its side exits, so caves fit under all of them.
+constexpr int kGroundDepth = 10;
+// A closed side of such a piece is drawn on for half a view, behind a barrier.
+constexpr int kApron = 14;
+constexpr Vec2 kBarrierSize{2, 120};
+constexpr float kSpawnHeight = 1.5f;
+
+constexpr std::string_view kExits = "<>^V";
+constexpr std::string_view kEnemyRanks = "123";
+
+bool Holds(const Rows& rows, char letter) {
+  return std::ranges::any_of(rows, [letter](const std::string& row) { return row.find(letter) != row.npos; });
+}
+
+void Mirror(Rows& rows) {
+  for (std::string& row : rows) {
+    std::ranges::reverse(row);
+    for (char& cell : row) cell = cell == '<' ? '>' : cell == '>' ? '<' : cell;
+  }
+}
+
+void Deepen(Rows& rows, const Json& source) {
+  const auto exit = std::ranges::find_if(rows, [](const auto& row) { return row.find_first_of("<>") != row.npos; });
+  if (exit == rows.end()) source.Fail("a piece on the surface needs an exit to one side");
+  const size_t height = exit - rows.begin() + 1 + kGroundDepth;
+  if (rows.size() > height) source.Fail(fmt::format("more than {} rows lie below the exit", kGroundDepth));
+  rows.resize(height, std::string(rows.back()));
+}
+
+TerrainGrid GridOf(const Rows& rows) { return TerrainGrid(Json::Array(rows.begin(), rows.end())); }
+
+// The middle of a cell's floor, from the middle of the piece.
+Vec2 FloorOf(const TerrainGrid& grid, IVec2 cell) { return Vec2(cell) + Vec2(0.5f, 0) - Vec2(grid.Size()) / 2.f; }
+
+Json Node(const std::string& name, Vec2 position, Json::Object components) {
+  return Json::Object{{"name", name}, {"position", position}, {"components", Json(std::move(components))}};
+}
+
+Json Folder(const std::string& name, Json::Array children) {
+  return Json::Object{{"name", name}, {"children", Json(std::move(children))}};
+}
+
+Json BoundsBox(Vec2 size) {
+  Json box = Node(
+      "RectCollider", {0, 0},
+      {{"BoxCollider", Json::Object{{"Size", size}, {"IsTrigger", true}}}, {"ColliderListener", Json::Object{}}});
+  box.Set("layer", "CheckMap");
+  box.Set("tag", "Map");
+  return Folder("Rect", Json::Array(1, box));
+}
+
+Json Channels(const TerrainGrid& grid) {
+  constexpr std::array<Vec2, 4> kToEdge = {Vec2{-0.5f, 0}, Vec2{0.5f, 0}, Vec2{0, 1}, Vec2{0, 0}};
+  Json::Array channels;
+  for (const IVec2& cell : grid.Cells()) {
+    const size_t side = kExits.find(grid.At(cell));
+    if (side == kExits.npos) continue;
+    channels.push_back(Node(fmt::format("Exit {}", channels.size()), FloorOf(grid, cell) + kToEdge[side],
+                            {{"RandomMapChannelFsmBase", Json::Object{}}}));
+  }
+  return Folder("Channels", channels);
+}
+
+// One group for each pack, which names a kind for each rank.
+Json Enemies(const TerrainGrid& grid, const Json& packs) {
+  Json::Array groups;
+  for (const Json& pack : packs.Items()) {
+    Json::Array points;
+    for (const IVec2& cell : grid.Cells()) {
+      const size_t rank = kEnemyRanks.find(grid.At(cell));
+      if (rank == kEnemyRanks.npos) continue;
+      points.push_back(Node(fmt::format("Point {}", points.size()), FloorOf(grid, cell) + Vec2(0, kSpawnHeight),
+                            {{"SceneObjectEntityLabel", Json::Object{}},
+                             {"SceneObjectEntityID", Json::Object{{"SceneEntityID", pack[rank]}}}}));
+    }
+    groups.push_back(Folder(fmt::format("Pack {}", groups.size()), points));
+    groups.back().Set("components", Json::Object{{"SceneObjectEntityLabelDataSet", Json::Object{}}});
+  }
+  Json spawner = Folder("Enemies", groups);
+  spawner.Set("components", Json::Object{{"RandomMapObjectEntitySpawner", Json::Object{}}});
+  return spawner;
+}
+
+Json Barrier(float x) {
+  Json barrier = Node("Barrier", {x, 0}, {{"BoxCollider", Json::Object{{"Size", kBarrierSize}}}});
+  barrier.Set("layer", "Ground");
+  return barrier;
+}
+
+Json Terrain(const Rows& rows, Vec2 origin, const Json& theme) {
+  Json legend = Json::Object{};
+  for (const char mark : std::string(kExits) + std::string(kEnemyRanks)) legend.Set(std::string(1, mark), Json::Object{});
+  return Json::Object{{"theme", theme},
+                      {"origin", origin},
+                      {"legends", Json::Array{Json("templates/Level/legend.json"), Json("pieces/legend.json")}},
+                      {"legend", legend},
+                      {"rows", Json::Array(rows.begin(), rows.end())}};
+}
+
+Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) {
+  layout.AllowOnly({"piece", "rows"});
+  const TerrainGrid checked(layout["rows"]);
+  Json fields = layout["piece"];
+  fields.Set("Index", index);
+  const bool isOnSurface = fields.StringOr("Space", "Ground") == "Ground";
+  Rows rows;
+  for (const Json& row : layout["rows"].Items()) rows.push_back(row.AsString());
+  if (mirrored) Mirror(rows);
+  if (isOnSurface) Deepen(rows, layout);
+
+  const TerrainGrid grid = GridOf(rows);
+  const Vec2 size(grid.Size());
+  Json::Array children{BoundsBox(size), Channels(grid), Enemies(grid, level["packs"])};
+  Vec2 origin = size / -2.f;
+  if (isOnSurface && !Holds(rows, '<')) {
+    for (std::string& row : rows) row.insert(0, kApron, row.front());
+    children.push_back(Barrier(origin.x));
+    origin.x -= kApron;
+  } else if (isOnSurface && !Holds(rows, '>')) {
+    for (std::string& row : rows) row.append(kApron, row.back());
+    children.push_back(Barrier(-origin.x));
+  }
+  return Json::Object{{"components", Json::Object{{"RandomMapPieceFsmBase", fields}}},
+                      {"children", children},
+                      {"terrain", Terrain(rows, origin, level["theme"])}};
+}
+
+}  // namespace
+
+void ExpandPieces(Job& job, Json& node) {
+  const Json level = node["pieces"];
+  level.AllowOnly({"theme", "packs", "layouts", "mirrored"});
+  Json& children = MemberOf(node, "children");
+  int index = 0;
+  for (const bool mirrored : {false, true}) {
+    for (const Json& name : level[mirrored ? "mirrored" : "layouts"].Items()) {
+      Json piece = MakePiece(job.ReadJson(fmt::format("pieces/{}.json", name.AsString())), mirrored, level, index++);
+      piece.Set("name", name.AsString() + (mirrored ? " mirrored" : ""));
+      children.Push(piece);
+    }
+  }
+}
+
+}  // namespace qv::bake
