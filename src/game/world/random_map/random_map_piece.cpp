@@ -7,6 +7,7 @@
 #include "game/events/talk_events.h"
 #include "game/events/level_events.h"
 #include "game/events/ui_events.h"
+#include "game/items/pickups/random_map_boxes.h"
 #include "game/savedata/game_data_component.h"
 #include "game/shell/my_game_entry.h"
 #include "game/world/map/map_bounds.h"
@@ -137,7 +138,15 @@ void RandomMapPieceFsmBase::ExcuteBackGroundFill() {
 }
 
 void RandomMapPieceFsmBase::ExcuteRandomBoxes() {
-  // TODO(RandomMapRandomRewardBoxItem): SetData on every box; reward boxes stay in the end piece only.
+  for (const auto& box : SwitchedOnBelow<RandomMapBox>(Object())) {
+    auto* reward = dynamic_cast<RandomMapRandomRewardBoxItem*>(box.Get());
+    if (reward && Piece != RandomMapPieceType::End) {
+      reward->Object().SetActive(false);
+      continue;
+    }
+    box->SetData();
+    if (reward) Fire(RequestSetMapEndRandomRewardBoxInstanceEventArgs{.RandomRewardBox = reward}, this);
+  }
 }
 
 void RandomMapPieceFsmBase::SetActiveAllDamageProp(bool value) {
