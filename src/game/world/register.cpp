@@ -10,6 +10,7 @@
 #include "game/world/interaction/spring_controller.h"
 #include "game/world/interaction/trigger_areas.h"
 #include "game/world/map/random_map_mask.h"
+#include "game/world/portals/register.h"
 #include "game/world/random_map/random_map_piece_controller.h"
 #include "game/world/random_map/random_map_sky_collider.h"
 #include "game/world/scenery/backgrounds.h"
@@ -63,6 +64,7 @@ void RegisterWorldClasses() {
   ComponentTypes::Add<GameSceneSettingComponent>("GameSceneSettingComponent");
   RegisterSpawning();
   RegisterMaps();
+  RegisterPortals();
   RegisterInteraction();
   // One line per class that content or a table names.
   RegisterBackgroundComponents();
