@@ -47,7 +47,8 @@ TEST_P(RandomLevel, TheHeroArrivesAmongEnemiesThatChargeThePortal) {
 TEST_P(RandomLevel, EverySeedGivesAClosedMapWithoutOverlaps) {
   Game().ChangeScene(GetParam());
   // The maps come and go under them.
-  for (auto* character : World::Get().Root().FindAllInChildren<ObjectBaseEntity>()) character->Object().SetActive(false);
+  for (auto* character : World::Get().Root().FindAllInChildren<ObjectBaseEntity>())
+    character->Object().SetActive(false);
   for (int seed = 0; seed < 200 && !HasFailure(); ++seed) {
     SCOPED_TRACE(seed);
     Random::Seed(seed);

@@ -51,9 +51,9 @@ Json Folder(const std::string& name, Json::Array children) {
 }
 
 Json BoundsBox(Vec2 size) {
-  Json box = Node(
-      "RectCollider", {0, 0},
-      {{"BoxCollider", Json::Object{{"Size", size}, {"IsTrigger", true}}}, {"ColliderListener", Json::Object{}}});
+  Json box =
+      Node("RectCollider", {0, 0},
+           {{"BoxCollider", Json::Object{{"Size", size}, {"IsTrigger", true}}}, {"ColliderListener", Json::Object{}}});
   box.Set("layer", "CheckMap");
   box.Set("tag", "Map");
   return Folder("Rect", Json::Array(1, box));
@@ -99,7 +99,8 @@ Json Barrier(float x) {
 
 Json Terrain(const Rows& rows, Vec2 origin, const Json& theme) {
   Json legend = Json::Object{};
-  for (const char mark : std::string(kExits) + std::string(kEnemyRanks)) legend.Set(std::string(1, mark), Json::Object{});
+  for (const char mark : std::string(kExits) + std::string(kEnemyRanks))
+    legend.Set(std::string(1, mark), Json::Object{});
   return Json::Object{{"theme", theme},
                       {"origin", origin},
                       {"legends", Json::Array{Json("templates/Level/legend.json"), Json("pieces/legend.json")}},

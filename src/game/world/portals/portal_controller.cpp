@@ -37,7 +37,8 @@ void PortalController::UpdatePortalStatus() { m_goLock->SetActive(!MyGameEntry::
 void PortalController::ResetData() {
   ResetEffects();
   // When the game shuts down, the settings may have gone first.
-  const bool isScenePortal = MyGameEntry::MyGameSceneSetting && MyGameEntry::MyGameSceneSetting->Portal.Get() == &Object();
+  const bool isScenePortal =
+      MyGameEntry::MyGameSceneSetting && MyGameEntry::MyGameSceneSetting->Portal.Get() == &Object();
   if (isScenePortal) MyGameEntry::MyGameSceneSetting->Portal = nullptr;
 }
 
@@ -50,7 +51,8 @@ void PortalController::ClosePortal() {
 
 void PortalController::EnableInterActive(ObjectBaseEntity& user) {
   if (!IsUsable) return;
-  if (!MyGameEntry::MyGameSceneSetting->EnabledPortal()) return ShowTip(Localize("Portal energy charge is not complete"));
+  if (!MyGameEntry::MyGameSceneSetting->EnabledPortal())
+    return ShowTip(Localize("Portal energy charge is not complete"));
   Portal::EnableInterActive(user);
 }
 

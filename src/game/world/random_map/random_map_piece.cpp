@@ -4,8 +4,8 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/light.h"
-#include "game/events/talk_events.h"
 #include "game/events/level_events.h"
+#include "game/events/talk_events.h"
 #include "game/events/ui_events.h"
 #include "game/items/pickups/random_map_boxes.h"
 #include "game/savedata/game_data_component.h"
