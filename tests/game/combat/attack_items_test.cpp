@@ -171,6 +171,32 @@ TEST_F(AttackItems, WhatIsTurnedBackHurtsItsCaster) {
   EXPECT_EQ(m_victim->LostHp(), 0);
 }
 
+// The guard turns the item in the middle of its own hit check.
+TEST_F(AttackItems, ATimedGuardSendsAShotBackUnharmed) {
+  Face(CampType::Enemy, -5);
+  Hold(Key::A);
+  StepUntil([] { return Hero().Facing().x < 0; });
+  Release(Key::A);
+  StepSeconds(1);
+  for (const auto launch :
+       {ShootArchersArrow, ThrowBall<RobotWhiteBallItem>, ThrowBall<GoblinMageBallItem>, Spit, ThrowHammer}) {
+    PlaceHero({kCasterX + 5, 1});
+    const int heroHp = Hero().CurrentHp();
+    const int lostBefore = m_caster->LostHp();
+    launch(Blow());
+    const Ref<AttackItem> item = ItemsOut<AttackItem>().at(0);
+    const std::string name = item->Object().Name;
+    StepUntil([&] { return Hero().Position().x - item->Position().x < 2.5f; });
+    Hold(Key::L);
+    RunOut();
+    Release(Key::L);
+    EXPECT_EQ(Hero().CurrentHp(), heroHp) << name;
+    EXPECT_GT(m_caster->LostHp(), lostBefore) << name;
+    m_caster->RemoveAllDamageBuff();
+    StepSeconds(1);
+  }
+}
+
 TEST_F(AttackItems, APointBlankShotHitsAtOnceAndAFarOneHasLostItsForce) {
   Face(CampType::Hero, 1.2f);
   Shoot<PistolBulletItem>(Blow(200));
