@@ -9,6 +9,8 @@
 #include "game/world/interaction/inter_active_tip.h"
 #include "game/world/interaction/spring_controller.h"
 #include "game/world/interaction/trigger_areas.h"
+#include "game/world/map/map_component.h"
+#include "game/world/map/map_markers.h"
 #include "game/world/map/random_map_mask.h"
 #include "game/world/portals/register.h"
 #include "game/world/random_map/random_map_piece_controller.h"
@@ -36,6 +38,10 @@ void RegisterMaps() {
   ComponentTypes::Add<MapBackGroundAutoFill>("MapBackGroundAutoFill");
   ComponentTypes::Add<MapBoundsController>("MapBoundsController");
   ComponentTypes::Add<MapCameraMoveRange>("MapCameraMoveRange");
+  ComponentTypes::Add<MapComponent>("MapComponent");
+  ComponentTypes::Add<MiniMapObject>("MiniMapObject");
+  ComponentTypes::Add<MiniObjectFade>("MiniObjectFade");
+  ComponentTypes::Add<MinObjectScaleAnimation>("MinObjectScaleAnimation");
   ComponentTypes::Add<RandomMapChannelFsmBase>("RandomMapChannelFsmBase");
   ComponentTypes::Add<RandomMapComponent>("RandomMapComponent");
   ComponentTypes::Add<RandomMapMask>("RandomMapMask");

@@ -1,6 +1,13 @@
 #include "drive/hero_control.h"
 #include "engine/scene/world.h"
+#include "game/characters/enemy/enemy_base_entity.h"
+#include "game/events/camera_events.h"
 #include "game/game_fixture.h"
+#include "game/puppet.h"
+#include "game/savedata/game_data_component.h"
+#include "game/world/map/map_component.h"
+#include "game/world/map/random_map_mask.h"
+#include "game/world/spawning/scene_spawners.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/portals/portal_controller.h"
@@ -13,6 +20,14 @@ constexpr int kVillage = 2;
 constexpr int kForest = 3;
 
 RandomMapPieceController& Level() { return *World::Get().Root().FindInChildren<RandomMapPieceController>(); }
+
+GameSceneSettingComponent& Scene() { return *MyGameEntry::MyGameSceneSetting; }
+
+std::vector<EnemyBaseEntity*> Enemies() { return World::Get().Root().FindAllInChildren<EnemyBaseEntity>(); }
+
+void RemoveEnemies() {
+  for (EnemyBaseEntity* enemy : Enemies()) enemy->Object().SetActive(false);
+}
 
 void ExpectSoundMap(const RandomMapPieceController& level) {
   EXPECT_GT(level.CurrentMapPieceCount(), level.MinMapPieceCount);
@@ -35,7 +50,7 @@ class RandomLevel : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(RandomLevel, TheHeroArrivesAmongEnemiesThatChargeThePortal) {
   Game().ChangeScene(GetParam());
-  const GameSceneSettingComponent& scene = *MyGameEntry::MyGameSceneSetting;
+  const GameSceneSettingComponent& scene = Scene();
   EXPECT_TRUE(Level().AllSpawnedMaps.front()->Bounds().Contains(ShownHero().Position()));
   EXPECT_GE(scene.TotalRedSoulCount, 10);
   EXPECT_EQ(scene.TotalRedSoulCount, Level().EnemyCount);
@@ -46,9 +61,8 @@ TEST_P(RandomLevel, TheHeroArrivesAmongEnemiesThatChargeThePortal) {
 
 TEST_P(RandomLevel, EverySeedGivesAClosedMapWithoutOverlaps) {
   Game().ChangeScene(GetParam());
-  // The maps come and go under them.
-  for (auto* character : World::Get().Root().FindAllInChildren<ObjectBaseEntity>())
-    character->Object().SetActive(false);
+  ShownHero().Object().SetActive(false);
+  RemoveEnemies();
   for (int seed = 0; seed < 200 && !HasFailure(); ++seed) {
     SCOPED_TRACE(seed);
     Random::Seed(seed);
@@ -60,9 +74,71 @@ TEST_P(RandomLevel, EverySeedGivesAClosedMapWithoutOverlaps) {
   }
 }
 
+// Runs to the right and jumps, twice, at walls, at gaps and out of water.
+TEST_P(RandomLevel, RunningAndJumpingLeadsToThePortal) {
+  Game().ChangeScene(GetParam());
+  RemoveEnemies();
+  const auto isBlocked = [] {
+    const Vec2 body = ShownHero().Position();
+    const LayerMask ground = Scene().AllGroundLayerMask;
+    return Physics::Get().Raycast(body + kDown * 0.5f, kRight, 1.5f, LayerMask{"Ground"}) ||
+           !Physics::Get().Raycast(body + kRight, kDown, 3, ground);
+  };
+  const auto hasArrived = [] { return ShownHero().Position().x > Scene().Portal->Position().x; };
+  Game().SetKey(Key::D, true);
+  for (int tries = 0; tries < 6000 && !hasArrived(); ++tries) {
+    const int jumps = isBlocked() ? 2 : 0;
+    for (int jump = 0; jump < jumps; ++jump) {
+      Game().SetKey(Key::Space, true);
+      Step(20);
+      Game().SetKey(Key::Space, false);
+      Step();
+    }
+    Step();
+  }
+  EXPECT_TRUE(hasArrived()) << "stuck at " << ShownHero().Position().x << ", " << ShownHero().Position().y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, RandomLevel, testing::Values(3, 4, 5, 6));
 
 using ForestLevel = GameTest;
+
+TEST_F(ForestLevel, KillsOpenThePortalAndItLeadsHome) {
+  Game().ChangeScene(kVillage);
+  Game().ChangeScene(kForest);
+  EXPECT_EQ(MyGameEntry::MyMap->GetMapCounter(kForest), 1);
+  const std::vector<EnemyBaseEntity*> enemies = Enemies();
+  Puppet& slayer = Puppet::Show(ShownHero().Position(), CampType::Hero);
+  for (EnemyBaseEntity* enemy : enemies) {
+    BattleAttackData blow = slayer.Blow({.DamageValue = 1e6f});
+    blow.AttackProperty = AttackPropertyType::IgnoreVisableWithDodgeAttack;
+    Puppet::Land(blow, *enemy);
+  }
+  ASSERT_TRUE(std::ranges::all_of(enemies, &EnemyBaseEntity::IsDeath));
+  ASSERT_TRUE(StepUntil([] { return Scene().EnabledPortal(); }));
+
+  PlaceHero(Scene().Portal->Position());
+  Step(50);
+  Game().Press(Key::O);
+  EXPECT_TRUE(StepUntil([] { return Scene().CurrentSceneID == kVillage && IsPlaying(); }));
+  EXPECT_EQ(MyGameEntry::MyGameData->MainPortalTargetSceneID(), kForest + 1);
+}
+
+TEST_F(ForestLevel, TheFogLiftsWhereTheHeroHasBeen) {
+  Game().ChangeScene(kForest);
+  Step(10);
+  const auto& fog = *Level().Object().FindInChildren<RandomMapMask>();
+  EXPECT_EQ(fog.FogAt(ShownHero().Position()), 0);
+  EXPECT_EQ(fog.FogAt(Scene().Portal->Position()), 1);
+}
+
+TEST_F(ForestLevel, TheMapViewStaysWithinTheLimitsItWasSent) {
+  Game().ChangeScene(kForest);
+  Fire(SetMapCameraDataEventArgs{.MaxX = 100, .Offset = 10, .MinSize = 10, .MaxSize = 30});
+  EXPECT_EQ(MyGameEntry::MyMap->MapMiniObjectSize(), 30);
+  Fire(RequestMoveMapCameraEventArgs{.MoveOffset = {1000, -1000}});
+  EXPECT_EQ(MyGameEntry::MyMap->MapCameraParent->Position(), Vec2(110, -10));
+}
 
 TEST_F(ForestLevel, AHeroWhoFallsOutIsPutBack) {
   Game().ChangeScene(kForest);

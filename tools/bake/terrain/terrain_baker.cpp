@@ -74,6 +74,8 @@ void ExpandTerrain(Job& job, Json& node) {
   addLayer(background, "BackTiles", "Scenery", -20);
   addLayer(props, "PropTiles", "Scenery", -10);
   addLayer(ground, "GroundTiles", "Terrain", 0);
+  // The maps show the ground alone.
+  if (!ground.IsEmpty()) children.Items().back().Set("layer", "MapTerrain");
   children.Push(ColliderObjects(grid, origin, theme));
   for (const Json& object : placed) children.Push(object);
 }

@@ -33,7 +33,6 @@ void CharacterBody::OnInit(const UserData& userData) {
   BattleTipParent = &self.At("BattleTipParent");
   OriginParent = self.Parent();
   m_originBodyPosition = Body->Object().LocalPosition();
-  // TODO(MiniMapObject): activate the marker and its holder; log an error naming the character when it has none.
 }
 
 void CharacterBody::OnShow(const UserData& userData) {

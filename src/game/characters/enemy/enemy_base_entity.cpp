@@ -11,8 +11,10 @@
 #include "game/items/pickups/soul_items.h"
 #include "game/services/collider_listener.h"
 #include "game/services/world_gravity.h"
+#include "game/tables/data_table_cache_component.h"
 #include "game/tables/rows/enemy_rows.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/map/map_markers.h"
 
 namespace qv {
 
@@ -23,7 +25,9 @@ void EnemyBaseEntity::OnInit(const UserData& userData) {
   auto& listener = senses.Get<ColliderListener>();
   listener.DOnTriggerEnter2D = {this, &EnemyBaseEntity::OnTriggerEnterCheckCollider};
   listener.DOnTriggerExit2D = {this, &EnemyBaseEntity::OnTriggerExitCheckCollider};
-  // TODO(MiniMapObject): scale the marker's holder by EnemyMinObjectScale; without one, log "找不到MinObject：{0}".
+  auto* marker = Object().FindInChildren<MiniMapObject>();
+  if (!marker) return Log::Error("找不到MinObject：{0}", Object().Name);
+  marker->SetScale(MyGameEntry::MyDataTable->GameConfig->EnemyMinObjectScale);
 }
 
 void EnemyBaseEntity::OnShow(const UserData& userData) {

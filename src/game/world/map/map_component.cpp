@@ -1,0 +1,110 @@
+#include "game/world/map/map_component.h"
+
+#include "framework/setting/setting_component.h"
+#include "game/events/camera_events.h"
+#include "game/events/hero_events.h"
+#include "game/events/progress_events.h"
+#include "game/events/startup_events.h"
+#include "game/services/camera/camera_component.h"
+#include "game/shell/my_game_entry.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+namespace {
+
+constexpr IVec2 kMiniMapPixels{256, 128};
+constexpr IVec2 kMapPixels{512, 256};
+constexpr IVec2 kMarkerPixels{1024, 512};
+
+TexturePtr GiveTarget(Camera& camera, IVec2 size) { return camera.Target = Texture::MakeTarget(size); }
+
+// Of two limits that cross, the lower one is tried first.
+float Limited(float value, int low, int high) { return value < low ? low : std::min<float>(value, high); }
+
+}  // namespace
+
+void MapComponent::Describe(Fields& fields) {
+  fields("MapCameraParent", MapCameraParent);
+  fields("CameraMap", m_cameraMap);
+  fields("CameraMapObject", m_cameraMapObject);
+  fields("CameraMapMask", m_cameraMapMask);
+  fields("MiniCameraParent", m_miniCameraParent);
+  fields("CameraMiniMap", m_cameraMiniMap);
+  fields("CameraMiniObject", m_cameraMiniObject);
+  fields("CameraMiniMask", m_camerMiniMask);
+  fields("ScaleCameraSizeRatio", m_scaleCameraSizeRatio);
+  fields("OriginSize", m_originSize);
+}
+
+void MapComponent::OnWake() {
+  RTMap = GiveTarget(*m_cameraMap, kMapPixels);
+  RTMapObject = GiveTarget(*m_cameraMapObject, kMarkerPixels);
+  RTMapMask = GiveTarget(*m_cameraMapMask, kMapPixels);
+  RTMiniMap = GiveTarget(*m_cameraMiniMap, kMiniMapPixels);
+  RTMiniObject = GiveTarget(*m_cameraMiniObject, kMiniMapPixels);
+  RTMiniMapMask = GiveTarget(*m_camerMiniMask, kMiniMapPixels);
+}
+
+void MapComponent::OnStarted() {
+  // Markers and fog are for the maps alone.
+  Camera::Main()->CullingMask = ~(m_cameraMapObject->CullingMask | m_cameraMapMask->CullingMask);
+
+  Subscribe<StartInitGameDataEventArgs>(this, &MapComponent::InitAllData);
+  Subscribe<SaveGameDataEventArgs>(this, &MapComponent::SaveGameData);
+  Subscribe<ShowHeroSuccessEventArgs>(this, &MapComponent::OnShowHeroSuccessEvent);
+  Subscribe(this, &MapComponent::OnSetMapCameraDataEvent);
+  Subscribe<RequestEnableMapCameraEventArgs>(this, [this] { MapCameraParent->SetActive(true); });
+  Subscribe<RequestDisableMapCameraEventArgs>(this, [this] { MapCameraParent->SetActive(false); });
+  Subscribe<RequestResetMapCameraSizeEventArgs>(this, [this] { ZoomView(m_originSize); });
+  Subscribe<RequestSetMapCameraSizeOffsetEventArgs>(
+      this, [this](const auto& zoom) { ZoomView(MapMiniObjectSize() + zoom.SizeOffset * m_scaleCameraSizeRatio); });
+  // A drag moves the picture equally far at every zoom.
+  Subscribe<RequestMoveMapCameraEventArgs>(this, [this](const auto& pan) {
+    MoveView(MapCameraParent->Position() + pan.MoveOffset * (MapMiniObjectSize() / m_originSize));
+  });
+}
+
+void MapComponent::OnLateUpdate() { m_miniCameraParent->SetPosition(MyGameEntry::MyCamera->MiniMapParent->Position()); }
+
+void MapComponent::InitAllData() {
+  MyData = MyGameEntry::Setting->GetObject<MapData>(MapData::kSettingName);
+  if (MyData) return;
+  MyData = MapData{};
+  SaveGameData();
+}
+
+void MapComponent::SaveGameData() {
+  if (MyData) MyGameEntry::Setting->SetObject(MapData::kSettingName, *MyData);
+}
+
+void MapComponent::OnShowHeroSuccessEvent() {
+  MyGameEntry::MyCamera->PauseFollow = false;
+  const GameSceneSettingComponent& scene = *MyGameEntry::MyGameSceneSetting;
+  const bool comesFromVillage = scene.CachedPreviousSceneID == MyGameEntry::MyDataTable->GetVillageScene()->Id();
+  if (comesFromVillage && m_cachedCurrentSceneID != scene.CurrentSceneID) {
+    m_cachedCurrentSceneID = scene.CurrentSceneID;
+    AddMapCounter(scene.CurrentSceneID);
+  }
+  Fire(RequestSaveGameDataFileEventArgs{}, this);
+}
+
+void MapComponent::OnSetMapCameraDataEvent(const SetMapCameraDataEventArgs& limits) {
+  m_limits = limits;
+  MoveView(MapCameraParent->Position());
+  ZoomView(MapMiniObjectSize());
+}
+
+void MapComponent::MoveView(Vec2 position) {
+  const int margin = m_limits.Offset;
+  MapCameraParent->SetPosition({Limited(position.x, m_limits.MinX - margin, m_limits.MaxX + margin),
+                                Limited(position.y, m_limits.MinY - margin, m_limits.MaxY + margin)});
+}
+
+void MapComponent::ZoomView(float size) {
+  for (const auto& camera : {m_cameraMap, m_cameraMapObject, m_cameraMapMask}) {
+    camera->OrthographicSize = Limited(size, m_limits.MinSize, m_limits.MaxSize);
+  }
+}
+
+}  // namespace qv
