@@ -3,15 +3,15 @@
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/events/camera_events.h"
 #include "game/game_fixture.h"
+#include "game/hero/entity/ardun_entity.h"
 #include "game/puppet.h"
 #include "game/savedata/game_data_component.h"
+#include "game/world/game_scene_setting_component.h"
 #include "game/world/map/map_component.h"
 #include "game/world/map/random_map_mask.h"
-#include "game/world/spawning/scene_spawners.h"
-#include "game/hero/entity/ardun_entity.h"
-#include "game/world/game_scene_setting_component.h"
 #include "game/world/portals/portal_controller.h"
 #include "game/world/random_map/random_map_piece_controller.h"
+#include "game/world/spawning/scene_spawners.h"
 
 namespace qv {
 namespace {
