@@ -1,6 +1,7 @@
 #include "framework/setting/setting_component.h"
 #include "game/characters/base/object_base_entity.h"
 #include "game/combat/battle_component.h"
+#include "game/combat/owned_attack.h"
 #include "game/events/hero_events.h"
 #include "game/events/online_events.h"
 #include "game/events/progress_events.h"
@@ -15,6 +16,9 @@ constexpr std::string_view kBattleDataName = "MyBattleData";
 
 std::optional<int> CounterIdOf(IBattleObject& attacker) {
   if (const auto* character = dynamic_cast<ObjectBaseEntity*>(attacker.Owner())) return character->Data().TypeId;
+  if (const auto* owned = dynamic_cast<OwnedAttack*>(&attacker); owned && owned->OwnerTypeId()) {
+    return owned->OwnerTypeId();
+  }
   const auto* hazard = dynamic_cast<IDamageProp*>(&attacker);
   if (!hazard || hazard->Prop() == DmagePropType::Null) return {};
   return hazard->Prop() == DmagePropType::Chasm ? BattleCounterDataSet::kChasmID : BattleCounterDataSet::kTrapID;

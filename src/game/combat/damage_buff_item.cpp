@@ -25,7 +25,8 @@ DamageBuffItem* DamageBuffItem::Create(DamageBuffType kind) {
 void DamageBuffItem::SetData(DamageBuffType kind, IBattleObject& enemy, IBattleObject* owner, float damageRatio) {
   m_kind = kind;
   m_enemy = &enemy;
-  m_owner = owner;
+  ForgetOwner();
+  SetOwner(owner);
   m_damageRatio = damageRatio;
   m_secondsLeft = RuleOf(kind).ActiveTime;
   m_secondsSinceTick = 0;

@@ -1,12 +1,12 @@
 // Damage over time. Each buff is an icon over its victim, which is also the attacker that deals the ticks.
 #pragma once
 
-#include "game/combat/battle_object.h"
+#include "game/combat/owned_attack.h"
 #include "game/items/item_base.h"
 
 namespace qv {
 
-class DamageBuffItem : public ItemBase, public IBattleObject {
+class DamageBuffItem : public ItemBase, public OwnedAttack {
  public:
   // From the pool of that kind.
   static DamageBuffItem* Create(DamageBuffType kind);
@@ -14,11 +14,8 @@ class DamageBuffItem : public ItemBase, public IBattleObject {
   // `owner` is the character that caused the buff.
   void SetData(DamageBuffType kind, IBattleObject& enemy, IBattleObject* owner, float damageRatio);
 
-  IBattleObject* Owner() override { return m_owner; }
   SceneObject& Self() const override { return Object(); }
   CampType Camp() const override { return CampType::Null; }
-  float AttackValue() const override { return m_owner ? m_owner->AttackValue() : 0; }
-  float DefendValue() const override { return m_owner ? m_owner->DefendValue() : 0; }
 
  private:
   void OnFixedStep() override;
@@ -26,7 +23,6 @@ class DamageBuffItem : public ItemBase, public IBattleObject {
 
   DamageBuffType m_kind = DamageBuffType::Null;
   Ref<IBattleObject> m_enemy;
-  Ref<IBattleObject> m_owner;
   float m_damageRatio = 1;
   float m_secondsLeft = 0;
   float m_secondsSinceTick = 0;

@@ -145,7 +145,9 @@ TEST_P(EveryAttackItem, HurtsItsVictimAsOftenAsItShouldAndGoesBack) {
 TEST_P(EveryAttackItem, OutlivesItsOwner) {
   Face(GetParam().Caster);
   GetParam().Launch(Blow());
+  const int casterType = m_caster->Data().TypeId;
   m_caster->HideSelf();
+  for (const AttackItem* item : ItemsOut<AttackItem>()) EXPECT_EQ(item->OwnerTypeId(), casterType);
   RunOut();
   EXPECT_EQ(m_victim->LostHp() > 0, GetParam().Hits > 0);
 }

@@ -15,10 +15,6 @@ void AttackItem::Describe(Fields& fields) {
   fields("Buff", m_buff);
 }
 
-float AttackItem::AttackValue() const { return LivingOwner() ? LivingOwner()->AttackValue() : m_attackValue; }
-
-float AttackItem::DefendValue() const { return LivingOwner() ? LivingOwner()->DefendValue() : m_defendValue; }
-
 void AttackItem::AttackSuccess(IBattleObject& victim, const OnHitData& hit) {
   if (IsArmed() && m_buff != DamageBuffType::Null) victim.AddDamageBuffStatus(m_buff, Owner(), m_buffDamageRatio);
 }
@@ -26,29 +22,26 @@ void AttackItem::AttackSuccess(IBattleObject& victim, const OnHitData& hit) {
 void AttackItem::OnUnspawn() {
   Disarm();
   ShowEffectObject(false);
-  m_owner = nullptr;
+  ForgetOwner();
   m_camp = CampType::Null;
 }
 
 void AttackItem::Arm(const BattleAttackData& attack) {
   m_battleData = attack;
   m_battleData->AttackerChild = this;
-  m_owner = attack.AttackerOwner;
+  SetOwner(attack.AttackerOwner);
   SetEmitting(true);
   ShowEffectObject(true);
 
-  const IBattleObject* owner = LivingOwner();
+  const IBattleObject* owner = Owner();
   if (!owner) return;
   m_camp = owner->Camp();
-  m_attackValue = owner->AttackValue();
-  m_defendValue = owner->DefendValue();
   m_ownerPosition = owner->Self().Position();
 }
 
 void AttackItem::InheritFrom(const AttackItem& parent) {
   m_camp = parent.m_camp;
-  m_attackValue = parent.AttackValue();
-  m_defendValue = parent.DefendValue();
+  CopyNotesOf(parent);
 }
 
 void AttackItem::Disarm() {
@@ -121,7 +114,7 @@ void AttackItem::Aim(Vec2 direction) {
 }
 
 Vec2 AttackItem::OwnerPosition() {
-  if (const IBattleObject* owner = LivingOwner()) m_ownerPosition = owner->Self().Position();
+  if (const IBattleObject* owner = Owner()) m_ownerPosition = owner->Self().Position();
   return m_ownerPosition;
 }
 

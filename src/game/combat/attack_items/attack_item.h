@@ -7,22 +7,20 @@
 
 #include "engine/physics/physics.h"
 #include "game/combat/battle_attack_data.h"
+#include "game/combat/owned_attack.h"
 #include "game/items/item_object_pool_component.h"
 
 namespace qv {
 
 // An item is harmless until its SetData arms it. It keeps a copy of the attack, makes itself the attacking part, and
 // takes the attack's AttackerOwner for its owner. It flies on when that one is gone, with the values last seen.
-class AttackItem : public ItemBase, public IBattleObject, public ContactListener {
+class AttackItem : public ItemBase, public OwnedAttack, public ContactListener {
  public:
   void Describe(Fields& fields) override;
 
-  IBattleObject* Owner() override { return LivingOwner(); }
   SceneObject& Self() const override { return Object(); }
   // Its owner's, or the defender's once it is turned back.
   CampType Camp() const override { return m_camp; }
-  float AttackValue() const override;
-  float DefendValue() const override;
   void AttackSuccess(IBattleObject& victim, const OnHitData& hit) override;
 
  protected:
@@ -85,12 +83,7 @@ class AttackItem : public ItemBase, public IBattleObject, public ContactListener
   float m_buffDamageRatio = 1;
 
  private:
-  IBattleObject* LivingOwner() const { return m_owner.IsSameUse() ? m_owner.Get() : nullptr; }
-
-  Ref<IBattleObject> m_owner;
   CampType m_camp = CampType::Null;
-  float m_attackValue = 0;
-  float m_defendValue = 0;
   Vec2 m_ownerPosition;
   std::optional<BattleAttackData> m_withstandBattleData;
 };
