@@ -15,6 +15,7 @@
 #include "game/ui/base/show_only.h"
 #include "game/ui/overlays/direction_tip_ui_form.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/map/map_component.h"
 
 namespace qv {
 namespace {
@@ -52,7 +53,9 @@ void HeroStatusMainUIForm::Describe(Fields& fields) {
 
 void HeroStatusMainUIForm::OnInit(const UserData& userData) {
   FramixForm::OnInit(userData);
-  // TODO(MapComponent): show RTMiniMap, RTMiniObject and RTMiniMapMask on the map button.
+  m_rawiMiniMap->Texture = MyGameEntry::MyMap->RTMiniMap;
+  m_rawiMiniObject->Texture = MyGameEntry::MyMap->RTMiniObject;
+  m_rawiMiniMapMask->Texture = MyGameEntry::MyMap->RTMiniMapMask;
   LeadTo(UIFormId::MapUIForm, m_btnMap, UISoundID::Map);
   LeadTo(UIFormId::HeroBattlePropertyUIForm, m_btnBattleSoulBallProperty);
   // TODO(OptionUIForm): open it with OptionUIFormData{the hero}.

@@ -101,6 +101,9 @@ class HeroStatusMainUIForm : public FramixForm {
   Child<Text> m_txtTargetName{this, "Boss/Label"};
   Child<Image> m_imgFade{this, "Flash"};
   Child<CanvasGroup> m_cgpFade{this, "Flash"};
+  Child<RawImage> m_rawiMiniMap{this, "MiniMap/Terrain"};
+  Child<RawImage> m_rawiMiniObject{this, "MiniMap/Markers"};
+  Child<RawImage> m_rawiMiniMapMask{this, "MiniMap/Fog"};
   Child<Button> m_btnMap{this, "Map"};
   Child<Button> m_btnBattleSoulBallProperty{this, "Properties"};
   Child<Button> m_btnOption{this, "Option"};
