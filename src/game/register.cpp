@@ -24,6 +24,7 @@ void RegisterGameClasses() {
   RegisterEnemiesClasses();
   RegisterBossesClasses();
   RegisterCompanionsClasses();
+  RegisterVillageClasses();
   RegisterUiClasses();
   RegisterOnlineClasses();
   RegisterDevtoolsClasses();

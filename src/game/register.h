@@ -22,6 +22,7 @@ void RegisterWorldClasses();
 void RegisterEnemiesClasses();
 void RegisterBossesClasses();
 void RegisterCompanionsClasses();
+void RegisterVillageClasses();
 void RegisterUiClasses();
 void RegisterOnlineClasses();
 void RegisterDevtoolsClasses();

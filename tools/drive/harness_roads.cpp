@@ -36,7 +36,7 @@ void Harness::Enter() {
   ReachMenu();
   Tap(kEnterButton);
   Await("the scene change", [this] { return ProcedureName() != kMenuProcedure; });
-  // TODO(VillageGuide): tap through the guide's talk on a new save.
+  // On a new save the guide talks first, and holds the input until she is done.
   AwaitPlay();
 }
 

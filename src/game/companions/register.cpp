@@ -1,11 +1,22 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
+#include "game/characters/character_kinds.h"
+#include "game/companions/npcs/npc_entities.h"
+#include "game/companions/npcs/npc_items.h"
 
 namespace qv {
 
 void RegisterCompanionsClasses() {
-  // One line per class that content or a table names.
+  CharacterKinds::Add<ForeKnowEntity, ForeKnowEntityData>(101, "NPC");
+  CharacterKinds::Add<FlamenEntity, FlamenEntityData>(102, "NPC");
+  CharacterKinds::Add<RobotEntity, RobotEntityData>(103, "NPC");
+
+  ComponentTypes::Add<NPCBaseItem>("NPCBaseItem");
+  ComponentTypes::Add<NPCBlacksMith>("NPCBlacksMith");
+  ComponentTypes::Add<NPCChandlery>("NPCChandlery");
+  ComponentTypes::Add<NPCRechargeBloodVial>("NPCRechargeBloodVial");
+  ComponentTypes::Add<NPCDemos>("NPCDemos");
 }
 
 }  // namespace qv

@@ -1,0 +1,65 @@
+#include "game/companions/npcs/npc_items.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "framework/sound/sound_component.h"
+#include "game/characters/base/object_base_entity.h"
+#include "game/shell/my_game_entry.h"
+
+namespace qv {
+
+void NPCBaseItem::ShowOrHideInterActiveTip(bool show) {
+  IInterActive::ShowOrHideInterActiveTip(show);
+  DInteractive(show);
+}
+
+void NPCBlacksMith::Describe(Fields& fields) {
+  NPCBaseItem::Describe(fields);
+  fields("Renderer", m_sr);
+  fields("Sprites", m_sprites);
+  fields("UpdateTime", m_updateTime);
+  fields("SoundIndex", m_soundIndex);
+}
+
+void NPCBlacksMith::OnEnabled() {
+  m_index = 0;
+  m_currentTime = m_updateTime;
+}
+
+void NPCBlacksMith::OnFixedStep() {
+  m_currentTime -= Clock::FixedStep();
+  if (m_currentTime > 0 || !m_sprites || m_sprites->Sprites.empty()) return;
+  m_currentTime = m_updateTime;
+  m_sr->Sprite = m_sprites->Sprites[m_index];
+  if (m_index == m_soundIndex) {
+    MyGameEntry::Sound->PlaySound("Sounds/Environment/BlacksMith.mp3", "Sound",
+                                  {.Priority = 100, .SpatialBlend = 1, .MaxDistance = 10}, Position());
+  }
+  m_index = (m_index + 1) % std::ssize(m_sprites->Sprites);
+}
+
+void NPCDemos::Describe(Fields& fields) {
+  NPCBaseItem::Describe(fields);
+  fields("OnlyRandom", OnlyRandom);
+  fields("TalkMessageData", TalkMessageData);
+}
+
+void NPCDemos::EnableInterActive(ObjectBaseEntity& user) {
+  NPCBaseItem::EnableInterActive(user);
+  const std::vector<TalkMeesageDatas>& talks = TalkMessageData.Messages;
+  if (user.Camp() != CampType::Hero || talks.empty()) return;
+  const TalkMeesageDatas& talk = talks[DrawIndex(static_cast<int>(talks.size()))];
+  Fire(TalkMessageToHeroEventArgs{.Target = &Object(), .MessageSet = talk.MessageSet}, this);
+}
+
+int NPCDemos::DrawIndex(int count) {
+  int index = Random::Range(0, count);
+  if (OnlyRandom) return index;
+  if (std::ssize(m_cachedIndexs) >= count) m_cachedIndexs.clear();
+  while (std::ranges::count(m_cachedIndexs, index) > 0) index = Random::Range(0, count);
+  m_cachedIndexs.push_back(index);
+  return index;
+}
+
+}  // namespace qv

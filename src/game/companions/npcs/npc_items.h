@@ -1,0 +1,84 @@
+// What makes a villager usable: the shopkeepers, the talkers, and the handle that the walking NPCs carry.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/render/atlas.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/events/talk_events.h"
+#include "game/ui/base/ui_extension.h"
+#include "game/world/interaction/inter_active.h"
+#include "game/world/interaction/inter_active_tip.h"
+
+namespace qv {
+
+// By itself it only tells its listeners.
+class NPCBaseItem : public Component, public IInterActive {
+ public:
+  // Takes whether the hint is shown.
+  CallbackList<bool> DInteractive;
+  CallbackList<ObjectBaseEntity&> DEnableInterActive;
+
+  void Describe(Fields& fields) override { fields("TipTrigger", InterActiveTip); }
+
+  void ShowOrHideInterActiveTip(bool show) override;
+  void EnableInterActive(ObjectBaseEntity& user) override { DEnableInterActive(user); }
+};
+
+template <UIFormId kShop>
+class Shopkeeper : public NPCBaseItem {
+ public:
+  void EnableInterActive(ObjectBaseEntity& user) override { UIExtension::OpenUIForm(kShop); }
+};
+
+using NPCChandlery = Shopkeeper<UIFormId::ChandleryUIForm>;
+using NPCRechargeBloodVial = Shopkeeper<UIFormId::RechargeBloodVialUIForm>;
+
+// Hammers away, and the anvil rings once in each round of his frames.
+class NPCBlacksMith : public Shopkeeper<UIFormId::WeaponIntensifyUIForm> {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnEnabled() override;
+  void OnFixedStep() override;
+
+  Ref<SpriteRenderer> m_sr;
+  AtlasPtr m_sprites;
+  float m_updateTime = 0.1f;  // seconds to a frame
+  int m_soundIndex = 0;
+  float m_currentTime = 0;
+  int m_index = 0;
+};
+
+// One conversation.
+struct TalkMeesageDatas {
+  std::vector<TalkMeesageData> MessageSet;
+
+  void Describe(Fields& fields) { fields("MessageSet", MessageSet); }
+};
+
+struct RandomTalkMessageDatas {
+  std::vector<TalkMeesageDatas> Messages;
+
+  void Describe(Fields& fields) { fields("Messages", Messages); }
+};
+
+// Offers the hero one of its conversations at random.
+class NPCDemos : public NPCBaseItem {
+ public:
+  // Without it, none is repeated until all have been heard.
+  bool OnlyRandom = false;
+  RandomTalkMessageDatas TalkMessageData;
+
+  void Describe(Fields& fields) override;
+  void EnableInterActive(ObjectBaseEntity& user) override;
+
+ private:
+  int DrawIndex(int count);
+
+  std::vector<int> m_cachedIndexs;
+};
+
+}  // namespace qv

@@ -1,0 +1,72 @@
+#include "game/companions/npcs/npc_states.h"
+
+#include "engine/core/random.h"
+
+namespace qv {
+namespace {
+
+// In seconds.
+constexpr float kMinWaitTime = 1;
+constexpr float kMaxWaitTime = 2;
+constexpr float kLingerTime = 2;
+
+}  // namespace
+
+void FsmNPCDrop::OnEnter() {
+  const bool looksIdle = Animation().IsPlaying("Idle") || Animation().IsPlaying("NormalIdle");
+  if (!looksIdle) PlayAnimation("Idle", true);
+  Fall();
+}
+
+void FsmNPCDrop::OnFixedUpdate(float step) {
+  if (Npc().OnAllGround()) return SwitchTo<FsmNPCPatrolIdle>();
+  Fall();
+}
+
+void FsmNPCGrounded::Stand(std::string_view animation, bool loop) {
+  AnimationName = animation;
+  PlayAnimation(loop);
+  StandStill();
+}
+
+bool FsmNPCGrounded::TryDrop() {
+  if (Npc().OnAllGround()) return false;
+  SwitchTo<FsmNPCDrop>();
+  return true;
+}
+
+void FsmNPCPatrolIdle::OnEnter() {
+  m_waitTime = Random::Range(kMinWaitTime, kMaxWaitTime);
+  Stand("Idle");
+}
+
+void FsmNPCPatrolIdle::OnFixedUpdate(float step) {
+  if (TryDrop()) return;
+  StandStill();
+  if (TotalTime() >= m_waitTime) MoveOn();
+}
+
+void FsmNPCPatrolIdle::MoveOn() {
+  if (TurnToFreeSide()) SwitchTo<FsmNPCPatrolWalk>();
+}
+
+void FsmNPCPatrolWalk::OnFixedUpdate(float step) {
+  AppressGround();
+  if (TryDrop()) return;
+  if (!HasFloorAllTheWay(Npc().Forward(), 1) || !IsInRange()) return SwitchTo<FsmNPCPatrolIdle>();
+  Walk(Npc().BodyDirection() * Speed());
+}
+
+void FsmNPCInterActive::OnEnter() {
+  m_currentWaitTime = 0;
+  Stand("NormalIdle");
+}
+
+void FsmNPCInterActive::OnFixedUpdate(float step) {
+  if (TryDrop()) return;
+  StandStill();
+  m_currentWaitTime = Npc().InterActiving ? 0 : m_currentWaitTime + step;
+  if (m_currentWaitTime >= kLingerTime) SwitchTo<FsmNPCPatrolIdle>();
+}
+
+}  // namespace qv

@@ -1,0 +1,69 @@
+// The states that all NPCs share: they pace up and down, and stand still for the hero.
+#pragma once
+
+#include "game/companions/npcs/npc_base_entity.h"
+
+namespace qv {
+
+class FsmNPCDrop : public FsmNPCLogicBase {
+ public:
+  using FsmNPCLogicBase::FsmNPCLogicBase;
+
+ private:
+  void OnEnter() override;
+  void OnFixedUpdate(float step) override;
+};
+
+// A state that needs a floor, and stands on it unless it says otherwise.
+class FsmNPCGrounded : public FsmNPCLogicBase {
+ public:
+  using FsmNPCLogicBase::FsmNPCLogicBase;
+
+ protected:
+  void Stand(std::string_view animation, bool loop = true);
+  bool TryDrop();
+};
+
+class FsmNPCPatrolIdle : public FsmNPCGrounded {
+ public:
+  using FsmNPCGrounded::FsmNPCGrounded;
+
+ protected:
+  // On every step after the pause.
+  virtual void MoveOn();
+
+ private:
+  void OnEnter() override;
+  void OnFixedUpdate(float step) override;
+
+  float m_waitTime = 0;
+};
+
+class FsmNPCPatrolWalk : public FsmNPCGrounded {
+ public:
+  using FsmNPCGrounded::FsmNPCGrounded;
+
+ protected:
+  void OnEnter() override { PlayAnimation("Walk", true); }
+  virtual float Speed() const { return Npc().Data().WalkSpeed; }
+  virtual bool IsInRange() const { return true; }
+
+ private:
+  void OnFixedUpdate(float step) override;
+};
+
+// Lasts until the hero has been out of reach for a while.
+class FsmNPCInterActive : public FsmNPCGrounded {
+ public:
+  using FsmNPCGrounded::FsmNPCGrounded;
+
+ protected:
+  void OnEnter() override;
+
+ private:
+  void OnFixedUpdate(float step) override;
+
+  float m_currentWaitTime = 0;
+};
+
+}  // namespace qv

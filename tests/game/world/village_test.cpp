@@ -1,0 +1,63 @@
+// A new player's first minutes, by input alone.
+#include "game/companions/npcs/npc_entities.h"
+#include "game/events/combat_events.h"
+#include "game/proving_ground.h"
+#include "game/savedata/game_data_component.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/ui/base/ui_extension.h"
+
+namespace qv {
+namespace {
+
+class Village : public ProvingGround {
+ protected:
+  void SetUp() override { Game().Enter(); }
+
+  static bool HasBubble() { return UIExtension::HasUIForm(UIFormId::TalkMessageUIForm); }
+
+  void UseAt(float x) {
+    PlaceHero({x, 1.01f});
+    StepSeconds(0.2f);
+    Press(Key::O);
+    StepSeconds(0.2f);
+  }
+
+  bool ArrivesIn(int sceneId) {
+    const bool arrived = StepUntil([sceneId] { return MyGameEntry::MyDataTable->CurrentSceneID() == sceneId; });
+    StepSeconds(5);
+    return arrived;
+  }
+};
+
+TEST_F(Village, TheGuideOpensTheHudAndThenGivesHintsUntilTheyRunOut) {
+  EXPECT_EQ(MyGameEntry::MyGameData->GameGuideProgress(), 1);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(UIExtension::HasUIForm(UIFormId::HeroStatusMainUIForm));
+
+  const float seer = World::Get().Root().FindAllInChildren<ForeKnowEntity>().at(0)->Position().x;
+  for (const bool speaks : {true, true, true, false, true}) {
+    UseAt(seer);
+    EXPECT_EQ(HasBubble(), speaks);
+  }
+  PlaceHero({-8, 1.01f});
+  StepSeconds(2.5f);
+  EXPECT_FALSE(HasBubble());
+}
+
+TEST_F(Village, PortalsLeadToTheTrainingRoomBackAndIntoTheForest) {
+  UseAt(-19);
+  ASSERT_TRUE(ArrivesIn(11));
+  {
+    EventCounter<ShowObjectBaseEntitySuccessEventArgs> shown;
+    UseAt(-7.3f);
+    UseAt(-7.3f);
+    EXPECT_EQ(shown.Count, 2) << "one enemy to a pedestal, however often the gong is struck";
+  }
+  UseAt(-15.5f);
+  ASSERT_TRUE(ArrivesIn(2));
+  UseAt(21);
+  EXPECT_TRUE(ArrivesIn(3));
+}
+
+}  // namespace
+}  // namespace qv
