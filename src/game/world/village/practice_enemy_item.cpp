@@ -2,7 +2,6 @@
 
 #include "game/characters/base/object_base_entity.h"
 #include "game/events/combat_events.h"
-#include "game/events/combat_events.h"
 #include "game/services/entities/entity_extension.h"
 #include "game/services/sound_cue.h"
 #include "game/shell/my_game_entry.h"
@@ -55,12 +54,14 @@ void PracticeEnemyItem::ShowPreview(std::string_view assetName, bool isUnknown) 
 void PracticeEnemyItem::Enable() {
   if (!IsUsable || m_cachedEnemyID < 1 || m_entitySerialId) return;
   m_entitySerialId = EntityExtension::GenerateSerialId();
-  MyGameEntry::MyGameSceneSetting->SpawnObjectEntity(m_cachedEnemyID, *m_entitySerialId, Position(), Object().Rotation());
+  MyGameEntry::MyGameSceneSetting->SpawnObjectEntity(m_cachedEnemyID, *m_entitySerialId, Position(),
+                                                     Object().Rotation());
   kSwitchSound.Play(Position());
 }
 
 void PracticeEnemyItem::EnableInterActive(ObjectBaseEntity& user) {
-  UIExtension::OpenUIForm(UIFormId::SelectEnemyUIForm, SelectEnemyUIFormData{.Target = this, .EntityID = m_cachedEnemyID});
+  UIExtension::OpenUIForm(UIFormId::SelectEnemyUIForm,
+                          SelectEnemyUIFormData{.Target = this, .EntityID = m_cachedEnemyID});
 }
 
 void PracticeEnemyItem::SetFighting(bool isFighting) {

@@ -28,6 +28,7 @@ void VillageGuide::OnHeroGetUpFinishedEvent() {
   if (!isDue || !m_foreKnowEntity || !m_heroEntity) return;
   Fire(RequestStartHeroGuideEventArgs{}, this);
   HoldHero();
+  m_foreKnowEntity->SetBodyDirection(m_foreKnowEntity->GetTargetHorizontalDirection(m_heroEntity->Position()));
   ShowMessage();
 }
 
