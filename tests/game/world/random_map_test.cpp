@@ -101,11 +101,20 @@ TEST_P(RandomLevel, RunningAndJumpingLeadsToThePortal) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RandomLevel, testing::Values(3, 4, 5, 6));
 
-using ForestLevel = GameTest;
+class ForestLevel : public GameTest {
+ protected:
+  void GoThrough(const SceneObject& portal, int sceneId) {
+    PlaceHero(portal.Position());
+    Step(50);
+    Game().Press(Key::O);
+    ASSERT_TRUE(StepUntil([=] { return Scene().CurrentSceneID == sceneId && IsPlaying(); }));
+    Step(200);
+  }
+};
 
 TEST_F(ForestLevel, KillsOpenThePortalAndItLeadsHome) {
   Game().ChangeScene(kVillage);
-  Game().ChangeScene(kForest);
+  GoThrough(World::Get().Root().At("**/Tower").At("0/Portal"), kForest);
   EXPECT_EQ(MyGameEntry::MyMap->GetMapCounter(kForest), 1);
   const std::vector<EnemyBaseEntity*> enemies = Enemies();
   Puppet& slayer = Puppet::Show(ShownHero().Position(), CampType::Hero);
@@ -117,10 +126,7 @@ TEST_F(ForestLevel, KillsOpenThePortalAndItLeadsHome) {
   ASSERT_TRUE(std::ranges::all_of(enemies, &EnemyBaseEntity::IsDeath));
   ASSERT_TRUE(StepUntil([] { return Scene().EnabledPortal(); }));
 
-  PlaceHero(Scene().Portal->Position());
-  Step(50);
-  Game().Press(Key::O);
-  EXPECT_TRUE(StepUntil([] { return Scene().CurrentSceneID == kVillage && IsPlaying(); }));
+  GoThrough(*Scene().Portal, kVillage);
   EXPECT_EQ(MyGameEntry::MyGameData->MainPortalTargetSceneID(), kForest + 1);
 }
 
@@ -138,6 +144,18 @@ TEST_F(ForestLevel, TheMapViewStaysWithinTheLimitsItWasSent) {
   EXPECT_EQ(MyGameEntry::MyMap->MapMiniObjectSize(), 30);
   Fire(RequestMoveMapCameraEventArgs{.MoveOffset = {1000, -1000}});
   EXPECT_EQ(MyGameEntry::MyMap->MapCameraParent->Position(), Vec2(110, -10));
+}
+
+TEST_F(ForestLevel, ARollBackThatReachesTheStartGivesUpTheMap) {
+  Game().ChangeScene(kForest);
+  RemoveEnemies();
+  // Too few pieces are allowed for a dead end ever to be offered.
+  Level().MaxMapPieceCount = 3;
+  Ref<RandomMapPieceFsmBase> end;
+  const RoutineHandle growth = Level().StartRoutine(Level().GrowMap(end));
+  ASSERT_TRUE(StepUntil([&] { return !growth.IsRunning(); }));
+  EXPECT_FALSE(end);
+  EXPECT_EQ(Level().CurrentMapPieceCount(), 0);
 }
 
 TEST_F(ForestLevel, AHeroWhoFallsOutIsPutBack) {
