@@ -12,6 +12,9 @@
 #include "game/world/map/map_component.h"
 #include "game/world/map/map_markers.h"
 #include "game/world/map/random_map_mask.h"
+#include "game/world/mechanisms/move_platform.h"
+#include "game/world/mechanisms/room_door_item.h"
+#include "game/world/mechanisms/traps.h"
 #include "game/world/portals/register.h"
 #include "game/world/random_map/random_map_piece_controller.h"
 #include "game/world/random_map/random_map_sky_collider.h"
@@ -64,6 +67,14 @@ void RegisterInteraction() {
   ItemKinds::Add<InterActiveTipItem>("InterActiveTipItem");
 }
 
+void RegisterMechanisms() {
+  ComponentTypes::Add<MovePlatformController>("MovePlatformController");
+  ComponentTypes::Add<MovePlatformSwitch>("MovePlatformSwitch");
+  ComponentTypes::Add<PitfallSpineFunction>("PitfallSpineFunction");
+  ComponentTypes::Add<PoleItem>("PoleItem");
+  ComponentTypes::Add<RoomDoorItem>("RoomDoorItem");
+}
+
 }  // namespace
 
 void RegisterWorldClasses() {
@@ -72,6 +83,7 @@ void RegisterWorldClasses() {
   RegisterMaps();
   RegisterPortals();
   RegisterInteraction();
+  RegisterMechanisms();
   // One line per class that content or a table names.
   RegisterBackgroundComponents();
   ComponentTypes::Add<SpringController>("SpringController");

@@ -1,17 +1,27 @@
 // A spring pad. It sits beside a Spring function collider, whose up axis is the way it launches the hero.
 #pragma once
 
-#include "engine/scene/component.h"
+#include <vector>
+
+#include "engine/physics/contact_listener.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace qv {
 
-class SpringController : public Component {
+class SpringController : public Component, public ContactListener {
  public:
-  // TODO(SpringController): the bounce animation.
-  void Describe(Fields& fields) override { fields("PowerValue", PowerValue); }
+  void Describe(Fields& fields) override;
 
   // The launch speed, in units a second.
   float PowerValue = 10;
+
+ private:
+  void OnTriggerEnter(Collider& other) override;
+  Routine Bounce();
+
+  Ref<SpriteRenderer> m_sr;
+  std::vector<SpritePtr> SpriteSet;  // one per physics step; the last stays
+  RoutineSlot m_corSpring;
 };
 
 }  // namespace qv

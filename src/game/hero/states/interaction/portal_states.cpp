@@ -7,6 +7,7 @@
 #include "game/savedata/game_data_component.h"
 #include "game/ui/overlays/developer_ui_form_data.h"
 #include "game/ui/overlays/mask_ui_form.h"
+#include "game/world/mechanisms/room_door_item.h"
 
 namespace qv {
 namespace {
@@ -88,14 +89,15 @@ class FsmHeroEnterIn : public FsmHeroEnterOut {
   }
 
   void OnRoomCovered() {
-    // TODO(RoomDoorItem): SceneObject* way = room ? room->RoomWay() : nullptr, and CallBack = {room, OnOutEnd} below.
-    SceneObject* way = nullptr;
-    RoomDoorItem* room = nullptr;
+    RoomDoorItem* room = m_data.Room.Get();
+    SceneObject* way = room ? room->RoomWay() : nullptr;
     if (way) Hero().Object().SetPosition(way->Position());
     SwitchTo(EnterOut);
     if (way) Fire(HeroEnterRoomSuccessEventArgs{.Door = way}, this);
     Fire(RequestResetCameraPositionEventArgs{}, this);
-    Fire(RequestCloseScreenMaskEventArgs{}, this);
+    RequestCloseScreenMaskEventArgs uncover;
+    if (room) uncover.CallBack = {room, &RoomDoorItem::OnOutEnd};
+    Fire(uncover, this);
     if (way) Fire(RequestSetRoomCameraDataEventArgs{.Room = room}, this);
   }
 

@@ -1,0 +1,110 @@
+#include "game/world/mechanisms/traps.h"
+
+#include "game/characters/base/object_base_entity.h"
+#include "game/combat/battle_attack_data.h"
+#include "game/combat/battle_component.h"
+#include "game/services/sound_cue.h"
+#include "game/tables/data_table_cache_component.h"
+
+namespace qv {
+namespace {
+
+constexpr SoundCue kStabSound{.Path = "Sounds/Hits/PitfallDamage.mp3", .StartTime = 0.05f, .SpatialBlend = 1};
+constexpr SoundCue kCurrentSound{.Path = "Sounds/Attacks/Function/Electric.mp3", .StartTime = 0.06f, .SpatialBlend = 1};
+
+}  // namespace
+
+void AreaTrap::Describe(Fields& fields) {
+  fields("Area", m_cl);
+  fields("Layers", m_mask);
+  fields("Prop", m_prop);
+  fields("Camp", m_camp);
+  fields("AttackCDTime", m_attackCDTime);
+  fields("AttackDamageRatio", AttackDamageRatio);
+  fields("BattleAttackValue", m_battleAttackValue);
+  fields("DamageValue", m_values.DamageValue);
+  fields("SpasticityValue", m_values.SpasticityValue);
+  fields("BreakValue", m_values.BreakValue);
+  fields("VertigoValue", m_values.VertigoValue);
+  fields("RepelValue", m_values.RepelValue);
+  fields("RepelDirection", m_values.RepelDirection);
+  fields("CriticalProbability", m_values.CriticalProbability);
+  fields("BattleAttackLevel", m_values.BattleAttackLevel);
+}
+
+void AreaTrap::OnCreated() {
+  m_cl->DOnTriggerEnter2D = {this, &AreaTrap::OnTouch};
+  m_cl->DOnTriggerStay2D = {this, &AreaTrap::OnTouch};
+  m_cl->DOnTriggerExit2D = {this, &AreaTrap::OnLeave};
+}
+
+void AreaTrap::OnTouch(Collider& other) {
+  auto* victim = other.Object().Find<IBattleObject>();
+  if (!victim || !IsArmed() || !m_mask.Contains(other.Layer())) return;
+  double& nextHitTime = m_nextHitTimes[victim];
+  if (Clock::PreciseTime() < nextHitTime) return;
+  nextHitTime = Clock::PreciseTime() + m_attackCDTime;
+  Hit(other, *victim);
+}
+
+void AreaTrap::OnLeave(Collider& other) { m_nextHitTimes.erase(other.Object().Find<IBattleObject>()); }
+
+void AreaTrap::Hit(Collider& collider, IBattleObject& victim) {
+  BattleAttackData attack{.AttackID = NextAttackID(),
+                          .AttackProperty = AttackPropertyType::IgnoreVisableWithDodgeAttack,
+                          .AttackerChild = this,
+                          .AttackerOwner = this,
+                          .AttackDamageRatio = AttackDamageRatio,
+                          .AttackType = AttackType(),
+                          .Origin = m_values};
+  const auto* character = dynamic_cast<const ObjectBaseEntity*>(&victim);
+  if (character && victim.Camp() == CampType::Hero) {
+    attack.Origin.DamageValue = MyGameEntry::MyDataTable->GetPitfallDamagePercent(m_prop) * character->HpValue();
+  }
+  const Ref<Collider> struck[] = {&collider};
+  attack.Strike(struck);
+}
+
+void PitfallSpineFunction::Describe(Fields& fields) {
+  AreaTrap::Describe(fields);
+  fields("IsWithStandable", IsWithStandable);
+}
+
+// All spikes share an id, so that two strips side by side hurt no more than one.
+int PitfallSpineFunction::NextAttackID() const { return MyGameEntry::MyBattle->PitfallAttackID(m_attackCDTime); }
+
+void PitfallSpineFunction::AttackSuccess(IBattleObject& victim, const OnHitData& hit) { kStabSound.Play(Position()); }
+
+void PoleItem::Describe(Fields& fields) {
+  AreaTrap::Describe(fields);
+  fields("Effect", m_goEffect);
+  fields("DelayTime", m_delayTime);
+  fields("ShowTime", m_showTime);
+  fields("HideTime", m_hideTime);
+  fields("Armed", m_armed);
+}
+
+int PoleItem::NextAttackID() const { return MyGameEntry::MyBattle->AttackID(); }
+
+void PoleItem::AttackSuccess(IBattleObject& victim, const OnHitData& hit) {
+  victim.AddDamageBuffStatus(DamageBuffType::Electric, Owner(), 1);
+}
+
+Routine PoleItem::Cycle() {
+  SetCurrent(false);
+  co_await Seconds(m_delayTime);
+  while (true) {
+    kCurrentSound.Play(Position());
+    SetCurrent(true);
+    co_await Seconds(m_showTime);
+    SetCurrent(false);
+    co_await Seconds(m_hideTime);
+  }
+}
+
+void PoleItem::SetCurrent(bool on) {
+  m_cl->Object().SetActive(on);
+  m_goEffect->SetActive(on);
+}
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+#include "engine/scene/object_tree.h"
+#include "game/hero/hero_fixture.h"
+#include "game/world/mechanisms/room_door_item.h"
+
+namespace qv {
+namespace {
+
+class Mechanisms : public HeroTest {
+ protected:
+  static SceneObject& Place(const std::string& name, Vec2 position) {
+    return Assets::Get().Load<Template>("Templates/Level/" + name + ".prefab")->Instantiate(nullptr, position);
+  }
+};
+
+TEST_F(Mechanisms, SpringThrowsTheHeroHigherThanAJump) {
+  PlaceHero({79, 1.5f});
+  EXPECT_TRUE(StepUntil([] { return FeetY() > 6; }, 100));
+}
+
+TEST_F(Mechanisms, DoorLeadsToItsTwinAndShutsBehindAHeroWhoReturns) {
+  const auto& door = World::Get().Root().At("**/LowDoor").Get<RoomDoorItem>();
+  StandAt(-63);
+  Press(Key::O);
+  StepSeconds(4);
+  EXPECT_THAT(Hero().Position(), IsNear({84, 9}, 0.1f));
+  EXPECT_FLOAT_EQ(door.Progress(), 0.1f);
+  Press(Key::O);
+  StepSeconds(4);
+  EXPECT_NEAR(X(), -63, 0.1f);
+  EXPECT_FLOAT_EQ(door.Progress(), 1);
+}
+
+TEST_F(Mechanisms, LiftCarriesTheHeroUpAndThePlateCallsItBack) {
+  const SceneObject& car = Place("Lift", {10, 0}).At("Car");
+  StandAt(10, 0.3f);
+  Press(Key::O);
+  StepSeconds(2);
+  EXPECT_NEAR(FeetY(), 6, 0.1f);
+  StandAt(7.5f);
+  StepSeconds(2);
+  EXPECT_NEAR(car.Position().y, 0.3f, 0.01f);
+  EXPECT_FALSE(Hero().Object().IsInside(car));
+}
+
+TEST_F(Mechanisms, TrapsHurtTheHero) {
+  float x = 0;
+  for (const char* trap : {"Spikes", "Pole"}) {
+    const float health = Hero().CurrentHp();
+    Place(trap, {x += 15, 0});
+    PlaceHero({x, 1.05f});
+    StepSeconds(1);
+    EXPECT_LT(Hero().CurrentHp(), health) << trap;
+  }
+}
+
+}  // namespace
+}  // namespace qv
