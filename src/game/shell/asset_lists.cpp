@@ -38,7 +38,7 @@ AssetLists AssetLists::Gather() {
   for (const ItemKind& kind : ItemKinds::All()) lists.AllAssets.push_back(kind.TemplatePath);
   for (const char* name : kPaintedEffects) {
     const std::string path = fmt::format("Assets/GameMain/AnimationSprites/Atlas/Effect/{}.atlas", name);
-    if (Assets::Get().Exists(path)) lists.EffectAtlasSet.push_back(path);
+    lists.EffectAtlasSet.push_back(path);
   }
   return lists;
 }
