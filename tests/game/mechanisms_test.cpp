@@ -1,5 +1,6 @@
 #include "engine/scene/object_tree.h"
 #include "game/hero/hero_fixture.h"
+#include "game/items/effects/varied_effect_items.h"
 #include "game/world/mechanisms/room_door_item.h"
 
 namespace qv {
@@ -40,6 +41,18 @@ TEST_F(Mechanisms, LiftCarriesTheHeroUpAndThePlateCallsItBack) {
   StepSeconds(2);
   EXPECT_NEAR(car.Position().y, 0.3f, 0.01f);
   EXPECT_FALSE(Hero().Object().IsInside(car));
+}
+
+TEST_F(Mechanisms, TheHeroReadsASign) {
+  Place("StoneTablet", {10, 0});
+  StandAt(10);
+  Press(Key::O);
+  EXPECT_TRUE(Reaches(Talk));
+}
+
+TEST_F(Mechanisms, FallingIntoWaterSplashes) {
+  PlaceHero({-56, 3});
+  EXPECT_TRUE(StepUntil([] { return !ItemsOut<SprayItem>().empty(); }, 100));
 }
 
 TEST_F(Mechanisms, TrapsHurtTheHero) {

@@ -7,6 +7,7 @@
 #include "game/world/interaction/function_collider.h"
 #include "game/world/interaction/gravity_controller_item.h"
 #include "game/world/interaction/inter_active_tip.h"
+#include "game/world/interaction/random_talk.h"
 #include "game/world/interaction/spring_controller.h"
 #include "game/world/interaction/trigger_areas.h"
 #include "game/world/map/map_component.h"
@@ -18,6 +19,7 @@
 #include "game/world/portals/register.h"
 #include "game/world/random_map/random_map_piece_controller.h"
 #include "game/world/random_map/random_map_sky_collider.h"
+#include "game/world/scenery/ambience.h"
 #include "game/world/scenery/backgrounds.h"
 #include "game/world/spawning/random_map_object_entity_spawner.h"
 #include "game/world/spawning/scene_object_entity.h"
@@ -67,6 +69,14 @@ void RegisterInteraction() {
   ItemKinds::Add<InterActiveTipItem>("InterActiveTipItem");
 }
 
+void RegisterFixtures() {
+  ComponentTypes::Add<DescriptionTipItem>("DescriptionTipItem");
+  ComponentTypes::Add<PlaySoundItem>("PlaySoundItem");
+  ComponentTypes::Add<StoneTabletItem>("StoneTabletItem");
+  ComponentTypes::Add<TorchItem>("TorchItem");
+  ComponentTypes::Add<WaterEffectController>("WaterEffectController");
+}
+
 void RegisterMechanisms() {
   ComponentTypes::Add<MovePlatformController>("MovePlatformController");
   ComponentTypes::Add<MovePlatformSwitch>("MovePlatformSwitch");
@@ -84,6 +94,7 @@ void RegisterWorldClasses() {
   RegisterPortals();
   RegisterInteraction();
   RegisterMechanisms();
+  RegisterFixtures();
   // One line per class that content or a table names.
   RegisterBackgroundComponents();
   ComponentTypes::Add<SpringController>("SpringController");

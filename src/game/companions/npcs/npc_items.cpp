@@ -41,25 +41,12 @@ void NPCBlacksMith::OnFixedStep() {
 
 void NPCDemos::Describe(Fields& fields) {
   NPCBaseItem::Describe(fields);
-  fields("OnlyRandom", OnlyRandom);
-  fields("TalkMessageData", TalkMessageData);
+  m_talk.Describe(fields);
 }
 
 void NPCDemos::EnableInterActive(ObjectBaseEntity& user) {
   NPCBaseItem::EnableInterActive(user);
-  const std::vector<TalkMeesageDatas>& talks = TalkMessageData.Messages;
-  if (user.Camp() != CampType::Hero || talks.empty()) return;
-  const TalkMeesageDatas& talk = talks[DrawIndex(static_cast<int>(talks.size()))];
-  Fire(TalkMessageToHeroEventArgs{.Target = &Object(), .MessageSet = talk.MessageSet}, this);
-}
-
-int NPCDemos::DrawIndex(int count) {
-  int index = Random::Range(0, count);
-  if (OnlyRandom) return index;
-  if (std::ssize(m_cachedIndexs) >= count) m_cachedIndexs.clear();
-  while (std::ranges::count(m_cachedIndexs, index) > 0) index = Random::Range(0, count);
-  m_cachedIndexs.push_back(index);
-  return index;
+  m_talk.Offer(*this, user);
 }
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "game/ui/base/ui_extension.h"
 #include "game/world/interaction/inter_active.h"
 #include "game/world/interaction/inter_active_tip.h"
+#include "game/world/interaction/random_talk.h"
 
 namespace qv {
 
@@ -52,33 +53,14 @@ class NPCBlacksMith : public Shopkeeper<UIFormId::WeaponIntensifyUIForm> {
   int m_index = 0;
 };
 
-// One conversation.
-struct TalkMeesageDatas {
-  std::vector<TalkMeesageData> MessageSet;
-
-  void Describe(Fields& fields) { fields("MessageSet", MessageSet); }
-};
-
-struct RandomTalkMessageDatas {
-  std::vector<TalkMeesageDatas> Messages;
-
-  void Describe(Fields& fields) { fields("Messages", Messages); }
-};
-
 // Offers the hero one of its conversations at random.
 class NPCDemos : public NPCBaseItem {
  public:
-  // Without it, none is repeated until all have been heard.
-  bool OnlyRandom = false;
-  RandomTalkMessageDatas TalkMessageData;
-
   void Describe(Fields& fields) override;
   void EnableInterActive(ObjectBaseEntity& user) override;
 
  private:
-  int DrawIndex(int count);
-
-  std::vector<int> m_cachedIndexs;
+  RandomTalk m_talk;
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "game/hero/entity/hero_base_entity.h"
 #include "game/services/camera/camera_component.h"
 #include "game/services/sound_cue.h"
+#include "game/world/scenery/ambience.h"
 
 namespace qv {
 namespace {
@@ -100,7 +101,9 @@ void HeroBaseEntity::PlayDropGroundSound() {
 }
 
 void HeroBaseEntity::ShowWave() {
-  // TODO(WaterEffectController): ShowEffect<WaveItem> in its style, 0.1 above where a ray from the head meets it.
+  for (const auto& collider : Physics::Get().OverlapAll(Shape::Circle(FootPoint(), 0.2f), LayerMask{"Water"})) {
+    if (const auto* water = collider->Object().Find<WaterEffectController>()) return water->ShowWave(Position());
+  }
 }
 
 }  // namespace qv

@@ -36,6 +36,7 @@ void RoomDoorItem::Describe(Fields& fields) {
 }
 
 void RoomDoorItem::OnSceneStart() {
+  m_subscriptions.Clear();
   m_subscriptions.Add<AllowEnterRoomEventArgs>(this, [this](const auto& consent) {
     if (consent.Owner == this) OpenForHero();
   });

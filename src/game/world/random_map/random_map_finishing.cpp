@@ -12,6 +12,7 @@
 #include "game/world/random_map/random_map_piece_controller.h"
 #include "game/world/random_map/random_map_sky_collider.h"
 #include "game/world/scene_setting_events.h"
+#include "game/world/scenery/ambience.h"
 #include "game/world/spawning/random_map_object_entity_spawner.h"
 #include "game/world/spawning/scene_spawners.h"
 
@@ -108,7 +109,7 @@ void RandomMapPieceController::OnShowObjectBaseEntitySuccessEvent(const ShowObje
     ++m_waitSpawnEnemy;
     return AdmitHeroAfterEnemies();
   }
-  // TODO(RequestPlaySoundItemEventArgs): fire it.
+  Fire(RequestPlaySoundItemEventArgs{}, this);
   for (const auto& piece : AllSpawnedMaps) piece->SetActiveAllDamageProp(true);
 }
 
