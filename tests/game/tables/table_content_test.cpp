@@ -73,12 +73,12 @@ TEST_F(TableContent, ForestEnemiesFallToAFewPunchesAndHitFairly) {
   }
 }
 
-TEST_F(TableContent, TheBattleScenesLeadToTheEndAndEverythingCanBeWon) {
+TEST_F(TableContent, TheBattleScenesFormARoundAndEverythingHasABossToDropIt) {
   std::vector<int> route{Tables().GetNextBattleSceneID(kVillage)};
-  while (route.size() < 10 && !Tables().GetScene(route.back())->UpgradeMaxDifficultyLevel) {
+  while (route.size() < 10 && (route.size() == 1 || route.back() != route.front())) {
     route.push_back(Tables().GetNextBattleSceneID(route.back()));
   }
-  EXPECT_THAT(route, testing::ElementsAre(3, 4, 5, 6, 7, 8));
+  EXPECT_THAT(route, testing::ElementsAre(3, 4, 5, 6, 3));
 
   const auto canBeWon = [](const auto& entry) {
     const PropDropOutData& drop = entry.second->DropData;
