@@ -92,7 +92,7 @@ std::vector<Case> Cases() {
        }},
       {"IceWave", kEnemy, 1, Ice, SendWave<GroundAttackIceItem>},
       {"Ring", kEnemy, 1, Electric, [](Attack a) { At<ElectricRingItem>(kMuzzle).SetData(a, 1); }},
-      {"DeathBall", kEnemy, 0, Null, [](Attack a) { At<DeathBallItem>(kMuzzle).SetData(kRight, Lasting(a)); }},
+      {"DeathBall", kEnemy, 1, Null, [](Attack a) { At<DeathBallItem>(kMuzzle).SetData(kRight, Lasting(a)); }},
       {"DeathWind", kEnemy, 11, Null, [](Attack a) { At<DeathWhirlWindItem>(kFeet).SetData(Lasting(a)); }},
       {"Fog", kEnemy, 14, Poison,
        [](Attack a) { At<GroundPoisonFogAttackItem>(kFeet).SetData(2, 1, Lasting(a), Everyone()); }},

@@ -39,7 +39,8 @@ void LastingAreaItem::OnTriggerStay(Collider& other) {
   IBattleObject* victim = CombatantOf(other);
   if (!IsArmed() || !victim || victim->IsDeath() || victim->Camp() == Camp()) return;
   float& stayed = m_stayTriggerDatas[victim];
-  const bool isDue = stayed >= m_attackCDTime;
+  const bool isFirstTouch = stayed == 0;
+  const bool isDue = stayed >= m_attackCDTime || (isFirstTouch && HurtsAtFirstTouch());
   stayed = (isDue ? 0 : stayed) + Clock::FixedStep();
   if (isDue && Agrees(*victim, m_battleData->AttackID)) Strike({&other});
 }

@@ -19,6 +19,7 @@ class LastingAreaItem : public AttackItem {
 
  private:
   void OnTriggerStay(Collider& other) override;
+  virtual bool HurtsAtFirstTouch() const { return false; }
 
   // Active only while it is dangerous.
   Ref<SceneObject> m_goForce;
@@ -36,6 +37,8 @@ class DeathBallItem : public LastingAreaItem {
   void SetData(Vec2 direction, const BattleAttackData& attack);
 
  private:
+  // It passes through someone in less than the time between two hits.
+  bool HurtsAtFirstTouch() const override { return true; }
   Routine Drift(Vec2 direction);
 };
 
