@@ -18,7 +18,7 @@ bool FellBackOnNothing() {
   return (driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted);
 }
 
-// Tests make one off-screen window after another. Loading the driver anew for each is slow, and it leaks.
+// The driver leaks its caches when it is unloaded, and loading it anew for each of the tests' windows is slow.
 void KeepDriverLoaded() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -58,8 +58,8 @@ Window::Window(const std::string& title, IVec2 size, bool offScreen)
   if (!m_window) Fail("Cannot open a window");
   m_context.reset(SDL_GL_CreateContext(m_window.get()));
   if (!m_context) Fail("The display does not offer OpenGL ES 3");
+  KeepDriverLoaded();
   if (offScreen) {
-    KeepDriverLoaded();
     return;
   }
 
