@@ -59,9 +59,7 @@ Window::Window(const std::string& title, IVec2 size, bool offScreen)
   m_context.reset(SDL_GL_CreateContext(m_window.get()));
   if (!m_context) Fail("The display does not offer OpenGL ES 3");
   KeepDriverLoaded();
-  if (offScreen) {
-    return;
-  }
+  if (offScreen) return;
 
   SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindow.x, kSmallestWindow.y);
   // Where the driver allows it, a late frame is shown at once instead of costing a whole refresh.
