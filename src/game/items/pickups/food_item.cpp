@@ -10,6 +10,7 @@ void FoodItem::Describe(Fields& fields) {
   HeroPropBase::Describe(fields);
   fields("Label", m_txt);
   fields("Picture", m_sprite);
+  fields("MapPicture", m_sprMiniMap);
   fields("Foods", m_allFoods);
   fields("Qualities", m_allQuality);
 }
@@ -21,8 +22,7 @@ void FoodItem::SetData(int index, int quality, float valuePercent) {
   const bool hasPicture = index >= 0 && index < std::ssize(m_allFoods);
   if (!row || !hasPicture) Log::Error("The food {} has no row or no picture", index);
 
-  // TODO(MiniMapObject): show the same picture on the minimap.
-  m_sprite->Sprite = hasPicture ? m_allFoods[index] : nullptr;
+  m_sprite->Sprite = m_sprMiniMap->Sprite = hasPicture ? m_allFoods[index] : nullptr;
   const std::string name = row ? Localize(row->LanguageKey) : "";
   m_txt->Value = fmt::format("{}\n{} + {:g}%", name, Localize("Hp"), valuePercent * 100);
   ShowOnly(m_allQuality, quality);

@@ -19,6 +19,7 @@ class FoodItem : public HeroPropBase {
  private:
   Ref<TextMesh> m_txt;
   Ref<SpriteRenderer> m_sprite;
+  Ref<SpriteRenderer> m_sprMiniMap;
   std::vector<SpritePtr> m_allFoods;  // by food id
   std::vector<Ref<SceneObject>> m_allQuality;
   int m_foodIndex = 0;
