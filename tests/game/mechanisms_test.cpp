@@ -2,6 +2,7 @@
 #include "game/hero/hero_fixture.h"
 #include "game/items/effects/varied_effect_items.h"
 #include "game/world/mechanisms/room_door_item.h"
+#include "game/world/mechanisms/saws.h"
 
 namespace qv {
 namespace {
@@ -55,11 +56,21 @@ TEST_F(Mechanisms, FallingIntoWaterSplashes) {
   EXPECT_TRUE(StepUntil([] { return !ItemsOut<SprayItem>().empty(); }, 100));
 }
 
+TEST_F(Mechanisms, LauncherTakesBackAWaitingBladeAndHurtsWithAFlyingOne) {
+  auto& launcher = Place("FlySaw", {-5, 1}).Get<FlySawItem>();
+  ASSERT_EQ(ItemsOut<FlySawPitfallItem>().size(), 1);
+  launcher.SetEnable(false);
+  EXPECT_TRUE(ItemsOut<FlySawPitfallItem>().empty());
+  launcher.SetEnable(true);
+  StepSeconds(1.2f);
+  EXPECT_LT(Hero().CurrentHp(), Hero().HpValue());
+}
+
 TEST_F(Mechanisms, TrapsHurtTheHero) {
   float x = 0;
-  for (const char* trap : {"Spikes", "Pole"}) {
+  for (const char* trap : {"Spikes", "MoveSaw", "Pole"}) {
     const float health = Hero().CurrentHp();
-    Place(trap, {x += 15, 0});
+    Place(trap, {x += 10, 0});
     PlaceHero({x, 1.05f});
     StepSeconds(1);
     EXPECT_LT(Hero().CurrentHp(), health) << trap;

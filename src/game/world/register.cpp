@@ -15,6 +15,7 @@
 #include "game/world/map/random_map_mask.h"
 #include "game/world/mechanisms/move_platform.h"
 #include "game/world/mechanisms/room_door_item.h"
+#include "game/world/mechanisms/saws.h"
 #include "game/world/mechanisms/traps.h"
 #include "game/world/portals/register.h"
 #include "game/world/random_map/random_map_piece_controller.h"
@@ -78,6 +79,8 @@ void RegisterFixtures() {
 }
 
 void RegisterMechanisms() {
+  ComponentTypes::Add<FlySawItem>("FlySawItem");
+  ComponentTypes::Add<MoveSawItem>("MoveSawItem");
   ComponentTypes::Add<MovePlatformController>("MovePlatformController");
   ComponentTypes::Add<MovePlatformSwitch>("MovePlatformSwitch");
   ComponentTypes::Add<PitfallSpineFunction>("PitfallSpineFunction");

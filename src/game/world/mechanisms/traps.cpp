@@ -14,6 +14,17 @@ constexpr SoundCue kCurrentSound{.Path = "Sounds/Attacks/Function/Electric.mp3",
 
 }  // namespace
 
+void DescribeTrapValues(Fields& fields, BattleAttackValueData& values) {
+  fields("DamageValue", values.DamageValue);
+  fields("SpasticityValue", values.SpasticityValue);
+  fields("BreakValue", values.BreakValue);
+  fields("VertigoValue", values.VertigoValue);
+  fields("RepelValue", values.RepelValue);
+  fields("RepelDirection", values.RepelDirection);
+  fields("CriticalProbability", values.CriticalProbability);
+  fields("BattleAttackLevel", values.BattleAttackLevel);
+}
+
 void AreaTrap::Describe(Fields& fields) {
   fields("Area", m_cl);
   fields("Layers", m_mask);
@@ -22,14 +33,7 @@ void AreaTrap::Describe(Fields& fields) {
   fields("AttackCDTime", m_attackCDTime);
   fields("AttackDamageRatio", AttackDamageRatio);
   fields("BattleAttackValue", m_battleAttackValue);
-  fields("DamageValue", m_values.DamageValue);
-  fields("SpasticityValue", m_values.SpasticityValue);
-  fields("BreakValue", m_values.BreakValue);
-  fields("VertigoValue", m_values.VertigoValue);
-  fields("RepelValue", m_values.RepelValue);
-  fields("RepelDirection", m_values.RepelDirection);
-  fields("CriticalProbability", m_values.CriticalProbability);
-  fields("BattleAttackLevel", m_values.BattleAttackLevel);
+  DescribeTrapValues(fields, m_values);
 }
 
 void AreaTrap::OnCreated() {

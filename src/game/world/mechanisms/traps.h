@@ -9,6 +9,8 @@
 
 namespace qv {
 
+void DescribeTrapValues(Fields& fields, BattleAttackValueData& values);
+
 // It takes a share of a hero's health, by its kind, and a fixed damage from anyone else.
 class AreaTrap : public Component, public IBattleObject, public IDamageProp {
  public:

@@ -1,0 +1,73 @@
+// Saws that can be switched on and off: one that travels along a track, and a launcher of flying blades.
+#pragma once
+
+#include "game/combat/attack_items/fly_saw_pitfall_item.h"
+
+namespace qv {
+
+class IPitfallController {
+ public:
+  virtual bool Enable() const = 0;
+  virtual void SetEnable(bool enable) = 0;
+
+ protected:
+  virtual ~IPitfallController() = default;
+};
+
+// It creeps out, rests, races back and rests again. The spikes on its blade do the damage.
+class MoveSawItem : public Component, public IPitfallController {
+ public:
+  void Describe(Fields& fields) override;
+  bool Enable() const override { return m_enable; }
+  void SetEnable(bool enable) override;
+
+ private:
+  void OnStarted() override { SetEnable(m_enable); }
+  void OnDisabled() override { StopSound(); }
+  void OnFixedStep() override;
+  // From 0 at the start to 1 at the end marker.
+  float TravelShare();
+  void StopSound();
+
+  Ref<SceneObject> m_tfSawMoveParent;
+  Ref<SceneObject> m_tfSawRotateParent;
+  Ref<SceneObject> m_goEffect;
+  Ref<Collider> m_collider;
+  Ref<SceneObject> m_tfEnd;  // the track starts at the saw's origin
+  float m_startPointWaitTime = 0.5f;
+  float m_endPointWaitTime = 0.5f;
+  float m_goMoveSpeed = 3;
+  float m_backMoveSpeed = 20;
+  float m_rotateSpeed = 360;
+  bool m_enable = true;
+  float m_cycleTime = 0;
+  int m_soundID = 0;
+};
+
+// It places a new blade as soon as the last has finished its flight.
+class FlySawItem : public Component, public IPitfallController {
+ public:
+  void Describe(Fields& fields) override;
+  bool Enable() const override { return m_enable; }
+  void SetEnable(bool enable) override;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override { m_subscriptions.Clear(); }
+  Routine ExcuteLoopFly();
+
+  Ref<SceneObject> m_tfStart;
+  Ref<SceneObject> m_tfEnd;
+  BattleAttackValueData m_values{
+      .DamageValue = 1600, .SpasticityValue = 10, .BreakValue = 1000, .RepelValue = 10, .BattleAttackLevel = 1};
+  float AttackDamageRatio = 1;
+  float m_startWaitTime = 0.5f;
+  bool m_enable = false;
+  bool m_isWithStandable = true;
+  bool m_reboundable = true;
+  Ref<FlySawPitfallItem> m_waitingBlade;  // placed, and not launched yet
+  RoutineSlot m_corFly;
+  Subscriptions m_subscriptions;
+};
+
+}  // namespace qv
