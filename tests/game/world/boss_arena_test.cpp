@@ -7,10 +7,9 @@
 #include "game/items/pickups/equipment_items.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/camera/camera_component.h"
+#include "game/world/boss_map_fixture.h"
 #include "game/world/boss_maps/boss_battle_map_manager.h"
 #include "game/world/boss_maps/boss_rewards.h"
-#include "game/world/boss_stand_in.h"
-#include "game/world/level_fixture.h"
 
 namespace qv {
 namespace {
@@ -20,43 +19,22 @@ using enum ObjectMotionStatusType;
 constexpr int kRuins = 4;
 
 // An arena to the right of the hero: its trigger at x = 6, the boss group landing at x = 12.
-class BossArena : public Level {
+class BossArena : public BossMapTest {
  protected:
-  void SetUp() override {
-    Level::SetUp();
-    m_actor.emplace();
-  }
-
   BossBattleMapManager& AddArena(const std::vector<int>& group) {
-    std::string points;
-    for (size_t i = 0; i < group.size(); ++i) {
-      points += fmt::format(R"({}{{"name": "P{}", "position": [{}, 1], "components": {{"SceneObjectEntityLabel": {{}},
-          "SceneObjectEntityID": {{"SceneEntityID": {}}}}}}})",
-                            i ? "," : "", i, 12 + 2 * i, group[i]);
-    }
     SceneObject& arena = Add(fmt::format(R"({{"name": "Arena", "components": {{"BossBattleMapManager": {{
         "Portal": "Portal", "BossSpawner": "Spawner", "BossDeadScaleTime": 0.5}}}},
       "children": [
-        {{"name": "Portal"}},
-        {{"name": "Spawner", "components": {{"RandomMapObjectEntitySpawner": {{}}}}, "children": [
-          {{"name": "Group", "components": {{"SceneObjectEntityLabelDataSet": {{}}}}, "children": [{}]}}]}},
+        {{"name": "Portal"}}, {},
         {{"name": "Trigger", "position": [6, 1], "components": {{"BoxCollider": {{"IsTrigger": true, "Size": [1, 3]}},
           "TriggerPlayerListener": {{}}}}}}]}})",
-                                         points));
+                                         Spawner("Spawner", group)));
     auto& manager = arena.Get<BossBattleMapManager>();
     manager.JoinStartedScene();
     return manager;
   }
 
   static bool PortalShown() { return World::Get().Root().At("**/Arena/Portal").IsActiveSelf(); }
-  // Input reaches the hero when a held key makes him run.
-  bool HeroObeys() {
-    Hold(Key::D);
-    const bool runs = StepUntil([] { return Hero().CurrentStatus == ObjectMotionStatusType::Run; }, 30);
-    Release(Key::D);
-    StepUntil([] { return Hero().CurrentStatus == Idle; }, 100);
-    return runs;
-  }
   void EnterArena() {
     PlaceHero({6, 1});
     Step(3);
@@ -64,31 +42,11 @@ class BossArena : public Level {
   bool AwaitFight() {
     return StepUntil([this] { return m_actor->StartSignals > 0; }, 1000);
   }
-  // As a damage over time would, whatever protects him.
-  void KillHeroWithRevival() {
-    m_revival.Add<HeroDeadStartEventArgs>(&m_banner,
-                                          [] { Fire(RequestReadyReliveHeroEventArgs{.ResumeHpValuePercent = 1}); });
-    Hero().BattleProperty = BattlePropertyType::Idle;
-    Puppet& foe = Puppet::Show(Hero().Position() + Vec2(1, 0));
-    foe.Hit(Hero(), {.DamageValue = 1e6, .BattleAttackLevel = 1});
-    foe.HideSelf();
-    ASSERT_TRUE(StepUntil([] { return !Hero().IsDeath() && Hero().CurrentStatus == Idle; }, 600));
-    m_revival.Clear();
-  }
-  static void Slay(ObjectBaseEntity& enemy) {
-    Puppet& slayer = Puppet::Show(enemy.Position(), CampType::Hero);
-    slayer.Hit(enemy, {.DamageValue = 1e6});
-    slayer.HideSelf();
-  }
   void KillBoss() {
     ASSERT_TRUE(m_actor->Boss);
     Slay(*m_actor->Boss);
     ASSERT_TRUE(m_actor->Boss->IsDeath());
   }
-
-  std::optional<BossStandIn> m_actor;
-  Tracked m_banner;
-  Subscriptions m_revival;
 };
 
 TEST_F(BossArena, FromTheTriggerThroughTheGreetingAndTheFightToTheRewardAndThePortal) {
@@ -121,9 +79,7 @@ TEST_F(BossArena, FromTheTriggerThroughTheGreetingAndTheFightToTheRewardAndThePo
   EXPECT_EQ(finished.Count, 0) << "The minion still stands.";
   EXPECT_FALSE(PortalShown());
 
-  for (Puppet* minion : World::Get().Root().FindAllInChildren<Puppet>()) {
-    if (minion->Data().TypeId == BossStandIn::kMinion) Slay(*minion);
-  }
+  for (Puppet* minion : Shown(BossStandIn::kMinion)) Slay(*minion);
   StepSeconds(1.5f);
   EXPECT_EQ(finished.Count, 1);
   EXPECT_EQ(battlesWon.Count, 1);
@@ -135,7 +91,7 @@ TEST_F(BossArena, AHeroWhoFallsAndRisesAtAnyStageNeverLocksTheFight) {
   for (const Stage stage : {Stage::Entered, Stage::Greeting, Stage::Fighting, Stage::BossFalling}) {
     SCOPED_TRACE(static_cast<int>(stage));
     Game().ChangeScene(kSceneId);
-    m_actor.emplace();
+    ResetActor();
     AddArena({BossStandIn::kType});
     PlaceHero({5, 1});
     Step(3);
@@ -165,7 +121,7 @@ TEST_F(BossArena, AnArenaWhereNoBossCanComeLetsTheHeroGoAndOpensTheWayOn) {
   for (const std::vector<int>& group : {std::vector<int>{}, std::vector<int>{77}}) {
     SCOPED_TRACE(group.size());
     Game().ChangeScene(kSceneId);
-    m_actor.emplace();
+    ResetActor();
     AddArena(group);
     const EventCounter<HideMapEndWallEventArgs> wallsDown;
     EnterArena();
