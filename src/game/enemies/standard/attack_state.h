@@ -37,8 +37,10 @@ class FsmEnemyAttackBase : public StandardState {
   // with, which is logged; null also when the item has no template.
   template <class Item>
   Item* CreateAttackItem(const Pose& pose) {
-    return BattlePropData() ? CreateItem<Item>(pose) : nullptr;
+    return HasItemAttack() ? CreateItem<Item>(pose) : nullptr;
   }
+  // Whether the projectile table gives the state a hit for its items. Logged when it does not.
+  bool HasItemAttack() const { return BattlePropData() != nullptr; }
   // A new attack for an item, dealing the state's first projectile hit. None when the table gives it none.
   std::optional<BattleAttackData> ItemAttack(IBattleObject& item) const;
 
