@@ -6,6 +6,14 @@ void RegisterRoster3() {
   // Thor, the snow monster, the snow girl, the big spider, the zombies and the walking flower.
 
   // The ripper, the robots, the scarab, the scarecrow, the serpent king, the rat, the red robe, the wraith and WuKong.
+  RegisterRipper();
+  RegisterScarab();
+  RegisterScareCrow();
+  RegisterSerpentKing();
+  RegisterRat();
+  RegisterRedRobeSword();
+  RegisterWraithSoldier();
+  RegisterWuKong();
 }
 
 }  // namespace qv
