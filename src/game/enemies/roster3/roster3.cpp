@@ -14,6 +14,14 @@ void RegisterRoster3() {
   RegisterRobotYellow();
 
   // The ripper, the robots, the scarab, the scarecrow, the serpent king, the rat, the red robe, the wraith and WuKong.
+  RegisterRipper();
+  RegisterScarab();
+  RegisterScareCrow();
+  RegisterSerpentKing();
+  RegisterRat();
+  RegisterRedRobeSword();
+  RegisterWraithSoldier();
+  RegisterWuKong();
 }
 
 }  // namespace qv
