@@ -24,7 +24,9 @@ void SendGroundWave(FsmEnemyLogicBase& state, float) {
   const Vec2 start = *ground + Normalized(robot.Forward()) * kWaveDistance + Normalized(robot.Up()) * 0.1f;
   auto* wave = attack.CreateAttackItem<GroundAttackStorageItem>(robot.FacingPose().At(start));
   if (!wave) return;
-  wave->SetData(attack.ItemAttack(*wave), Normalized(robot.Forward()), kWaveSegments, kWaveSeconds, kWaveFadeSeconds,
+  const std::optional<BattleAttackData> armed = attack.ItemAttack(*wave);
+  if (!armed) return wave->Unspawn();
+  wave->SetData(*armed, Normalized(robot.Forward()), kWaveSegments, kWaveSeconds, kWaveFadeSeconds,
                 MyGameEntry::MyGameSceneSetting->m_contactPlayer);
 }
 

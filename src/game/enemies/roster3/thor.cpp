@@ -24,10 +24,10 @@ void CallLightning(FsmEnemyLogicBase& state, float) {
     const std::optional<Vec2> ground = thor.GetHorizontalDownGround(way, kLightEffectDistance, thor.Height() * 0.5f);
     if (!ground) continue;
     auto* strike = attack.CreateAttackItem<ThorLightningItem>(thor.FacingPose().At(*ground + thor.Up() * 0.5f));
-    if (strike) {
-      strike->SetData(kLightningSeconds, attack.ItemAttack(*strike), 0, way,
-                      thor.BuffDamageRatios().BuffElectricDamageRatio);
-    }
+    if (!strike) continue;
+    const std::optional<BattleAttackData> armed = attack.ItemAttack(*strike);
+    if (!armed) return strike->Unspawn();
+    strike->SetData(kLightningSeconds, *armed, 0, way, thor.BuffDamageRatios().BuffElectricDamageRatio);
   }
 }
 
@@ -66,10 +66,11 @@ class FsmThorBattleAttackThrowStart : public FsmEnemyAttackBase {
     auto* hammer =
         CreateAttackItem<ThorHammerItem>(thor.FacingPose().At(thor.ConverLocalPositionToWorldPosition(kHammerHand)));
     if (!hammer) return;
+    const std::optional<BattleAttackData> armed = ItemAttack(*hammer);
+    if (!armed) return hammer->Unspawn();
     thor.AddItem(*hammer);
     m_hammer = hammer;
-    hammer->SetData(kFlySeconds, kBrakeSeconds, kThrowSpeed, Normalized(thor.Forward()) * kThrowSpeed,
-                    ItemAttack(*hammer));
+    hammer->SetData(kFlySeconds, kBrakeSeconds, kThrowSpeed, Normalized(thor.Forward()) * kThrowSpeed, *armed);
     constexpr SoundCue kWind{.Path = "Sounds/Attacks/Enemy/Thor/HammerWind.mp3", .SpatialBlend = 1, .Loop = true};
     AttackSoundID = kWind.Play(thor.Position());
   }
