@@ -13,6 +13,8 @@
 #include "game/world/map/map_component.h"
 #include "game/world/map/map_markers.h"
 #include "game/world/map/random_map_mask.h"
+#include "game/world/mechanisms/electric_lines.h"
+#include "game/world/mechanisms/laser_trap.h"
 #include "game/world/mechanisms/move_platform.h"
 #include "game/world/mechanisms/room_door_item.h"
 #include "game/world/mechanisms/saws.h"
@@ -77,6 +79,9 @@ void RegisterFixtures() {
   ComponentTypes::Add<StoneTabletItem>("StoneTabletItem");
   ComponentTypes::Add<TorchItem>("TorchItem");
   ComponentTypes::Add<ThunderSkyEffect>("ThunderSkyEffect");
+  ComponentTypes::Add<LaserTrap>("LaserTrap");
+  ComponentTypes::Add<MoveElectric>("MoveElectric");
+  ComponentTypes::Add<RingElectric>("RingElectric");
   ComponentTypes::Add<LightningArc>("LightningArc");
   ComponentTypes::Add<GroundFogEnvironment>("GroundFogEnvironment");
   ComponentTypes::Add<FixPerspectiveScale>("FixPerspectiveScale");
