@@ -6,6 +6,12 @@ void RegisterRoster2() {
   // The warrior, the robber, the flower, the guardian, the archer and the mage.
 
   // The venom goblin, the cobra, QuickSilver, PointyHead, the mosquito and the spear girl.
+  RegisterGoblinVenom();
+  RegisterKingCobra();
+  RegisterQuickSilver();
+  RegisterPointyHead();
+  RegisterGiantMosquito();
+  RegisterGirlSpear();
 }
 
 }  // namespace qv
