@@ -43,7 +43,7 @@ void SpitPoison(FsmEnemyLogicBase& state, float) {
   const float length = FogLength(start, ahead);
   auto* fog = attack.CreateAttackItem<GroundPoisonFogAttackItem>(facing.At(start + ahead * (length / 2)));
   if (!fog) return;
-  fog->SetData(length / 2, serpent.BuffDamageRatios().Of(DamageBuffType::Poison), attack.ItemAttack(*fog),
+  fog->SetData(length / 2, serpent.BuffDamageRatios().Of(DamageBuffType::Poison), attack.ItemAttack(*fog).value(),
                MyGameEntry::MyGameSceneSetting->m_contactPlayer);
 }
 

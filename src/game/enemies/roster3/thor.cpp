@@ -25,7 +25,7 @@ void CallLightning(FsmEnemyLogicBase& state, float) {
     if (!ground) continue;
     auto* strike = attack.CreateAttackItem<ThorLightningItem>(thor.FacingPose().At(*ground + thor.Up() * 0.5f));
     if (strike) {
-      strike->SetData(kLightningSeconds, attack.ItemAttack(*strike), 0, way,
+      strike->SetData(kLightningSeconds, attack.ItemAttack(*strike).value(), 0, way,
                       thor.BuffDamageRatios().BuffElectricDamageRatio);
     }
   }
@@ -69,7 +69,7 @@ class FsmThorBattleAttackThrowStart : public FsmEnemyAttackBase {
     thor.AddItem(*hammer);
     m_hammer = hammer;
     hammer->SetData(kFlySeconds, kBrakeSeconds, kThrowSpeed, Normalized(thor.Forward()) * kThrowSpeed,
-                    ItemAttack(*hammer));
+                    ItemAttack(*hammer).value());
     constexpr SoundCue kWind{.Path = "Sounds/Attacks/Enemy/Thor/HammerWind.mp3", .SpatialBlend = 1, .Loop = true};
     AttackSoundID = kWind.Play(thor.Position());
   }
