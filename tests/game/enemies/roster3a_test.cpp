@@ -67,6 +67,27 @@ TEST_F(Roster3, AThorsDeathRecallsOnlyTheHammerThatHeHasOut) {
   EXPECT_TRUE(ItemsOut<ThorHammerItem>().empty()) << "A dead Thor's hammer goes with him.";
 }
 
+TEST_F(Roster3, TheHammerBlowShocksAndTheMaidensTouchChillsButNothingElseOfTheirs) {
+  struct Case {
+    std::string_view Kind, Attack;
+    DamageBuffType Buff;
+    bool Leaves;
+  };
+  for (const Case& test : {Case{"Thor", "FsmThorBattleAttackBase", DamageBuffType::Electric, true},
+                           Case{"SnowGirl", "FsmSnowGirlBattleAttackBaseNear", DamageBuffType::Ice, true},
+                           Case{"SnowGirl", "FsmSnowGirlBattleAttackWindstorm", DamageBuffType::Ice, false}}) {
+    EnemyBaseEntity& enemy = SpawnEnemy(test.Kind);
+    Puppet& foe = ShowFoe(enemy, 1.2f);
+    Step(2);
+    Perform(enemy, test.Attack);
+    EXPECT_GT(foe.LostHp(), 0) << test.Attack;
+    EXPECT_EQ(foe.HasBuff(test.Buff), test.Leaves) << test.Attack;
+    foe.HideSelf();
+    enemy.HideSelf();
+    Step(1);
+  }
+}
+
 TEST_F(Roster3, TheSpiderLeapsAheadButNotIntoAGap) {
   struct Case {
     float X;
