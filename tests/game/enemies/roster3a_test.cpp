@@ -2,6 +2,7 @@
 // zombies' skins.
 #include "game/combat/attack_items/ground_waves.h"
 #include "game/combat/attack_items/thor_items.h"
+#include "game/combat/battle_component.h"
 #include "game/enemies/enemy_fixture.h"
 
 namespace qv {
@@ -45,6 +46,18 @@ TEST_F(Roster3, AThorWhoseHammerVanishedDoesNotWaitForIt) {
   ASSERT_TRUE(StepUntil([] { return !ItemsOut<ThorHammerItem>().empty(); }, 100));
   ItemsOut<ThorHammerItem>().front()->Unspawn();
   EXPECT_TRUE(Reaches<FsmEnemyBattleIdleBase>(thor, 1));
+}
+
+TEST_F(Roster3, AHammerSentBackHurtsThorAndMakesHimReel) {
+  EnemyBaseEntity& thor = SpawnEnemy("Thor");
+  thor.States.SetFsm(kThrow);
+  ASSERT_TRUE(StepUntil([] { return !ItemsOut<ThorHammerItem>().empty(); }, 100));
+  ItemsOut<ThorHammerItem>().front()->Rebound(Hero(), MyGameEntry::MyBattle->AttackID());
+  EXPECT_TRUE(StepUntil([&] { return thor.States.IsIn<FsmEnemyOnHitBase>(); }, 50));
+  EXPECT_LT(thor.CurrentHp(), thor.HpValue());
+  EXPECT_TRUE(ItemsOut<ThorHammerItem>().empty());
+  EXPECT_TRUE(Reaches<FsmEnemyBattleIdleBase>(thor, 2));
+  EXPECT_FALSE(thor.States.CameFrom<FsmEnemyAttackBase>()) << "No catch follows.";
 }
 
 // A hammer that has come home is no longer its thrower's, though the pool hands it to another Thor.
