@@ -24,8 +24,10 @@ void SendGroundWave(FsmEnemyLogicBase& state, float) {
   const Vec2 start = *ground + Normalized(robot.Forward()) * kWaveDistance + Normalized(robot.Up()) * 0.1f;
   auto* wave = attack.CreateAttackItem<GroundAttackStorageItem>(robot.FacingPose().At(start));
   if (!wave) return;
-  wave->SetData(attack.ItemAttack(*wave).value(), Normalized(robot.Forward()), kWaveSegments, kWaveSeconds,
-                kWaveFadeSeconds, MyGameEntry::MyGameSceneSetting->m_contactPlayer);
+  const std::optional<BattleAttackData> armed = attack.ItemAttack(*wave);
+  if (!armed) return wave->Unspawn();
+  wave->SetData(*armed, Normalized(robot.Forward()), kWaveSegments, kWaveSeconds, kWaveFadeSeconds,
+                MyGameEntry::MyGameSceneSetting->m_contactPlayer);
 }
 
 // The blow's own sound is the one that every ground attack makes.

@@ -26,10 +26,10 @@ void CallLightning(FsmEnemyLogicBase& state, float) {
     const std::optional<Vec2> ground = thor.GetHorizontalDownGround(way, kLightEffectDistance, thor.Height() * 0.5f);
     if (!ground) continue;
     auto* strike = attack.CreateAttackItem<ThorLightningItem>(thor.FacingPose().At(*ground + thor.Up() * kStrikeLift));
-    if (strike) {
-      strike->SetData(kLightningSeconds, attack.ItemAttack(*strike).value(), 0, way,
-                      thor.BuffDamageRatios().BuffElectricDamageRatio);
-    }
+    if (!strike) continue;
+    const std::optional<BattleAttackData> armed = attack.ItemAttack(*strike);
+    if (!armed) return strike->Unspawn();
+    strike->SetData(kLightningSeconds, *armed, 0, way, thor.BuffDamageRatios().BuffElectricDamageRatio);
   }
 }
 
@@ -68,11 +68,12 @@ class FsmThorBattleAttackThrowStart : public FsmEnemyAttackBase {
     auto* hammer =
         CreateAttackItem<ThorHammerItem>(thor.FacingPose().At(thor.ConverLocalPositionToWorldPosition(kHammerHand)));
     if (!hammer) return;
+    const std::optional<BattleAttackData> armed = ItemAttack(*hammer);
+    if (!armed) return hammer->Unspawn();
     // It is his while it flies, and goes back to its pool if he is hidden meanwhile.
     thor.AddItem(*hammer);
     m_hammer = hammer;
-    hammer->SetData(kFlySeconds, kBrakeSeconds, kThrowSpeed, Normalized(thor.Forward()) * kThrowSpeed,
-                    ItemAttack(*hammer).value());
+    hammer->SetData(kFlySeconds, kBrakeSeconds, kThrowSpeed, Normalized(thor.Forward()) * kThrowSpeed, *armed);
     constexpr SoundCue kWind{.Path = "Sounds/Attacks/Enemy/Thor/HammerWind.mp3", .SpatialBlend = 1, .Loop = true};
     AttackSoundID = kWind.Play(thor.Position());
   }
