@@ -1,5 +1,6 @@
 // The tricks of the ice guardian, the huntress and the goblin mage.
 #include "game/combat/attack_items/arrows.h"
+#include "game/combat/attack_items/ground_waves.h"
 #include "game/combat/attack_items/lasting_areas.h"
 #include "game/combat/attack_items/magic_balls.h"
 #include "game/enemies/enemy_fixture.h"
@@ -49,6 +50,31 @@ TEST_F(SecondRoster, TheIceGuardianSpinsFourSecondsInAWhirlwindThatCreepsAndChil
   EXPECT_THAT(ItemsOut<IceGuardianWhirlWindItem>(), SizeIs(1));
   StepSeconds(0.2f);
   EXPECT_THAT(ItemsOut<IceGuardianWhirlWindItem>(), IsEmpty());
+}
+
+TEST_F(SecondRoster, TheIceGuardiansWaveRisesOnlyWhereTheFloorGoesOnAhead) {
+  struct Case {
+    float X;
+    float Height;
+    int Spikes;
+  };
+  // On open floor eleven spikes rise, the first 0.8 ahead of him; at the end of the proving ground's ledge, which runs
+  // from 44 to 50 and is 3 high, there is no floor 2.25 ahead and nothing rises.
+  for (const Case& c : {Case{kArenaX, 0, 11}, Case{48.5f, 3, 0}}) {
+    PlaceHero({c.X - 20, 1});
+    auto& guardian = Spawn<EnemyBaseEntity>(CharacterTypeId("IceGuardian"), {20, c.Height});
+    ASSERT_TRUE(Reaches<FsmEnemyPatrolIdleBase>(guardian, 2));
+    guardian.SetBodyDirection(1);
+    Perform(guardian, "FsmIceGuardianBattleAttackGround");
+    const std::vector<GroundAttackIceItem*> spikes = ItemsOut<GroundAttackIceItem>();
+    EXPECT_THAT(spikes, SizeIs(c.Spikes)) << "at " << c.X;
+    if (!spikes.empty()) {
+      const auto nearest = std::ranges::min(spikes, {}, [](const auto* spike) { return spike->Position().x; });
+      EXPECT_NEAR(nearest->Position().x, guardian.Position().x + 0.8f, 0.05f);
+    }
+    guardian.HideSelf();
+    StepSeconds(2.5f);
+  }
 }
 
 TEST_F(SecondRoster, TheHuntressGivesBackWhatSheHoldsAndNoMore) {
