@@ -25,8 +25,9 @@ void SendWave(FsmEnemyAttackBase& attack, Vec2 start, Vec2 direction) {
   EnemyBaseEntity& boss = attack.Enemy();
   auto* wave = attack.CreateAttackItem<GroundAttackStorageItem>(boss.FacingPose().At(start));
   if (!wave) return;
-  wave->SetData(attack.ItemAttack(*wave), direction, kWaveSegments, 1, 1,
-                MyGameEntry::MyGameSceneSetting->m_contactPlayer);
+  const std::optional<BattleAttackData> armed = attack.ItemAttack(*wave);
+  if (!armed) return wave->Unspawn();
+  wave->SetData(*armed, direction, kWaveSegments, 1, 1, MyGameEntry::MyGameSceneSetting->m_contactPlayer);
 }
 
 // The far blow's wave runs from where the fist meets the floor, if it meets it.
@@ -116,7 +117,9 @@ class IronFistRoll : public FsmEnemyAttackBase {
                        boss.Up() * (boss.Height() / 2 - kWaveLift);
     auto* fire = CreateAttackItem<GroundFireAttackItem>({place, boss.Object().Rotation()});
     if (!fire) return;
-    BattleAttackData attack = ItemAttack(*fire);
+    std::optional<BattleAttackData> armed = ItemAttack(*fire);
+    if (!armed) return fire->Unspawn();
+    BattleAttackData& attack = *armed;
     attack.AttackAnimationName = "GroundFireAttack";
     attack.AttackType = BattleAttackType::PropAttack;
     attack.ContinueDamage = true;

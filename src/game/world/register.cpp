@@ -22,6 +22,7 @@
 #include "game/world/random_map/random_map_sky_collider.h"
 #include "game/world/scenery/ambience.h"
 #include "game/world/scenery/backgrounds.h"
+#include "game/world/scenery/sky_effects.h"
 #include "game/world/spawning/random_map_object_entity_spawner.h"
 #include "game/world/spawning/scene_object_entity.h"
 #include "game/world/spawning/scene_spawners.h"
@@ -75,6 +76,10 @@ void RegisterFixtures() {
   ComponentTypes::Add<PlaySoundItem>("PlaySoundItem");
   ComponentTypes::Add<StoneTabletItem>("StoneTabletItem");
   ComponentTypes::Add<TorchItem>("TorchItem");
+  ComponentTypes::Add<ThunderSkyEffect>("ThunderSkyEffect");
+  ComponentTypes::Add<LightningArc>("LightningArc");
+  ComponentTypes::Add<GroundFogEnvironment>("GroundFogEnvironment");
+  ComponentTypes::Add<FixPerspectiveScale>("FixPerspectiveScale");
   ComponentTypes::Add<WaterEffectController>("WaterEffectController");
 }
 
