@@ -10,7 +10,8 @@
 
 namespace qv {
 
-std::string PlainNumber(float value) { return fmt::format("{}", value); }
+// Six figures hide the float's error in a share times 100, such as 7.0000005.
+std::string PlainNumber(float value) { return fmt::format("{:.6g}", value); }
 
 std::string WholeNumber(float value) { return std::to_string(RoundToInt(value)); }
 
