@@ -43,7 +43,9 @@ void SpitPoison(FsmEnemyLogicBase& state, float) {
   const float length = FogLength(start, ahead);
   auto* fog = attack.CreateAttackItem<GroundPoisonFogAttackItem>(facing.At(start + ahead * (length / 2)));
   if (!fog) return;
-  fog->SetData(length / 2, serpent.BuffDamageRatios().Of(DamageBuffType::Poison), attack.ItemAttack(*fog),
+  const std::optional<BattleAttackData> armed = attack.ItemAttack(*fog);
+  if (!armed) return fog->Unspawn();
+  fog->SetData(length / 2, serpent.BuffDamageRatios().Of(DamageBuffType::Poison), *armed,
                MyGameEntry::MyGameSceneSetting->m_contactPlayer);
 }
 
