@@ -3,6 +3,7 @@
 #include "game/enemies/enemy_fixture.h"
 #include "game/events/combat_events.h"
 #include "game/items/effects/status_items.h"
+#include "game/items/effects/timed_effect_item.h"
 #include "game/items/effects/trail_items.h"
 #include "game/world/game_scene_setting_component.h"
 
@@ -129,6 +130,39 @@ TEST_F(RosterThree, AFogWithNoWidthHurtsNobody) {
   fog->SetData(0, 1, attack, MyGameEntry::MyGameSceneSetting->m_contactPlayer);
   StepSeconds(1);
   EXPECT_EQ(foe.LostHp(), 0);
+}
+
+TEST_F(RosterThree, TheSwordsmansStonesBurstOnlyWhereTheBladeMeetsTheFloor) {
+  struct Case {
+    const char* Where;
+    float X;
+    float Floor;
+    size_t Stones;
+  };
+  PlaceHero({-30, 1});
+  for (const Case& c : {Case{"open floor", kArenaX, 0, 1}, Case{"the ledge's edge", kLedgeEnd - 0.5f, 3, 0}}) {
+    EnemyBaseEntity& swordsman = SpawnAt("RedRobeSword", c.X, c.Floor);
+    swordsman.States.SetFsm("FsmRedRobeSwordBattleAttackBaseFar");
+    EXPECT_TRUE(StepUntil([&] { return !ItemsOut<RedRobeSwordGroundAttackEffectItem>().empty(); }, 60) ==
+                (c.Stones > 0))
+        << c.Where;
+    swordsman.HideSelf();
+    for (ItemBase* item : ItemsOut<ItemBase>()) item->Unspawn();
+  }
+}
+
+TEST_F(RosterThree, ALungeCutShortStillLetsItsTrailDieAway) {
+  EnemyBaseEntity& swordsman = SpawnAt("RedRobeSword", kArenaX);
+  swordsman.States.SetFsm("FsmRedRobeSwordBattleAttackForwardFar");
+  ASSERT_TRUE(StepUntil([&] { return !ItemsOut<MoveTrailLightPointItem>().empty(); }, 60));
+  Hurt(swordsman, {.DamageValue = 1, .BreakValue = 1e6});
+  const auto trails = ItemsOut<MoveTrailLightPointItem>();
+  ASSERT_EQ(trails.size(), 1);
+  StepSeconds(0.8f);
+  EXPECT_TRUE(trails[0]->IsSpawned()) << "It fades where it was left.";
+  StepSeconds(0.4f);
+  EXPECT_FALSE(trails[0]->IsSpawned());
+  EXPECT_TRUE(swordsman.IsActive());
 }
 
 TEST_F(RosterThree, WuKongTurnsEveryBlowAsideWhileHisRodSpins) {
