@@ -36,6 +36,7 @@ void RechargeBloodVialUIForm::RefreshOffers() {
     offer.Capacity->Value = fmt::format("+{0}", offer.Value);
     offer.Price->SetPrice(vial.RechargeConsumeCurrency, offer.Value * vial.RechargePriceBase);
   }
+  m_goFull.Show(missing < 1);
   m_txtContent->Value = Localize(missing < 1 ? "RechargeBloodVialMax" : "PleaseRechargeBloodVial");
 }
 

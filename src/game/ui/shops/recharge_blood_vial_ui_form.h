@@ -31,6 +31,7 @@ class RechargeBloodVialUIForm : public FramixForm {
                                  {{this, "Buy1"}, {this, "Buy1/Capacity"}, {this, "Buy1/Price"}}}};
   Child<Button> m_btnClose{this, "Close"};
   Child<Text> m_txtContent{this, "Content"};
+  Child<> m_goFull{this, "Full"};
 };
 
 }  // namespace qv
