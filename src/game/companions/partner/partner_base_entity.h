@@ -53,9 +53,13 @@ class PartnerBaseEntity : public ObjectBaseEntity {
   }
   void Relive(std::optional<int> hp) override;
 
-  // Switches the state; the same state again is ignored.
   template <class State>
   void SetOperateAndFsm(FsmData data = {}) {
+    ChangeMotionStatus<State>(std::move(data));
+  }
+  // Switches the state; the same state again is ignored. A state that the kind lacks is logged and refused.
+  template <class State>
+  void ChangeMotionStatus(FsmData data = {}) {
     if (States.IsIn<State>()) return LogRepeat(typeid(State).name());
     LogSwitch(typeid(State).name());
     States.SetFsm<State>(std::move(data));

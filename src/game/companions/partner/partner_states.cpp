@@ -64,13 +64,14 @@ bool FsmPartnerBattleAttackBase::ExcuteBattleAttack(std::string_view animation, 
                                                     float attackRatio, int attackID) {
   PartnerBaseEntity& self = Partner();
   if (!EnableAttack || !IsCurrent() || !self.HasBattleCollision(animation, frame)) return false;
-  const BuffData buffs = self.Buffs();
-  BattleAttackValueData hit = Punch;
-  hit.SpasticityValue += buffs.SpasticityDamageThresholdAttackBuff;
-  hit.BreakValue += buffs.BreakDamageThresholdAttackBuff;
-  hit.VertigoValue += buffs.VertigoDamageThresholdAttackBuff;
-  hit.RepelValue += buffs.RepelDamageThresholdAttackBuff;
-  hit.CriticalProbability += buffs.CriticalValueBuff;
+  const BattleAttackValueData hit{.DamageValue = BattleDamageValue,
+                                  .SpasticityValue = SpasticityValue(),
+                                  .BreakValue = BreakValue(),
+                                  .VertigoValue = VertigoValue(),
+                                  .RepelValue = RepelValue(),
+                                  .RepelDirection = BattleRepelDirectionValue,
+                                  .CriticalProbability = CriticalProbabilityValue(),
+                                  .BattleAttackLevel = BattleAttackLevel};
   BattleData = {.AttackID = attackID,
                 .AttackProperty = AttackProperty,
                 .AttackerChild = &self,
@@ -83,6 +84,33 @@ bool FsmPartnerBattleAttackBase::ExcuteBattleAttack(std::string_view animation, 
   CachedEnemyColliders = self.ExcuteBattleCollision(animation, frame, self.BodyDirection());
   BattleData.Strike(CachedEnemyColliders);
   return true;
+}
+
+float FsmPartnerBattleAttackBase::SpasticityValue() const {
+  return BattleSpasticityValue + Partner().Buffs().SpasticityDamageThresholdAttackBuff;
+}
+float FsmPartnerBattleAttackBase::BreakValue() const {
+  return BattleBreakValue + Partner().Buffs().BreakDamageThresholdAttackBuff;
+}
+float FsmPartnerBattleAttackBase::VertigoValue() const {
+  return BattleVertigoValue + Partner().Buffs().VertigoDamageThresholdAttackBuff;
+}
+float FsmPartnerBattleAttackBase::RepelValue() const {
+  return BattleRepelValue + Partner().Buffs().RepelDamageThresholdAttackBuff;
+}
+float FsmPartnerBattleAttackBase::CriticalProbabilityValue() const {
+  return BattleCriticalProbability + Partner().Buffs().CriticalValueBuff;
+}
+
+void FsmPartnerBattleAttackBase::LoadPunch(const BattleAttackValueData& punch) {
+  BattleDamageValue = punch.DamageValue;
+  BattleSpasticityValue = punch.SpasticityValue;
+  BattleBreakValue = punch.BreakValue;
+  BattleVertigoValue = punch.VertigoValue;
+  BattleRepelValue = punch.RepelValue;
+  BattleRepelDirectionValue = punch.RepelDirection;
+  BattleCriticalProbability = punch.CriticalProbability;
+  BattleAttackLevel = punch.BattleAttackLevel;
 }
 
 void FsmPartnerBattleAttackBase::OnFrameStart(std::string_view animation, std::string_view frame) {

@@ -7,6 +7,9 @@
 
 namespace qv {
 
+// The base of the records that a partner's state is entered with.
+struct FsmPartnerBaseData : FsmDataBase {};
+
 class FsmPartnerBase : public FsmWalkerLogicBase {
  public:
   FsmPartnerBase(PartnerBaseEntity& partner, std::string_view animation = {});
@@ -86,8 +89,15 @@ class FsmPartnerBattleAttackBase : public FsmPartnerBase {
   BattleAttackData BattleData;
   int AttackID = 0;
   float AttackDamageRatio = 1;
-  // The punch before the attacker's buffs.
-  BattleAttackValueData Punch{10, 10, 40, 20, 20, {0, 0}, 0, 1};
+  // The current punch, before the attacker's buffs.
+  float BattleDamageValue = 10;
+  float BattleSpasticityValue = 10;
+  float BattleBreakValue = 40;
+  float BattleVertigoValue = 20;
+  float BattleRepelValue = 20;
+  Vec2 BattleRepelDirectionValue{0, 0};
+  float BattleCriticalProbability = 0;
+  int BattleAttackLevel = 1;
   AttackPropertyType AttackProperty = AttackPropertyType::GenericAttack;
   BattleAttackType AttackType = BattleAttackType::SelfAttack;
   bool ContinueDamage = false;
@@ -97,9 +107,17 @@ class FsmPartnerBattleAttackBase : public FsmPartnerBase {
   // Answers whether a request was made: only for a frame that has a hit box, while attacks are enabled.
   virtual bool ExcuteBattleAttack(std::string_view animation, std::string_view frame, float attackRatio, int attackID);
 
+  // With the attacker's buffs.
+  float SpasticityValue() const;
+  float BreakValue() const;
+  float VertigoValue() const;
+  float RepelValue() const;
+  float CriticalProbabilityValue() const;
+
  protected:
   // Leaving forgets both frame handlers by itself.
   void OnEnter() override;
+  void LoadPunch(const BattleAttackValueData& punch);
 
  private:
   void OnFrameEnd(std::string_view animation, std::string_view frame) {

@@ -166,9 +166,9 @@ void FsmSnowManFollowJump::OnFixedUpdate(float step) {
   CurrentTime += FixedDeltaTime;
   // A leap that goes nowhere is over at once.
   Percent = Time > 0 ? CurrentTime / Time : 1;
-  const float lift = Data.Curve ? Data.Curve->Evaluate(Percent) * kLeapLift : 0;
-  const Vec2 offset = -WorldGravity::Down() * lift;
-  self.Object().SetPosition(Lerp(Data.StartPosition, Data.EndPosition, Clamp01(Percent)) + offset);
+  Value = Data.Curve ? Data.Curve->Evaluate(Percent) : 0;
+  OffsetDirection = -WorldGravity::Down() * Value * kLeapLift;
+  self.Object().SetPosition(Lerp(Data.StartPosition, Data.EndPosition, Clamp01(Percent)) + OffsetDirection);
 }
 
 void FsmSnowManFollowJump::OnLeave(const FsmData& next) {
@@ -257,7 +257,7 @@ void FsmSnowManBattleAttack::LoadPunch() {
   const DRPartnerBaseAttack* row = MyGameEntry::MyPartner->GetPartnerBaseAttackDR(PartnerType::SnowMan);
   if (!row || row->SeriesPunchProperty.empty()) return;
   const int last = static_cast<int>(row->SeriesPunchProperty.size()) - 1;
-  Punch = row->SeriesPunchProperty[std::min(m_attackIndex, last)];
+  FsmPartnerBattleAttackBase::LoadPunch(row->SeriesPunchProperty[std::min(m_attackIndex, last)]);
 }
 
 void FsmSnowManBattleAttack::OnAnimationEvent(std::string_view key, float value) {

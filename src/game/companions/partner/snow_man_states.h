@@ -9,12 +9,12 @@
 namespace qv {
 
 // The ends of a leap or a blink.
-struct FsmSnowManFollowJumpData : FsmDataBase {
+struct FsmSnowManFollowJumpData : FsmPartnerBaseData {
   Vec2 StartPosition;
   Vec2 EndPosition;
   const qv::Curve* Curve = nullptr;  // height over the share of the leap; none leaps flat
 };
-struct FsmSnowManFollowFlashData : FsmDataBase {
+struct FsmSnowManFollowFlashData : FsmPartnerBaseData {
   Vec2 StartPosition;
   Vec2 EndPosition;
 };
@@ -65,6 +65,8 @@ class FsmSnowManFollowJump : public FsmPartnerFollowJumpBase {
   float Time = 0;
   float CurrentTime = 0;
   float Percent = 0;
+  float Value = 0;       // of the curve
+  Vec2 OffsetDirection;  // the lift against gravity
   Ref<TrailLineItem> TrailLine;
   Color StartTrailColor{1, 1, 1, 0.5f};
   Color EndTrailColor{1, 1, 1, 0.1f};
@@ -115,6 +117,7 @@ class FsmSnowManBattleAttack : public FsmPartnerBattleAttackBase {
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
   void OnAnimationEvent(std::string_view key, float value) override;
+  // The entry of the series at m_attackIndex.
   void LoadPunch();
 
   int m_attackIndex = 0;

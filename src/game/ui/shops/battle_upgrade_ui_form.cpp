@@ -57,11 +57,11 @@ void UpgradeItem::OnClickedUpgradeButton() {
 
 void BattleUpgradeUIForm::OnInit(const UserData& userData) {
   FramixForm::OnInit(userData);
-  CloseOnClick(m_btnClose);
-  for (int page = BloodVial; page <= Partner; ++page) {
-    m_tabs[page].Choice.OnClick([this, page] { ChoosePage(static_cast<Page>(page)); }, UISoundID::Select);
-  }
-  ChoosePage(BloodVial);
+  m_btnClose.OnClick(&BattleUpgradeUIForm::OnClickedCloseButton, UISoundID::Close);
+  m_tabs[BloodVial].Choice.OnClick(&BattleUpgradeUIForm::OnClickedBloodVialButton, UISoundID::Select);
+  m_tabs[Ammunition].Choice.OnClick(&BattleUpgradeUIForm::OnClickedAmmunitionButton, UISoundID::Select);
+  m_tabs[Partner].Choice.OnClick(&BattleUpgradeUIForm::OnClickedPartnerButton, UISoundID::Select);
+  OnClickedBloodVialButton();
   PlayButtonSound(UISoundID::Select);
 }
 
@@ -81,6 +81,9 @@ void BattleUpgradeUIForm::OnOpen(const UserData& userData) {
   UpdateUIData(m_cachedIndex);
   PlayButtonSound(UISoundID::Open);
 }
+
+// At once, without the fade.
+void BattleUpgradeUIForm::OnClickedCloseButton() { Close(true); }
 
 void BattleUpgradeUIForm::ChoosePage(Page page) {
   m_cachedIndex = page;

@@ -46,6 +46,10 @@ class BattleUpgradeUIForm : public FramixForm {
 
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData& userData) override;
+  void OnClickedBloodVialButton() { ChoosePage(BloodVial); }
+  void OnClickedAmmunitionButton() { ChoosePage(Ammunition); }
+  void OnClickedPartnerButton() { ChoosePage(Partner); }
+  void OnClickedCloseButton();
   void ChoosePage(Page page);
   void UpdateUIData(int index);
   void UpdateBloodVialUIData();
