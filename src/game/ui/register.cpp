@@ -4,9 +4,19 @@
 #include "game/ui/base/text_localization.h"
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
 #include "game/ui/base/ui_event_listener.h"
+#include "game/ui/bestiary/battle_counter_items.h"
+#include "game/ui/bestiary/battle_counter_ui_form.h"
+#include "game/ui/bestiary/label_int.h"
+#include "game/ui/bestiary/select_enemy_ui_form.h"
 #include "game/ui/controls/player_input_main_ui_form.h"
+#include "game/ui/hero_info/hero_prop_info_ui_form.h"
+#include "game/ui/hero_info/hero_property_ui_forms.h"
 #include "game/ui/layout/auto_layouts.h"
 #include "game/ui/layout/widget_animations.h"
+#include "game/ui/menus/developer_ui_form.h"
+#include "game/ui/menus/map_ui_form.h"
+#include "game/ui/menus/option_ui_form.h"
+#include "game/ui/menus/set_input_panel_ui_form.h"
 #include "game/ui/menus/setting_ui_form.h"
 #include "game/ui/overlays/direction_tip_ui_form.h"
 #include "game/ui/overlays/hero_dead_ui_form.h"
@@ -41,6 +51,21 @@ void RegisterUiClasses() {
   ComponentTypes::Add<HeroStatusMainUIForm>("HeroStatusMainUIForm");
   ComponentTypes::Add<HitPointBar>("HitPointBar");
   ComponentTypes::Add<SettingUIForm>("SettingUIForm");
+  ComponentTypes::Add<OptionUIForm>("OptionUIForm");
+  ComponentTypes::Add<MapUIForm>("MapUIForm");
+  ComponentTypes::Add<SetInputPanelUIForm>("SetInputPanelUIForm");
+  ComponentTypes::Add<DeveloperUIForm>("DeveloperUIForm");
+  ComponentTypes::Add<HeroBattlePropertyUIForm>("HeroBattlePropertyUIForm");
+  ComponentTypes::Add<HeroSoulBallInfoUIForm>("HeroSoulBallInfoUIForm");
+  ComponentTypes::Add<HeroWeaponInfoUIForm>("HeroWeaponInfoUIForm");
+  ComponentTypes::Add<HeroSkillInfoUIForm>("HeroSkillInfoUIForm");
+  ComponentTypes::Add<LabelInt>("LabelInt");
+  ComponentTypes::Add<SelectEnemyUIForm>("SelectEnemyUIForm");
+  ComponentTypes::Add<BattleCounterUIForm>("BattleCounterUIForm");
+  ComponentTypes::Add<BattleCounterItem>("BattleCounterItem");
+  ComponentTypes::Add<MapCounterItem>("MapCounterItem");
+  ComponentTypes::Add<WeaponItem>("WeaponItem");
+  ComponentTypes::Add<SkillItem>("SkillItem");
 
   ComponentTypes::Add<DirectionTipUIForm>("DirectionTipUIForm");
   ComponentTypes::Add<HeroDeadUIForm>("HeroDeadUIForm");

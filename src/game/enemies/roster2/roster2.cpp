@@ -12,6 +12,12 @@ void RegisterRoster2() {
   RegisterGoblinMage();
 
   // The venom goblin, the cobra, QuickSilver, PointyHead, the mosquito and the spear girl.
+  RegisterGoblinVenom();
+  RegisterKingCobra();
+  RegisterQuickSilver();
+  RegisterPointyHead();
+  RegisterGiantMosquito();
+  RegisterGirlSpear();
 }
 
 }  // namespace qv

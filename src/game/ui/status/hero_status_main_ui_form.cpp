@@ -7,12 +7,14 @@
 #include "game/events/online_events.h"
 #include "game/events/progress_events.h"
 #include "game/events/shop_events.h"
+#include "game/hero/entity/ardun_entity.h"
 #include "game/hero/entity/hero_base_entity.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/tween.h"
 #include "game/shell/game_manager_component.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/ui/base/show_only.h"
+#include "game/ui/menus/option_ui_form.h"
 #include "game/ui/overlays/direction_tip_ui_form.h"
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/map/map_component.h"
@@ -58,8 +60,10 @@ void HeroStatusMainUIForm::OnInit(const UserData& userData) {
   m_rawiMiniMapMask->Texture = MyGameEntry::MyMap->RTMiniMapMask;
   LeadTo(UIFormId::MapUIForm, m_btnMap, UISoundID::Map);
   LeadTo(UIFormId::HeroBattlePropertyUIForm, m_btnBattleSoulBallProperty);
-  // TODO(OptionUIForm): open it with OptionUIFormData{the hero}.
-  LeadTo(UIFormId::OptionUIForm, m_btnOption);
+  m_btnOption.OnClick([this] {
+    UIExtension::OpenUIForm(UIFormId::OptionUIForm, OptionUIFormData{dynamic_cast<ArdunEntity*>(m_hpBar->Hero.Get())});
+  });
+  m_btnOption.Show(UIExtension::HasTemplate(UIFormId::OptionUIForm));
   LeadTo(UIFormId::SettingUIForm, m_btnSetting);
   LeadTo(UIFormId::BattleConfigUIForm, m_btnBattleConfig);
   if (!IsDevelopmentRun()) m_btnBattleConfig.Hide();
