@@ -25,6 +25,12 @@
 #include "game/ui/overlays/tip_ui_form.h"
 #include "game/ui/popups/load_scene_ui_form.h"
 #include "game/ui/popups/message_box_ui_form.h"
+#include "game/ui/shops/battle_upgrade_ui_form.h"
+#include "game/ui/shops/chandlery_ui_form.h"
+#include "game/ui/shops/partner_employ_ui_form.h"
+#include "game/ui/shops/price_tag.h"
+#include "game/ui/shops/recharge_blood_vial_ui_form.h"
+#include "game/ui/shops/weapon_intensify_ui_form.h"
 #include "game/ui/status/hero_status_main_ui_form.h"
 
 namespace qv {
@@ -75,6 +81,16 @@ void RegisterUiClasses() {
 
   ComponentTypes::Add<LoadSceneUIForm>("LoadSceneUIForm");
   ComponentTypes::Add<MessageBoxUIForm>("MessageBoxUIForm");
+
+  ComponentTypes::Add<BattleUpgradeUIForm>("BattleUpgradeUIForm");
+  ComponentTypes::Add<ChandleryUIForm>("ChandleryUIForm");
+  ComponentTypes::Add<PartnerEmployUIForm>("PartnerEmployUIForm");
+  ComponentTypes::Add<PriceTag>("PriceTag");
+  ComponentTypes::Add<RechargeBloodVialUIForm>("RechargeBloodVialUIForm");
+  ComponentTypes::Add<StreamerItem>("StreamerItem");
+  ComponentTypes::Add<UpgradeItem>("UpgradeItem");
+  ComponentTypes::Add<WeaponIntensifyItem>("WeaponIntensifyItem");
+  ComponentTypes::Add<WeaponIntensifyUIForm>("WeaponIntensifyUIForm");
 }
 
 }  // namespace qv
