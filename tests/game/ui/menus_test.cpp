@@ -64,6 +64,14 @@ TEST_F(Menus, TheSheetReadsTheHeroAndHisGear) {
   for (const char* shop : {"BattleCounter", "BattleUpgrade", "IntensifyWeapon", "Chandlery"}) {
     EXPECT_FALSE(Game().CanTap(shop)) << "only administrators see " << shop;
   }
+  TapToClose("Close", OptionUIForm);
+
+  Saved().SetCurrentPartner(PartnerType::SnowMan);
+  OpenByTap("Option", OptionUIForm);
+  EXPECT_FALSE(Shows(OptionUIForm, "PartnerCard/Nobody"));
+  EXPECT_TRUE(Shows(OptionUIForm, "PartnerCard/Portrait"));
+  EXPECT_EQ(TextOf(OptionUIForm, "PartnerCard/Name"), "Snowman");
+  EXPECT_EQ(TextOf(OptionUIForm, "PartnerCard/Description"), "Attack level：Lv.0");
 }
 
 TEST_F(Menus, TheSheetLeavesOutWhatItCannotRead) {
