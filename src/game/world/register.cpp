@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
+#include "game/world/boss_maps/register.h"
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/interaction/chair_item.h"
 #include "game/world/interaction/drop_trigger_listener.h"
@@ -13,6 +14,8 @@
 #include "game/world/map/map_component.h"
 #include "game/world/map/map_markers.h"
 #include "game/world/map/random_map_mask.h"
+#include "game/world/mechanisms/electric_lines.h"
+#include "game/world/mechanisms/laser_trap.h"
 #include "game/world/mechanisms/move_platform.h"
 #include "game/world/mechanisms/room_door_item.h"
 #include "game/world/mechanisms/saws.h"
@@ -77,6 +80,9 @@ void RegisterFixtures() {
   ComponentTypes::Add<StoneTabletItem>("StoneTabletItem");
   ComponentTypes::Add<TorchItem>("TorchItem");
   ComponentTypes::Add<ThunderSkyEffect>("ThunderSkyEffect");
+  ComponentTypes::Add<LaserTrap>("LaserTrap");
+  ComponentTypes::Add<MoveElectric>("MoveElectric");
+  ComponentTypes::Add<RingElectric>("RingElectric");
   ComponentTypes::Add<LightningArc>("LightningArc");
   ComponentTypes::Add<GroundFogEnvironment>("GroundFogEnvironment");
   ComponentTypes::Add<FixPerspectiveScale>("FixPerspectiveScale");
@@ -103,6 +109,7 @@ void RegisterWorldClasses() {
   RegisterInteraction();
   RegisterMechanisms();
   RegisterFixtures();
+  RegisterBossMaps();
   // One line per class that content or a table names.
   RegisterBackgroundComponents();
   ComponentTypes::Add<SpringController>("SpringController");

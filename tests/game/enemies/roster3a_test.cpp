@@ -2,6 +2,7 @@
 // zombies' skins.
 #include "game/combat/attack_items/ground_waves.h"
 #include "game/combat/attack_items/thor_items.h"
+#include "game/combat/battle_component.h"
 #include "game/enemies/enemy_fixture.h"
 
 namespace qv {
@@ -47,6 +48,18 @@ TEST_F(Roster3, AThorWhoseHammerVanishedDoesNotWaitForIt) {
   EXPECT_TRUE(Reaches<FsmEnemyBattleIdleBase>(thor, 1));
 }
 
+TEST_F(Roster3, AHammerSentBackHurtsThorAndMakesHimReel) {
+  EnemyBaseEntity& thor = SpawnEnemy("Thor");
+  thor.States.SetFsm(kThrow);
+  ASSERT_TRUE(StepUntil([] { return !ItemsOut<ThorHammerItem>().empty(); }, 100));
+  ItemsOut<ThorHammerItem>().front()->Rebound(Hero(), MyGameEntry::MyBattle->AttackID());
+  EXPECT_TRUE(StepUntil([&] { return thor.States.IsIn<FsmEnemyOnHitBase>(); }, 50));
+  EXPECT_LT(thor.CurrentHp(), thor.HpValue());
+  EXPECT_TRUE(ItemsOut<ThorHammerItem>().empty());
+  EXPECT_TRUE(Reaches<FsmEnemyBattleIdleBase>(thor, 2));
+  EXPECT_FALSE(thor.States.CameFrom<FsmEnemyAttackBase>()) << "No catch follows.";
+}
+
 // A hammer that has come home is no longer its thrower's, though the pool hands it to another Thor.
 TEST_F(Roster3, AThorsDeathRecallsOnlyTheHammerThatHeHasOut) {
   EnemyBaseEntity& first = SpawnEnemy("Thor");
@@ -65,6 +78,27 @@ TEST_F(Roster3, AThorsDeathRecallsOnlyTheHammerThatHeHasOut) {
   ASSERT_TRUE(StepUntil([] { return !ItemsOut<ThorHammerItem>().empty(); }, 100));
   Hurt(second, {.DamageValue = 1e6});
   EXPECT_TRUE(ItemsOut<ThorHammerItem>().empty()) << "A dead Thor's hammer goes with him.";
+}
+
+TEST_F(Roster3, TheHammerBlowShocksAndTheMaidensTouchChillsButNothingElseOfTheirs) {
+  struct Case {
+    std::string_view Kind, Attack;
+    DamageBuffType Buff;
+    bool Leaves;
+  };
+  for (const Case& test : {Case{"Thor", "FsmThorBattleAttackBase", DamageBuffType::Electric, true},
+                           Case{"SnowGirl", "FsmSnowGirlBattleAttackBaseNear", DamageBuffType::Ice, true},
+                           Case{"SnowGirl", "FsmSnowGirlBattleAttackWindstorm", DamageBuffType::Ice, false}}) {
+    EnemyBaseEntity& enemy = SpawnEnemy(test.Kind);
+    Puppet& foe = ShowFoe(enemy, 1.2f);
+    Step(2);
+    Perform(enemy, test.Attack);
+    EXPECT_GT(foe.LostHp(), 0) << test.Attack;
+    EXPECT_EQ(foe.HasBuff(test.Buff), test.Leaves) << test.Attack;
+    foe.HideSelf();
+    enemy.HideSelf();
+    Step(1);
+  }
 }
 
 TEST_F(Roster3, TheSpiderLeapsAheadButNotIntoAGap) {

@@ -6,16 +6,6 @@
 namespace qv {
 namespace {
 
-// It will not leap into the hero, and a leap that ends in the air is a fall.
-class FsmSpiderBigBattleJumpAttack : public FsmEnemyLeapAttackBase {
- public:
-  using FsmEnemyLeapAttackBase::FsmEnemyLeapAttackBase;
-
- private:
-  float OpponentWidths() const override { return 1; }
-  bool FallsUnlessLeaping() const override { return true; }
-};
-
 struct SpiderBigEntityData : EnemyBaseEntityData {};
 
 class SpiderBigEntity : public StandardEnemy {
@@ -28,7 +18,7 @@ class SpiderBigEntity : public StandardEnemy {
     states.Add<FsmEnemyTrackWalkBase>("FsmSpiderBigTrackWalk", {.Speed = Pace::Run});
     states.Add<FsmEnemyAttackBase>("FsmSpiderBigBattleAttackBase",
                                    {.Events = {{"AttackSound", Act::Sound("SpiderBig/Attack.mp3", 0)}}});
-    states.Add<FsmSpiderBigBattleJumpAttack>(
+    states.Add<FsmEnemyGuardedLeapBase>(
         "FsmSpiderBigBattleJumpAttack",
         {.Animation = "JumpAttack", .AtEntry = {Act::TrailOn(kLeapTrail), Act::Sound("SpiderBig/Jump.mp3", 0)}});
     states.Add<FsmEnemyOnHitBase>("FsmSpiderBigOnHit");

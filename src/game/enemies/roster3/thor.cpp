@@ -12,6 +12,8 @@ namespace {
 // How far from him, each way along the floor, the first strikes land.
 constexpr float kLightEffectDistance = 1;
 constexpr float kLightningSeconds = 2;
+// A strike stands this far above the floor.
+constexpr float kStrikeLift = 0.5f;
 constexpr Vec2 kHammerHand{1.3f, 0.45f};
 constexpr float kThrowSpeed = 20;
 constexpr float kFlySeconds = 0.3f;
@@ -23,7 +25,7 @@ void CallLightning(FsmEnemyLogicBase& state, float) {
   for (const Vec2& way : {thor.Forward(), -thor.Forward()}) {
     const std::optional<Vec2> ground = thor.GetHorizontalDownGround(way, kLightEffectDistance, thor.Height() * 0.5f);
     if (!ground) continue;
-    auto* strike = attack.CreateAttackItem<ThorLightningItem>(thor.FacingPose().At(*ground + thor.Up() * 0.5f));
+    auto* strike = attack.CreateAttackItem<ThorLightningItem>(thor.FacingPose().At(*ground + thor.Up() * kStrikeLift));
     if (!strike) continue;
     const std::optional<BattleAttackData> armed = attack.ItemAttack(*strike);
     if (!armed) return strike->Unspawn();
@@ -68,6 +70,7 @@ class FsmThorBattleAttackThrowStart : public FsmEnemyAttackBase {
     if (!hammer) return;
     const std::optional<BattleAttackData> armed = ItemAttack(*hammer);
     if (!armed) return hammer->Unspawn();
+    // It is his while it flies, and goes back to its pool if he is hidden meanwhile.
     thor.AddItem(*hammer);
     m_hammer = hammer;
     hammer->SetData(kFlySeconds, kBrakeSeconds, kThrowSpeed, Normalized(thor.Forward()) * kThrowSpeed, *armed);
@@ -83,6 +86,7 @@ class FsmThorBattleAttackThrowStart : public FsmEnemyAttackBase {
     Enemy().States.SetFsm("FsmThorBattleAttackThrowEnd");
   }
 
+  // The hammer of this throw, until it is back in its pool.
   Ref<ThorHammerItem> m_hammer;
   Subscriptions m_subscriptions;
 };

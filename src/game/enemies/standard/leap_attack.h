@@ -40,4 +40,14 @@ class FsmEnemyLeapAttackBase : public FsmEnemyAttackBase {
   Vec2 m_cachedPosition;
 };
 
+// It holds back from an opponent within a body width, and one that is up without having leapt falls out of the attack.
+class FsmEnemyGuardedLeapBase : public FsmEnemyLeapAttackBase {
+ public:
+  using FsmEnemyLeapAttackBase::FsmEnemyLeapAttackBase;
+
+ protected:
+  float OpponentWidths() const override { return 1; }
+  bool FallsUnlessLeaping() const override { return true; }
+};
+
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "framework/sound/sound_component.h"
 #include "game/shell/my_game_entry.h"
+#include "game/world/scenery/jitter.h"
 
 namespace qv {
 namespace {
@@ -17,11 +18,7 @@ constexpr float kShortestSegment = 0.01f;
 const Vec3 kDefaultStart{0, 0, -5};
 const Vec3 kDefaultEnd{0, 0, 5};
 
-Vec3 OnUnitSphere(RandomStream& random) {
-  const float z = random.Range(-1.f, 1.f);
-  const Vec2 around = DirectionOf(random.Range(0.f, 360.f)) * std::sqrt(1 - z * z);
-  return {around.x, around.y, z};
-}
+Vec3 Jitter(RandomStream& random, float radius) { return Vec3(JitterOnSphere(random, radius), 0); }
 
 }  // namespace
 
@@ -135,9 +132,9 @@ void LightningArc::SetStartEndPoints(Vec3 start, Vec3 end) {
 void LightningArc::RandomizeLine() {
   if (m_DistancePerSegment != m_LastDistanceValue) return Rebuild();
   if (m_NumSegments == 0) return;
-  m_NoiseLinePositions.back() = StartPoint() + OnUnitSphere(m_random) * m_NoiseDistance;
+  m_NoiseLinePositions.back() = StartPoint() + Jitter(m_random, m_NoiseDistance);
   for (int i = 1; i + 1 < m_NumSegments; ++i) {
-    m_NoiseLinePositions[i] = m_LinePositions[i] + OnUnitSphere(m_random) * m_NoiseDistance;
+    m_NoiseLinePositions[i] = m_LinePositions[i] + Jitter(m_random, m_NoiseDistance);
   }
   for (std::size_t i = 0; i < m_NoiseLinePositions.size(); ++i)
     m_LineRenderer->Points[i] = Vec2(m_NoiseLinePositions[i]);
