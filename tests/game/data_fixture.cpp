@@ -24,7 +24,7 @@ constexpr const char* kServices = R"({"name": "Start", "components": {
   "MyGameEntry": {}, "BaseComponent": {}, "EventComponent": {}, "SettingComponent": {}, "DefaultSettingHelper": {},
   "ResourceComponent": {}, "DataTableComponent": {}, "LocalizationComponent": {}, "DateDataComponent": {},
   "ArchivesComponent": {}, "DataTableCacheComponent": {}, "GameDataComponent": {}, "GameSceneSettingComponent": {},
-  "WebRequestComponent": {}, "GameManagerComponent": {}}})";
+  "WebRequestComponent": {}, "GameManagerComponent": {}, "PartnerComponent": {}}})";
 
 }  // namespace
 

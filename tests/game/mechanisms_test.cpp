@@ -1,6 +1,7 @@
 #include "engine/scene/object_tree.h"
 #include "game/hero/hero_fixture.h"
 #include "game/items/effects/varied_effect_items.h"
+#include "game/world/mechanisms/laser_trap.h"
 #include "game/world/mechanisms/room_door_item.h"
 #include "game/world/mechanisms/saws.h"
 
@@ -75,6 +76,47 @@ TEST_F(Mechanisms, TrapsHurtTheHero) {
     StepSeconds(1);
     EXPECT_LT(Hero().CurrentHp(), health) << trap;
   }
+}
+
+// Hung from a ceiling four units up, as the pieces hang it.
+class Lasers : public Mechanisms {
+ protected:
+  LaserTrap& HangLaser(float x) {
+    SceneObject& laser = Place("Laser", {x, 4});
+    laser.SetRotation(180);
+    return laser.Get<LaserTrap>();
+  }
+  bool StepUntilBeam(LaserTrap& laser, bool on) {
+    return StepUntil([&] { return laser.IsBeamOn() == on; }, 300);
+  }
+};
+
+TEST_F(Lasers, TheBeamBurnsDownToTheFloorAndHurtsAtOnceThenEveryHalfSecond) {
+  LaserTrap& laser = HangLaser(10);
+  ASSERT_TRUE(StepUntilBeam(laser, true));
+  Step();
+  EXPECT_THAT(laser.BeamEnd(), IsNear({10, 0}, 0.05f));
+
+  const float health = Hero().CurrentHp();
+  PlaceHero({10, 1.05f});
+  Step(2);
+  const float afterFirst = Hero().CurrentHp();
+  EXPECT_LT(afterFirst, health);
+  StepSeconds(0.3f);
+  EXPECT_EQ(Hero().CurrentHp(), afterFirst) << "it waits half a second before it hurts the same victim again";
+  StepSeconds(0.35f);
+  EXPECT_LT(Hero().CurrentHp(), afterFirst);
+}
+
+TEST_F(Lasers, ItRestsBetweenBurstsAndSparesAHeroUnderTheOffBeam) {
+  LaserTrap& laser = HangLaser(10);
+  ASSERT_TRUE(StepUntilBeam(laser, true));
+  ASSERT_TRUE(StepUntilBeam(laser, false));
+  const float health = Hero().CurrentHp();
+  PlaceHero({10, 1.05f});
+  StepSeconds(0.5f);
+  EXPECT_EQ(Hero().CurrentHp(), health);
+  EXPECT_TRUE(StepUntilBeam(laser, true)) << "it charges again";
 }
 
 }  // namespace

@@ -48,7 +48,11 @@ float AngleOf(Vec2 direction) {
   return ToDegrees(std::atan2(direction.y, direction.x));
 }
 
-float SignedAngle(Vec2 from, Vec2 to) { return AngleOf({Dot(from, to), Cross(from, to)}); }
+// A vector too short to normalise has no direction, so it gives no turn; opposite ones give a half turn.
+float SignedAngle(Vec2 from, Vec2 to) {
+  if (Normalized(from) == Vec2{} || Normalized(to) == Vec2{}) return 0;
+  return AngleOf({Dot(from, to), Cross(from, to)});
+}
 float AngleBetween(Vec2 a, Vec2 b) { return std::abs(SignedAngle(a, b)); }
 
 Vec2 Rotated(Vec2 vector, float degrees) {

@@ -1,11 +1,13 @@
 #include "game/register.h"
 
-#include "engine/scene/component_types.h"
+#include "game/bosses/bosses.h"
 
 namespace qv {
 
 void RegisterBossesClasses() {
-  // One line per class that content or a table names.
+  RegisterBossIronFist();
+  RegisterBossBrawler();
+  RegisterBossDespot();
 }
 
 }  // namespace qv

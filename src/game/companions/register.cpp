@@ -4,6 +4,8 @@
 #include "game/characters/character_kinds.h"
 #include "game/companions/npcs/npc_entities.h"
 #include "game/companions/npcs/npc_items.h"
+#include "game/companions/partner/partner_component.h"
+#include "game/companions/partner/snow_man_entity.h"
 
 namespace qv {
 
@@ -11,6 +13,9 @@ void RegisterCompanionsClasses() {
   CharacterKinds::Add<ForeKnowEntity, ForeKnowEntityData>(101, "NPC");
   CharacterKinds::Add<FlamenEntity, FlamenEntityData>(102, "NPC");
   CharacterKinds::Add<RobotEntity, RobotEntityData>(103, "NPC");
+  CharacterKinds::Add<SnowManEntity, SnowManEntityData>(SnowManEntity::kEntityTypeID, "Player");
+
+  ComponentTypes::Add<PartnerComponent>("PartnerComponent");
 
   ComponentTypes::Add<NPCBaseItem>("NPCBaseItem");
   ComponentTypes::Add<NPCBlacksMith>("NPCBlacksMith");

@@ -1,4 +1,5 @@
 // Gold and diamonds, and paying with them.
+#include "game/companions/partner/partner_component.h"
 #include "game/events/partner_events.h"
 #include "game/events/progress_events.h"
 #include "game/savedata/save_data_events.h"
@@ -68,7 +69,7 @@ void GameDataComponent::BuyUpgrade(const UpgradePath& path, int level, const Pur
 }
 
 void GameDataComponent::EmployPartner(PartnerType partner, const PurchaseResult& result) {
-  // TODO(PartnerComponent): return at once, without calling `result`, when HasPartner(partner).
+  if (MyGameEntry::MyPartner->HasPartner(partner)) return;
   const DRPartnerBaseProperty* row = Tables().GetPartnerProperty(partner);
   const bool paid = row && ConsumeCurrency(row->EmployCurrency, row->EmployPrice);
   if (paid) Fire(RequestAddPartnerEventArgs{.Partner = partner}, this);

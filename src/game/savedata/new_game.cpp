@@ -7,9 +7,6 @@ namespace qv {
 namespace {
 
 constexpr int kNoStreamer = -1;
-// The stick, then the buttons: function, skill, defend, roll, kick, punch and jump.
-constexpr std::array<Vec2, 8> kInputPanelPlaces{
-    {{180, 170}, {100, 100}, {-140, -10}, {-20, -10}, {100, -10}, {-140, -120}, {-20, -120}, {100, -120}}};
 
 void FillWeaponDefaultData(HeroWeaponDatas& weapons, const DataTableCacheComponent& tables) {
   for (const auto& [weapon, row] : tables.HeroWeaponsProperty) {
@@ -44,8 +41,8 @@ void FillStocks(GameData& data, const DataTableCacheComponent& tables) {
 }
 
 void FillInputPanel(OrderedMap<int, Vec2>& panel) {
-  for (int index = 0; index < std::ssize(kInputPanelPlaces); ++index) {
-    if (!panel.Contains(index)) panel[index] = kInputPanelPlaces[index];
+  for (int index = 0; index < std::ssize(kNewInputPanelPlaces); ++index) {
+    if (!panel.Contains(index)) panel[index] = kNewInputPanelPlaces[index];
   }
 }
 

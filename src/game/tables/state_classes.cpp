@@ -35,6 +35,7 @@ constexpr std::string_view kAttackStates[] = {
     "FsmPhagocyticFlowerBattleAttackBase", "FsmPointyHeadBattleAttackBase", "FsmPointyHeadBattleAttackForwardEnd",
     "FsmPointyHeadBattleAttackForwardStart", "FsmPointyHeadBattleAttackForwarding", "FsmPointyHeadBattleAttackRotate",
     "FsmQuickSilverBattleAttackBaseMiddle", "FsmQuickSilverBattleAttackBaseNear", "FsmQuickSilverBattleAttackFlash",
+    "FsmQuickSilverMoveBack",
     "FsmRatBattleAttackRotate", "FsmRatBattleAttackRotateReverse", "FsmRedRobeSwordBattleAttackBaseFar",
     "FsmRedRobeSwordBattleAttackBaseNear", "FsmRedRobeSwordBattleAttackForwardFar",
     "FsmRedRobeSwordBattleAttackForwardNear", "FsmRipperBattleAttackBaseFar", "FsmRipperBattleAttackBaseNear",

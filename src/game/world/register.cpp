@@ -14,6 +14,8 @@
 #include "game/world/map/map_component.h"
 #include "game/world/map/map_markers.h"
 #include "game/world/map/random_map_mask.h"
+#include "game/world/mechanisms/electric_lines.h"
+#include "game/world/mechanisms/laser_trap.h"
 #include "game/world/mechanisms/move_platform.h"
 #include "game/world/mechanisms/room_door_item.h"
 #include "game/world/mechanisms/saws.h"
@@ -23,6 +25,7 @@
 #include "game/world/random_map/random_map_sky_collider.h"
 #include "game/world/scenery/ambience.h"
 #include "game/world/scenery/backgrounds.h"
+#include "game/world/scenery/sky_effects.h"
 #include "game/world/spawning/random_map_object_entity_spawner.h"
 #include "game/world/spawning/scene_object_entity.h"
 #include "game/world/spawning/scene_spawners.h"
@@ -76,6 +79,13 @@ void RegisterFixtures() {
   ComponentTypes::Add<PlaySoundItem>("PlaySoundItem");
   ComponentTypes::Add<StoneTabletItem>("StoneTabletItem");
   ComponentTypes::Add<TorchItem>("TorchItem");
+  ComponentTypes::Add<ThunderSkyEffect>("ThunderSkyEffect");
+  ComponentTypes::Add<LaserTrap>("LaserTrap");
+  ComponentTypes::Add<MoveElectric>("MoveElectric");
+  ComponentTypes::Add<RingElectric>("RingElectric");
+  ComponentTypes::Add<LightningArc>("LightningArc");
+  ComponentTypes::Add<GroundFogEnvironment>("GroundFogEnvironment");
+  ComponentTypes::Add<FixPerspectiveScale>("FixPerspectiveScale");
   ComponentTypes::Add<WaterEffectController>("WaterEffectController");
 }
 

@@ -20,6 +20,16 @@ TEST(Numbers, ConversionsRoundToEvenAndSaturate) {
   EXPECT_EQ(Rotated({1, 2}, -90), Vec2(2, -1));
 }
 
+TEST(Numbers, NoDirectionGivesNoTurnAndOppositesAHalfTurn) {
+  EXPECT_EQ(Normalized({1e-7f, 0}), Vec2(0, 0));
+  for (const Vec2& none : {Vec2{0, 0}, Vec2{1e-7f, 0}, Vec2{0, -1e-7f}}) {
+    EXPECT_EQ(SignedAngle(none, {0, 1}), 0) << none.x << "," << none.y;
+    EXPECT_EQ(SignedAngle({0.3f, -0.7f}, none), 0) << none.x << "," << none.y;
+  }
+  EXPECT_EQ(AngleBetween({0.3f, 0.7f}, {-0.3f, -0.7f}), 180);
+  EXPECT_EQ(AngleBetween({2, 0}, {-5, 0}), 180);
+}
+
 TEST(Numbers, ACurveHoldsItsEndsAndNeverOvershoots) {
   const Curve curve{{0, 0}, {0.1f, 1}, {0.9f, 1}, {1, 0.2f}};
   EXPECT_EQ(curve.Evaluate(-1), 0);

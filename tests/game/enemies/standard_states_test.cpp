@@ -1,6 +1,7 @@
 // The rules that all enemies share, shown on the bull, and the tricks of the first roster's kinds.
 #include "engine/core/assets.h"
 #include "game/characters/enemy/enemy_component.h"
+#include "game/combat/attack_items/lasting_areas.h"
 #include "game/enemies/enemy_fixture.h"
 #include "game/events/combat_events.h"
 #include "game/tables/data_table_cache_component.h"
@@ -154,6 +155,26 @@ TEST_F(Enemies, ASeriesHitsOncePerStageAndABreakEndsAnAttack) {
   Hurt(bull, {.DamageValue = 1, .BreakValue = 1e6});
   EXPECT_EQ(ends.Count, 2);
   EXPECT_EQ(bull.Status, BattleObjectStatusType::OnHit);
+}
+
+TEST_F(Enemies, AShotWithoutProjectileValuesReleasesNothingAndEnds) {
+  constexpr std::string_view kBall = "FsmDeathBattleAttackBaseMiddle";
+  auto& shots = MyGameEntry::MyDataTable->Editable(MyGameEntry::MyDataTable->GetEnemyPropProperty(20014));
+  const auto entry = std::ranges::find(shots.BattleAttackData, kBall, &BattleFsmAttackData::FsmType);
+  ASSERT_NE(entry, shots.BattleAttackData.end());
+  for (const bool keepsEntry : {true, false}) {
+    if (keepsEntry) {
+      entry->AttackValueSet.clear();
+    } else {
+      shots.BattleAttackData.erase(entry);
+    }
+    EnemyBaseEntity& death = SpawnEnemy("Death");
+    Perform(death, kBall);
+    EXPECT_TRUE(death.States.IsIn<FsmEnemyBattleIdleBase>());
+    EXPECT_THAT(ItemsOut<DeathBallItem>(), testing::IsEmpty());
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr(kBall)));
+    death.HideSelf();
+  }
 }
 
 TEST_F(Enemies, AChainIsOneAttackWhetherItRunsOutOrIsCutShort) {

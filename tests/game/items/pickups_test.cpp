@@ -95,6 +95,9 @@ TEST_F(Pickups, ASoulBallIsGrantedOnceAndFoodHeals) {
   Fire(TryEnableFunctionObjectEventArgs{});
   StepUntil([] { return Save().GetCurrentSoulBallCount(Guard) > 0; });
   ItemsOut<SoulBallItem>().at(0)->EnableProp();
+  // What the ball adds is shown, and the level waits until that is closed.
+  ASSERT_TRUE(StepUntil([this] { return Game().CanTap("Close"); }, 100));
+  Game().Tap("Close");
   StepSeconds(3);
   EXPECT_EQ(Save().GetCurrentSoulBallCount(Guard), 1);
   EXPECT_EQ(Battle().GetSoulBallCached(Guard), 0);

@@ -153,7 +153,7 @@ TEST_F(Purchases, HiringTheCompanion) {
     SetPurse(purse);
     Fire(RequestEmployPartnerEventArgs{.Partner = PartnerType::SnowMan, .ResultCallBack = Answer()});
   }
-  EXPECT_EQ(Heard(), "refused, joins, paid");
+  EXPECT_EQ(Heard(), "refused, save, joins, paid");
   EXPECT_EQ(Data().Balance(row.EmployCurrency), 0);
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/characters/character_kinds.h"
+#include "game/companions/partner/partner_component.h"
 #include "game/events/hero_events.h"
 #include "game/savedata/game_data_component.h"
 #include "game/tables/data_table_cache_component.h"
@@ -93,7 +94,7 @@ TEST_F(Spawners, TheCompanionWaitsInTheSceneUntilItIsEmployed) {
   Add(Node("ScenePartnerSpawner", R"("ObjectLabel": "SceneObjectEntityLabel5")", {Point(5, {Marker(1, 0)})}));
   Fire(ShowHeroSuccessEventArgs{.Hero = &Hero()});
   EXPECT_THAT(Arrivals(), ElementsAre("1@5"));
-  MyGameEntry::MyGameData->SetCurrentPartner(PartnerType::SnowMan);
+  MyGameEntry::MyPartner->AddPartner(PartnerType::SnowMan);
   Fire(ShowHeroSuccessEventArgs{.Hero = &Hero()});
   EXPECT_THAT(Arrivals(), IsEmpty());
 }

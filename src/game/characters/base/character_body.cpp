@@ -7,6 +7,7 @@
 #include "game/services/world_gravity.h"
 #include "game/shell/my_game_entry.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/map/map_markers.h"
 
 namespace qv {
 namespace {
@@ -33,6 +34,11 @@ void CharacterBody::OnInit(const UserData& userData) {
   BattleTipParent = &self.At("BattleTipParent");
   OriginParent = self.Parent();
   m_originBodyPosition = Body->Object().LocalPosition();
+  // Last, since a character without a marker still plays: it is only missing from the maps.
+  MiniMapObject* marker = self.FindInChildren<MiniMapObject>();
+  if (!marker) return Log::Error("{} has no mini-map marker", self.Name);
+  MiniObject = &marker->Object();
+  marker->Reveal();
 }
 
 void CharacterBody::OnShow(const UserData& userData) {

@@ -38,6 +38,8 @@ class CharacterBody : public Entity {
   Ref<SceneObject> EffectParent;
   Ref<SceneObject> BattleTipParent;
   Ref<SceneObject> OriginParent;
+  // The character's dot on the maps.
+  Ref<SceneObject> MiniObject;
 
   // The local velocity that the states work out each step.
   Vec2 MoveVelocity;

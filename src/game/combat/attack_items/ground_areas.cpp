@@ -25,6 +25,7 @@ void GroundAreaItem::Begin(float delayTime, const BattleAttackData& attack) {
 }
 
 void GroundAreaItem::SetRadius(float radius) {
+  m_hasArea = radius > 0;
   m_collider.As<BoxCollider>()->SetSize({2 * radius, 1});
   for (ParticleSystem* particles : m_goEffect->FindAllInChildren<ParticleSystem>()) {
     particles->Radius = radius;
@@ -35,7 +36,7 @@ void GroundAreaItem::SetRadius(float radius) {
 Routine GroundAreaItem::ExcuteDelayUnSpawn(float delayTime) {
   const float interval = std::max(m_attackCDTime, Clock::FixedStep());
   for (float left = delayTime; left > 0; left -= interval) {
-    Strike(Touching());
+    if (m_hasArea) Strike(Touching());
     co_await Seconds(interval);
   }
   Disarm();

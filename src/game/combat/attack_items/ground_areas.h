@@ -15,7 +15,7 @@ class GroundAreaItem : public AttackItem {
 
  protected:
   void Begin(float delayTime, const BattleAttackData& attack);
-  // Half the width of the strip.
+  // Half the width of the strip. A strip of no width hurts nobody.
   void SetRadius(float radius);
   virtual void OnDyingDown() {}
 
@@ -25,6 +25,7 @@ class GroundAreaItem : public AttackItem {
  private:
   Routine ExcuteDelayUnSpawn(float delayTime);
 
+  bool m_hasArea = true;
   float m_hideDelayTime = 2;
   float m_particlesPerUnit = 10;  // a second, for each of its particle systems
 };

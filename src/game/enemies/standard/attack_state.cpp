@@ -116,9 +116,10 @@ const BattleAttackValueData* FsmEnemyAttackBase::BattlePropData() const {
   return nullptr;
 }
 
-BattleAttackData FsmEnemyAttackBase::ItemAttack(IBattleObject& item) const {
+std::optional<BattleAttackData> FsmEnemyAttackBase::ItemAttack(IBattleObject& item) const {
   const BattleAttackValueData* hit = BattlePropData();
-  return MakeAttack(MyGameEntry::MyBattle->AttackID(), item, AttackDamageRatio, Enemy().ScaleShot(hit ? *hit : m_hit));
+  if (!hit) return std::nullopt;
+  return MakeAttack(MyGameEntry::MyBattle->AttackID(), item, AttackDamageRatio, Enemy().ScaleShot(*hit));
 }
 
 void FsmEnemyAttackBase::OnAttackSuccessCallBack(int attackID, IBattleObject& victim) {

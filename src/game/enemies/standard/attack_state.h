@@ -33,13 +33,16 @@ class FsmEnemyAttackBase : public StandardState {
 
   // Lets the blows that follow hurt the same victims again.
   void ResetAttackID();
-  // Null when the projectile table has nothing for this state, which is logged, or the item has no template.
+  // An item for the state to release. Nothing is taken while the projectile table gives the state no hit to arm it
+  // with, which is logged; null also when the item has no template.
   template <class Item>
   Item* CreateAttackItem(const Pose& pose) {
-    return BattlePropData() ? CreateItem<Item>(pose) : nullptr;
+    return HasItemAttack() ? CreateItem<Item>(pose) : nullptr;
   }
-  // A new attack for an item made by CreateAttackItem.
-  BattleAttackData ItemAttack(IBattleObject& item) const;
+  // Whether the projectile table gives the state a hit for its items. Logged when it does not.
+  bool HasItemAttack() const { return BattlePropData() != nullptr; }
+  // A new attack for an item, dealing the state's first projectile hit. None when the table gives it none.
+  std::optional<BattleAttackData> ItemAttack(IBattleObject& item) const;
 
   int AttackID = 0;
   // Which of the state's hits in the attack table the next blow deals.

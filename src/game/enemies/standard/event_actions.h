@@ -54,14 +54,17 @@ void NewAttackID(FsmEnemyLogicBase& state, float value);
 // The blows that follow deal the next hit of the attack table.
 void NextValues(FsmEnemyLogicBase& state, float value);
 
-// Puts an item at a point of the body, facing as the enemy does, and calls launch(item, attack, enemy).
+// Puts an item at a point of the body, facing as the enemy does, and calls launch(item, attack, enemy). Nothing is
+// released while the projectile table gives the state no hit.
 template <class Item>
 EventAction Release(Vec2 point, auto launch) {
   return [=](FsmEnemyLogicBase& state, float) {
     auto& attack = dynamic_cast<FsmEnemyAttackBase&>(state);
     EnemyBaseEntity& enemy = state.Enemy();
     Item* item = attack.CreateAttackItem<Item>(enemy.FacingPose().At(enemy.ConverLocalPositionToWorldPosition(point)));
-    if (item) launch(*item, attack.ItemAttack(*item), enemy);
+    if (!item) return;
+    if (const std::optional<BattleAttackData> armed = attack.ItemAttack(*item)) return launch(*item, *armed, enemy);
+    item->Unspawn();
   };
 }
 

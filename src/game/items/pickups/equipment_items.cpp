@@ -1,8 +1,11 @@
 #include "game/items/pickups/equipment_items.h"
 
+#include "framework/ui/ui_component.h"
 #include "game/events/hero_events.h"
 #include "game/savedata/game_data_component.h"
 #include "game/ui/base/form_text.h"
+#include "game/ui/base/ui_extension.h"
+#include "game/ui/hero_info/hero_info_form_data.h"
 
 namespace qv {
 namespace {
@@ -36,8 +39,14 @@ void EquipmentItem::UpdateStatus() { m_icon->Color = IsHeld() ? kHeldTint : kWhi
 void EquipmentItem::ShowOrHideInterActiveTip(bool show) {
   HeroPropBase::ShowOrHideInterActiveTip(show);
   m_txt->Object().SetActive(show);
-  // TODO(HeroWeaponInfoUIForm): close the form that a weapon holds and, on `show`, open another that follows it.
-  // TODO(HeroSkillInfoUIForm): the same for a skill.
+  CloseInfoUIForm();
+  if (show) m_heroPropInfoUIFormID = OpenInfoUIForm();
+}
+
+void EquipmentItem::CloseInfoUIForm() {
+  if (const std::optional<int> id = std::exchange(m_heroPropInfoUIFormID, std::nullopt)) {
+    MyGameEntry::UI->CloseUIForm(*id);
+  }
 }
 
 void EquipmentItem::EnableInterActive(ObjectBaseEntity& user) {
@@ -65,6 +74,10 @@ bool WeaponsItem::IsCurrentWeapon() const { return m_weapon == MyGameEntry::MyGa
 
 void WeaponsItem::Equip() { Fire(RequestSetHeroWeaponEventArgs{.Weapon = m_weapon}, this); }
 
+std::optional<int> WeaponsItem::OpenInfoUIForm() {
+  return UIExtension::OpenUIForm(UIFormId::HeroWeaponInfoUIForm, HeroWeaponInfoUIFormData{m_weapon, this});
+}
+
 void SkillsItem::OnSpawn() {
   EquipmentItem::OnSpawn();
   m_subscriptions.Add<SwitchHeroSkillFinishedEventArgs>(this, [this] { UpdateStatus(); });
@@ -78,5 +91,9 @@ void SkillsItem::SetData(HeroSkillType skill, int qualityLevel, bool autoUnspawn
 bool SkillsItem::IsCurrentSkill() const { return m_skill == MyGameEntry::MyGameData->CurrentSkill(); }
 
 void SkillsItem::Equip() { Fire(RequestSetHeroSkillEventArgs{.Skill = m_skill}, this); }
+
+std::optional<int> SkillsItem::OpenInfoUIForm() {
+  return UIExtension::OpenUIForm(UIFormId::HeroSkillInfoUIForm, HeroSkillInfoUIFormData{m_skill, this});
+}
 
 }  // namespace qv

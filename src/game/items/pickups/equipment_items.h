@@ -16,6 +16,10 @@ class EquipmentItem : public HeroPropBase {
   void EnableInterActive(ObjectBaseEntity& user) override;
   void EnableProp() override;
 
+  // Whether the popup that this one opened is meant to stay; it closes itself once this is false.
+  bool HasUIFormID() const { return m_heroPropInfoUIFormID.has_value(); }
+  void CloseInfoUIForm();
+
  protected:
   // Without `autoUnspawn` it stays when it is taken, as on a stand.
   void Show(int model, std::string_view nameKey, int qualityLevel, bool autoUnspawn);
@@ -24,6 +28,8 @@ class EquipmentItem : public HeroPropBase {
  private:
   virtual bool IsHeld() const = 0;
   virtual void Equip() = 0;
+  // Answers the popup's serial id.
+  virtual std::optional<int> OpenInfoUIForm() = 0;
 
   Ref<TextMesh> m_txt;
   Ref<SpriteRenderer> m_model;
@@ -31,6 +37,7 @@ class EquipmentItem : public HeroPropBase {
   std::vector<Ref<SceneObject>> m_allQuality;
   Ref<SpriteRenderer> m_icon;  // green while the hero holds this one
   bool m_autoUnspawn = false;
+  std::optional<int> m_heroPropInfoUIFormID;
 };
 
 class WeaponsItem : public EquipmentItem {
@@ -45,6 +52,7 @@ class WeaponsItem : public EquipmentItem {
   void OnSpawn() override;
   bool IsHeld() const override { return IsCurrentWeapon(); }
   void Equip() override;
+  std::optional<int> OpenInfoUIForm() override;
 
   HeroWeaponsType m_weapon = HeroWeaponsType::GongFu;
 };
@@ -61,6 +69,7 @@ class SkillsItem : public EquipmentItem {
   void OnSpawn() override;
   bool IsHeld() const override { return IsCurrentSkill(); }
   void Equip() override;
+  std::optional<int> OpenInfoUIForm() override;
 
   HeroSkillType m_skill = HeroSkillType::Null;
 };

@@ -10,6 +10,8 @@
 #include "game/services/sound_cue.h"
 #include "game/services/tween.h"
 #include "game/services/world_gravity.h"
+#include "game/ui/base/ui_extension.h"
+#include "game/ui/hero_info/hero_info_form_data.h"
 
 namespace qv {
 namespace {
@@ -80,7 +82,7 @@ void SoulBallItem::PlayGetSound() const {
 void SoulBallItem::EnableProp() {
   if (!std::exchange(IsUsable, false)) return;
   Fire(RequestEnableSoulBallPropertyEventArgs{.SoulBall = m_kind}, this);
-  // TODO(HeroSoulBallInfoUIForm): open it with a HeroSoulBallInfoUIFormData of this kind.
+  UIExtension::OpenUIForm(UIFormId::HeroSoulBallInfoUIForm, HeroSoulBallInfoUIFormData{m_kind});
   StartRoutine(Shrink());
   OfferNextInterActive();
 }

@@ -6,6 +6,7 @@
 #include "framework/sound/sound_component.h"
 #include "game/characters/base/object_base_entity.h"
 #include "game/events/startup_events.h"
+#include "game/services/screen_effect_component.h"
 
 namespace qv {
 namespace {
@@ -138,7 +139,7 @@ Routine CameraComponent::ExcuteFollowCamera_X() {
 Routine CameraComponent::ExcuteFollowCamera_Y() {
   while (IsFollowing()) {
     if (!PauseFollow) FollowUpAndDown();
-    // TODO(ScreenEffectComponent): UpdateWeatherHeight.
+    if (MyGameEntry::MyScreenEffect) MyGameEntry::MyScreenEffect->UpdateWeatherHeight();
     co_await NextFrame();
   }
 }

@@ -38,7 +38,7 @@ unsigned StepsOf(UIFormId menu) {
     case HeroDeadUIForm:
     case MaskUIForm:
     case RechargeBloodVialUIForm: return kInputOff;
-    case SetInputPanelUIForm: return kStatusAway | kControlsClosed;
+    case SetInputPanelUIForm: return kStatusAway | kControlsClosed | kPause;
     default: return 0;
   }
 }

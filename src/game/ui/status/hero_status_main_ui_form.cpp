@@ -2,17 +2,21 @@
 
 #include "engine/input/input.h"
 #include "framework/framework.h"
+#include "game/companions/partner/partner_component.h"
 #include "game/events/hero_events.h"
 #include "game/events/level_events.h"
 #include "game/events/online_events.h"
+#include "game/events/partner_events.h"
 #include "game/events/progress_events.h"
 #include "game/events/shop_events.h"
+#include "game/hero/entity/ardun_entity.h"
 #include "game/hero/entity/hero_base_entity.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/tween.h"
 #include "game/shell/game_manager_component.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/ui/base/show_only.h"
+#include "game/ui/menus/option_ui_form.h"
 #include "game/ui/overlays/direction_tip_ui_form.h"
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/map/map_component.h"
@@ -58,8 +62,10 @@ void HeroStatusMainUIForm::OnInit(const UserData& userData) {
   m_rawiMiniMapMask->Texture = MyGameEntry::MyMap->RTMiniMapMask;
   LeadTo(UIFormId::MapUIForm, m_btnMap, UISoundID::Map);
   LeadTo(UIFormId::HeroBattlePropertyUIForm, m_btnBattleSoulBallProperty);
-  // TODO(OptionUIForm): open it with OptionUIFormData{the hero}.
-  LeadTo(UIFormId::OptionUIForm, m_btnOption);
+  m_btnOption.OnClick([this] {
+    UIExtension::OpenUIForm(UIFormId::OptionUIForm, OptionUIFormData{dynamic_cast<ArdunEntity*>(m_hpBar->Hero.Get())});
+  });
+  m_btnOption.Show(UIExtension::HasTemplate(UIFormId::OptionUIForm));
   LeadTo(UIFormId::SettingUIForm, m_btnSetting);
   LeadTo(UIFormId::BattleConfigUIForm, m_btnBattleConfig);
   if (!IsDevelopmentRun()) m_btnBattleConfig.Hide();
@@ -68,7 +74,8 @@ void HeroStatusMainUIForm::OnInit(const UserData& userData) {
   });
   m_btnBloodVial.OnClick([this] { Fire(RequestDrinkBloodVialEventArgs{}, this); }, UISoundID::Select);
   m_btnStreamer.OnClick(&HeroStatusMainUIForm::OnStreamerButton, UISoundID::Null);
-  // TODO(PartnerComponent): add the call button, which fires RequestShowOrHidePartnerEventArgs and shows the charge.
+  m_btnPartner.OnClick([this] { Fire(RequestShowOrHidePartnerEventArgs{.Partner = Saved().CurrentPartner()}, this); },
+                       UISoundID::Select);
 }
 
 void HeroStatusMainUIForm::OnOpen(const UserData& userData) {
@@ -80,6 +87,7 @@ void HeroStatusMainUIForm::OnOpen(const UserData& userData) {
   StopColorFade();
   m_goInputMask.Hide();
   Saved().DStreamerCDTimeCallBack.Add(this, &HeroStatusMainUIForm::OnStreamerCDTime);
+  MyGameEntry::MyPartner->PartnerCallCDTimeCallBack.Add(this, &HeroStatusMainUIForm::OnPartnerCallCDTime);
   RefreshHealth();
   RefreshSoulBalls();
   RefreshBloodVial();
@@ -87,6 +95,7 @@ void HeroStatusMainUIForm::OnOpen(const UserData& userData) {
   RefreshAmmunition();
   RefreshPortal();
   RefreshStreamer();
+  RefreshPartner();
   RefreshDifficulty();
   RefreshDebugButton();
 }
@@ -105,6 +114,7 @@ void HeroStatusMainUIForm::ListenToTheHero() {
   Listen<StreamerStatusChangedEventArgs>(&HeroStatusMainUIForm::RefreshStreamer);
   Listen<StreamerCountChangedEventArgs>(&HeroStatusMainUIForm::RefreshStreamer);
   Listen<CurrentStreamerIDChangedEventArgs>(&HeroStatusMainUIForm::RefreshStreamer);
+  Listen<RequestUpdateParnterCallStatusEventArgs>(&HeroStatusMainUIForm::RefreshPartner);
   Listen<TapLoginDataChangedEventArgs>(&HeroStatusMainUIForm::RefreshDebugButton);
   Listen<RequestUpdateDebugIconStatusEventArgs>(&HeroStatusMainUIForm::RefreshDebugButton);
 }
@@ -133,6 +143,7 @@ void HeroStatusMainUIForm::OnClose(bool isShutdown, const UserData& userData) {
   FramixForm::OnClose(isShutdown, userData);
   if (isShutdown) return;
   Saved().DStreamerCDTimeCallBack.RemoveAll(this);
+  MyGameEntry::MyPartner->PartnerCallCDTimeCallBack.RemoveAll(this);
   ShowOrHideTargetInfo(false);
 }
 
@@ -187,6 +198,25 @@ void HeroStatusMainUIForm::OnStreamerCDTime(int id, float secondsLeft, float sha
   if (id != Saved().CurrentStreamerID()) return;
   m_imgStreamerMask->SetFillAmount(shareLeft);
   m_txtStreamerCDTime->Value = secondsLeft > 0 ? fmt::format("{:.1f}", secondsLeft) : "";
+}
+
+// The companion's button shows while one is hired, and charges like the banner's.
+void HeroStatusMainUIForm::RefreshPartner() {
+  const PartnerComponent& partners = *MyGameEntry::MyPartner;
+  const PartnerType partner = Saved().CurrentPartner();
+  m_btnPartner.Show(partners.HasPartner(partner));
+  if (!partners.HasPartner(partner)) return;
+  const PartnerData& data = *partners.GetPartnerData(partner);
+  m_txtPartnerStatus->Value = Localize(data.Called ? "PartnerDismiss" : "PartnerCall");
+  OnPartnerCallCDTime(partner, data.Called ? 1 : partners.GetPartnerCallCDTimePercent(partner));
+}
+
+void HeroStatusMainUIForm::OnPartnerCallCDTime(PartnerType partner, float charged) {
+  if (partner != Saved().CurrentPartner()) return;
+  const float surplus = MyGameEntry::MyPartner->GetPartnerCallCDTimeSurplus(partner);
+  const bool charging = charged < 1 && surplus > 0;
+  m_imgPartnerMask->SetFillAmount(charging ? 1 - charged : 0);
+  m_txtPartnerCDTime->Value = charging ? fmt::format("{:.0f}", std::ceil(surplus)) : "";
 }
 
 void HeroStatusMainUIForm::RefreshPortal() {

@@ -47,6 +47,8 @@ class HeroStatusMainUIForm : public FramixForm {
   void RefreshDifficulty();
   void RefreshDebugButton();
   void OnStreamerCDTime(int id, float secondsLeft, float shareLeft);
+  void RefreshPartner();
+  void OnPartnerCallCDTime(PartnerType partner, float charged);
 
   void OnRequestEnemyInfo(const RequestEnableEnemyInfoInHeroStatusMainUIFormEventArgs& request);
   void OnTargetHpChanged(float, float newHp, float totalHp) { SetTargetHpValue(newHp, totalHp); }
@@ -93,6 +95,10 @@ class HeroStatusMainUIForm : public FramixForm {
   Child<Image> m_imgStreamerMask{this, "Streamer/Cooling"};
   Child<Text> m_txtStreamerCDTime{this, "Streamer/Seconds"};
   Child<Text> m_txtStreamerCount{this, "Streamer/Label"};
+  Child<Button> m_btnPartner{this, "Partner"};
+  Child<Image> m_imgPartnerMask{this, "Partner/Cooling"};
+  Child<Text> m_txtPartnerCDTime{this, "Partner/Seconds"};
+  Child<Text> m_txtPartnerStatus{this, "Partner/Label"};
   Child<> m_goPortal{this, "Portal"};
   Child<Image> m_imgPortalProgress{this, "Portal/Fill"};
   Child<> m_goPortalLock{this, "Portal/Lock"};

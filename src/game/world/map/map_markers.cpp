@@ -21,6 +21,11 @@ void MiniMapObject::OnEnabled() {
   m_subscriptions.Add<RequestResetMiniObjectSizeEventArgs>(this, [this] { SetScale(1); });
 }
 
+void MiniMapObject::Reveal() {
+  Object().SetActive(true);
+  if (m_tfParent) m_tfParent->SetActive(true);
+}
+
 void MiniMapObject::FollowZoom() { SetScale(MyGameEntry::MyMap->MapMiniObjectSize() / kNaturalZoom); }
 
 void MarkerPulse::Describe(Fields& fields) {

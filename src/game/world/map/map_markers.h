@@ -13,6 +13,8 @@ class MiniMapObject : public Component {
   void Describe(Fields& fields) override { fields("Parent", m_tfParent); }
 
   void SetScale(float scale) { m_tfParent->SetLocalScale(Vec2(scale)); }
+  // Switches the marker and its holder on.
+  void Reveal();
 
  private:
   void OnEnabled() override;

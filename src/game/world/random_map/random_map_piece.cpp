@@ -11,6 +11,7 @@
 #include "game/savedata/game_data_component.h"
 #include "game/shell/my_game_entry.h"
 #include "game/world/map/map_bounds.h"
+#include "game/world/mechanisms/saws.h"
 #include "game/world/portals/portal_controller.h"
 #include "game/world/random_map/random_map_piece_controller.h"
 #include "game/world/spawning/random_map_object_entity_spawner.h"
@@ -52,6 +53,7 @@ void RandomMapPieceFsmBase::InitData(RandomMapPieceController& map) {
   auto& listener = box.Get<ColliderListener>();
   listener.DOnTriggerEnter2D = {this, [this](Collider& other) { NoticeCamera(other, true); }};
   listener.DOnTriggerExit2D = {this, [this](Collider& other) { NoticeCamera(other, false); }};
+  if (m_damageProp.empty()) m_damageProp = PlacedTraps();
   SetActiveAllDamageProp(false);
   UpdateShadow();
   UpdatePlantAnimation();
@@ -147,6 +149,15 @@ void RandomMapPieceFsmBase::ExcuteRandomBoxes() {
     box->SetData();
     if (reward) Fire(RequestSetMapEndRandomRewardBoxInstanceEventArgs{.RandomRewardBox = reward}, this);
   }
+}
+
+// Unless the piece lists its traps, they are whatever hurts or switches among the things placed in it.
+std::vector<Ref<SceneObject>> RandomMapPieceFsmBase::PlacedTraps() const {
+  std::vector<Ref<SceneObject>> traps;
+  for (SceneObject* child : Object().Children()) {
+    if (child->Find<IDamageProp>() || child->Find<IPitfallController>()) traps.emplace_back(child);
+  }
+  return traps;
 }
 
 void RandomMapPieceFsmBase::SetActiveAllDamageProp(bool value) {

@@ -56,6 +56,7 @@ class RandomMapPieceFsmBase : public Component {
   void ExcuteBackGroundFill();
   void ExcuteRandomBoxes();
   void SetActiveAllDamageProp(bool value);
+  std::vector<Ref<SceneObject>> PlacedTraps() const;
 
  private:
   void OnEnabled() override;

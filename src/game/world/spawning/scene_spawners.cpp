@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "framework/procedure/procedure_component.h"
 #include "game/characters/base/object_base_entity.h"
+#include "game/companions/partner/partner_component.h"
 #include "game/events/combat_events.h"
 #include "game/events/hero_events.h"
 #include "game/savedata/game_data_component.h"
@@ -117,8 +118,7 @@ void ScenePartnerSpawner::OnEnabled() {
 }
 
 void ScenePartnerSpawner::OnShowHeroSuccessEvent() {
-  // TODO(PartnerComponent): ask its HasPartner.
-  if (MyGameEntry::MyGameData->CurrentPartner() != Partner) CachedEntityID = SpawnAt(*ObjectLabel, m_entityTypeID);
+  if (!MyGameEntry::MyPartner->HasPartner(Partner)) CachedEntityID = SpawnAt(*ObjectLabel, m_entityTypeID);
 }
 
 }  // namespace qv

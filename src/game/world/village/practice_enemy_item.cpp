@@ -7,12 +7,15 @@
 #include "game/shell/my_game_entry.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/ui/base/ui_extension.h"
+#include "game/ui/bestiary/character_portrait.h"
 #include "game/world/game_scene_setting_component.h"
 
 namespace qv {
 namespace {
 
 constexpr SoundCue kSwitchSound{.Path = "Sounds/Common/Switch.mp3", .StartTime = 0.05f, .SpatialBlend = 1};
+// Below the origin, where a statue's feet rest.
+constexpr float kPedestalTop = -1.25f;
 
 }  // namespace
 
@@ -20,6 +23,7 @@ void PracticeEnemyItem::Describe(Fields& fields) {
   fields("TipTrigger", InterActiveTip);
   fields("Null", m_goNull);
   fields("EnemySets", m_enemySets);
+  fields("Preview", m_preview);
   fields("EnemyID", m_cachedEnemyID);
 }
 
@@ -47,8 +51,19 @@ void PracticeEnemyItem::ReSetData() {
 }
 
 void PracticeEnemyItem::ShowPreview(std::string_view assetName, bool isUnknown) {
-  for (SceneObject* preview : m_enemySets) preview->SetActive(preview->Name == assetName);
-  if (m_goNull) m_goNull->SetActive(isUnknown);
+  bool hasOwn = false;
+  for (SceneObject* preview : m_enemySets) {
+    preview->SetActive(preview->Name == assetName);
+    hasOwn |= preview->Name == assetName;
+  }
+  SpritePtr statue = hasOwn || assetName.empty() ? nullptr : CharacterPortrait(assetName);
+  if (m_preview) {
+    m_preview->Object().SetActive(statue != nullptr);
+    m_preview->Sprite = statue;
+    const DREnemyBaseProperty* body = MyGameEntry::MyDataTable->GetEnemyBaseProperty(m_cachedEnemyID);
+    m_preview->Object().SetLocalPosition({0, kPedestalTop + (body ? body->BodyHeight / 2 : 0)});
+  }
+  if (m_goNull) m_goNull->SetActive(isUnknown || (!assetName.empty() && !hasOwn && !statue));
 }
 
 void PracticeEnemyItem::Enable() {

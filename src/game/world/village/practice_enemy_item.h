@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "framework/event/event.h"
 #include "game/world/interaction/inter_active.h"
@@ -36,6 +37,8 @@ class PracticeEnemyItem : public Component, public IInterActive {
   Ref<SceneObject> m_goNull;
   // Each is named like its kind's template.
   std::vector<Ref<SceneObject>> m_enemySets;
+  // A statue of any kind that has none of its own there, standing on the pedestal.
+  Ref<SpriteRenderer> m_preview;
   int m_cachedEnemyID = 20001;
   std::optional<int> m_entitySerialId;
   Subscriptions m_subscriptions;

@@ -1,0 +1,272 @@
+#include "game/companions/partner/snow_man_states.h"
+
+#include "game/combat/battle_component.h"
+#include "game/companions/partner/partner_component.h"
+#include "game/hero/entity/hero_base_entity.h"
+#include "game/items/effects/timed_effect_item.h"
+#include "game/services/world_gravity.h"
+#include "game/tables/rows/character_rows.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+namespace {
+
+constexpr float kLeapSpeed = 40;    // units a second
+constexpr float kLeapLift = 4;      // units at a curve value of 1
+constexpr float kFlashWait = 0.2f;  // seconds to stand after a blink
+constexpr float kClimbGroundDepth = 4;
+
+// Leaps when the hero is near enough, else blinks; either to the place beside him.
+void CatchUp(PartnerBaseEntity& partner, Vec2 followPoint) {
+  if (partner.GetMasterDistance() < partner.Data().FlashDistance) {
+    auto leap = std::make_shared<FsmSnowManFollowJumpData>();
+    leap->StartPosition = partner.Position();
+    leap->EndPosition = followPoint;
+    leap->Curve = MyGameEntry::MyGameSceneSetting->GetCurve("SnowManFollowJump");
+    return partner.SetOperateAndFsm<FsmSnowManFollowJump>(leap);
+  }
+  auto flash = std::make_shared<FsmSnowManFollowFlashData>();
+  flash->StartPosition = partner.Position();
+  flash->EndPosition = followPoint;
+  partner.SetOperateAndFsm<FsmSnowManFollowFlash>(flash);
+}
+
+}  // namespace
+
+// The figure for hire
+
+void FsmSnowManAwaitOrders::OnEnter() { EnterStanding(); }
+
+void FsmSnowManAwaitOrders::OnFixedUpdate(float step) {
+  if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
+  StandStill();
+}
+
+void FsmSnowManDrop::OnEnter() {
+  SetVelocity({0, FixedDeltaTime * Data().GravityPower});
+  PlayAnimation(true);
+}
+
+void FsmSnowManDrop::OnFixedUpdate(float step) {
+  PartnerBaseEntity& self = Partner();
+  if (self.OnAllGround()) {
+    if (Data().NPC) return SwitchTo<FsmSnowManAwaitOrders>();
+    return SwitchTo<FsmSnowManIdle>();
+  }
+  Fall();
+  HeroBaseEntity* master = Master();
+  if (!master || Data().NPC || TotalTime() < Data().SelfDropWaitMasterTime || !master->OnAllGround()) return;
+  const Vec2 followPoint = master->GetFollowPoint(self.Object());
+  if (Distance(followPoint, self.Position()) > Data().MinJumpDistance) CatchUp(self, followPoint);
+}
+
+// Following
+
+void FsmSnowManIdle::OnEnter() { EnterStanding(); }
+
+void FsmSnowManIdle::OnFixedUpdate(float step) {
+  if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
+  StandStill();
+  HeroBaseEntity* master = Master();
+  if (!master) return;
+  const bool far = MasterDistance() >= Data().EnableFollowDistanceThreshold;
+  if (far && HorizontalDistanceTo(master->Position()) >= Data().EnableHorizontalFolowMinDistance) {
+    FaceTowards(master->Position());
+  }
+  if (far) return SwitchTo<FsmSnowManFollowRun>();
+  TryBattle<FsmSnowManBattleIdle>();
+}
+
+void FsmSnowManFollowRun::OnEnter() {
+  RunStep(false);
+  PlayAnimation("Run", true);
+}
+
+void FsmSnowManFollowRun::OnFixedUpdate(float step) {
+  if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
+  HeroBaseEntity* master = Master();
+  if (!master) return SwitchTo<FsmSnowManIdle>();
+  PartnerBaseEntity& self = Partner();
+  const PartnerBaseEntityData& data = Data();
+  FaceTowards(master->Position());
+  const float distance = MasterDistance();
+  const float across = HorizontalDistanceTo(master->Position());
+  if (distance < data.StopFollowMasterDistance) return SwitchTo<FsmSnowManIdle>();
+
+  if (distance <= data.FollowRunDistance && self.IsForwardHorizontalDirection(master->Object()) && GroundAhead() &&
+      across >= data.EnableHorizontalFolowMinDistance) {
+    return RunStep();
+  }
+
+  const bool heroStands = master->OnAllGround();
+  if (heroStands && distance >= data.EnableJumpMinDistance) {
+    const Vec2 followPoint = master->GetFollowPoint(self.Object());
+    if (Distance(followPoint, self.Position()) > data.MinJumpDistance) {
+      return CatchUp(self, followPoint);
+    }
+  }
+
+  m_point0.reset();
+  const bool climbs = master->CurrentStatus == ObjectMotionStatusType::SpeelHorizontal;
+  if (!heroStands && distance >= data.FollowRunDistance && climbs) {
+    m_point0 = master->CheckTopGroundSpace();
+    const bool groundBelowHero = master->CheckDownGround(kClimbGroundDepth);
+    if (m_point0 || groundBelowHero) {
+      const bool heroNotAbove = Dot(master->Position() - self.Position(), WorldGravity::Down()) >= 0;
+      const Vec2 target = m_point0 && (heroNotAbove || !groundBelowHero) ? *m_point0 : master->Position();
+      auto flash = std::make_shared<FsmSnowManFollowFlashData>();
+      flash->StartPosition = self.Position();
+      flash->EndPosition = target;
+      SwitchTo<FsmSnowManFollowFlash>(flash);
+      // The blink has happened; an enemy in reach may still call it into battle at once.
+      TryBattle<FsmSnowManBattleIdle>();
+      return;
+    }
+  }
+
+  const bool moving = self.MoveVelocity.x != 0;
+  const float threshold = moving ? data.StopFollowMasterDistance : data.EnableHorizontalFolowMinDistance;
+  if (!heroStands && GroundAhead() && across >= threshold) {
+    RunStep();
+  } else {
+    StandStill();
+    PlayLooped("Idle");
+  }
+  TryBattle<FsmSnowManBattleIdle>();
+}
+
+void FsmSnowManFollowJump::OnEnter() {
+  PartnerBaseEntity& self = Partner();
+  Data = EntryData<FsmSnowManFollowJumpData>();
+  Time = Distance(Data.StartPosition, Data.EndPosition) / kLeapSpeed;
+  CurrentTime = Percent = 0;
+  StandStill();
+  PlayAnimation(true);
+  self.SetEnabledMainColliderCollision(false);
+  if (TrailLine.IsSameUse()) TrailLine->Hide();
+  TrailLine = self.AttachItem<TrailLineItem>();
+  if (TrailLine) TrailLine->SetData(StartTrailColor, EndTrailColor, 0.5f, 0.3f);
+  self.Body->SortingLayer = "ForeGround";
+  PlaySound("Jump");
+}
+
+void FsmSnowManFollowJump::OnFixedUpdate(float step) {
+  PartnerBaseEntity& self = Partner();
+  if (Percent >= 1) {
+    AppressGround(0.5f);
+    return SwitchTo<FsmSnowManIdle>();
+  }
+  StandStill();
+  CurrentTime += FixedDeltaTime;
+  // A leap that goes nowhere is over at once.
+  Percent = Time > 0 ? CurrentTime / Time : 1;
+  Value = Data.Curve ? Data.Curve->Evaluate(Percent) : 0;
+  OffsetDirection = -WorldGravity::Down() * Value * kLeapLift;
+  self.Object().SetPosition(Lerp(Data.StartPosition, Data.EndPosition, Clamp01(Percent)) + OffsetDirection);
+}
+
+void FsmSnowManFollowJump::OnLeave(const FsmData& next) {
+  PartnerBaseEntity& self = Partner();
+  self.SetEnabledMainColliderCollision(true);
+  if (TrailLine.IsSameUse()) TrailLine->DelayHide(0.2f);
+  TrailLine = nullptr;
+  self.Body->SortingLayer = "Default";
+}
+
+void FsmSnowManFollowFlash::OnEnter() {
+  PartnerBaseEntity& self = Partner();
+  const auto data = EntryData<FsmSnowManFollowFlashData>();
+  WaitCDTime = kFlashWait;
+  StandStill();
+  PlayAnimation(true);
+  self.Object().SetPosition(data.EndPosition);
+  PlaySound("Flash");
+  ShowEffect<FlashItem>({self.Position() - self.Up() * (self.Height() / 2), self.Object().Rotation()}, 1.f);
+}
+
+void FsmSnowManFollowFlash::OnFixedUpdate(float step) {
+  PressToGround();
+  StandStill();
+  WaitCDTime -= FixedDeltaTime;
+  if (WaitCDTime <= 0) SwitchTo<FsmSnowManIdle>();
+}
+
+// Fighting
+
+void FsmSnowManBattleIdle::OnEnter() { EnterStanding(); }
+
+void FsmSnowManBattleIdle::OnFixedUpdate(float step) {
+  PartnerBaseEntity& self = Partner();
+  if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
+  StandStill();
+  if (MasterDistance() >= Data().BattleStatusMaxMasterDistance) return SwitchTo<FsmSnowManFollowRun>();
+  ObjectBaseEntity* enemy = self.CurrentEnemy();
+  if (!enemy || !MayFight()) return SwitchTo<FsmSnowManIdle>();
+  EnemyHorizontalDirection = WorldGravity::HorizontalPart(enemy->Position() - self.Position());
+  FaceTowards(enemy->Position());
+  const float reach = Length(EnemyHorizontalDirection);
+  const bool reachable =
+      self.IsVisibleTargetToSelf(enemy->Object()) && self.IsForwardHorizontalDirection(enemy->Object()) &&
+      self.CheckTargetDirectionGround(self.Position(), EnemyHorizontalDirection, enemy->Object(), reach);
+  if (!reachable) return SwitchTo<FsmSnowManIdle>();
+  if (reach <= Data().MinAttackDistance) return SwitchTo<FsmSnowManBattleAttack>();
+  SwitchTo<FsmSnowManBattleTrackRun>();
+}
+
+void FsmSnowManBattleTrackRun::OnEnter() { EnterStanding(); }
+
+void FsmSnowManBattleTrackRun::OnFixedUpdate(float step) {
+  PartnerBaseEntity& self = Partner();
+  if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
+  ObjectBaseEntity* enemy = self.CurrentEnemy();
+  if (!enemy) return SwitchTo<FsmSnowManIdle>();
+  FaceTowards(enemy->Position());
+  EnemyHorizontalDirection = WorldGravity::HorizontalPart(enemy->Position() - self.Position());
+  if (MasterDistance() > Data().ExitBattleDistanceThreshold || !self.IsVisibleTargetToSelf(enemy->Object())) {
+    return SwitchTo<FsmSnowManIdle>();
+  }
+  if (!self.IsForwardHorizontalDirection(enemy->Object())) return SwitchTo<FsmSnowManIdle>();
+  if (Length(EnemyHorizontalDirection) <= Data().MinAttackDistance) return SwitchTo<FsmSnowManBattleIdle>();
+  if (self.IsHorizontalDirection(enemy->Object()) && GroundAhead()) return RunStep();
+  PlayLooped("Idle");
+  StandStill();
+}
+
+void FsmSnowManBattleAttack::OnEnter() {
+  FsmPartnerBattleAttackBase::OnEnter();
+  AttackID = MyGameEntry::MyBattle->AttackID();
+  m_attackIndex = 0;
+  LoadPunch();
+  StandStill();
+  PlayAnimation(false);
+}
+
+void FsmSnowManBattleAttack::LoadPunch() {
+  const DRPartnerBaseAttack* row = MyGameEntry::MyPartner->GetPartnerBaseAttackDR(PartnerType::SnowMan);
+  if (!row || row->SeriesPunchProperty.empty()) return;
+  const int last = static_cast<int>(row->SeriesPunchProperty.size()) - 1;
+  FsmPartnerBattleAttackBase::LoadPunch(row->SeriesPunchProperty[std::min(m_attackIndex, last)]);
+}
+
+void FsmSnowManBattleAttack::OnAnimationEvent(std::string_view key, float value) {
+  if (key == "ResetAttackID") {
+    AttackID = MyGameEntry::MyBattle->AttackID();
+    const DRPartnerBaseAttack* row = MyGameEntry::MyPartner->GetPartnerBaseAttackDR(PartnerType::SnowMan);
+    const int last = row ? static_cast<int>(row->SeriesPunchProperty.size()) - 1 : 0;
+    m_attackIndex = std::min(m_attackIndex + 1, std::max(last, 0));
+    LoadPunch();
+  } else if (key == "Attack_0_Sound") {
+    PlaySound("Attack_0");
+  } else if (key == "Attack_1_Sound") {
+    PlaySound("Attack_1");
+  }
+}
+
+void FsmSnowManBattleAttack::OnFixedUpdate(float step) {
+  if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
+  StandStill();
+  if (IsAnimationEnd() && MayFight()) return SwitchTo<FsmSnowManBattleIdle>();
+  if (!MayFight()) SwitchTo<FsmSnowManIdle>();
+}
+
+}  // namespace qv

@@ -1,0 +1,186 @@
+#include "game/services/screen_effect_component.h"
+
+#include "framework/scene/scene_component.h"
+#include "game/events/level_events.h"
+#include "game/events/ui_events.h"
+#include "game/savedata/game_data_component.h"
+#include "game/shell/my_game_entry.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/world/game_scene_setting_component.h"
+#include "game/world/random_map/random_map_sky_collider.h"
+
+namespace qv {
+namespace {
+
+// Rain and snow start this far below the roof of a generated map.
+constexpr float kWeatherBelowSky = 2;
+
+// A bound too slow to see is replaced by the bound of a holder that stands.
+float Visible(float bound, float standing, float least) { return std::abs(bound) < least ? standing : bound; }
+
+}  // namespace
+
+void ScreenEffectComponent::Describe(Fields& fields) {
+  fields("WeatherParent", m_tfWeatherParent);
+  fields("FlaresParent", m_FlaresParent);
+  fields("FlareEffects", m_goFlareEffects);
+  fields("FogEffects", m_goFogEffects);
+  fields("FallingEffects", m_goFallingEffects);
+  fields("RainEffect", m_goRainEffect);
+  fields("SnowEffect", m_goSnowEffect);
+  fields("PostProcess", m_postProcess);
+  fields("CheckDistance", m_checkDistance);
+  fields("EffectMinSpeed", m_effectMinSpeed);
+  fields("EffectMoveMinSpeedRatio", m_effectMoveMinSpeedRatio);
+  fields("EffectMoveMaxSpeedRatio", m_effectMoveMaxSpeedRatio);
+  fields("EnableDepthOfFieldValue", m_enableDepthOfFieldValue);
+}
+
+void ScreenEffectComponent::OnStarted() {
+  Subscribe<LoadSceneSuccessEventArgs>(this, [this](const auto& load) { OnLoadSceneSuccess(load.SceneAssetName); });
+  Subscribe<ExcutedMapSkyColliderFinishedEventArgs>(this, [this](const auto& finished) {
+    if (const Ref<RandomMapSkyCollider> sky = finished.Sender.template As<RandomMapSkyCollider>()) {
+      m_maxWeatherHeight = sky->SkyHeight() - kWeatherBelowSky;
+    }
+  });
+  Subscribe<RequestEnableDepthOfFieldEffectEventArgs>(this, &ScreenEffectComponent::OnEnableDepthOfField);
+  Subscribe<RequestDisableDepthOfFieldEffectEventArgs>(this, &ScreenEffectComponent::OnDisableDepthOfField);
+  Subscribe<RequestUpdateDepthEffectEventArgs>(this, &ScreenEffectComponent::UpdateDepthEffect);
+  Subscribe<RequestExcuteChromaticEffectEventArgs>(this, [this](const auto& fringe) {
+    StartOrStopChromatic(fringe.Enable, fringe.Value, fringe.Time, fringe.StartValue, fringe.EndValue);
+  });
+}
+
+void ScreenEffectComponent::OnLoadSceneSuccess(const std::string& sceneAssetName) {
+  const DRScene* scene = MyGameEntry::MyDataTable->GetScene(sceneAssetName);
+  if (!scene) return;
+  m_flareStyle = scene->ScreenFlareStyle;
+  m_fogStyle = scene->ScreenFogStyle;
+  m_fallingStyle = scene->ScreenFallingStyle;
+  EnabledRain(scene->EnableRainEffect);
+  EnableSnow(scene->EnableSnowEffect);
+  UpdateFlareStatus();
+  UpdateFogStatus();
+  UpdateFallingStatus();
+}
+
+bool ScreenEffectComponent::AnyActive(const std::vector<Ref<SceneObject>>& effects) {
+  return std::ranges::any_of(effects, [](const Ref<SceneObject>& effect) { return effect && effect->IsActiveSelf(); });
+}
+
+void ScreenEffectComponent::ShowStyle(const std::vector<Ref<SceneObject>>& effects, int style) {
+  for (std::size_t i = 0; i < effects.size(); ++i) {
+    if (effects[i]) effects[i]->SetActive(static_cast<int>(i) + 1 == style);
+  }
+}
+
+void ScreenEffectComponent::UpdateFlareStatus() {
+  m_flarePS.clear();
+  ShowStyle(m_goFlareEffects, m_flareStyle);
+  for (const Ref<SceneObject>& effect : m_goFlareEffects) {
+    if (!effect || !effect->IsActiveSelf()) continue;
+    for (ParticleSystem* system : effect->FindAllInChildren<ParticleSystem>()) m_flarePS.emplace_back(system);
+  }
+}
+
+void ScreenEffectComponent::UpdateFogStatus() { ShowStyle(m_goFogEffects, m_fogStyle); }
+
+void ScreenEffectComponent::UpdateFallingStatus() { ShowStyle(m_goFallingEffects, m_fallingStyle); }
+
+void ScreenEffectComponent::UpdateWeatherHeight() {
+  if (!m_tfWeatherParent) return;
+  m_tfWeatherParent->SetPosition({m_tfWeatherParent->Position().x, m_maxWeatherHeight});
+}
+
+void ScreenEffectComponent::OnLateUpdate() {
+  if (m_flareStyle >= 1) DriftFlares();
+}
+
+// The motes slide against the camera's way, so that they seem to hang between the eye and the scene.
+void ScreenEffectComponent::DriftFlares() {
+  const Vec2 position = m_FlaresParent->Position();
+  if (m_cachedPosition) m_offset = *m_cachedPosition - position;
+  if (!m_cachedOffset || Distance(*m_cachedOffset, m_offset) >= m_checkDistance) {
+    if (Length(m_offset) > 0) {
+      m_tempX = {Visible(m_offset.x * m_effectMoveMinSpeedRatio, m_effectStaticMinXSpeed, m_effectMinSpeed),
+                 Visible(m_offset.x * m_effectMoveMaxSpeedRatio, m_effectStaticMaxXSpeed, m_effectMinSpeed)};
+      m_tempY = {Visible(m_offset.y * m_effectMoveMinSpeedRatio, m_effectStaticMinYSpeed, m_effectMinSpeed),
+                 Visible(m_offset.y * m_effectMoveMaxSpeedRatio, m_effectStaticMaxYSpeed, m_effectMinSpeed)};
+    } else {
+      m_tempX = {m_effectStaticMinXSpeed, m_effectStaticMaxXSpeed};
+      m_tempY = {m_effectStaticMinYSpeed, m_effectStaticMaxYSpeed};
+    }
+    SetFlareSpeed(m_tempX.x, m_tempX.y, m_tempY.x, m_tempY.y);
+  }
+  if (m_cachedPosition) m_cachedOffset = m_offset;
+  m_cachedPosition = position;
+}
+
+void ScreenEffectComponent::SetFlareSpeed(float minX, float maxX, float minY, float maxY) {
+  for (const Ref<ParticleSystem>& system : m_flarePS) {
+    if (!system) continue;
+    system->VelocityX = {minX, maxX};
+    system->VelocityY = {minY, maxY};
+  }
+}
+
+void ScreenEffectComponent::UpdateDepthEffect() {
+  m_postProcess->DepthOfField.Aperture = m_originDepthOfFieldValue;
+  EnableDepth(MyGameEntry::MyGameData->EnableDepthEffect());
+}
+
+void ScreenEffectComponent::OnEnableDepthOfField() {
+  if (!MyGameEntry::MyGameData->EnableDepthEffect()) return UpdateDepthEffect();
+  // The village eases into its blur; a fight is paused at once.
+  if (MyGameEntry::MyGameSceneSetting->CurrentVillage()) {
+    return StartOrStopDepthOfFieldAnimation(true, true, m_enableDepthOfFieldValue);
+  }
+  m_postProcess->DepthOfField.Aperture = m_enableDepthOfFieldValue;
+}
+
+void ScreenEffectComponent::OnDisableDepthOfField() {
+  if (!MyGameEntry::MyGameData->EnableDepthEffect()) return UpdateDepthEffect();
+  StartOrStopDepthOfFieldAnimation(true, false, m_originDepthOfFieldValue);
+}
+
+void ScreenEffectComponent::StartOrStopDepthOfFieldAnimation(bool start, bool keep, float aperture) {
+  if (m_corDepthAnimation.IsRunning()) {
+    m_corDepthAnimation.Stop();
+    UpdateDepthEffect();
+  }
+  if (start && IsActive()) m_corDepthAnimation.Start(*this, ExcuteDepthOfFieldAnimation(keep, aperture));
+}
+
+Routine ScreenEffectComponent::ExcuteDepthOfFieldAnimation(bool keep, float aperture) {
+  EnableDepth(true);
+  const float from = Aperture();
+  const float duration = std::abs(aperture - from) / m_depthOfFieldAnimationSpeed;
+  const double start = Clock::PreciseTime();
+  for (float progress = 0; progress < 1 && duration > 0;) {
+    progress = Progress(static_cast<float>(Clock::PreciseTime() - start), duration);
+    m_postProcess->DepthOfField.Aperture = Lerp(from, aperture, progress);
+    co_await NextFrame();
+  }
+  m_postProcess->DepthOfField.Aperture = aperture;
+  if (!keep) UpdateDepthEffect();
+}
+
+void ScreenEffectComponent::StartOrStopChromatic(bool enable, bool stayOn, float time, float startValue,
+                                                 float endValue) {
+  m_corChromtic.Stop();
+  EnableChromatic(false);
+  if (enable) m_corChromtic.Start(*this, ExcuteChromatic(stayOn, time, startValue, endValue));
+}
+
+Routine ScreenEffectComponent::ExcuteChromatic(bool stayOn, float time, float startValue, float endValue) {
+  EnableChromatic(true);
+  const double start = Clock::PreciseTime();
+  for (float progress = 0; progress < 1;) {
+    progress = Progress(static_cast<float>(Clock::PreciseTime() - start), time);
+    m_postProcess->ChromaticAberration.Intensity = Lerp(startValue, endValue, progress);
+    co_await NextFrame();
+  }
+  EnableChromatic(stayOn);
+}
+
+}  // namespace qv

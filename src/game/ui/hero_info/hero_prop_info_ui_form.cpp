@@ -1,0 +1,134 @@
+#include "game/ui/hero_info/hero_prop_info_ui_form.h"
+
+#include "game/events/progress_events.h"
+#include "game/items/pickups/equipment_items.h"
+#include "game/savedata/game_data_component.h"
+#include "game/services/camera/camera_component.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/ui/hero_info/gear_texts.h"
+
+namespace qv {
+namespace {
+
+using Row = DRHeroWeaponsBaseProperty;
+
+// Each line is named after its key in the template's Bonuses.
+struct Bonus {
+  const char* Key;
+  float (*Value)(const Row&);
+};
+constexpr Bonus kBonuses[] = {
+    {"Hp", [](const Row& row) { return static_cast<float>(row.HpValueBuff); }},
+    {"Attack", [](const Row& row) { return row.AttackValueBuff; }},
+    {"Defend", [](const Row& row) { return row.DefendValueBuff; }},
+    {"Critical", [](const Row& row) { return row.CriticalValueBuff; }},
+    {"SpasticityTimeThreshold", [](const Row& row) { return row.SpasticityTimeThresholdBuff; }},
+    {"SpasticityDamageThreshold", [](const Row& row) { return row.SpasticityDamageThresholdBuff; }},
+    {"BreakTimeThreshold", [](const Row& row) { return row.BreakTimeThresholdBuff; }},
+    {"BreakDamageThreshold", [](const Row& row) { return row.BreakDamageThresholdBuff; }},
+    {"VertigoTimeThreshold", [](const Row& row) { return row.VertigoTimeThresholdBuff; }},
+    {"VertigoDamageThreshold", [](const Row& row) { return row.VertigoDamageThresholdBuff; }},
+    {"RepelTimeThreshold", [](const Row& row) { return row.RepelTimeThresholdBuff; }},
+    {"RepelDamageThreshold", [](const Row& row) { return row.RepelDamageThresholdBuff; }},
+};
+
+const GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
+
+}  // namespace
+
+void HeroPropInfoUIForm::Describe(Fields& fields) {
+  FramixForm::Describe(fields);
+  fields("ClampHorizontalX", m_clampHorizontalX);
+  fields("MinY", m_minY);
+  fields("MaxY", m_maxY);
+  fields("HeightOffset", m_heightOffset);
+}
+
+void HeroPropInfoUIForm::OnInit(const UserData& userData) {
+  FramixForm::OnInit(userData);
+  FadeTime = 0;
+  CloseOnClick(m_btnClose);
+}
+
+void HeroPropInfoUIForm::CloseWithSound() {
+  PlayButtonSound(UISoundID::Close);
+  Close(true);
+}
+
+void HeroPropInfoUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  FramixForm::OnUpdate(elapseSeconds, realElapseSeconds);
+  const EquipmentItem* target = Target();
+  if (!target || !target->IsActive() || !target->HasUIFormID()) return Close(true);
+  FollowTarget();
+}
+
+void HeroPropInfoUIForm::FollowTarget() {
+  const Rect view = m_tfViewParent->Area();
+  const Vec2 viewport = MyGameEntry::MyCamera->MainCamera().WorldToViewport(Target()->Position());
+  const Vec2 point = view.Min + viewport * view.Size();
+  const float height = point.y + view.Size().y * m_heightOffset;
+  m_tfWindowParent.Object().SetLocalPosition({0, Clamp(height, m_minY, m_maxY)});
+  m_tfArrow.Object().SetLocalPosition(
+      {Clamp(point.x, -m_clampHorizontalX, m_clampHorizontalX), m_tfArrow.Object().LocalPosition().y});
+}
+
+void HeroPropInfoUIForm::ShowQuality(bool shown, int qualityLevel, float damageShare) {
+  m_tfQualityParent.Show(shown);
+  m_txtQualityLevel->Value = DamageBonusLine(damageShare);
+  m_txtQualityLevel->Color = QualityColor(qualityLevel);
+}
+
+void HeroWeaponInfoUIForm::OnOpen(const UserData& userData) {
+  FramixForm::OnOpen(userData);
+  m_data =
+      userData.As<HeroWeaponInfoUIFormData>() ? std::optional(*userData.As<HeroWeaponInfoUIFormData>()) : std::nullopt;
+  Listen<RequestCloseHeroWeaponInfoUIFormEventArgs>(&HeroWeaponInfoUIForm::CloseWithSound);
+  Fill();
+}
+
+const EquipmentItem* HeroWeaponInfoUIForm::Target() const { return m_data ? m_data->Target.Get() : nullptr; }
+
+void HeroWeaponInfoUIForm::Fill() {
+  if (!m_data) return;
+  const HeroWeaponsType weapon = m_data->Weapon;
+  ShowOnlyChild(*m_imgIcons, static_cast<int>(weapon));
+  m_txtName->Value = WeaponTitle(weapon);
+  m_txtDescription->Value = WeaponDescription(weapon);
+  const Row* row = MyGameEntry::MyDataTable->GetHeroWeaponProperty(weapon);
+  for (const Bonus& bonus : kBonuses) {
+    Text& line = FindNamed(*m_goBonuses, bonus.Key).Get<Text>();
+    const float value = row ? bonus.Value(*row) : 0;
+    line.Object().SetActive(value != 0);
+    line.Value = fmt::format("{}：{}", Localize(bonus.Key), PlainNumber(value));
+  }
+  const float damage = WeaponDamageBonus(weapon);
+  ShowQuality(damage > 0, Saved().GetWeaponQualityLevel(weapon), damage);
+  FitWindow();
+}
+
+void HeroSkillInfoUIForm::OnOpen(const UserData& userData) {
+  FramixForm::OnOpen(userData);
+  m_data =
+      userData.As<HeroSkillInfoUIFormData>() ? std::optional(*userData.As<HeroSkillInfoUIFormData>()) : std::nullopt;
+  Listen<RequestCloseHeroSkillInfoUIFormEventArgs>(&HeroSkillInfoUIForm::CloseWithSound);
+  // The description quotes damage that the soul balls change.
+  Listen<RequestUprateHeroBattlePropPrpertyDataEventArgs>(&HeroSkillInfoUIForm::Fill);
+  Fill();
+}
+
+const EquipmentItem* HeroSkillInfoUIForm::Target() const { return m_data ? m_data->Target.Get() : nullptr; }
+
+void HeroSkillInfoUIForm::Fill() {
+  if (!m_data) return;
+  const HeroSkillType skill = m_data->Skill;
+  const DataTableCacheComponent& tables = *MyGameEntry::MyDataTable;
+  ShowOnlyChild(*m_imgIcons, static_cast<int>(skill) - 1);
+  m_txtName->Value = SkillTitle(skill);
+  m_txtDescription->Value = tables.GetSkillDescription(skill);
+  m_txtCDTime->Value = PlainNumber(tables.GetHeroSkillCDTime(skill)) + "s";
+  const int qualityLevel = Saved().GetSkillQualityLevel(skill);
+  ShowQuality(qualityLevel > 0, qualityLevel, tables.GetSkillQualityDamageRatio(skill, qualityLevel));
+  FitWindow();
+}
+
+}  // namespace qv
