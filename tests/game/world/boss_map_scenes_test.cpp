@@ -1,6 +1,7 @@
 // The boss maps of the game as they are built: the Iron Fist's arena at the end of the ruins, the foundry's rooms and
 // the dead tower's floors.
 #include "game/characters/enemy/enemy_base_entity.h"
+#include "game/savedata/game_data_component.h"
 #include "game/world/boss_map_fixture.h"
 #include "game/world/boss_maps/boss_battle_map_manager.h"
 #include "game/world/boss_maps/dead_tower.h"
@@ -18,8 +19,12 @@ constexpr int kDeadTower = 8;
 
 class BossMaps : public BossMapTest {
  protected:
+  // Made once the game runs, which it must for a subscription.
+  std::optional<EventCounter<RequestBossStartBattleEventArgs>> m_fights;
+
   void Enter(int scene, int boss) {
     m_actor->StandInFor(boss);
+    m_fights.emplace();
     Game().ChangeScene(scene);
   }
   static BossBattleMapManager& Arena() { return *World::Get().Root().FindInChildren<BossBattleMapManager>(); }
@@ -38,13 +43,25 @@ class BossMaps : public BossMapTest {
     return std::ranges::any_of(World::Get().Root().FindAllInChildren<ObjectBaseEntity>(),
                                [type](const ObjectBaseEntity* shown) { return shown->Data().TypeId == type; });
   }
+  // From the boss's arrival through the greeting to its fall and the portal that then appears.
+  void DefeatBoss(int boss, const SceneObject& portal) {
+    ASSERT_TRUE(StepUntil([boss] { return Shows(boss); }, 200));
+    ASSERT_TRUE(StepUntil([this] { return m_fights->Count > 0; }, 2000)) << "Boss and hero greet each other.";
+    EXPECT_TRUE(HeroObeys());
+    EXPECT_FALSE(portal.IsActiveSelf());
+    for (ObjectBaseEntity* shown : World::Get().Root().FindAllInChildren<ObjectBaseEntity>()) {
+      if (shown->Data().TypeId == boss) Slay(*shown);
+    }
+    StepSeconds(3);
+    EXPECT_TRUE(portal.IsActiveSelf());
+  }
   void Use(const SceneObject& thing) {
     ASSERT_TRUE(StepUntil([] { return Hero().CurrentStatus == ObjectMotionStatusType::Idle; }, 200));
     thing.Find<IInterActive>()->EnableInterActive(Hero());
   }
 };
 
-TEST_F(BossMaps, TheRuinsEndInTheIronFistsArenaWhichHoldsItsPortalAndPrizeBack) {
+TEST_F(BossMaps, TheRuinsEndInTheIronFistsArenaWhoseFallOpensTheWayHome) {
   Enter(kRuins, 40001);
   const RandomMapPieceFsmBase* arena = nullptr;
   for (const auto& piece : World::Get().Root().FindInChildren<RandomMapPieceController>()->AllSpawnedMaps) {
@@ -59,7 +76,9 @@ TEST_F(BossMaps, TheRuinsEndInTheIronFistsArenaWhichHoldsItsPortalAndPrizeBack) 
   Step(3);
   EXPECT_TRUE(arena->Object().At("WallParent").IsActiveSelf()) << "The way back shuts.";
   EXPECT_THAT(Arena().EnemySet().Members(), testing::SizeIs(1)) << "The arena calls its boss.";
-  EXPECT_TRUE(StepUntil([] { return Shows(40001); }, 200));
+  DefeatBoss(40001, arena->Portal->Object());
+  EXPECT_FALSE(arena->Object().At("WallParent").IsActiveSelf());
+  EXPECT_TRUE(MyGameEntry::MyGameData->HaseddHeroWeapon(HeroWeaponsType::Sword)) << "The Iron Fist gives the sword.";
 }
 
 TEST_F(BossMaps, TheFoundrysFirstRoomTurnsItsExitToTheChannelAndOpens) {
@@ -109,7 +128,19 @@ TEST_F(BossMaps, TheDeadTowerIsClimbedFloorByFloorToTheDespot) {
   Step(3);
   EXPECT_TRUE(floors.back()->Object().At("TopWall").IsActiveSelf()) << "Walls rise round the roof.";
   EXPECT_THAT(Arena().EnemySet().Members(), testing::SizeIs(1));
-  EXPECT_TRUE(StepUntil([] { return Shows(40003); }, 200));
+  DefeatBoss(40003, World::Get().Root().At("**/DeadTower/Portal"));
+  EXPECT_TRUE(floors.back()->Object().At("TopWall").IsActiveSelf()) << "The portal stands within the walls.";
+}
+
+TEST_F(BossMaps, TheFoundrysLastRoomIsTheBrawlersArena) {
+  Enter(kFoundry, 40002);
+  const SceneObject& room = World::Get().Root().At("**/Square/EndRoom");
+  PlaceHero(room.Position() + Vec2(-12, -3));
+  Hold(Key::D);
+  StepSeconds(0.8f);
+  Release(Key::D);
+  EXPECT_FALSE(room.At("Out/Door").Get<MetalDoorItem>().Status) << "The door shuts the hero in with the boss.";
+  DefeatBoss(40002, World::Get().Root().At("**/Foundry/Portal"));
 }
 
 }  // namespace
