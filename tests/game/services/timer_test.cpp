@@ -51,14 +51,23 @@ TEST_F(Timers, CountFixedStepsAndEndOnThePassAfterPassingTheTotal) {
   }
 }
 
-TEST_F(Timers, ATimerOfNoLengthEndsAtOnce) {
+TEST_F(Timers, ATimerOfNoLengthEndsAtOnceAndItsEventsArriveInTheNextUpdate) {
+  struct Heard : Tracked {
+    std::vector<std::string> Labels;
+  } heard;
+  Subscribe<StartTimerEventArgs>(&heard, [&heard](const auto& e) { heard.Labels.push_back("start " + e.Label); });
+  Subscribe<EndTimerEventArgs>(&heard, [&heard](const auto& e) { heard.Labels.push_back("end " + e.Label); });
   auto timer = std::make_shared<TimerData>("Instant", 0.f);
+  timer->FireFrameworkEvent = true;
   Diary diary;
   diary.Keep(*timer);
   ASSERT_TRUE(Timer().StartTimer(timer, true));
   EXPECT_EQ(diary.Ends, 1);
   EXPECT_TRUE(diary.Reports.empty());
   EXPECT_TRUE(Timer().IsNormalEnd("Instant"));
+  EXPECT_TRUE(heard.Labels.empty());
+  Step();
+  EXPECT_THAT(heard.Labels, testing::ElementsAre("start Instant", "end Instant"));
 }
 
 TEST_F(Timers, RefuseBadDataAndASecondTimerOfALiveLabel) {
