@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
+#include "game/world/boss_maps/register.h"
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/interaction/chair_item.h"
 #include "game/world/interaction/drop_trigger_listener.h"
@@ -108,6 +109,7 @@ void RegisterWorldClasses() {
   RegisterInteraction();
   RegisterMechanisms();
   RegisterFixtures();
+  RegisterBossMaps();
   // One line per class that content or a table names.
   RegisterBackgroundComponents();
   ComponentTypes::Add<SpringController>("SpringController");

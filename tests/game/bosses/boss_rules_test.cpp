@@ -1,8 +1,10 @@
 // The rules that keep a boss fight from locking up, and the tricks of each boss.
 #include "framework/table/data_table_component.h"
+#include "framework/ui/ui_component.h"
 #include "game/bosses/boss_fixture.h"
 #include "game/combat/attack_items/ground_areas.h"
 #include "game/events/combat_events.h"
+#include "game/events/hero_events.h"
 #include "game/items/effects/trail_items.h"
 #include "game/services/entities/entity_extension.h"
 #include "game/tables/rows/asset_rows.h"
@@ -66,6 +68,30 @@ TEST_F(BossRules, TheEntranceSurvivesStrayBlowsABubbleThatWillNotOpenAndRequests
   EXPECT_EQ(boss.States.CurrentName(), "FsmBossIronFistAction");
   Fire(RequestBossStartBattleEventArgs{});
   EXPECT_TRUE(boss.States.IsIn<FsmEnemyBattleIdleBase>()) << "The call to fight need not wait for the gesture.";
+}
+
+TEST_F(BossRules, AHeroWhoDiesDuringTheWordsIsWaitedForOnceTheFightIsCalled) {
+  MakeBattleMap();
+  BossEntity& boss = SpawnBoss("BossIronFist");
+  ASSERT_TRUE(Reaches<FsmEnemyWaitBase>(boss, 3));
+  Fire(RequestSetHeroHpEventArgs{.Value = -5});
+  ASSERT_TRUE(StepUntil([&] { return boss.HeroDeath; }, 200));
+  EXPECT_TRUE(boss.States.IsIn<FsmEnemyWaitBase>()) << "Only the battle idle minds the hero's death.";
+
+  // The arena goes on without the hero's replies.
+  const EventCounter<BossSayHelloFinishedEventArgs> done;
+  Fire(RequestBossSayHelloEventArgs{});
+  for (int line = 0; line < 3; ++line) {
+    ASSERT_TRUE(StepUntil([&] { return !MyGameEntry::UI->HasUIForm("TalkMessageUIForm"); }, 600));
+    Fire(HeroNotHasTalkMessageEventArgs{});
+  }
+  ASSERT_TRUE(StepUntil([&] { return done.Count == 1; }, 300));
+  Fire(RequestBossStartBattleEventArgs{});
+  EXPECT_TRUE(ReachesState(boss, "FsmBossIronFistWin", 1));
+  EXPECT_TRUE(Reaches<FsmEnemyWaitBase>(boss, 5));
+
+  Fire(RequestReliveHeroEventArgs{});
+  EXPECT_TRUE(Reaches<FsmEnemyBattleIdleBase>(boss, 2));
 }
 
 TEST_F(BossRules, OffABattleMapItFightsAtOnceAndATrainingMapTakesTheBodyAway) {

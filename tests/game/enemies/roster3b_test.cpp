@@ -3,7 +3,9 @@
 #include "game/enemies/enemy_fixture.h"
 #include "game/events/combat_events.h"
 #include "game/items/effects/status_items.h"
+#include "game/items/effects/timed_effect_item.h"
 #include "game/items/effects/trail_items.h"
+#include "game/tables/data_table_cache_component.h"
 #include "game/world/game_scene_setting_component.h"
 
 namespace qv {
@@ -116,6 +118,37 @@ TEST_F(RosterThree, ThePoisonFogPoisonsWhoeverStandsInItAgainAndAgain) {
   EXPECT_TRUE(foe.HasBuff(DamageBuffType::Poison));
 }
 
+TEST_F(RosterThree, TheFogsPoisonGrowsWithTheSerpentsPoisonRatioNotItsFireRatio) {
+  constexpr int kSerpentKing = 20038;
+  auto& table = *MyGameEntry::MyDataTable;
+  // Only the poison hurts: the fog's own hits deal nothing.
+  for (BattleFsmAttackData& attack : table.Editable(table.GetEnemyPropProperty(kSerpentKing)).BattleAttackData) {
+    for (BattleAttackValueData& hit : attack.AttackValueSet) hit.DamageValue = 0;
+  }
+  auto& ratios = table.Editable(table.GetEnemyBaseProperty(kSerpentKing)).ScenePropertyRatioDict[kSceneId];
+  const auto poisonWith = [&](BattleAttackPropertyType faint) {
+    const PropertyRatios kept = ratios;
+    ratios[faint] = 0.01f;
+    EnemyBaseEntity& serpent = SpawnAt("SerpentKing", kArenaX);
+    Puppet& foe = ShowFoe(serpent, 3);
+    serpent.States.SetFsm<FsmEnemyVertigoBase>();
+    Step(2);
+    Perform(serpent, "FsmSerpentKingBattleAttackPoison");
+    serpent.States.SetFsm<FsmEnemyVertigoBase>();
+    StepSeconds(2);
+    const int lost = foe.LostHp();
+    ratios = kept;
+    foe.HideSelf();
+    serpent.HideSelf();
+    for (ItemBase* item : ItemsOut<ItemBase>()) item->Unspawn();
+    Step(1);
+    return lost;
+  };
+  const int fireFaint = poisonWith(BattleAttackPropertyType::BuffFire);
+  const int poisonFaint = poisonWith(BattleAttackPropertyType::BuffPoison);
+  EXPECT_GT(fireFaint, poisonFaint) << "Its poison ticks were scaled down with the wrong ratio.";
+}
+
 TEST_F(RosterThree, AFogWithNoWidthHurtsNobody) {
   EnemyBaseEntity& serpent = SpawnAt("SerpentKing", kArenaX);
   Puppet& foe = Puppet::Show({kArenaX - 15, 1}, CampType::Hero);  // out of its sight
@@ -129,6 +162,39 @@ TEST_F(RosterThree, AFogWithNoWidthHurtsNobody) {
   fog->SetData(0, 1, attack, MyGameEntry::MyGameSceneSetting->m_contactPlayer);
   StepSeconds(1);
   EXPECT_EQ(foe.LostHp(), 0);
+}
+
+TEST_F(RosterThree, TheSwordsmansStonesBurstOnlyWhereTheBladeMeetsTheFloor) {
+  struct Case {
+    const char* Where;
+    float X;
+    float Floor;
+    size_t Stones;
+  };
+  PlaceHero({-30, 1});
+  for (const Case& c : {Case{"open floor", kArenaX, 0, 1}, Case{"the ledge's edge", kLedgeEnd - 0.5f, 3, 0}}) {
+    EnemyBaseEntity& swordsman = SpawnAt("RedRobeSword", c.X, c.Floor);
+    swordsman.States.SetFsm("FsmRedRobeSwordBattleAttackBaseFar");
+    EXPECT_TRUE(StepUntil([&] { return !ItemsOut<RedRobeSwordGroundAttackEffectItem>().empty(); }, 60) ==
+                (c.Stones > 0))
+        << c.Where;
+    swordsman.HideSelf();
+    for (ItemBase* item : ItemsOut<ItemBase>()) item->Unspawn();
+  }
+}
+
+TEST_F(RosterThree, ALungeCutShortStillLetsItsTrailDieAway) {
+  EnemyBaseEntity& swordsman = SpawnAt("RedRobeSword", kArenaX);
+  swordsman.States.SetFsm("FsmRedRobeSwordBattleAttackForwardFar");
+  ASSERT_TRUE(StepUntil([&] { return !ItemsOut<MoveTrailLightPointItem>().empty(); }, 60));
+  Hurt(swordsman, {.DamageValue = 1, .BreakValue = 1e6});
+  const auto trails = ItemsOut<MoveTrailLightPointItem>();
+  ASSERT_EQ(trails.size(), 1);
+  StepSeconds(0.8f);
+  EXPECT_TRUE(trails[0]->IsSpawned()) << "It fades where it was left.";
+  StepSeconds(0.4f);
+  EXPECT_FALSE(trails[0]->IsSpawned());
+  EXPECT_TRUE(swordsman.IsActive());
 }
 
 TEST_F(RosterThree, WuKongTurnsEveryBlowAsideWhileHisRodSpins) {

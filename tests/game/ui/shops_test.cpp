@@ -22,7 +22,7 @@ using testing::ElementsAre;
 
 constexpr float kChandler = -11.3f;
 constexpr float kSmith = -23.4f;
-constexpr float kHerbalist = -29.6f;  // where the tinker's walk does not reach
+constexpr float kHerbalist = -28.5f;
 constexpr float kSnowMan = 12.5f;
 
 class Shops : public ProvingGround {
@@ -36,9 +36,8 @@ class Shops : public ProvingGround {
   }
   static float TinkerX() { return World::Get().Root().FindAllInChildren<RobotEntity>().at(0)->Position().x; }
 
-  // Answers whether the form opened. The tinker wanders the village, so a shop waits until he is out of reach.
+  // Answers whether the form opened.
   bool UseAt(float x, UIFormId form) {
-    if (form != UIFormId::BattleUpgradeUIForm) StepUntil([x] { return std::abs(TinkerX() - x) > 3; });
     PlaceHero({x, 1.01f});
     StepSeconds(0.2f);
     Press(Key::O);

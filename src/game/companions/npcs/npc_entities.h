@@ -33,6 +33,8 @@ class FormKeeperEntity : public NPCBaseEntity {
  protected:
   struct StateNames {
     std::string_view Drop, PatrolIdle, PatrolWalk, InterActive;
+    // How far it strays from its post; 0 roams the whole floor.
+    float PostReach = 0;
   };
 
   FormKeeperEntity(UIFormId form, const StateNames& names) : m_form(form), m_names(names) {}
@@ -55,8 +57,12 @@ class FlamenEntity : public FormKeeperEntity {
 class RobotEntity : public FormKeeperEntity {
  public:
   RobotEntity()
-      : FormKeeperEntity(UIFormId::BattleUpgradeUIForm,
-                         {"FsmRobotDrop", "FsmRobotPatrolIdle", "FsmRobotPatrolWalk", "FsmRobotInterActive"}) {}
+      : FormKeeperEntity(UIFormId::BattleUpgradeUIForm, {"FsmRobotDrop", "FsmRobotPatrolIdle", "FsmRobotPatrolWalk",
+                                                         "FsmRobotInterActive", kPostReach}) {}
+
+ private:
+  // He keeps by his workshop, or his handle would take the use key from whatever he passed.
+  static constexpr float kPostReach = 1.5f;
 };
 
 }  // namespace qv

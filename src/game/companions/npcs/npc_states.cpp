@@ -57,6 +57,16 @@ void FsmNPCPatrolWalk::OnFixedUpdate(float step) {
   Walk(Npc().BodyDirection() * Speed());
 }
 
+void FsmNPCPatrolWalkNearPost::OnEnter() {
+  FsmNPCPatrolWalk::OnEnter();
+  if (!m_post) m_post = Npc().Position();
+}
+
+bool FsmNPCPatrolWalkNearPost::IsInRange() const {
+  const float offset = Npc().Position().x - m_post->x;
+  return Npc().BodyDirection() < 0 ? offset >= -m_reach : offset <= m_reach;
+}
+
 void FsmNPCInterActive::OnEnter() {
   m_currentWaitTime = 0;
   Stand("NormalIdle");

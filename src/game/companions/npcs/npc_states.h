@@ -52,6 +52,19 @@ class FsmNPCPatrolWalk : public FsmNPCGrounded {
   void OnFixedUpdate(float step) override;
 };
 
+// Walks no further than its reach from where it first set out, so that it keeps to its post.
+class FsmNPCPatrolWalkNearPost : public FsmNPCPatrolWalk {
+ public:
+  FsmNPCPatrolWalkNearPost(NPCBaseEntity& owner, float reach) : FsmNPCPatrolWalk(owner), m_reach(reach) {}
+
+ private:
+  void OnEnter() override;
+  bool IsInRange() const override;
+
+  float m_reach;
+  std::optional<Vec2> m_post;
+};
+
 // Lasts until the hero has been out of reach for a while.
 class FsmNPCInterActive : public FsmNPCGrounded {
  public:

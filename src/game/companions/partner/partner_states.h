@@ -38,6 +38,11 @@ class FsmPartnerBase : public FsmWalkerLogicBase {
   // Along the facing at the run speed, playing the state's clip when `animate`.
   void RunStep(bool animate = true);
   void PlayLooped(std::string_view animation);
+  // Stands still, playing the state's clip from its start.
+  void EnterStanding() {
+    StandStill();
+    PlayAnimation(true);
+  }
   void PlaySound(std::string_view name) const;
   // Answers whether an enemy in reach took it into battle.
   template <class BattleIdle>

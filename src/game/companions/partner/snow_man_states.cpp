@@ -35,10 +35,7 @@ void CatchUp(PartnerBaseEntity& partner, Vec2 followPoint) {
 
 // The figure for hire
 
-void FsmSnowManAwaitOrders::OnEnter() {
-  StandStill();
-  PlayAnimation("Idle", true);
-}
+void FsmSnowManAwaitOrders::OnEnter() { EnterStanding(); }
 
 void FsmSnowManAwaitOrders::OnFixedUpdate(float step) {
   if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
@@ -65,10 +62,7 @@ void FsmSnowManDrop::OnFixedUpdate(float step) {
 
 // Following
 
-void FsmSnowManIdle::OnEnter() {
-  StandStill();
-  PlayAnimation("Idle", true);
-}
+void FsmSnowManIdle::OnEnter() { EnterStanding(); }
 
 void FsmSnowManIdle::OnFixedUpdate(float step) {
   if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
@@ -199,10 +193,7 @@ void FsmSnowManFollowFlash::OnFixedUpdate(float step) {
 
 // Fighting
 
-void FsmSnowManBattleIdle::OnEnter() {
-  StandStill();
-  PlayAnimation(true);
-}
+void FsmSnowManBattleIdle::OnEnter() { EnterStanding(); }
 
 void FsmSnowManBattleIdle::OnFixedUpdate(float step) {
   PartnerBaseEntity& self = Partner();
@@ -222,10 +213,7 @@ void FsmSnowManBattleIdle::OnFixedUpdate(float step) {
   SwitchTo<FsmSnowManBattleTrackRun>();
 }
 
-void FsmSnowManBattleTrackRun::OnEnter() {
-  StandStill();
-  PlayAnimation(true);
-}
+void FsmSnowManBattleTrackRun::OnEnter() { EnterStanding(); }
 
 void FsmSnowManBattleTrackRun::OnFixedUpdate(float step) {
   PartnerBaseEntity& self = Partner();

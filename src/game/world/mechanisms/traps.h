@@ -24,6 +24,7 @@ class AreaTrap : public Component, public IBattleObject, public IDamageProp {
     return victim.Self().Position() - Position();
   }
   DmagePropType Prop() const override { return m_prop; }
+  void SetProp(DmagePropType prop) { m_prop = prop; }
 
  protected:
   AreaTrap(DmagePropType prop, CampType camp) : m_prop(prop), m_camp(camp) {}

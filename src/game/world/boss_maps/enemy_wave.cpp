@@ -1,0 +1,56 @@
+#include "game/world/boss_maps/enemy_wave.h"
+
+#include <algorithm>
+
+#include "framework/entity/entity_component.h"
+#include "game/characters/base/object_base_entity.h"
+#include "game/events/combat_events.h"
+#include "game/world/spawning/random_map_object_entity_spawner.h"
+
+namespace qv {
+
+void EnemyWave::Listen() {
+  m_subscriptions.Clear();
+  m_subscriptions.Add(this, &EnemyWave::OnShown);
+  m_subscriptions.Add(this, &EnemyWave::OnKilled);
+  m_subscriptions.Add(this, &EnemyWave::OnShowFailed);
+}
+
+int EnemyWave::Reserve(RandomMapObjectEntitySpawner& spawner) {
+  m_members.clear();
+  SceneObject& object = spawner.Object();
+  const bool wasActive = object.IsActiveSelf();
+  object.SetActive(true);
+  spawner.GetRandomObjectEntityCount();
+  for (const auto& reservation : spawner.WaitSpawnObjectTypeIDs) m_members[reservation.EnitySerialId] = Mark::Reserved;
+  object.SetActive(wasActive);
+  return static_cast<int>(m_members.size());
+}
+
+bool EnemyWave::IsOver() const {
+  return std::ranges::all_of(m_members, [](const auto& member) { return member.second == Mark::Killed; });
+}
+
+void EnemyWave::OnShown(const ShowObjectBaseEntitySuccessEventArgs& shown) {
+  const auto member = m_members.find(shown.Target->Id());
+  if (member != m_members.end() && member->second == Mark::Reserved) member->second = Mark::Alive;
+}
+
+void EnemyWave::OnKilled(const KillEnemySuccessEventArgs& killed) {
+  if (!killed.Enemy) return;
+  const int id = killed.Enemy->Id();
+  const auto member = m_members.find(id);
+  if (member == m_members.end()) return;
+  member->second = Mark::Killed;
+  OnMemberGone(id);
+}
+
+// A member that cannot come leaves the wave, which would otherwise stay open for ever.
+void EnemyWave::OnShowFailed(const ShowEntityFailureEventArgs& failure) {
+  const auto member = m_members.find(failure.EntityId);
+  if (member == m_members.end() || member->second != Mark::Reserved) return;
+  m_members.erase(member);
+  OnMemberGone(failure.EntityId);
+}
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+// A group of enemies that a level waits for: each member is reserved by serial id before it is asked for, then shown
+// and alive, then killed. Boss arenas, altars, magic-square rooms and tower floors open only when their wave is over.
+#pragma once
+
+#include <map>
+
+#include "engine/core/callback.h"
+#include "framework/event/event.h"
+
+namespace qv {
+
+class RandomMapObjectEntitySpawner;
+struct ShowObjectBaseEntitySuccessEventArgs;
+struct KillEnemySuccessEventArgs;
+struct ShowEntityFailureEventArgs;
+
+class EnemyWave : public Tracked {
+ public:
+  enum class Mark { Reserved, Alive, Killed };
+
+  // Told after a member has died, and marked so, or could not be shown, and has left the wave.
+  Callback<void(int serialId)> OnMemberGone;
+
+  // Follows the shows, kills and failed shows of the members until Stop.
+  void Listen();
+  void Stop() { m_subscriptions.Clear(); }
+
+  // Forgets the last wave and reserves the spawner's next group, with the spawner switched on while it draws.
+  // Answers the number of members. The caller asks the spawner to spawn them.
+  int Reserve(RandomMapObjectEntitySpawner& spawner);
+  void Clear() { m_members.clear(); }
+
+  bool Contains(int serialId) const { return m_members.contains(serialId); }
+  bool IsEmpty() const { return m_members.empty(); }
+  // At least one member, and all of them killed.
+  bool AllEnemyDead() const { return !IsEmpty() && IsOver(); }
+  // No member is awaited or alive any more; an empty wave is over.
+  bool IsOver() const;
+  const std::map<int, Mark>& Members() const { return m_members; }
+
+ private:
+  void OnShown(const ShowObjectBaseEntitySuccessEventArgs& shown);
+  void OnKilled(const KillEnemySuccessEventArgs& killed);
+  void OnShowFailed(const ShowEntityFailureEventArgs& failure);
+
+  std::map<int, Mark> m_members;
+  Subscriptions m_subscriptions;
+};
+
+}  // namespace qv

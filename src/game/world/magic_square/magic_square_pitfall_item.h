@@ -1,0 +1,51 @@
+// Spikes that wait, rise a little in warning, strike and sink again, over and over while they are switched on.
+// The magic-square rooms arm one group of them for each direction, and the channel between rooms has its own.
+#pragma once
+
+#include <vector>
+
+#include "game/combat/battle_object.h"
+#include "game/world/mechanisms/saws.h"
+
+namespace qv {
+
+class BoxCollider;
+class PitfallSpineFunction;
+
+class MagicSquarePitfallItem : public Component, public IPitfallController, public IDamageProp {
+ public:
+  void Describe(Fields& fields) override;
+
+  bool Enable() const override { return m_enable; }
+  // Switching off also starts the rhythm anew.
+  void SetEnable(bool enable) override;
+  DmagePropType Prop() const override { return m_prop; }
+  void ResetData();
+
+  float MoveDampValue = 0.2f;  // of the way left, per frame
+  float OriginWaitTime = 0;    // before the first cycle only
+  float WaitTime = 1;
+  float ReadyTime = 1;
+  float AttackTime = 0.2f;
+  float CurrentOriginWaitTime = 0;
+  float CurrentWaitTime = 0;
+  float CurrentReadyTime = 0;
+  float CurrentAttackTime = 0;
+
+ private:
+  void OnStarted() override;
+  void OnUpdate() override;
+  void MoveTowards(Vec2 target);
+  void SetArmed(bool armed);
+
+  Ref<SceneObject> m_tfPitfall;
+  Ref<BoxCollider> m_boxColliderPitfall;
+  Vec2 m_waitPosition;
+  Vec2 m_readyPosition;
+  Vec2 m_attackPosition;
+  std::vector<Ref<PitfallSpineFunction>> m_pitfalls;
+  bool m_enable = true;
+  DmagePropType m_prop = DmagePropType::MoveSpine;
+};
+
+}  // namespace qv

@@ -1,0 +1,163 @@
+#include <fmt/format.h>
+
+#include "framework/base/base_component.h"
+#include "game/events/hero_events.h"
+#include "game/events/level_events.h"
+#include "game/events/progress_events.h"
+#include "game/items/pickups/equipment_items.h"
+#include "game/savedata/game_data_component.h"
+#include "game/services/camera/camera_component.h"
+#include "game/world/boss_map_fixture.h"
+#include "game/world/boss_maps/boss_battle_map_manager.h"
+#include "game/world/boss_maps/boss_rewards.h"
+
+namespace qv {
+namespace {
+
+using enum ObjectMotionStatusType;
+
+constexpr int kRuins = 4;
+
+// An arena to the right of the hero: its trigger at x = 6, the boss group landing at x = 12.
+class BossArena : public BossMapTest {
+ protected:
+  BossBattleMapManager& AddArena(const std::vector<int>& group) {
+    SceneObject& arena = Add(fmt::format(R"({{"name": "Arena", "components": {{"BossBattleMapManager": {{
+        "Portal": "Portal", "BossSpawner": "Spawner", "BossDeadScaleTime": 0.5}}}},
+      "children": [
+        {{"name": "Portal"}}, {},
+        {{"name": "Trigger", "position": [6, 1], "components": {{"BoxCollider": {{"IsTrigger": true, "Size": [1, 3]}},
+          "TriggerPlayerListener": {{}}}}}}]}})",
+                                         Spawner("Spawner", group)));
+    auto& manager = arena.Get<BossBattleMapManager>();
+    manager.JoinStartedScene();
+    return manager;
+  }
+
+  static bool PortalShown() { return World::Get().Root().At("**/Arena/Portal").IsActiveSelf(); }
+  void EnterArena() {
+    PlaceHero({6, 1});
+    Step(3);
+  }
+  bool AwaitFight() {
+    return StepUntil([this] { return m_actor->StartSignals > 0; }, 1000);
+  }
+  void KillBoss() {
+    ASSERT_TRUE(m_actor->Boss);
+    Slay(*m_actor->Boss);
+    ASSERT_TRUE(m_actor->Boss->IsDeath());
+  }
+};
+
+TEST_F(BossArena, FromTheTriggerThroughTheGreetingAndTheFightToTheRewardAndThePortal) {
+  Setting().CurrentSceneID = kRuins;
+  AddArena({BossStandIn::kType, BossStandIn::kMinion});
+  const EventCounter<CurrentMapFinishedEventArgs> finished;
+  const EventCounter<FinishedMapBattleEventArgs> battlesWon;
+  const EventCounter<HideMapEndWallEventArgs> wallsDown;
+  EXPECT_FALSE(PortalShown());
+
+  EnterArena();
+  EXPECT_EQ(Hero().BattleProperty, BattlePropertyType::DisAttack) << "He stands unharmed while he cannot move.";
+  ASSERT_TRUE(StepUntil([this] { return m_actor->Boss; }, 100));
+  ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyCamera->PauseFollow; }, 100));
+  EXPECT_FALSE(HeroObeys());
+  ASSERT_TRUE(AwaitFight());
+  EXPECT_EQ(m_actor->LinesSaid, 3);
+  EXPECT_FALSE(MyGameEntry::MyCamera->PauseFollow);
+  EXPECT_TRUE(HeroObeys());
+
+  KillBoss();
+  Step();
+  EXPECT_EQ(wallsDown.Count, 1);
+  EXPECT_TRUE(MyGameEntry::MyGameData->HaseddHeroWeapon(HeroWeaponsType::Sword));
+  EXPECT_FALSE(MyGameEntry::MyGameData->GetAllHasedSkills().empty());
+  EXPECT_LT(MyGameEntry::Base->GameSpeed(), 1) << "Time slows as the boss falls.";
+  StepSeconds(1);
+  EXPECT_EQ(MyGameEntry::Base->GameSpeed(), 1);
+  EXPECT_THAT(ItemsOut<WeaponsItem>(), testing::SizeIs(1));
+  EXPECT_EQ(finished.Count, 0) << "The minion still stands.";
+  EXPECT_FALSE(PortalShown());
+
+  for (Puppet* minion : Shown(BossStandIn::kMinion)) Slay(*minion);
+  StepSeconds(1.5f);
+  EXPECT_EQ(finished.Count, 1);
+  EXPECT_EQ(battlesWon.Count, 1);
+  EXPECT_TRUE(PortalShown());
+}
+
+TEST_F(BossArena, AHeroWhoFallsAndRisesAtAnyStageNeverLocksTheFight) {
+  enum class Stage { Entered, Greeting, Fighting, BossFalling };
+  for (const Stage stage : {Stage::Entered, Stage::Greeting, Stage::Fighting, Stage::BossFalling}) {
+    SCOPED_TRACE(static_cast<int>(stage));
+    Game().ChangeScene(kSceneId);
+    ResetActor();
+    AddArena({BossStandIn::kType});
+    PlaceHero({5, 1});
+    Step(3);
+    if (stage == Stage::Entered) {
+      EnterArena();
+      KillHeroWithRevival();
+    } else {
+      EnterArena();
+    }
+    if (stage == Stage::Greeting) {
+      ASSERT_TRUE(StepUntil([] { return Hero().CurrentStatus == SayHello; }, 300));
+      KillHeroWithRevival();
+    }
+    ASSERT_TRUE(AwaitFight());
+    EXPECT_TRUE(HeroObeys());
+    if (stage == Stage::Fighting) KillHeroWithRevival();
+    KillBoss();
+    if (stage == Stage::BossFalling) KillHeroWithRevival();
+    StepSeconds(2);
+    EXPECT_EQ(MyGameEntry::Base->GameSpeed(), 1);
+    EXPECT_TRUE(PortalShown());
+    EXPECT_TRUE(HeroObeys());
+  }
+}
+
+TEST_F(BossArena, AnArenaWhereNoBossCanComeLetsTheHeroGoAndOpensTheWayOn) {
+  for (const std::vector<int>& group : {std::vector<int>{}, std::vector<int>{77}}) {
+    SCOPED_TRACE(group.size());
+    Game().ChangeScene(kSceneId);
+    ResetActor();
+    AddArena(group);
+    const EventCounter<HideMapEndWallEventArgs> wallsDown;
+    EnterArena();
+    StepSeconds(1.5f);
+    EXPECT_EQ(wallsDown.Count, 1);
+    EXPECT_TRUE(PortalShown());
+    EXPECT_TRUE(HeroObeys());
+    PlaceHero({0, 1});
+    Step(3);
+    Fire(EnterBossMapEventArgs{});
+    EXPECT_TRUE(HeroObeys()) << "A second entry is ignored.";
+    EXPECT_EQ(wallsDown.Count, 1);
+    Game().TakeErrors();
+  }
+}
+
+TEST_F(BossArena, ABossPrefersAWeaponTheHeroLacksAndElseRaisesOneBelowTheRoll) {
+  Setting().CurrentSceneID = kRuins;
+  const auto own = [](HeroWeaponsType weapon, int quality) {
+    Fire(RequestAddHeroWeaponEventArgs{.Weapon = weapon});
+    Fire(RequestSetHeroWeaponQualityLevelEventArgs{.Weapon = weapon, .QualityLevel = quality});
+  };
+  using enum HeroWeaponsType;
+  EXPECT_EQ(ChooseBossWeapon(2), Sword) << "DoubleSword comes only after a finished game.";
+  own(Sword, 3);
+  EXPECT_EQ(ChooseBossWeapon(2), Nunchakus);
+  own(Nunchakus, 1);
+  own(Bow, 2);
+  EXPECT_EQ(ChooseBossWeapon(2), Nunchakus) << "Every weapon is owned, and only the nunchakus lie below the roll.";
+  own(Nunchakus, 2);
+  EXPECT_EQ(ChooseBossWeapon(2), std::nullopt);
+  EXPECT_EQ(ChooseBossWeapon(3), Nunchakus);
+
+  Setting().CurrentSceneID = kSceneId;
+  EXPECT_EQ(ChooseBossWeapon(0), std::nullopt) << "No weapon drops where no boss gives it.";
+}
+
+}  // namespace
+}  // namespace qv
