@@ -153,6 +153,12 @@ TEST_F(Timers, OnlyMarkedRunningTimersComeBackAfterARestart) {
   StepSeconds(1);
   EXPECT_EQ(heldBack->CurrentSecond, pausedAt);
   EXPECT_GT(back->CurrentSecond, markedAt + 0.5f);
+
+  const TimerPtr rebuilt = Timer().GetOrCreateRunTimeTimerData("Unmarked", 5, false, false);
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(rebuilt->TotalSecond, 100) << "a stored label keeps its own total";
+  EXPECT_GT(rebuilt->CurrentSecond, 0);
+  EXPECT_FALSE(Timer().HasRunTimeTimerData("Unmarked"));
 }
 
 TEST_F(Timers, ResettingARegisteredLabelSucceeds) {
