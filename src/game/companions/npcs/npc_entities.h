@@ -50,8 +50,12 @@ class FormKeeperEntity : public NPCBaseEntity {
 class FlamenEntity : public FormKeeperEntity {
  public:
   FlamenEntity()
-      : FormKeeperEntity(UIFormId::BattleCounterUIForm,
-                         {"FsmFlamenDrop", "FsmFlamenPatrolIdle", "FsmFlamenPatrolWalk", "FsmFlamenInterActive"}) {}
+      : FormKeeperEntity(UIFormId::BattleCounterUIForm, {"FsmFlamenDrop", "FsmFlamenPatrolIdle", "FsmFlamenPatrolWalk",
+                                                         "FsmFlamenInterActive", kPostReach}) {}
+
+ private:
+  // She keeps clear of the training portal, whose use key she would take.
+  static constexpr float kPostReach = 1.5f;
 };
 
 class RobotEntity : public FormKeeperEntity {
