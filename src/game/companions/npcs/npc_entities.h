@@ -54,8 +54,9 @@ class FlamenEntity : public FormKeeperEntity {
                                                          "FsmFlamenInterActive", kPostReach}) {}
 
  private:
-  // She keeps clear of the training portal, whose use key she would take.
-  static constexpr float kPostReach = 1.5f;
+  // She paces between the training portal and the chandler's stall, and never over either, whose use key she
+  // would take.
+  static constexpr float kPostReach = 0.9f;
 };
 
 class RobotEntity : public FormKeeperEntity {
