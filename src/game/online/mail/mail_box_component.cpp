@@ -95,12 +95,16 @@ void MailBoxComponent::SyncMailBoxData() {
   for (const MailBoxItemInfoDatas& mail : MailBoxInfo->MailBoxItemSet) {
     for (const auto& [language, variant] : mail.MailBoxData) listed.insert(variant.ID);
   }
-  std::erase_if(MyData->MailDataSet, [&](const MailBoxData& record) { return !listed.contains(record.ID); });
+  const std::size_t before = MyData->MailDataSet.size();
+  const auto forgotten =
+      std::erase_if(MyData->MailDataSet, [&](const MailBoxData& record) { return !listed.contains(record.ID); });
   for (const MailBoxItemInfoDatas& mail : MailBoxInfo->MailBoxItemSet) {
     for (const auto& [language, variant] : mail.MailBoxData) {
       if (!HasMailID(variant.ID)) MyData->MailDataSet.push_back({.ID = variant.ID, .ImageURL = variant.ImageURL});
     }
   }
+  // The mailbox's flag follows letters that come and go, too.
+  if (forgotten > 0 || MyData->MailDataSet.size() != before) Fire(MailStatusChangedEventArgs{}, this);
 }
 
 const MailBoxData* MailBoxComponent::GetMail(int id) const {

@@ -19,6 +19,7 @@ void MailBoxTitleItem::SetData(int id, const std::string& title, MailBoxUIForm& 
   m_id = id;
   m_uiform = &uiform;
   m_txtTitle->Value = title;
+  Object().Name = fmt::format("Mail{}", id);
   Button& button = Object().Get<Button>();
   button.Clicked.Clear();
   qv::OnClick(button, this, &MailBoxTitleItem::OnClickedButton);
