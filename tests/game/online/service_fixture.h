@@ -15,6 +15,21 @@ inline constexpr const char* kGiftPath = "/Pellory/TapTap/Android/Gift/Gift.txt"
 inline constexpr const char* kGMListPath = "/Pellory/GMList/GMList.txt";
 inline constexpr const char* kNoticePath = "/Pellory/TapTap/Android/Message/Notice.txt";
 
+// Every tip shown from its creation on, so that a test can also see that none was.
+struct TipRecorder : Tracked {
+  TipRecorder() {
+    Subscribe<RequestShowTipEventArgs>(this,
+                                       [this](const RequestShowTipEventArgs& tip) { Tips.push_back(tip.TipContent); });
+  }
+  // The tips since the last call, joined by " | ".
+  std::string Take() {
+    std::string all;
+    for (const std::string& tip : std::exchange(Tips, {})) all += (all.empty() ? "" : " | ") + tip;
+    return all;
+  }
+  std::vector<std::string> Tips;
+};
+
 class ServiceTest : public TitleScreenTest {
  protected:
   ServiceTest() {
