@@ -104,7 +104,8 @@ void ReelcastAdsComponent::OnReelcastAdsInitCallBackEvent(const ReelcastAdsInitC
 }
 
 void ReelcastAdsComponent::LoadAdID(const std::string& id) {
-  if (id.empty()) return Log::Error("加载ReelcastID为 null");
+  // Also the everyday case of a service that this machine does not support, so no error.
+  if (id.empty()) return Log::Warning("加载ReelcastID为 null");
   Log::Info("加载Reelcast广告：{}", id);
   Sdk->Load(id, GetLoadListener(id));
 }

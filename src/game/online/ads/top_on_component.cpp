@@ -39,6 +39,13 @@ void TopOnComponent::OnStarted() {
   InitiaTopOnSDK();
 }
 
+void TopOnComponent::ChangeSdk(std::unique_ptr<AdMediation> sdk) {
+  RemoveListener();
+  Sdk = std::move(sdk);
+  callbackListener.reset();
+  InitiaTopOnSDK();
+}
+
 void TopOnComponent::InitiaTopOnSDK() {
   Log::Info("初始化TopOnSDK");
   Sdk->SetCustomMap({{PublisherName(), MyGameEntry::MyDeviceID->DeviceID}});

@@ -58,6 +58,8 @@ class TopOnComponent : public FrameworkComponent {
 
   void Describe(Fields& fields) override;
 
+  // Leaves the service in use for this one and initialises it, as a start does.
+  void ChangeSdk(std::unique_ptr<AdMediation> sdk);
   bool IsReady(const std::string& adLabel) const;
   void ShowAd(const std::string& adLabel, SupportAdCallBack showCallBack, SupportAdCallBack rewardCallBack,
               SupportAdCallBack closeCallBack);
