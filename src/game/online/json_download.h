@@ -18,7 +18,7 @@ namespace qv::online {
 inline constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
 struct DownloadTexts {
-  std::string_view NotFetched;   // followed by the failure
+  std::string_view NotFetched;   // {0} is the failure
   std::string_view NotReadable;  // followed by what the reader said
 };
 
@@ -26,7 +26,9 @@ struct DownloadTexts {
 template <class Record>
 bool TakeRecord(const HttpResponse& response, const std::function<void(Record)>& take, DownloadTexts texts) {
   if (!response.Ok()) {
-    Log::Error("{}{}", texts.NotFetched, response.Error.empty() ? fmt::format("{}", response.Status) : response.Error);
+    const std::string failure =
+        response.Error.empty() ? fmt::format("HTTP status {}", response.Status) : response.Error;
+    Log::Error("{}", fmt::format(fmt::runtime(texts.NotFetched), failure));
     return false;
   }
   try {

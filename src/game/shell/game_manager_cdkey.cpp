@@ -87,7 +87,7 @@ std::optional<std::string> Best(GameManagerComponent&, std::string_view) {
 
 std::optional<std::string> SetResolution(IVec2 size) {
   Screen::Get().SetResolution(size);
-  return fmt::format("设置分辨率:{}_{}", size.x, size.y);
+  return fmt::format("设置分辨率:{0}_{1}", size.x, size.y);
 }
 
 // In the order of matching: where one word holds another, the longer or the exact one comes first.
@@ -107,21 +107,21 @@ const CommandRow kCommands[] = {
        const std::optional<float> speed = ParseFloat(argument);
        if (!speed || !std::isfinite(*speed) || *speed > kMaxGameSpeed) return std::nullopt;
        MyGameEntry::Base->SetGameSpeed(*speed);
-       return fmt::format("游戏速度：{}", MyGameEntry::Base->GameSpeed());
+       return fmt::format("游戏速度：{0}", MyGameEntry::Base->GameSpeed());
      }},
     {"addgold", Match::Contains,
      [](auto&, std::string_view argument) -> std::optional<std::string> {
        const std::optional<int> gold = ParseInt(argument);
        if (!gold) return std::nullopt;
        Fire(AddGoldValueEventArgs{.GoldValue = *gold});
-       return fmt::format("添加金币：{}", *gold);
+       return fmt::format("添加金币：{0}", *gold);
      }},
     {"adddiamond", Match::Contains,
      [](auto&, std::string_view argument) -> std::optional<std::string> {
        const std::optional<int> diamonds = ParseInt(argument);
        if (!diamonds) return std::nullopt;
        Fire(AddDiamondValueEventArgs{.DiamondValue = *diamonds});
-       return fmt::format("添加钻石：{}", *diamonds);
+       return fmt::format("添加钻石：{0}", *diamonds);
      }},
     {"cleargold", Match::Equals, [](auto&, auto) { return FireAndSay(RequestClearGoldEventArgs{}, "清空金币"); }},
     {"cleardiamond", Match::Equals, [](auto&, auto) { return FireAndSay(RequestClearDiamondEventArgs{}, "清空钻石"); }},
@@ -135,15 +135,15 @@ const CommandRow kCommands[] = {
      [](auto&, auto) { return FireAndSay(RequestClearHeroSoulBallEventArgs{}, "清空全部魂丹"); }},
     {"setsoulballviolent", Match::Contains,
      [](auto&, std::string_view argument) {
-       return SetSoulBallTo(BattleSoulBallType::Violent, argument, "设置狂暴魂丹：{}");
+       return SetSoulBallTo(BattleSoulBallType::Violent, argument, "设置狂暴魂丹：{0}");
      }},
     {"setsoulballguard", Match::Contains,
      [](auto&, std::string_view argument) {
-       return SetSoulBallTo(BattleSoulBallType::Guard, argument, "设置守护魂丹：{}");
+       return SetSoulBallTo(BattleSoulBallType::Guard, argument, "设置守护魂丹：{0}");
      }},
     {"setsoulballfistfight", Match::Contains,
      [](auto&, std::string_view argument) {
-       return SetSoulBallTo(BattleSoulBallType::FistFight, argument, "设置格斗魂丹：{}");
+       return SetSoulBallTo(BattleSoulBallType::FistFight, argument, "设置格斗魂丹：{0}");
      }},
     {"gohome", Match::Equals,
      [](auto&, auto) -> std::optional<std::string> {
@@ -157,14 +157,14 @@ const CommandRow kCommands[] = {
     {"godmode", Match::Equals,
      [](auto&, auto) -> std::optional<std::string> {
        Fire(RequestSetHeroGodEventArgs{.Value = !MyGameEntry::MyGameData->God});
-       return fmt::format("无敌模式:{}", MyGameEntry::MyGameData->God ? "True" : "False");
+       return fmt::format("无敌模式:{0}", MyGameEntry::MyGameData->God ? "True" : "False");
      }},
     {"setframerate", Match::Contains,
      [](auto&, std::string_view argument) -> std::optional<std::string> {
        const std::optional<int> rate = ParseInt(argument);
        if (!rate || *rate < 0) return std::nullopt;
        MyGameEntry::Base->SetFrameRate(*rate);
-       return fmt::format("帧率:{}", MyGameEntry::Base->FrameRate());
+       return fmt::format("帧率:{0}", MyGameEntry::Base->FrameRate());
      }},
     {"enabletestportal", Match::Equals,
      [](GameManagerComponent& manager, auto) { return SetTestPortal(manager, true, "启用城镇测试传送门"); }},
@@ -174,7 +174,7 @@ const CommandRow kCommands[] = {
      [](auto&, auto) -> std::optional<std::string> {
        const Vec2 size = MyGameEntry::MyUIFill->CachedResetResolution;
        Screen::Get().SetResolution(IVec2(RoundToInt(size.x), RoundToInt(size.y)));
-       return fmt::format("重置分辨率:({:.1f}, {:.1f})", size.x, size.y);
+       return fmt::format("重置分辨率:{0}", fmt::format("({:.1f}, {:.1f})", size.x, size.y));
      }},
     {"setresolution", Match::Contains,
      [](auto&, std::string_view argument) -> std::optional<std::string> {
@@ -210,7 +210,7 @@ const CommandRow kCommands[] = {
        const std::optional<float> gap = ParseFloat(sizes[1]);
        if (!transform || !gap || !std::isfinite(*transform) || !std::isfinite(*gap)) return std::nullopt;
        Fire(RequestSetTileMapSizeEventArgs{.TransformSize = *transform, .GridCellGapSize = *gap});
-       return fmt::format("设置瓦片地图大小：{}_{}", *transform, *gap);
+       return fmt::format("设置瓦片地图大小：{0}_{1}", *transform, *gap);
      }},
     {"enableactivetriggerobjectstatus", Match::Equals,
      [](auto&, auto) {
@@ -228,6 +228,12 @@ const CommandRow kCommands[] = {
 };
 
 }  // namespace
+
+void GameManagerComponent::OnRequestUserCDKEYEvent(const RequestUserCDKEYEventArgs& e) { UseCDKEY(e.CDKEY); }
+
+void GameManagerComponent::OnRequestSetSoulBallCountEvent(const RequestSetSoulBallCountEventArgs& e) {
+  SetSoulBall(e.SoulBall, e.SoulBallCount);
+}
 
 void GameManagerComponent::UseCDKEY(const std::string& cdkey) {
   try {

@@ -66,11 +66,8 @@ void GameManagerComponent::OnStarted() {
   });
   Subscribe<OpenLoadSceneUIFormSuccessEventArgs>(this, [this] { ++m_loadSceneUIFormCount; });
   Subscribe<CloseLoadSceneUIFormSuccessEventArgs>(this, [this] { --m_loadSceneUIFormCount; });
-  Subscribe<RequestUserCDKEYEventArgs>(this,
-                                       [this](const RequestUserCDKEYEventArgs& request) { UseCDKEY(request.CDKEY); });
-  Subscribe<RequestSetSoulBallCountEventArgs>(this, [this](const RequestSetSoulBallCountEventArgs& request) {
-    SetSoulBall(request.SoulBall, request.SoulBallCount);
-  });
+  Subscribe<RequestUserCDKEYEventArgs>(this, &GameManagerComponent::OnRequestUserCDKEYEvent);
+  Subscribe<RequestSetSoulBallCountEventArgs>(this, &GameManagerComponent::OnRequestSetSoulBallCountEvent);
   Subscribe<RequestSetScreenOrientationEventArgs>(this, [] { OrientationSetting::Flip(); });
 
   MyGameEntry::WebRequest->DOnGetWebRequestHead.Add(this, &GameManagerComponent::OnGetWebRequest);

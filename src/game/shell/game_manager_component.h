@@ -12,6 +12,11 @@
 #include "game/tables/game_enums.h"
 
 namespace qv {
+struct RequestUserCDKEYEventArgs;
+struct RequestSetSoulBallCountEventArgs;
+}  // namespace qv
+
+namespace qv {
 
 QV_ENUM(PublisherType, Pellory);
 
@@ -79,6 +84,8 @@ class GameManagerComponent : public FrameworkComponent {
   // The code box of the settings form (game_manager_cdkey.cpp).
   void UseCDKEY(const std::string& cdkey);
   void SetSoulBall(BattleSoulBallType soulBall, int count);
+  void OnRequestUserCDKEYEvent(const RequestUserCDKEYEventArgs& e);
+  void OnRequestSetSoulBallCountEvent(const RequestSetSoulBallCountEventArgs& e);
 
   bool IsShowLoadSceneUIForm() const { return m_loadSceneUIFormCount > 0; }
   void StartShutdown();

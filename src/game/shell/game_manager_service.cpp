@@ -12,8 +12,8 @@
 namespace qv {
 namespace {
 
-constexpr online::DownloadTexts kNoticeFailure{"处理下载公告文件错误：", "处理下载公告文件异常："};
-constexpr online::DownloadTexts kGMListFailure{"处理下载管理员列表文件错误：", "处理下载管理员列表文件异常："};
+constexpr online::DownloadTexts kNoticeFailure{"处理下载公告文件错误：{0}", "处理下载公告文件异常："};
+constexpr online::DownloadTexts kGMListFailure{"处理下载管理员列表文件错误：{0}", "处理下载管理员列表文件异常："};
 
 // The record is a field of the routine's owner.
 template <class Record>

@@ -10,6 +10,13 @@ namespace {
 
 constexpr std::string_view kPlatform = GameManagerComponent::CurrentSystemPlatForm;
 
+// Label and ad unit id on iOS; on Android the id is the label.
+constexpr std::pair<std::string_view, std::string_view> kAdUnits[] = {
+    {"PlayerSupport_Pangolin_0", "PlayerSupport_Pangolin_Ios_0"},
+    {"PlayerSupport_Pangolin_1", "PlayerSupport_Pangolin_Ios_1"},
+    {"PlayerSupport_Pangolin_2", "PlayerSupport_Pangolin_Ios_2"},
+};
+
 void QueueStatus(const std::string& label, const std::string& id, ReelcastAdsStatus status) {
   Queue(RequestUpdateReelcastAdStatusEventArgs{.AdLabel = label, .AdId = id, .Status = status});
 }
@@ -22,7 +29,7 @@ void ReelcastAdsInitListener::OnInitializationComplete() {
 }
 
 void ReelcastAdsInitListener::OnInitializationFailed(const std::string& error, const std::string& message) {
-  online::QueueErrorLine(fmt::format("ReelcastAds初始化错误：{}：{}", error, message));
+  online::QueueErrorLine(fmt::format("ReelcastAds初始化错误：{0}：{1}", error, message));
   Queue(ReelcastAdsInitCallBackEventArgs{.Result = false});
 }
 
@@ -34,7 +41,7 @@ void ReelcastAdsLoadListener::OnReelcastAdsAdLoaded(const std::string& adUnitId)
 void ReelcastAdsLoadListener::OnReelcastAdsFailedToLoad(const std::string& adUnitId, const std::string& error,
                                                         const std::string& message) {
   online::QueueErrorLine(
-      fmt::format("ReelcastAds加载失败：{}：{}：{}：{}：{}", AdLabel, AdID, adUnitId, error, message));
+      fmt::format("ReelcastAds加载失败：{0}：{1}：{2}：{3}：{4}", AdLabel, AdID, adUnitId, error, message));
   QueueStatus(AdLabel, adUnitId, ReelcastAdsStatus::LoadFailed);
 }
 
@@ -56,7 +63,7 @@ void ReelcastAdsShowListener::OnReelcastAdsShowComplete(const std::string& adUni
 void ReelcastAdsShowListener::OnReelcastAdsShowFailure(const std::string& adUnitId, const std::string& error,
                                                        const std::string& message) {
   online::QueueErrorLine(
-      fmt::format("ReelcastAds广告展示失败：{}：{}：{}：{}：{}", AdLabel, AdID, adUnitId, error, message));
+      fmt::format("ReelcastAds广告展示失败：{0}：{1}：{2}：{3}：{4}", AdLabel, AdID, adUnitId, error, message));
   QueueStatus(AdLabel, adUnitId, ReelcastAdsStatus::ShowFailed);
 }
 
@@ -84,7 +91,7 @@ void ReelcastAdsComponent::InitReelcastAds() {
   const auto& version = ProcedureCheckVersion::CurrentVersionInfo;
   TestMode = online::IsDevelopmentRun() || (version && version->TestMode);
   if (online::IsDevelopmentRun() || !Sdk->IsSupported() || Sdk->IsInitialized()) return;
-  Log::Info("初始化Reelcast广告 CurrentGameID:{}  TestMode：{}", CurrentGameID(), TestMode);
+  Log::Info("初始化Reelcast广告 CurrentGameID:{0}  TestMode：{1}", CurrentGameID(), TestMode);
   Sdk->Initialize(CurrentGameID(), TestMode, std::make_shared<ReelcastAdsInitListener>());
 }
 
@@ -92,13 +99,12 @@ void ReelcastAdsComponent::OnReelcastAdsInitCallBackEvent(const ReelcastAdsInitC
   if (InitResult || !e.Result) return;
   InitResult = true;
   ReelcastAdsDatas.clear();
-  for (int index = 0; index < 3; ++index) {
-    const std::string label = fmt::format("PlayerSupport_Pangolin_{}", index);
-    const std::string id = kPlatform == "Android" ? label : fmt::format("PlayerSupport_Pangolin_Ios_{}", index);
-    ReelcastAdsDatas.push_back({.AdLabel = label,
+  for (const auto& [label, iosID] : kAdUnits) {
+    const std::string id(kPlatform == "Android" ? label : iosID);
+    ReelcastAdsDatas.push_back({.AdLabel = std::string(label),
                                 .ReelcastAdsID = id,
-                                .LoadListener = std::make_shared<ReelcastAdsLoadListener>(label, id),
-                                .ShowListener = std::make_shared<ReelcastAdsShowListener>(label, id)});
+                                .LoadListener = std::make_shared<ReelcastAdsLoadListener>(std::string(label), id),
+                                .ShowListener = std::make_shared<ReelcastAdsShowListener>(std::string(label), id)});
   }
   for (const ReelcastAdsData& record : ReelcastAdsDatas) LoadAdID(record.ReelcastAdsID);
 }
@@ -112,7 +118,7 @@ void ReelcastAdsComponent::LoadAdID(const std::string& id) {
 
 // A show that fails keeps its callbacks and pays nothing; a completed one pays, closes and loads the next.
 void ReelcastAdsComponent::OnRequestUpdateReelcastAdStatusEvent(const RequestUpdateReelcastAdStatusEventArgs& e) {
-  Log::Info("更新Reelcast广告状态Id：{}:{}:{}", e.AdLabel, e.AdId, EnumName(e.Status));
+  Log::Info("更新Reelcast广告状态Id：{0}:{1}:{2}", e.AdLabel, e.AdId, EnumName(e.Status));
   ReelcastAdsData* record = (*this)[e.AdId];
   if (!record) return;
   record->Status = e.Status;

@@ -67,7 +67,7 @@ void TopOnComponent::OnInitiaTopOnSDKFaileEvent() {
   if (MaxReInitCount < 1) return;
   --MaxReInitCount;
   InitiaTopOnSDK();
-  Log::Error("初始化TopOnSDK失败事件重新初始化TopOnSDK，剩余次数：{}", MaxReInitCount);
+  Log::Error("初始化TopOnSDK失败事件重新初始化TopOnSDK，剩余次数：{0}", MaxReInitCount);
 }
 
 void TopOnComponent::LoadAllAd() {

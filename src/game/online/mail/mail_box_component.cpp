@@ -18,8 +18,8 @@
 namespace qv {
 namespace {
 
-constexpr online::DownloadTexts kMailFailure{"处理下载邮件错误：", "处理下载邮件异常："};
-constexpr online::DownloadTexts kGiftFailure{"处理下载礼包错误：", "处理下载礼包异常："};
+constexpr online::DownloadTexts kMailFailure{"处理下载邮件错误：{0}", "处理下载邮件异常："};
+constexpr online::DownloadTexts kGiftFailure{"处理下载礼包错误：{0}", "处理下载礼包异常："};
 
 std::string ImageFileName(int id, Language language) {
   return fmt::format("MailBox_{}_{}.png", id, EnumName(language));
@@ -211,7 +211,7 @@ Routine MailBoxComponent::ExcuteDownLoadWebTexture2D(int id, std::string url, st
                               [this, id, url, fileName](SpritePtr sprite) {
                                 if (MailBoxData* record = FindRecord(id)) record->ImageURL = url;
                                 CacheImage(fileName, std::move(sprite));
-                                Log::Info("缓存网络邮件图片:{}", fileName);
+                                Log::Info("缓存网络邮件图片:{0}", fileName);
                               });
 }
 
