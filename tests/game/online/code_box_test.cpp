@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/controls/input_field.h"
 #include "framework/base/base_component.h"
+#include "framework/debugger/debugger_component.h"
 #include "game/events/level_events.h"
 #include "game/events/online_events.h"
 #include "game/events/progress_events.h"
@@ -181,6 +182,9 @@ TEST_F(CodeBox, AdministratorCommandsRefuseWhatIsOutOfBounds) {
   BaseComponent& base = *MyGameEntry::Base;
   GameManagerComponent& manager = *MyGameEntry::MyGameManager;
 
+  EXPECT_EQ(Say("EnableDebug"), "启用日志窗口");
+  EXPECT_TRUE(MyGameEntry::Debugger->ActiveWindow());
+  EXPECT_EQ(Say("disabledebug"), "禁用日志窗口");
   EXPECT_EQ(Say("GameSpeed2"), "游戏速度：2");
   EXPECT_EQ(base.GameSpeed(), 2);
   EXPECT_EQ(Say("gamespeed-1"), "游戏速度：0");

@@ -82,6 +82,8 @@ TEST_F(Mailbox, ALetterWithAPictureIsReadAndPaysOnceAcrossRuns) {
   EXPECT_TRUE(Widget("Reward/Gold").IsActiveSelf());
   EXPECT_FALSE(Widget("Reward/Diamond").IsActiveSelf());
   EXPECT_TRUE(Unread()) << "letter 7 waits";
+  EXPECT_FALSE(Widget("Mail3/New").IsActiveSelf()) << "read as soon as it is shown";
+  EXPECT_TRUE(Widget("Mail7/New").IsActiveSelf());
 
   const int gold = Gold();
   Game().Tap("Confirm");
