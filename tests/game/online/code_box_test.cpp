@@ -6,6 +6,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "framework/base/base_component.h"
 #include "framework/debugger/debugger_component.h"
+#include "game/events/hero_events.h"
 #include "game/events/level_events.h"
 #include "game/events/online_events.h"
 #include "game/events/progress_events.h"
@@ -220,6 +221,12 @@ TEST_F(CodeBox, AdministratorCommandsRefuseWhatIsOutOfBounds) {
   const int gold = Saved().GoldValue();
   EXPECT_EQ(Say("addgold-100"), "添加金币：-100");
   EXPECT_EQ(Saved().GoldValue(), gold - 100);
+
+  Fire(RequestSetHeroHpEventArgs{.Value = 20});
+  EXPECT_EQ(Say("best"), "属性设置为最佳");
+  EXPECT_EQ(Saved().HP(), Saved().TotalHPValue());
+  EXPECT_EQ(Say("TestDebugError boom"), "测试调试错误日志： boom");
+  EXPECT_THAT(Game().TakeErrors(), testing::ElementsAre(" boom"));
 
   EventCounter<RequestSetTileMapSizeEventArgs> resized;
   EXPECT_EQ(Say("settilemapgridsize1_0.5"), "设置瓦片地图大小：1_0.5");
