@@ -83,6 +83,9 @@ TEST_F(SupportAds, AVideoOfTheMediationPaysTheBillboardOnceItRewards) {
   EXPECT_EQ(GoldDropped(), 100);
   Step();
   EXPECT_EQ(Saved().DailySupportAdCount(), watched + 1);
+  EXPECT_EQ(
+      FindNamed(World::Get().Root().FindAllInChildren<BillboardItem>().at(0)->Object(), "Count").Get<TextMesh>().Value,
+      fmt::format("{}/5", watched + 1));
   EXPECT_EQ(mediation.LoadsOf(placement), 2) << "loaded at the start and again after the close";
   EXPECT_EQ(m_tips->Take(), "");
 }

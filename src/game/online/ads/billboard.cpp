@@ -27,6 +27,16 @@ void BillboardItem::EnableInterActive(ObjectBaseEntity&) {
   UIExtension::OpenUIForm(UIFormId::BillboardUIForm, data);
 }
 
+void BillboardItem::OnSceneStart() {
+  m_subscriptions.Add<DailySupportAdCountChangedEventArgs>(this, &BillboardItem::RefreshCount);
+  RefreshCount();
+}
+
+void BillboardItem::RefreshCount() {
+  m_txtCount->Value = fmt::format("{}/{}", MyGameEntry::MyGameData->DailySupportAdCount(),
+                                  MyGameEntry::MyDataTable->GameConfig->MaxDailySupportADCount);
+}
+
 void BillboardUIForm::OnInit(const UserData& userData) {
   FramixForm::OnInit(userData);
   m_btnConfirm.OnClick(&BillboardUIForm::OnClickedConfirmButton);

@@ -7,6 +7,7 @@
 #include "game/ui/base/framix_form.h"
 #include "game/world/interaction/inter_active.h"
 #include "game/world/interaction/inter_active_tip.h"
+#include "game/world/scene_behaviour.h"
 
 namespace qv {
 
@@ -16,10 +17,20 @@ struct BillboardUIFormData {
   int DiamondCount = 0;
 };
 
-class BillboardItem : public Component, public IInterActive {
+// Its sign counts the support videos watched today.
+class BillboardItem : public SceneBehaviour, public IInterActive {
  public:
-  void Describe(Fields& fields) override { fields("TipTrigger", InterActiveTip); }
+  void Describe(Fields& fields) override {
+    fields("TipTrigger", InterActiveTip);
+    fields("Count", m_txtCount);
+  }
   void EnableInterActive(ObjectBaseEntity& user) override;
+
+ private:
+  void OnSceneStart() override;
+  void RefreshCount();
+
+  Ref<TextMesh> m_txtCount;
 };
 
 class BillboardUIForm : public FramixForm {
