@@ -30,6 +30,7 @@ void RegisterShellClasses() {
   ComponentTypes::Add<HotFixComponent>("HotFixComponent");
   ComponentTypes::Add<HotFixInstanceSets>("HotFixInstanceSets");
   ComponentTypes::Add<HotFixCommonButton>("HotFixCommonButton");
+  ComponentTypes::Add<HotFixEntityMouseEvent>("HotFixEntityMouseEvent");
   ComponentTypes::Add<HotFixUIPhysic>("HotFixUIPhysic");
   ComponentTypes::Add<HotFixUIEventTools>("HotFixUIEventTools");
   ComponentTypes::Add<HotFixUIEvent>("HotFixUIEvent");

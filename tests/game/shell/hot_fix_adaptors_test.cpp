@@ -1,3 +1,5 @@
+#include "game/shell/hot_fix/hot_fix_adaptors.h"
+#include "engine/physics/physics.h"
 #include "framework/ui/ui_component.h"
 #include "game/services/entities/entity_extension.h"
 #include "game/shell/hot_fix/hot_fix_component.h"
@@ -60,6 +62,39 @@ TEST_F(HotFixAdaptors, FormsShareOneObjectPerClassAndFindBoxesByExactName) {
   // Adopting only works for a form whose class was left empty.
   form.OnHotfixInit("SomethingElse", {});
   EXPECT_EQ(form.m_hotFixTypeName, "SampleUIForm");
+}
+
+TEST_F(HotFixAdaptors, SwitchesAndPoliciesDecideWhatReachesTheScript) {
+  ReachTitle();
+  Run(R"(HotFix_Project.Counter = {}
+         function HotFix_Project.Counter:OnTriggerEnter2D(object, other) self.triggers = (self.triggers or 0) + 1 end
+         function HotFix_Project.Counter:OnPointerClick(object, pointer) self.clicks = (self.clicks or 0) + 1 end)");
+  SceneObject& holder = SceneObject::Create("Holder");
+  holder.SetActive(false);
+  auto& physic = holder.Add<HotFixUIPhysic>();
+  auto& tools = holder.Add<HotFixUIEventTools>();
+  auto& mouse = SceneObject::Create("Mouse", &holder).Add<HotFixEntityMouseEvent>();
+  auto& otherMouse = SceneObject::Create("OtherMouse", &holder).Add<HotFixEntityMouseEvent>();
+  for (HotFixAdaptor* adaptor : std::initializer_list<HotFixAdaptor*>{&physic, &tools, &mouse, &otherMouse}) {
+    adaptor->m_hotFixTypeName = "Counter";
+  }
+  tools.m_enableHotFixOnClick = false;
+  int editorClicks = 0;
+  tools.m_OnClick.Add(&tools, [&editorClicks] { ++editorClicks; });
+  holder.SetActive(true);
+  Collider& other = SceneObject::Create("Other").Add<BoxCollider>();
+
+  EXPECT_FALSE(mouse.Binding().Instance() == otherMouse.Binding().Instance());
+  physic.OnTriggerEnter(other);
+  EXPECT_TRUE(physic.Binding().Instance().Get("triggers").IsNil());
+  physic.m_enableTriggerEnter2D = true;
+  physic.OnTriggerEnter(other);
+  EXPECT_EQ(physic.Binding().Instance().Get("triggers").AsInt(), 1);
+  tools.OnPointerClick({});
+  EXPECT_EQ(editorClicks, 1);
+  EXPECT_TRUE(tools.Binding().Instance().Get("clicks").IsNil());
+  holder.Destroy();
+  other.Object().Destroy();
 }
 
 TEST_F(HotFixAdaptors, AMissingMethodIsReportedOnceAndSkipped) {

@@ -78,7 +78,7 @@ void CameraCapture::AddCached() {
 void CameraCapture::Save() {
   for (const Bitmap& picture : m_cachedSet) saveTexture(NextPath(), picture);
   m_cachedSet.clear();
-  Log::Info("已保存截图共：{}", fileName - 1);
+  Log::Info("已保存截图共：{0}", fileName - 1);
 }
 
 Color ConvertPixel(Color pixel) {

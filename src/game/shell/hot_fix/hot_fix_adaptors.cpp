@@ -14,6 +14,19 @@ using Policy = HotFixBinding::Policy;
 enum ButtonMethod : std::size_t { kEnterButton, kExitButton, kClickedButton };
 constexpr HotFixMethod kButtonMethods[] = {{"OnEnterButton", 1}, {"OnExitButton", 1}, {"OnClickedButton", 1}};
 
+enum MouseMethod : std::size_t {
+  kMouseEnter,
+  kMouseExit,
+  kMouseDown,
+  kMouseUp,
+  kMouseDrag,
+  kMouseOver,
+  kMouseUpAsButton
+};
+constexpr HotFixMethod kMouseMethods[] = {{"OnMouseEnter", 1},     {"OnMouseExit", 1}, {"OnMouseDown", 1},
+                                          {"OnMouseUp", 1},        {"OnMouseDrag", 1}, {"OnMouseOver", 1},
+                                          {"OnMouseUpAsButton", 1}};
+
 enum PhysicMethod : std::size_t {
   kCollisionEnter,
   kCollisionStay,
@@ -93,6 +106,43 @@ void HotFixCommonButton::OnPointerClick(const PointerEvent&) { m_binding.Forward
 
 void HotFixCommonButton::OnDisabled() {
   if (m_CanvasGroup) m_CanvasGroup->Alpha = 1;
+}
+
+HotFixEntityMouseEvent::HotFixEntityMouseEvent() : HotFixAdaptor(Policy::Own, kMouseMethods) {}
+
+void HotFixEntityMouseEvent::Describe(Fields& fields) {
+  HotFixAdaptor::Describe(fields);
+  fields("m_enableMouseEnter", m_enableMouseEnter);
+  fields("m_enableMouseExit", m_enableMouseExit);
+  fields("m_enableMouseDown", m_enableMouseDown);
+  fields("m_enableMouseUp", m_enableMouseUp);
+  fields("m_enableMouseDrag", m_enableMouseDrag);
+  fields("m_enableMouseOver", m_enableMouseOver);
+  fields("m_enableMouseUpAsButton", m_enableMouseUpAsButton);
+}
+
+void HotFixEntityMouseEvent::OnPointerEnter(const PointerEvent&) {
+  m_isOver = true;
+  if (m_enableMouseEnter) m_binding.Forward(kMouseEnter, &Object());
+}
+void HotFixEntityMouseEvent::OnPointerExit(const PointerEvent&) {
+  m_isOver = false;
+  if (m_enableMouseExit) m_binding.Forward(kMouseExit, &Object());
+}
+void HotFixEntityMouseEvent::OnPointerDown(const PointerEvent&) {
+  if (m_enableMouseDown) m_binding.Forward(kMouseDown, &Object());
+}
+void HotFixEntityMouseEvent::OnPointerUp(const PointerEvent&) {
+  if (m_enableMouseUp) m_binding.Forward(kMouseUp, &Object());
+}
+void HotFixEntityMouseEvent::OnPointerClick(const PointerEvent&) {
+  if (m_enableMouseUpAsButton) m_binding.Forward(kMouseUpAsButton, &Object());
+}
+void HotFixEntityMouseEvent::OnDrag(const PointerEvent&) {
+  if (m_enableMouseDrag) m_binding.Forward(kMouseDrag, &Object());
+}
+void HotFixEntityMouseEvent::OnUpdate() {
+  if (m_isOver && m_enableMouseOver) m_binding.Forward(kMouseOver, &Object());
 }
 
 HotFixUIPhysic::HotFixUIPhysic() : HotFixAdaptor(Policy::Own, kPhysicMethods) {}

@@ -58,6 +58,33 @@ class HotFixCommonButton : public HotFixAdaptor, public PressHandler {
   Ref<CanvasGroup> m_CanvasGroup;
 };
 
+// Forwards the pointer's coming, going, pressing and dragging over its object, each behind its switch. "Over" comes
+// on every frame between coming and going.
+class HotFixEntityMouseEvent : public HotFixAdaptor, public PressHandler, public DragHandler {
+ public:
+  bool m_enableMouseEnter = false;
+  bool m_enableMouseExit = false;
+  bool m_enableMouseDown = false;
+  bool m_enableMouseUp = false;
+  bool m_enableMouseDrag = false;
+  bool m_enableMouseOver = false;
+  bool m_enableMouseUpAsButton = false;
+
+  HotFixEntityMouseEvent();
+  void Describe(Fields& fields) override;
+  void OnPointerEnter(const PointerEvent& pointer) override;
+  void OnPointerExit(const PointerEvent& pointer) override;
+  void OnPointerDown(const PointerEvent& pointer) override;
+  void OnPointerUp(const PointerEvent& pointer) override;
+  void OnPointerClick(const PointerEvent& pointer) override;
+  void OnDrag(const PointerEvent& pointer) override;
+
+ private:
+  void OnUpdate() override;
+
+  bool m_isOver = false;
+};
+
 // Forwards the 2D contact and trigger notices of its object, each behind its switch.
 class HotFixUIPhysic : public HotFixAdaptor, public ContactListener {
  public:
