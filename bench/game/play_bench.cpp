@@ -112,15 +112,16 @@ void FightFrame(benchmark::State& state) {
 }
 BENCHMARK(FightFrame)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// With no enemy, it shows what the forest and the HUD cost alone.
 void FightDrawn(benchmark::State& state) {
-  Brawl brawl(50, kForest, Drawn());
+  Brawl brawl(static_cast<int>(state.range(0)), kForest, Drawn());
   for (auto _ : state) brawl.Step();
   brawl.Count(state);
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draw calls"] = Renderer::Get().LastFrame().DrawCalls;
   state.counters["quads"] = Renderer::Get().LastFrame().Quads;
 }
-BENCHMARK(FightDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(FightDrawn)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // From the program's start until the login form takes taps. The real game shows at most one frame each 1/60 s, so
 // "at 60 Hz" is what a player waits.
@@ -157,16 +158,18 @@ void LongestFrameOfPlay(benchmark::State& state) {
     const std::vector<int> kinds = EnemyKindIds();
     double longest = 0;
     int overBudget = 0;
-    std::string longestWhile = "mashing";
+    std::string longestWhile;
+    std::string lastShown = "nothing";
+    int lastShownAt = 0;
     const int frames = std::max(1500, static_cast<int>(kinds.size()) * 50 + 100);
     for (int frame = 0; frame < frames; ++frame) {
-      std::string doing = "mashing";
       if (frame % 50 == 0 && frame / 50 < static_cast<int>(kinds.size())) {
         const int kind = kinds[frame / 50];
         const ArdunEntity& hero = ShownHero();
         MyGameEntry::MyGameSceneSetting->SpawnObjectEntity(kind, EntityExtension::GenerateSerialId(),
                                                            hero.FootPoint() + hero.Up() * 2.f + hero.Forward() * 4.f);
-        doing = fmt::format("showing {}", MyGameEntry::MyDataTable->GetEntity(kind)->AssetName);
+        lastShown = MyGameEntry::MyDataTable->GetEntity(kind)->AssetName;
+        lastShownAt = frame;
       }
       if (random.Range(0, 3) == 0) game.SetKey(kKeys[random.Range(0, int{std::size(kKeys)})], random.Range(0, 5) < 2);
       ShownHero().SetCurrentHp(ShownHero().HpValue());
@@ -174,11 +177,11 @@ void LongestFrameOfPlay(benchmark::State& state) {
       overBudget += seconds > 0.033;
       if (seconds > longest) {
         longest = seconds;
-        longestWhile = doing;
+        longestWhile = fmt::format("frame {}, {} after showing {}", frame, frame - lastShownAt, lastShown);
       }
     }
     state.SetIterationTime(longest);
-    state.SetLabel("longest while " + longestWhile);
+    state.SetLabel("longest at " + longestWhile);
     state.counters["frames over 33 ms"] = overBudget;
     state.counters["kinds"] = static_cast<double>(kinds.size());
     state.counters["errors"] = game.ErrorCount();
