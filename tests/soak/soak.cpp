@@ -62,8 +62,9 @@ std::vector<Vec2> TappablePoints() {
 }
 
 bool HeroUnderControl(const Harness& game) {
-  return game.ProcedureName() == kMainProcedure && MyGameEntry::MyHero && MyGameEntry::MyHero->Hero &&
-         MyGameEntry::MyInput->EnableOutput && !MyGameEntry::MyGameManager->IsShowLoadSceneUIForm();
+  const ArdunEntity* hero = MyGameEntry::MyHero ? MyGameEntry::MyHero->Hero.Get() : nullptr;
+  return game.ProcedureName() == kMainProcedure && hero && !hero->IsDeath() && MyGameEntry::MyInput->EnableOutput &&
+         !MyGameEntry::MyGameManager->IsShowLoadSceneUIForm();
 }
 
 class Player {
@@ -92,6 +93,7 @@ class Player {
     for (std::string& error : m_game.TakeErrors()) Note(std::move(error));
     fmt::print("seed {}: {} frames ({} % in free play), {} scene changes, {} taps; forms seen: {}\n", m_seed, m_frame,
                100 * m_freeFrames / std::max(m_frame, 1), m_sceneChanges, m_taps, fmt::join(m_formsSeen, " "));
+    std::fflush(stdout);
     return std::move(m_findings);
   }
 
@@ -160,6 +162,7 @@ class Player {
 
   void Note(std::string what) {
     fmt::print("seed {}, frame {}: {}\n  {}\n", m_seed, m_frame, what, DescribeGame(m_game).Dump());
+    std::fflush(stdout);
     m_findings.push_back({m_seed, m_frame, std::move(what)});
   }
 
