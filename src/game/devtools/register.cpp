@@ -7,6 +7,7 @@
 #include "game/devtools/editors/hero_weapon_attack_config_ui_form.h"
 #include "game/devtools/editors/sprite_animation_config_ui_form.h"
 #include "game/devtools/panel/debug_ui_form.h"
+#include "game/devtools/pictures/picture_tools.h"
 
 namespace qv {
 
@@ -22,6 +23,9 @@ void RegisterDevtoolsClasses() {
   ComponentTypes::Add<SpriteAnimationConfigUIForm>("SpriteAnimationConfigUIForm");
   ComponentTypes::Add<EditorSpriteAnimationItem>("EditorSpriteAnimationItem");
   ComponentTypes::Add<EditorSpriteAnimationEventItem>("EditorSpriteAnimationEventItem");
+  ComponentTypes::Add<CameraCapture>("CameraCapture");
+  ComponentTypes::Add<ConvertColor>("ConvertColor");
+  ComponentTypes::Add<SaveTexture2D>("SaveTexture2D");
 }
 
 }  // namespace qv

@@ -1,7 +1,9 @@
 #include "drive/hero_control.h"
+#include "engine/render/tile_map.h"
 #include "engine/scene/world.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/events/camera_events.h"
+#include "game/events/level_events.h"
 #include "game/game_fixture.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/puppet.h"
@@ -162,6 +164,19 @@ TEST_F(ForestLevel, TheMapViewStaysWithinTheLimitsItWasSent) {
   EXPECT_EQ(MyGameEntry::MyMap->MapMiniObjectSize(), 30);
   Fire(RequestMoveMapCameraEventArgs{.MoveOffset = {1000, -1000}});
   EXPECT_EQ(MyGameEntry::MyMap->MapCameraParent->Position(), Vec2(110, -10));
+}
+
+TEST_F(ForestLevel, TheTilesOfEveryRoomTakeTheScaleAskedFor) {
+  Game().ChangeScene(kForest);
+  Fire(RequestSetTileMapSizeEventArgs{.TransformSize = 1.5f, .GridCellGapSize = 0.1f});
+  int tiled = 0;
+  for (const auto& piece : Level().AllSpawnedMaps) {
+    for (const TileMap* tiles : piece->Object().FindAllInChildren<TileMap>()) {
+      EXPECT_EQ(tiles->Object().LocalScale(), Vec2(1.5f)) << piece->Object().Name;
+      ++tiled;
+    }
+  }
+  EXPECT_GT(tiled, 0);
 }
 
 TEST_F(ForestLevel, ARollBackThatReachesTheStartGivesUpTheMap) {

@@ -73,15 +73,15 @@ void EnemyBattleConfigUIForm::OnAnnounced(const RequestSetEnemyAttackDataConfigE
   Tuned tuned;
   if (const DREnemyAttack* row = tables.GetEnemyAttack(kind)) {
     const auto hits = std::ranges::find(row->BattleAttackData, state->RegisteredName, &BattleFsmAttackData::FsmType);
-    if (hits != row->BattleAttackData.end()) tuned.Attack = Editable(&*hits);
+    if (hits != row->BattleAttackData.end()) tuned.BattleAttackData = Editable(&*hits);
     tuned.AttackRow = row->Id();
   }
   if (const DREnemyPropProperty* row = tables.GetEnemyPropProperty(kind)) {
-    tuned.Prop = Editable(tables.GetEnemyPropAttackProperty(kind, state->RegisteredName));
+    tuned.BattlePropData = Editable(tables.GetEnemyPropAttackProperty(kind, state->RegisteredName));
     tuned.PropRow = row->Id();
   }
-  if (tuned.Attack) tuned.CachedAttack = tuned.Attack->AttackValueSet;
-  if (tuned.Prop) tuned.CachedProp = tuned.Prop->AttackValueSet;
+  if (tuned.BattleAttackData) tuned.CachedBattleAttackData = tuned.BattleAttackData->AttackValueSet;
+  if (tuned.BattlePropData) tuned.CachedBattlePropData = tuned.BattlePropData->AttackValueSet;
   FsmSet.emplace_back(state);
   m_tuned.push_back(std::move(tuned));
   RebuildRows();
@@ -102,8 +102,8 @@ void EnemyBattleConfigUIForm::RebuildRows() {
   };
   for (std::size_t i = 0; i < FsmSet.size(); ++i) {
     if (!FsmSet[i]) continue;
-    show(*FsmSet[i], m_tuned[i].Attack, m_tuned[i].CachedAttack, true);
-    show(*FsmSet[i], m_tuned[i].Prop, m_tuned[i].CachedProp, false);
+    show(*FsmSet[i], m_tuned[i].BattleAttackData, m_tuned[i].CachedBattleAttackData, true);
+    show(*FsmSet[i], m_tuned[i].BattlePropData, m_tuned[i].CachedBattlePropData, false);
   }
 }
 
@@ -131,11 +131,11 @@ void EnemyBattleConfigUIForm::OnSave() {
 }
 
 void EnemyBattleConfigUIForm::SaveAttackData() {
-  Save("EnemyAttack", &Tuned::Attack, &Tuned::AttackRow, &Tuned::CachedAttack);
+  Save("EnemyAttack", &Tuned::BattleAttackData, &Tuned::AttackRow, &Tuned::CachedBattleAttackData);
 }
 
 void EnemyBattleConfigUIForm::SavePropData() {
-  Save("EnemyPropProperty", &Tuned::Prop, &Tuned::PropRow, &Tuned::CachedProp);
+  Save("EnemyPropProperty", &Tuned::BattlePropData, &Tuned::PropRow, &Tuned::CachedBattlePropData);
 }
 
 void EnemyBattleConfigUIForm::Save(std::string_view table, BattleFsmAttackData* Tuned::*hits, int Tuned::*row,
@@ -149,7 +149,7 @@ void EnemyBattleConfigUIForm::Save(std::string_view table, BattleFsmAttackData* 
     takingPart.push_back(&tuned);
   }
   // The attack table is read and written back even with nothing to change; the projectile table only with something.
-  if (states.empty() && hits == &Tuned::Prop) return;
+  if (states.empty() && hits == &Tuned::BattlePropData) return;
   const std::vector<bool> written = WriteStateHits(table, kHitsColumn, states);
   for (std::size_t i = 0; i < written.size(); ++i) {
     if (written[i]) takingPart[i]->*cached = (takingPart[i]->*hits)->AttackValueSet;

@@ -40,12 +40,12 @@ class EnemyBattleConfigUIForm : public FramixForm {
  private:
   // A state's hits as the table cache holds them, and as the file held them.
   struct Tuned {
-    BattleFsmAttackData* Attack = nullptr;
-    BattleFsmAttackData* Prop = nullptr;
+    BattleFsmAttackData* BattleAttackData = nullptr;
+    BattleFsmAttackData* BattlePropData = nullptr;
     int AttackRow = 0;
     int PropRow = 0;
-    std::vector<BattleAttackValueData> CachedAttack;
-    std::vector<BattleAttackValueData> CachedProp;
+    std::vector<BattleAttackValueData> CachedBattleAttackData;
+    std::vector<BattleAttackValueData> CachedBattlePropData;
   };
 
   void OnInit(const UserData& userData) override;

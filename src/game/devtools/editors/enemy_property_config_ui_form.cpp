@@ -8,6 +8,7 @@
 #include "game/events/combat_events.h"
 #include "game/services/screen_effect_component.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/tables/rows/asset_rows.h"
 #include "game/tables/rows/enemy_rows.h"
 
 namespace qv {
@@ -134,8 +135,9 @@ std::array<InputField*, 10> EnemyPropertyConfigUIForm::DecimalFields() const {
 
 void EnemyPropertyConfigUIForm::ShowTarget() {
   EnemyBaseEntity* target = m_data.Target.Get();
-  m_txtTarget->Value = target ? target->Object().Name : Localize("EditorNoEnemy");
-  if (!target) return;
+  if (!target) return void(m_txtTarget->Value = Localize("EditorNoEnemy"));
+  const DREntity* kind = MyGameEntry::MyDataTable->GetEntity(target->Data().TypeId);
+  m_txtTarget->Value = fmt::format("{} · {}", target->Data().TypeId, kind ? Localize(kind->AssetName) : "");
   dr_ebp = &target->BaseProperty();
   m_inputfHp->SetValue(std::to_string(target->OriginHpValue));
   const std::array<InputField*, 10> fields = DecimalFields();

@@ -211,6 +211,7 @@ void SpriteAnimationConfigUIForm::UpdateButton() {
     }
     if (!button) {
       button = &m_goButtonTemplate->Clone(m_goButtonTemplate->Parent());
+      button->Name = fmt::format("Animation{}", m_allButton.size());
       m_allButton.emplace_back(button);
     }
     button->SetActive(true);
@@ -231,7 +232,9 @@ void SpriteAnimationConfigUIForm::UpdateData(SpriteAnimationDataSet& datas) {
   for (SpriteAnimationData& frame : datas.SADatas) {
     EditorSpriteAnimationItem* item = FirstHidden(AllItems);
     if (!item) {
-      item = &m_goItemTemplate->Clone(m_goItemTemplate->Parent()).Get<EditorSpriteAnimationItem>();
+      SceneObject& row = m_goItemTemplate->Clone(m_goItemTemplate->Parent());
+      row.Name = fmt::format("Frame{}", AllItems.size());
+      item = &row.Get<EditorSpriteAnimationItem>();
       AllItems.emplace_back(item);
     }
     item->Object().SetActive(true);

@@ -68,9 +68,11 @@ class BigData {
   friend bool operator>=(const BigData& a, const BigData& b) { return a == b || a > b; }
   friend bool operator<=(const BigData& a, const BigData& b) { return a == b || a < b; }
   friend bool operator==(const BigData& a, const BigData& b) { return a.m_numberValue == b.m_numberValue; }
+  bool Equals(const BigData& other) const { return *this == other; }
   // Equal values hash alike.
   std::size_t GetHashCode() const;
 
+  static bool IsValid(const BigData& value) { return value.Valid(); }
   static BigData Lerp(const BigData& start, const BigData& end, float percent);
   static std::optional<float> InverseLerp(const BigData& a, const BigData& b, const BigData& value);
   static BigData Clamp(const BigData& value, const BigData& min, const BigData& max);
