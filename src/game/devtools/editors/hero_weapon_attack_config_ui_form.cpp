@@ -2,6 +2,7 @@
 
 #include "framework/base/base_component.h"
 #include "game/devtools/editor_fields.h"
+#include "game/devtools/tables/state_hits_source.h"
 #include "game/devtools/tables/table_source.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/hero_component.h"
@@ -22,14 +23,7 @@ std::string ComboCell(const AttackSeries& series) {
   std::string cell;
   for (const auto& step : series) {
     if (!cell.empty()) cell += '/';
-    for (std::size_t i = 0; i < step.size(); ++i) {
-      const BattleAttackPropertyData& hit = step[i];
-      cell += fmt::format("{}{}_{}_{}_{}_{}_{},{}_{}_{}", i ? "|" : "", GeneralDecimal(hit.DamageValue),
-                          GeneralDecimal(hit.SpasticityValue), GeneralDecimal(hit.BreakValue),
-                          GeneralDecimal(hit.VertigoValue), GeneralDecimal(hit.RepelValue),
-                          GeneralDecimal(hit.RepelDirection.x), GeneralDecimal(hit.RepelDirection.y),
-                          GeneralDecimal(hit.CriticalProbability), hit.BattleAttackLevel);
-    }
+    for (std::size_t i = 0; i < step.size(); ++i) cell += (i ? "|" : "") + AttackTuple(step[i], ',');
   }
   return cell;
 }

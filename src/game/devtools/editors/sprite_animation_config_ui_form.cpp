@@ -5,6 +5,7 @@
 #include "framework/entity/entity_component.h"
 #include "game/characters/animation/sprite_animation_controller.h"
 #include "game/devtools/editor_fields.h"
+#include "game/savedata/game_data_component.h"
 #include "game/services/screen_effect_component.h"
 #include "game/shell/assets_conponent.h"
 
@@ -132,8 +133,6 @@ void EditorSpriteAnimationItem::Apply() {
 void SpriteAnimationConfigUIForm::Describe(Fields& fields) {
   FramixForm::Describe(fields);
   fields("AllAC", m_allAC);
-  fields("HeightOffsetRatio", m_heightOffsetRatio);
-  fields("LrScaleValue", m_lrScaleValue);
 }
 
 void SpriteAnimationConfigUIForm::OnInit(const UserData& userData) {
@@ -245,7 +244,8 @@ void SpriteAnimationConfigUIForm::UpdateData(SpriteAnimationDataSet& datas) {
 std::vector<Vec2> SpriteAnimationConfigUIForm::GetBattleColliderPoints(std::string_view animationName,
                                                                        std::string_view animationIndex) const {
   if (!m_animationController || !m_datas || m_datas->AnimationName != animationName) return {};
-  const std::string_view weapon = m_animationController->ObjectName == kHero ? "Sword" : "";
+  const std::string weapon =
+      m_animationController->ObjectName == kHero ? std::string(EnumName(MyGameEntry::MyGameData->CurrentWeapon())) : "";
   const BattleAttackColliderData* box = m_animationController->FindHitBox(animationName, animationIndex, weapon);
   if (!box) return {};
   const Vec2 half = box->Size * 0.5f;

@@ -70,12 +70,9 @@ class SpriteAnimationConfigUIForm : public FramixForm {
  public:
   // The characters listed, by object name; set on the template.
   std::vector<std::string> m_allAC;
-  // Multiplies the body's height above its origin into the rows' offset.
-  float m_heightOffsetRatio = -460;
-  float m_lrScaleValue = 1;
 
   void Describe(Fields& fields) override;
-  // The corners of the hit box of that frame of the clip shown; empty without one.
+  // The corners of the hit box of that frame of the clip shown, for the hero's current weapon; empty without one.
   std::vector<Vec2> GetBattleColliderPoints(std::string_view animationName, std::string_view animationIndex) const;
 
  private:

@@ -35,10 +35,11 @@ bool ReplaceEntry(std::string& cell, std::string_view state, std::string_view hi
 
 }  // namespace
 
-std::string AttackTuple(const BattleAttackValueData& hit) {
-  return fmt::format("{}_{}_{}_{}_{}_{}*{}_{}_{}", GeneralDecimal(hit.DamageValue), GeneralDecimal(hit.SpasticityValue),
-                     GeneralDecimal(hit.BreakValue), GeneralDecimal(hit.VertigoValue), GeneralDecimal(hit.RepelValue),
-                     GeneralDecimal(hit.RepelDirection.x), GeneralDecimal(hit.RepelDirection.y),
+std::string AttackTuple(const BattleAttackValueData& hit, char pushSeparator) {
+  return fmt::format("{}_{}_{}_{}_{}_{}{}{}_{}_{}", GeneralDecimal(hit.DamageValue),
+                     GeneralDecimal(hit.SpasticityValue), GeneralDecimal(hit.BreakValue),
+                     GeneralDecimal(hit.VertigoValue), GeneralDecimal(hit.RepelValue),
+                     GeneralDecimal(hit.RepelDirection.x), pushSeparator, GeneralDecimal(hit.RepelDirection.y),
                      GeneralDecimal(hit.CriticalProbability), hit.BattleAttackLevel);
 }
 

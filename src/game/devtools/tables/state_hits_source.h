@@ -11,8 +11,8 @@
 
 namespace qv {
 
-// damage_spasticity_break_vertigo_repel_x*y_critical_level
-std::string AttackTuple(const BattleAttackValueData& hit);
+// damage_spasticity_break_vertigo_repel_x*y_critical_level. The hero's tables write the push as x,y.
+std::string AttackTuple(const BattleAttackValueData& hit, char pushSeparator = '*');
 
 struct StateHits {
   int RowId = 0;
