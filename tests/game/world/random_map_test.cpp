@@ -6,7 +6,9 @@
 #include "game/hero/entity/ardun_entity.h"
 #include "game/puppet.h"
 #include "game/savedata/game_data_component.h"
+#include "game/world/boss_maps/boss_battle_map_manager.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/interaction/trigger_areas.h"
 #include "game/world/map/map_component.h"
 #include "game/world/map/random_map_mask.h"
 #include "game/world/portals/portal_controller.h"
@@ -27,6 +29,16 @@ std::vector<EnemyBaseEntity*> Enemies() { return World::Get().Root().FindAllInCh
 
 void RemoveEnemies() {
   for (EnemyBaseEntity* enemy : Enemies()) enemy->Object().SetActive(false);
+}
+
+// A boss arena holds its portal back until the boss has fallen.
+bool HasBoss() { return World::Get().Root().FindInChildren<BossBattleMapManager>() != nullptr; }
+
+const SceneObject& EndPortal(const RandomMapPieceController& level) {
+  for (const auto& piece : level.AllSpawnedMaps) {
+    if (piece->Piece == RandomMapPieceType::End) return piece->Portal->Object();
+  }
+  throw std::logic_error("the map has no end");
 }
 
 void ExpectSoundMap(const RandomMapPieceController& level) {
@@ -54,7 +66,11 @@ TEST_P(RandomLevel, TheHeroArrivesAmongEnemiesThatChargeThePortal) {
   EXPECT_TRUE(Level().AllSpawnedMaps.front()->Bounds().Contains(ShownHero().Position()));
   EXPECT_GE(scene.TotalRedSoulCount, 10);
   EXPECT_EQ(scene.TotalRedSoulCount, Level().EnemyCount);
-  EXPECT_FALSE(scene.EnabledPortal());
+  EXPECT_EQ(scene.EnabledPortal(), HasBoss()) << "Where a boss guards the portal, no kills are needed.";
+  if (HasBoss()) {
+    EXPECT_FALSE(EndPortal(Level()).IsActiveSelf());
+    return;
+  }
   ASSERT_TRUE(scene.HasPortal());
   EXPECT_EQ(scene.Portal->FindInParents<RandomMapPieceFsmBase>()->Piece, RandomMapPieceType::End);
 }
@@ -74,17 +90,19 @@ TEST_P(RandomLevel, EverySeedGivesAClosedMapWithoutOverlaps) {
   }
 }
 
-// Runs to the right and jumps, twice, at walls, at gaps and out of water.
+// Runs to the right and jumps, twice, at walls, at gaps and out of water. A boss is not called.
 TEST_P(RandomLevel, RunningAndJumpingLeadsToThePortal) {
   Game().ChangeScene(GetParam());
   RemoveEnemies();
+  for (auto* call : World::Get().Root().FindAllInChildren<TriggerPlayerListener>()) call->Object().SetActive(false);
+  const float portalX = EndPortal(Level()).Position().x;
   const auto isBlocked = [] {
     const Vec2 body = ShownHero().Position();
     const LayerMask ground = Scene().AllGroundLayerMask;
     return Physics::Get().Raycast(body + kDown * 0.5f, kRight, 1.5f, LayerMask{"Ground"}) ||
            !Physics::Get().Raycast(body + kRight, kDown, 3, ground);
   };
-  const auto hasArrived = [] { return ShownHero().Position().x > Scene().Portal->Position().x; };
+  const auto hasArrived = [portalX] { return ShownHero().Position().x > portalX; };
   Game().SetKey(Key::D, true);
   for (int tries = 0; tries < 6000 && !hasArrived(); ++tries) {
     const int jumps = isBlocked() ? 2 : 0;

@@ -55,8 +55,23 @@ TEST_F(Village, PortalsLeadToTheTrainingRoomBackAndIntoTheForest) {
   }
   UseAt(-15.5f);
   ASSERT_TRUE(ArrivesIn(2));
+  // The priest and the tinker stroll across the portal, and whoever stands beside one of them talks to him.
+  for (FormKeeperEntity* keeper : World::Get().Root().FindAllInChildren<FormKeeperEntity>()) {
+    keeper->Object().SetPosition({-25, 1.01f});
+  }
   UseAt(21);
   EXPECT_TRUE(ArrivesIn(3));
+}
+
+// The mine is a side trip: it must not touch the portal that leads on to the next battle.
+TEST_F(Village, TheMinePortalLeadsThereAndBackWithoutResettingTheCampaign) {
+  MyGameEntry::MyGameData->MyData.MainPortalTargetSceneID = 5;
+  UseAt(40.5f);
+  ASSERT_TRUE(ArrivesIn(12));
+  UseAt(-39.5f);
+  ASSERT_TRUE(ArrivesIn(2));
+  EXPECT_EQ(MyGameEntry::MyGameData->MainPortalTargetSceneID(), 5);
+  EXPECT_NEAR(ShownHero().Position().x, 40.5f, 3) << "the hero comes out of the portal that he took";
 }
 
 }  // namespace
