@@ -86,8 +86,9 @@ class Player {
     }
     m_game.Quit();
     for (const std::string& error : m_game.TakeErrors()) Note(error);
-    fmt::print("seed {}: {} frames ({} % in free play), {} scene changes, {} taps; forms seen: {}\n", m_seed, m_frame,
-               100 * m_freeFrames / std::max(m_frame, 1), m_sceneChanges, m_taps, fmt::join(m_formsSeen, " "));
+    fmt::print("seed {}: {} frames ({} % in free play), {} taps, {} scene changes to [{}]; forms seen: {}\n", m_seed,
+               m_frame, 100 * m_freeFrames / std::max(m_frame, 1), m_taps, m_sceneChanges, fmt::join(m_scenesSeen, " "),
+               fmt::join(m_formsSeen, " "));
     std::fflush(stdout);
     return m_findings;
   }
@@ -119,6 +120,7 @@ class Player {
     for (const Key key : kKeys) m_game.SetKey(key, false);
     for (int finger = 0; finger < 2; ++finger) m_game.Touch(finger, PointerPhase::Up, {0, 0});
     ++m_sceneChanges;
+    m_scenesSeen.insert(scene);
     try {
       m_game.ChangeScene(scene);
     } catch (const std::exception& error) {
@@ -171,6 +173,7 @@ class Player {
   int m_sceneChanges = 0;
   int m_taps = 0;
   int m_freeFrames = 0;
+  std::set<int> m_scenesSeen;
   std::set<std::string> m_formsSeen;
   int m_findings = 0;
 };
