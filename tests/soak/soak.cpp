@@ -40,12 +40,6 @@ constexpr Key kKeys[] = {Key::A,    Key::D,      Key::W,      Key::S,     Key::S
 constexpr int kWeaponCount = static_cast<int>(HeroWeaponsType::Bow) + 1;
 constexpr int kSkillCount = static_cast<int>(HeroSkillType::HitGround) + 1;
 
-struct Finding {
-  std::uint64_t Seed;
-  int Frame;
-  std::string What;
-};
-
 // Window points of the controls that a tap would reach now.
 std::vector<Vec2> TappablePoints() {
   std::vector<Vec2> points;
@@ -71,15 +65,16 @@ class Player {
  public:
   Player(std::uint64_t seed, int frames) : m_seed(seed), m_frames(frames), m_random(seed), m_game(Options(seed)) {}
 
-  std::vector<Finding> Play() {
+  // Answers how many faults it found.
+  int Play() {
     // The scenes are known once the tables are in.
     m_game.ReachMenu();
     const std::vector<int> scenes = PlayableSceneIds();
     int waiting = 0;
-    for (m_frame = 0; m_frame < m_frames && m_findings.size() < 10; ++m_frame) {
+    for (m_frame = 0; m_frame < m_frames && m_findings < 10; ++m_frame) {
       Act(scenes);
       m_game.Step();
-      for (std::string& error : m_game.TakeErrors()) Note(std::move(error));
+      for (const std::string& error : m_game.TakeErrors()) Note(error);
       if (m_frame % 25 != 0) continue;
       for (const std::string& form : m_game.FormNames()) m_formsSeen.insert(form);
       waiting = HeroUnderControl(m_game) || !TappablePoints().empty() ? 0 : waiting + 25;
@@ -90,11 +85,12 @@ class Player {
       }
     }
     m_game.Quit();
-    for (std::string& error : m_game.TakeErrors()) Note(std::move(error));
-    fmt::print("seed {}: {} frames ({} % in free play), {} scene changes, {} taps; forms seen: {}\n", m_seed, m_frame,
-               100 * m_freeFrames / std::max(m_frame, 1), m_sceneChanges, m_taps, fmt::join(m_formsSeen, " "));
+    for (const std::string& error : m_game.TakeErrors()) Note(error);
+    fmt::print("seed {}: {} frames ({} % in free play), {} taps, {} scene changes to [{}]; forms seen: {}\n", m_seed,
+               m_frame, 100 * m_freeFrames / std::max(m_frame, 1), m_taps, m_sceneChanges, fmt::join(m_scenesSeen, " "),
+               fmt::join(m_formsSeen, " "));
     std::fflush(stdout);
-    return std::move(m_findings);
+    return m_findings;
   }
 
  private:
@@ -124,6 +120,7 @@ class Player {
     for (const Key key : kKeys) m_game.SetKey(key, false);
     for (int finger = 0; finger < 2; ++finger) m_game.Touch(finger, PointerPhase::Up, {0, 0});
     ++m_sceneChanges;
+    m_scenesSeen.insert(scene);
     try {
       m_game.ChangeScene(scene);
     } catch (const std::exception& error) {
@@ -160,10 +157,10 @@ class Player {
     m_game.Touch(kTapFinger, PointerPhase::Up, point);
   }
 
-  void Note(std::string what) {
+  void Note(std::string_view what) {
     fmt::print("seed {}, frame {}: {}\n  {}\n", m_seed, m_frame, what, DescribeGame(m_game).Dump());
     std::fflush(stdout);
-    m_findings.push_back({m_seed, m_frame, std::move(what)});
+    ++m_findings;
   }
 
   static constexpr int kTapFinger = 5;
@@ -176,8 +173,9 @@ class Player {
   int m_sceneChanges = 0;
   int m_taps = 0;
   int m_freeFrames = 0;
+  std::set<int> m_scenesSeen;
   std::set<std::string> m_formsSeen;
-  std::vector<Finding> m_findings;
+  int m_findings = 0;
 };
 
 }  // namespace
@@ -195,7 +193,12 @@ int main(int argc, char** argv) {
   int findings = 0;
   for (const std::uint64_t seed : seeds) {
     const int frames = qv::RoundToInt(minutes * 60 / qv::kFrameSeconds);
-    findings += static_cast<int>(qv::Player(seed, frames).Play().size());
+    try {
+      findings += qv::Player(seed, frames).Play();
+    } catch (const std::exception& error) {
+      fmt::print("seed {}: {}\n", seed, error.what());
+      ++findings;
+    }
   }
   if (findings > 0) fmt::print("{} findings\n", findings);
   return findings > 0 ? 1 : 0;
