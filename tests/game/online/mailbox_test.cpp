@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/files.h"
 #include "engine/ui/image.h"
 #include "game/events/progress_events.h"
@@ -228,7 +230,11 @@ TEST_F(Mailbox, WithoutAServiceEachListIsTriedFourTimes) {
   Server.Serve(kGiftPath, {.Status = 500});
   Game().ReachMenu();
   ASSERT_TRUE(StepUntil([this] { return RequestsFor(kMailBoxPath) == 4 && RequestsFor(kGiftPath) >= 4; }));
-  Step(50);
+  // The last replies are still on their way, and each failure is logged when it arrives: give them real time.
+  for (int frame = 0; frame < 50; ++frame) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   EXPECT_EQ(RequestsFor(kMailBoxPath), 4);
   EXPECT_FALSE(Mail().HasNotReadMail());
   Game().TakeErrors();
