@@ -1,6 +1,7 @@
 #include "game/services/message/message_component.h"
 #include "game/services/utilities/json_helpers.h"
 #include "game/title_fixture.h"
+#include "support/test_server.h"
 
 namespace qv {
 namespace {
@@ -42,6 +43,23 @@ TEST_F(MessageBar, TraditionalChineseFallsBackToSimplifiedAndOtherLanguagesGetNo
   ASSERT_NE(MyGameEntry::MyMessage->GetCurrentLanguageTypeMessage(), nullptr);
   MyGameEntry::Localization->CurrentLanguage = Language::French;
   EXPECT_EQ(MyGameEntry::MyMessage->GetCurrentLanguageTypeMessage(), nullptr);
+}
+
+TEST_F(MessageBar, TheServiceMessagesOfThePlayersLanguageShowAsTips) {
+  TestServer server;
+  for (const char* path : {"/Pellory/GMList/GMList.txt", "/Pellory/TapTap/Android/Message/Notice.txt",
+                           "/Pellory/TapTap/Android/MailBox/MailBox.txt", "/Pellory/TapTap/Android/Gift/Gift.txt"}) {
+    server.Serve(path, {.Body = "{}"});
+  }
+  server.Serve(
+      "/Android/VersionInfo/Version.txt",
+      {.Body = R"({"MessageSet": {"English": [{"Rank": 1, "Message": "The tower is open", "FirstDalayTime": 5}],
+                                           "Japanese": [{"Rank": 1, "Message": "x"}]}})"});
+  Options.Framework.ServiceUrl = server.Url();
+  ReachTitle();
+  ASSERT_TRUE(MyGameEntry::MyMessage->MyMessageData.has_value());
+  Game().StepSeconds(5);
+  EXPECT_EQ(TakeTip(), "The tower is open");
 }
 
 TEST_F(MessageBar, ReadsTheServiceReplyByItsMemberNames) {
