@@ -61,6 +61,14 @@ TEST_F(PlainSources, ATableNamesOnlyTextKeysThatADictionaryHas) {
               ElementsAre("content/tables/Scene.txt:4: \"Scene_Marsh\" is in no dictionary of content/text"));
 }
 
+TEST_F(PlainSources, AFormRowNeedsItsTemplateButTheNativeDialogHasNone) {
+  Source("forms/LoginUIForm.prefab", "{}");
+  Source("tables/UIForm.txt", "#\tId\tNote\tAssetName\n\t1\t\tDialogForm\n\t2\t\tLoginUIForm\n\t3\t\tMapUIForm\n");
+  EXPECT_THAT(
+      BakeErrors(),
+      ElementsAre("content/tables/UIForm.txt:4: there is no asset Assets/GameMain/UI/UIForms/MapUIForm.prefab"));
+}
+
 TEST_F(PlainSources, ASpawnPointNamesOnlyAKindThatTheEntityTableHas) {
   Source("tables/Entity.txt", "#\tId\tNote\tAssetName\n\t20001\t\tCobra\n");
   Source("scenes/A.scene", R"({"children": [{"components": {"SceneObjectEntityID": {"SceneEntityID": 20001}}},

@@ -25,13 +25,17 @@ struct AssetColumn {
   std::string_view Table;
   std::size_t Column;  // counted from 0, which is the empty cell before the id
   std::string_view Asset;
+  int FirstId = 0;  // rows below it name no asset, as their table's comment says
 };
 
-constexpr std::array<AssetColumn, 4> kAssetColumns = {{
+constexpr std::array<AssetColumn, 7> kAssetColumns = {{
     {"tables/Music.txt", 3, "Music/*.mp3"},
     {"tables/Sound.txt", 3, "Sound/*.mp3"},
     {"tables/UISound.txt", 3, "UI/UISounds/*.mp3"},
     {"tables/Food.txt", 6, "Sounds/Common/*.mp3"},
+    {"tables/Scene.txt", 3, "Scenes/*.scene"},
+    {"tables/Entity.txt", 3, "Entities/*.prefab", 100},
+    {"tables/UIForm.txt", 3, "UI/UIForms/*.prefab", 2},
 }};
 
 // A table's column whose cells are keys of the dictionaries; an empty cell names none.
@@ -86,6 +90,7 @@ void RequireColumn(Job& job, const std::string& path, const AssetColumn& column)
     if (Trim(line).empty() || line.starts_with('#')) continue;
     const std::vector<std::string_view> cells = Split(line, '\t');
     if (cells.size() <= column.Column) throw BakeError(path, number, "the row is too short");
+    if (ParseInt(Trim(cells[1])).value_or(0) < column.FirstId) continue;
     job.Require(ReplaceAll(column.Asset, "*", Trim(cells[column.Column])), fmt::format("content/{}:{}", path, number));
   }
 }
