@@ -1,5 +1,7 @@
 #include "bake/plain/plain_baker.h"
 
+#include "bake/text/dictionary_baker.h"
+
 #include "engine/core/text.h"
 
 namespace qv::bake {
@@ -52,18 +54,8 @@ constexpr std::array<TextColumn, 5> kTextColumns = {{
     {"tables/StreamerBuff.txt", "LanguageDescriptionKey"},
 }};
 
-std::set<std::string, std::less<>> TextKeys(Job& job) {
-  std::set<std::string, std::less<>> keys;
-  for (const std::string& path : job.List("text", ".tsv")) {
-    for (const std::string_view line : Split(job.Read(path), '\n')) {
-      if (!Trim(line).empty() && !line.starts_with('#')) keys.emplace(Split(line, '\t').front());
-    }
-  }
-  return keys;
-}
-
 void RequireTextKeys(Job& job, const std::string& path, const TextColumn& column) {
-  const std::set<std::string, std::less<>> keys = TextKeys(job);
+  const std::set<std::string, std::less<>> keys = DictionaryKeys(job);
   std::optional<std::size_t> index;
   int number = 0;
   for (const std::string_view line : Split(job.Read(path), '\n')) {
