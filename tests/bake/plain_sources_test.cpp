@@ -54,6 +54,21 @@ TEST_F(PlainSources, WhatATreeOrTableNamesMustExistOnEveryBake) {
                   "content/tables/Music.txt:2: there is no asset Assets/GameMain/Music/Lost.mp3"));
 }
 
+TEST_F(PlainSources, ATableNamesOnlyTextKeysThatADictionaryHas) {
+  Source("text/a.tsv", "Scene_Glade\tGlade\t林间\t林間\n");
+  Source("tables/Scene.txt", "#\tId\tNote\tLanguageKey\n\t1\t\tScene_Glade\n\t2\t\t\n\t3\t\tScene_Marsh\n");
+  EXPECT_THAT(BakeErrors(),
+              ElementsAre("content/tables/Scene.txt:4: \"Scene_Marsh\" is in no dictionary of content/text"));
+}
+
+TEST_F(PlainSources, ASpawnPointNamesOnlyAKindThatTheEntityTableHas) {
+  Source("tables/Entity.txt", "#\tId\tNote\tAssetName\n\t20001\t\tCobra\n");
+  Source("scenes/A.scene", R"({"children": [{"components": {"SceneObjectEntityID": {"SceneEntityID": 20001}}},
+                                           {"components": {"SceneObjectEntityID": {"SceneEntityID": 20002}}}]})");
+  EXPECT_THAT(BakeErrors(),
+              ElementsAre(HasSubstr("content/scenes/A.scene:2: 20002 is no id of content/tables/Entity.txt")));
+}
+
 TEST_F(PlainSources, AnExpanderRewritesNodesAndOnlyItsTreesDependOnIt) {
   AddBaker([](Plan& plan) {
     plan.AddExpander("Stairs", [](Job&, Json& node) {

@@ -6,6 +6,7 @@
 #include "game/proving_ground.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/entities/entity_extension.h"
+#include "game/shell/game_manager_component.h"
 
 namespace qv {
 namespace {
@@ -122,6 +123,38 @@ TEST_F(Companion, AFigureHiredInMidFallBecomesTheCompanion) {
   EXPECT_EQ(Partners().CurrentPartnerEntityID, snowMan.Id());
   EXPECT_TRUE(StepUntil([&] { return snowMan.States.IsIn<FsmSnowManIdle>(); }, 200));
   EXPECT_EQ(snowMan.Master.Get(), &Hero());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(Companion, AnEnemyWithinTwoUnitsIsPunchedAndOneFurtherOffIsRunTo) {
+  SnowManEntity& snowMan = Call();
+  StepSeconds(1);
+  constexpr int kDummy = 20000;
+  ObjectBaseEntity& dummy = Spawn(kDummy, {snowMan.Position().x - Hero().Position().x + 6, 0});
+  ASSERT_TRUE(StepUntil([&] { return snowMan.CurrentEnemy() == &dummy; }, 50));
+  for (const auto& [gap, next] : {std::pair{1.9f, "FsmSnowManBattleAttack"}, {2.1f, "FsmSnowManBattleTrackRun"}}) {
+    snowMan.Object().SetPosition({dummy.Position().x - gap, snowMan.Position().y});
+    snowMan.SetOperateAndFsm<FsmSnowManBattleIdle>();
+    Step();
+    EXPECT_EQ(snowMan.States.CurrentName(), next) << gap;
+  }
+}
+
+TEST_F(Companion, SwitchingToTheRunningStateChangesNothingAndIsLoggedWhenAsked) {
+  SnowManEntity& snowMan = Call();
+  StepSeconds(1);
+  ASSERT_TRUE(snowMan.States.IsIn<FsmSnowManIdle>());
+  const float entered = snowMan.States.CurrentFsm()->EnterTime;
+  MyGameEntry::MyGameManager->PrintPartnerFsmLog = true;
+  snowMan.SetOperateAndFsm<FsmSnowManIdle>();
+  MyGameEntry::MyGameManager->PrintPartnerFsmLog = false;
+  EXPECT_EQ(snowMan.States.CurrentFsm()->EnterTime, entered);
+  EXPECT_THAT(Game().TakeErrors(), testing::ElementsAre(testing::HasSubstr("重复设置状态机")));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The tricks of QuickSilver, PointyHead, the giant mosquito and the venom goblin.
+// The tricks of QuickSilver, PointyHead, the giant mosquito, the venom goblin and the spearmaiden.
 #include "game/combat/attack_items/magic_balls.h"
 #include "game/combat/battle_component.h"
 #include "game/enemies/enemy_fixture.h"
@@ -260,6 +260,48 @@ TEST_F(RosterTwo, TheVenomGoblinsSeriesSpitsThreeBallsAndItsSingleSpitOne) {
     goblin.HideSelf();
     Step(60);
   }
+}
+
+TEST_F(RosterTwo, TheSpearmaidensLungeStrikesAgainAfterItsResetAndHerSeriesOnlyOnce) {
+  struct Stabs {
+    std::string_view Attack;
+    float Distance;
+    int Blows;
+  };
+  for (const auto& [attack, distance, blows] :
+       {Stabs{"FsmGirlSpearBattleAttackForward", 5, 2}, Stabs{"FsmGirlSpearBattleAttackSeries", 2, 1}}) {
+    SCOPED_TRACE(attack);
+    EnemyBaseEntity& spear = SpawnEnemy("GirlSpear");
+    Puppet& foe = ShowFoe(spear, distance);
+    Step(2);
+    int hits = 0;
+    int lost = 0;
+    spear.States.SetFsm(attack);
+    StepUntil([&] {
+      if (foe.LostHp() > lost) ++hits;
+      lost = foe.LostHp();
+      return !spear.States.IsIn<FsmEnemyAttackBase>();
+    });
+    EXPECT_EQ(hits, blows);
+    foe.HideSelf();
+    spear.HideSelf();
+    Step(2);
+  }
+}
+
+TEST_F(RosterTwo, TheLungesStreakStaysWhereItWasLeftForASecond) {
+  EnemyBaseEntity& spear = SpawnEnemy("GirlSpear");
+  spear.States.SetFsm("FsmGirlSpearBattleAttackForward");
+  ASSERT_TRUE(StepUntil([] { return !ItemsOut<MoveTrailLightPointItem>().empty(); }, 60));
+  // A break cuts the lunge short; the streak is let go all the same.
+  Hurt(spear, {.DamageValue = 1, .BreakValue = 1e6});
+  MoveTrailLightPointItem& streak = *ItemsOut<MoveTrailLightPointItem>().front();
+  const Vec2 left = streak.Position();
+  StepSeconds(0.9f);
+  EXPECT_TRUE(streak.IsSpawned());
+  EXPECT_THAT(streak.Position(), IsNear(left, 0.01f)) << "It no longer follows her.";
+  StepSeconds(0.2f);
+  EXPECT_TRUE(ItemsOut<MoveTrailLightPointItem>().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/items/effects/status_items.h"
 #include "game/items/effects/timed_effect_item.h"
 #include "game/items/effects/trail_items.h"
+#include "game/tables/data_table_cache_component.h"
 #include "game/world/game_scene_setting_component.h"
 
 namespace qv {
@@ -115,6 +116,37 @@ TEST_F(RosterThree, ThePoisonFogPoisonsWhoeverStandsInItAgainAndAgain) {
   EXPECT_GT(first, 0);
   EXPECT_GT(foe.LostHp(), 2 * first) << "The one attack hurts again while it stands in the fog.";
   EXPECT_TRUE(foe.HasBuff(DamageBuffType::Poison));
+}
+
+TEST_F(RosterThree, TheFogsPoisonGrowsWithTheSerpentsPoisonRatioNotItsFireRatio) {
+  constexpr int kSerpentKing = 20038;
+  auto& table = *MyGameEntry::MyDataTable;
+  // Only the poison hurts: the fog's own hits deal nothing.
+  for (BattleFsmAttackData& attack : table.Editable(table.GetEnemyPropProperty(kSerpentKing)).BattleAttackData) {
+    for (BattleAttackValueData& hit : attack.AttackValueSet) hit.DamageValue = 0;
+  }
+  auto& ratios = table.Editable(table.GetEnemyBaseProperty(kSerpentKing)).ScenePropertyRatioDict[kSceneId];
+  const auto poisonWith = [&](BattleAttackPropertyType faint) {
+    const PropertyRatios kept = ratios;
+    ratios[faint] = 0.01f;
+    EnemyBaseEntity& serpent = SpawnAt("SerpentKing", kArenaX);
+    Puppet& foe = ShowFoe(serpent, 3);
+    serpent.States.SetFsm<FsmEnemyVertigoBase>();
+    Step(2);
+    Perform(serpent, "FsmSerpentKingBattleAttackPoison");
+    serpent.States.SetFsm<FsmEnemyVertigoBase>();
+    StepSeconds(2);
+    const int lost = foe.LostHp();
+    ratios = kept;
+    foe.HideSelf();
+    serpent.HideSelf();
+    for (ItemBase* item : ItemsOut<ItemBase>()) item->Unspawn();
+    Step(1);
+    return lost;
+  };
+  const int fireFaint = poisonWith(BattleAttackPropertyType::BuffFire);
+  const int poisonFaint = poisonWith(BattleAttackPropertyType::BuffPoison);
+  EXPECT_GT(fireFaint, poisonFaint) << "Its poison ticks were scaled down with the wrong ratio.";
 }
 
 TEST_F(RosterThree, AFogWithNoWidthHurtsNobody) {

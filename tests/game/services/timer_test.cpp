@@ -51,14 +51,23 @@ TEST_F(Timers, CountFixedStepsAndEndOnThePassAfterPassingTheTotal) {
   }
 }
 
-TEST_F(Timers, ATimerOfNoLengthEndsAtOnce) {
+TEST_F(Timers, ATimerOfNoLengthEndsAtOnceAndItsEventsArriveInTheNextUpdate) {
+  struct Heard : Tracked {
+    std::vector<std::string> Labels;
+  } heard;
+  Subscribe<StartTimerEventArgs>(&heard, [&heard](const auto& e) { heard.Labels.push_back("start " + e.Label); });
+  Subscribe<EndTimerEventArgs>(&heard, [&heard](const auto& e) { heard.Labels.push_back("end " + e.Label); });
   auto timer = std::make_shared<TimerData>("Instant", 0.f);
+  timer->FireFrameworkEvent = true;
   Diary diary;
   diary.Keep(*timer);
   ASSERT_TRUE(Timer().StartTimer(timer, true));
   EXPECT_EQ(diary.Ends, 1);
   EXPECT_TRUE(diary.Reports.empty());
   EXPECT_TRUE(Timer().IsNormalEnd("Instant"));
+  EXPECT_TRUE(heard.Labels.empty());
+  Step();
+  EXPECT_THAT(heard.Labels, testing::ElementsAre("start Instant", "end Instant"));
 }
 
 TEST_F(Timers, RefuseBadDataAndASecondTimerOfALiveLabel) {
@@ -144,6 +153,12 @@ TEST_F(Timers, OnlyMarkedRunningTimersComeBackAfterARestart) {
   StepSeconds(1);
   EXPECT_EQ(heldBack->CurrentSecond, pausedAt);
   EXPECT_GT(back->CurrentSecond, markedAt + 0.5f);
+
+  const TimerPtr rebuilt = Timer().GetOrCreateRunTimeTimerData("Unmarked", 5, false, false);
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(rebuilt->TotalSecond, 100) << "a stored label keeps its own total";
+  EXPECT_GT(rebuilt->CurrentSecond, 0);
+  EXPECT_FALSE(Timer().HasRunTimeTimerData("Unmarked"));
 }
 
 TEST_F(Timers, ResettingARegisteredLabelSucceeds) {

@@ -78,7 +78,7 @@ TEST_F(TableContent, TheBattleScenesFormARoundAndEverythingHasABossToDropIt) {
   while (route.size() < 10 && (route.size() == 1 || route.back() != route.front())) {
     route.push_back(Tables().GetNextBattleSceneID(route.back()));
   }
-  EXPECT_THAT(route, testing::ElementsAre(3, 4, 5, 6, 3));
+  EXPECT_THAT(route, testing::ElementsAre(3, 4, 5, 6, 7, 8, 3));
 
   const auto canBeWon = [](const auto& entry) {
     const PropDropOutData& drop = entry.second->DropData;

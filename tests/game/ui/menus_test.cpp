@@ -1,5 +1,6 @@
 #include "engine/ui/controls/slider.h"
 #include "game/events/hero_events.h"
+#include "game/events/level_events.h"
 #include "game/events/progress_events.h"
 #include "game/savedata/new_game.h"
 #include "game/tables/data_table_cache_component.h"
@@ -64,6 +65,14 @@ TEST_F(Menus, TheSheetReadsTheHeroAndHisGear) {
   for (const char* shop : {"BattleCounter", "BattleUpgrade", "IntensifyWeapon", "Chandlery"}) {
     EXPECT_FALSE(Game().CanTap(shop)) << "only administrators see " << shop;
   }
+  TapToClose("Close", OptionUIForm);
+
+  Saved().SetCurrentPartner(PartnerType::SnowMan);
+  OpenByTap("Option", OptionUIForm);
+  EXPECT_FALSE(Shows(OptionUIForm, "PartnerCard/Nobody"));
+  EXPECT_TRUE(Shows(OptionUIForm, "PartnerCard/Portrait"));
+  EXPECT_EQ(TextOf(OptionUIForm, "PartnerCard/Name"), "Snowman");
+  EXPECT_EQ(TextOf(OptionUIForm, "PartnerCard/Description"), "Attack level：Lv.0");
 }
 
 TEST_F(Menus, TheSheetLeavesOutWhatItCannotRead) {
@@ -210,6 +219,27 @@ TEST_F(Credits, RollUpRestAndThenLetTheJourneyGoOnOnce) {
   EXPECT_FALSE(IsOpen(DeveloperUIForm));
   StepSeconds(1);
   EXPECT_EQ(goneOn, 1);
+}
+
+// The journey through a level's end portal, once the difficulty level is cleared, waits for them above its mask.
+TEST_F(Credits, RollWhenTheClearedLevelsEndPortalIsEnteredAndOnlyThen) {
+  for (const bool cleared : {false, true}) {
+    Saved().ShowDeveloper = cleared;
+    const EventCounter<RequestEnterPortalEventArgs> entries;
+    Fire(ReadyEnterPortalEventArgs{.Portal = Hero().ShellCollider.Get(), .FromMapEndPoint = true});
+    ASSERT_TRUE(StepUntil([] { return IsOpen(MaskUIForm); }, 200));
+    StepSeconds(2);
+    EXPECT_EQ(IsOpen(DeveloperUIForm), cleared);
+    EXPECT_EQ(entries.Count, cleared ? 0 : 1);
+    if (!cleared) {
+      Game().ChangeScene(kSceneId);
+      continue;
+    }
+    EXPECT_GT(UIExtension::GetUIForm(DeveloperUIForm)->Depth(), UIExtension::GetUIForm(MaskUIForm)->Depth());
+    ASSERT_TRUE(StepUntil([] { return !IsOpen(DeveloperUIForm); }, 5000));
+    Step();
+    EXPECT_EQ(entries.Count, 1);
+  }
 }
 
 TEST_F(Credits, StandStillWhileTheGameIsPaused) {

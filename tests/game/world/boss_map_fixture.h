@@ -45,7 +45,8 @@ class BossStandIn : public Tracked {
     m_subscriptions.Add<ShowObjectBaseEntitySuccessEventArgs>(this,
                                                               [this](const auto& shown) { OnShown(*shown.Target); });
     m_subscriptions.Add<ObjectEntityDeathEventArgs>(this, [this](const auto& death) {
-      if (death.ObjectEntity->Data().TypeId >= kType && death.ObjectEntity->Data().TypeId <= kMinion)
+      const int type = death.ObjectEntity->Data().TypeId;
+      if (dynamic_cast<Puppet*>(death.ObjectEntity) && (type == m_bossType || type == kMinion))
         Fire(KillEnemySuccessEventArgs{.Enemy = death.ObjectEntity}, death.ObjectEntity);
     });
     m_subscriptions.Add<RequestBossSayHelloEventArgs>(this, [this] { SayLine(); });
@@ -54,15 +55,24 @@ class BossStandIn : public Tracked {
     m_subscriptions.Add<RequestBossStartBattleEventArgs>(this, [this] { ++StartSignals; });
   }
 
+  // Plays a boss of the game's own too, while that kind has no class yet.
+  void StandInFor(int bossType) {
+    m_bossType = bossType;
+    if (CharacterKinds::Find(bossType)) return;
+    CharacterKinds::Add<Puppet, StandInData>(bossType, "Enemy");
+    MyGameEntry::MyDataTable->AllEntitys[bossType] = &m_entity;
+  }
+
   Ref<Puppet> Boss;
   int LinesSaid = 0;
   int StartSignals = 0;
 
  private:
   void OnShown(ObjectBaseEntity& shown) {
-    if (shown.Data().TypeId != kType) return;
+    if (shown.Data().TypeId != m_bossType) return;
     Boss = dynamic_cast<Puppet*>(&shown);
     LinesSaid = 0;
+    if (!Boss) return;
     // Its landing takes a few frames.
     Queue(BossEnterWaitStatusEventArgs{}, Boss);
   }
@@ -76,6 +86,7 @@ class BossStandIn : public Tracked {
     Queue(BossSayHelloFinishedEventArgs{}, Boss);
   }
 
+  int m_bossType = kType;
   DREntity m_entity;
   DREnemyBaseProperty m_boss;
   DREnemyBaseProperty m_minion;

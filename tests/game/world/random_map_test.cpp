@@ -1,12 +1,16 @@
 #include "drive/hero_control.h"
+#include "engine/render/tile_map.h"
 #include "engine/scene/world.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/events/camera_events.h"
+#include "game/events/level_events.h"
 #include "game/game_fixture.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/puppet.h"
 #include "game/savedata/game_data_component.h"
+#include "game/world/boss_maps/boss_battle_map_manager.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/interaction/trigger_areas.h"
 #include "game/world/map/map_component.h"
 #include "game/world/map/random_map_mask.h"
 #include "game/world/portals/portal_controller.h"
@@ -28,6 +32,16 @@ std::vector<EnemyBaseEntity*> Enemies() { return World::Get().Root().FindAllInCh
 
 void RemoveEnemies() {
   for (EnemyBaseEntity* enemy : Enemies()) enemy->Object().SetActive(false);
+}
+
+// A boss arena holds its portal back until the boss has fallen.
+bool HasBoss() { return World::Get().Root().FindInChildren<BossBattleMapManager>() != nullptr; }
+
+const SceneObject& EndPortal(const RandomMapPieceController& level) {
+  for (const auto& piece : level.AllSpawnedMaps) {
+    if (piece->Piece == RandomMapPieceType::End) return piece->Portal->Object();
+  }
+  throw std::logic_error("the map has no end");
 }
 
 void ExpectSoundMap(const RandomMapPieceController& level) {
@@ -55,7 +69,11 @@ TEST_P(RandomLevel, TheHeroArrivesAmongEnemiesThatChargeThePortal) {
   EXPECT_TRUE(Level().AllSpawnedMaps.front()->Bounds().Contains(ShownHero().Position()));
   EXPECT_GE(scene.TotalRedSoulCount, 10);
   EXPECT_EQ(scene.TotalRedSoulCount, Level().EnemyCount);
-  EXPECT_FALSE(scene.EnabledPortal());
+  EXPECT_EQ(scene.EnabledPortal(), HasBoss()) << "Where a boss guards the portal, no kills are needed.";
+  if (HasBoss()) {
+    EXPECT_FALSE(EndPortal(Level()).IsActiveSelf());
+    return;
+  }
   ASSERT_TRUE(scene.HasPortal());
   EXPECT_EQ(scene.Portal->FindInParents<RandomMapPieceFsmBase>()->Piece, RandomMapPieceType::End);
 }
@@ -76,10 +94,12 @@ TEST_P(RandomLevel, EverySeedGivesAClosedMapWithoutOverlaps) {
 }
 
 // Runs to the right and jumps, twice, at walls, at gaps and out of water. Under an overhang it backs off a little
-// further each time, and jumps on its way back.
+// further each time, and jumps on its way back. A boss is not called.
 TEST_P(RandomLevel, RunningAndJumpingLeadsToThePortal) {
   Game().ChangeScene(GetParam());
   RemoveEnemies();
+  for (auto* call : World::Get().Root().FindAllInChildren<TriggerPlayerListener>()) call->Object().SetActive(false);
+  const float portalX = EndPortal(Level()).Position().x;
   const auto isBlocked = [] {
     const Vec2 body = ShownHero().Position();
     const LayerMask ground = Scene().AllGroundLayerMask;
@@ -94,7 +114,7 @@ TEST_P(RandomLevel, RunningAndJumpingLeadsToThePortal) {
       Step();
     }
   };
-  const auto hasArrived = [] { return ShownHero().Position().x > Scene().Portal->Position().x; };
+  const auto hasArrived = [portalX] { return ShownHero().Position().x > portalX; };
   float farthest = ShownHero().Position().x;
   int sinceProgress = 0;
   int retreats = 0;
@@ -168,6 +188,19 @@ TEST_F(ForestLevel, TheMapViewStaysWithinTheLimitsItWasSent) {
   EXPECT_EQ(MyGameEntry::MyMap->MapMiniObjectSize(), 30);
   Fire(RequestMoveMapCameraEventArgs{.MoveOffset = {1000, -1000}});
   EXPECT_EQ(MyGameEntry::MyMap->MapCameraParent->Position(), Vec2(110, -10));
+}
+
+TEST_F(ForestLevel, TheTilesOfEveryRoomTakeTheScaleAskedFor) {
+  Game().ChangeScene(kForest);
+  Fire(RequestSetTileMapSizeEventArgs{.TransformSize = 1.5f, .GridCellGapSize = 0.1f});
+  int tiled = 0;
+  for (const auto& piece : Level().AllSpawnedMaps) {
+    for (const TileMap* tiles : piece->Object().FindAllInChildren<TileMap>()) {
+      EXPECT_EQ(tiles->Object().LocalScale(), Vec2(1.5f)) << piece->Object().Name;
+      ++tiled;
+    }
+  }
+  EXPECT_GT(tiled, 0);
 }
 
 TEST_F(ForestLevel, ARollBackThatReachesTheStartGivesUpTheMap) {

@@ -55,6 +55,10 @@ TEST_F(Village, PortalsLeadToTheTrainingRoomBackAndIntoTheForest) {
   }
   UseAt(-15.5f);
   ASSERT_TRUE(ArrivesIn(2));
+  // The priest and the tinker stroll across the portal, and whoever stands beside one of them talks to him.
+  for (FormKeeperEntity* keeper : World::Get().Root().FindAllInChildren<FormKeeperEntity>()) {
+    keeper->Object().SetPosition({-25, 1.01f});
+  }
   UseAt(21);
   EXPECT_TRUE(ArrivesIn(3));
 }

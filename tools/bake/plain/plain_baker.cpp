@@ -34,6 +34,51 @@ constexpr std::array<AssetColumn, 4> kAssetColumns = {{
     {"tables/Food.txt", 6, "Sounds/Common/*.mp3"},
 }};
 
+// A table's column whose cells are keys of the dictionaries; an empty cell names none.
+struct TextColumn {
+  std::string_view Table;
+  std::string_view Header;
+};
+
+constexpr std::array<TextColumn, 5> kTextColumns = {{
+    {"tables/Food.txt", "LanguageKey"},
+    {"tables/Scene.txt", "LanguageKey"},
+    {"tables/PartnerBaseProperty.txt", "EmployLanguageKey"},
+    {"tables/StreamerBuff.txt", "LanguageNameKey"},
+    {"tables/StreamerBuff.txt", "LanguageDescriptionKey"},
+}};
+
+std::set<std::string, std::less<>> TextKeys(Job& job) {
+  std::set<std::string, std::less<>> keys;
+  for (const std::string& path : job.List("text", ".tsv")) {
+    for (const std::string_view line : Split(job.Read(path), '\n')) {
+      if (!Trim(line).empty() && !line.starts_with('#')) keys.emplace(Split(line, '\t').front());
+    }
+  }
+  return keys;
+}
+
+void RequireTextKeys(Job& job, const std::string& path, const TextColumn& column) {
+  const std::set<std::string, std::less<>> keys = TextKeys(job);
+  std::optional<std::size_t> index;
+  int number = 0;
+  for (const std::string_view line : Split(job.Read(path), '\n')) {
+    ++number;
+    const std::vector<std::string_view> cells = Split(line, '\t');
+    if (line.starts_with("#\t")) {
+      const auto header = std::ranges::find(cells, column.Header);
+      if (header != cells.end()) index = header - cells.begin();
+    }
+    if (Trim(line).empty() || line.starts_with('#')) continue;
+    if (!index) throw BakeError(path, number, fmt::format("no header names the column {}", column.Header));
+    if (cells.size() <= *index) throw BakeError(path, number, "the row is too short");
+    const std::string_view key = Trim(cells[*index]);
+    if (!key.empty() && !keys.contains(key)) {
+      throw BakeError(path, number, fmt::format("\"{}\" is in no dictionary of content/text", key));
+    }
+  }
+}
+
 void RequireColumn(Job& job, const std::string& path, const AssetColumn& column) {
   int number = 0;
   for (const std::string_view line : Split(job.Read(path), '\n')) {
@@ -54,6 +99,9 @@ void PlanPlainFiles(Plan& plan) {
       job.Write(fmt::format("{}{}{}", route.AssetFolder, stem, route.AssetExtension), job.Read(path));
       for (const AssetColumn& column : kAssetColumns) {
         if (column.Table == path) RequireColumn(job, path, column);
+      }
+      for (const TextColumn& column : kTextColumns) {
+        if (column.Table == path) RequireTextKeys(job, path, column);
       }
     });
   }

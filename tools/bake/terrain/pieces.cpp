@@ -17,6 +17,7 @@ constexpr float kSpawnHeight = 1.5f;
 
 constexpr std::string_view kExits = "<>^V";
 constexpr std::string_view kEnemyRanks = "123";
+constexpr char kBoss = 'B';
 
 bool Holds(const Rows& rows, char letter) {
   return std::ranges::any_of(rows, [letter](const std::string& row) { return row.find(letter) != row.npos; });
@@ -71,17 +72,20 @@ Json Channels(const TerrainGrid& grid) {
   return Folder("Channels", channels);
 }
 
-// One group for each pack, which names a kind for each rank.
-Json Enemies(const TerrainGrid& grid, const Json& packs) {
+// One group for each pack, which names a kind for each rank; the level's boss stands in every group.
+Json Enemies(const TerrainGrid& grid, const Json& level) {
+  const Json* boss = level.Find("boss");
   Json::Array groups;
-  for (const Json& pack : packs.Items()) {
+  for (const Json& pack : level["packs"].Items()) {
     Json::Array points;
     for (const IVec2& cell : grid.Cells()) {
       const size_t rank = kEnemyRanks.find(grid.At(cell));
-      if (rank == kEnemyRanks.npos) continue;
+      const bool isBoss = grid.At(cell) == kBoss;
+      if (rank == kEnemyRanks.npos && !isBoss) continue;
+      if (isBoss && !boss) level.Fail("a piece with a boss needs a level that names one");
       points.push_back(Node(fmt::format("Point {}", points.size()), FloorOf(grid, cell) + Vec2(0, kSpawnHeight),
                             {{"SceneObjectEntityLabel", Json::Object{}},
-                             {"SceneObjectEntityID", Json::Object{{"SceneEntityID", pack[rank]}}}}));
+                             {"SceneObjectEntityID", Json::Object{{"SceneEntityID", isBoss ? *boss : pack[rank]}}}}));
     }
     groups.push_back(Folder(fmt::format("Pack {}", groups.size()), points));
     groups.back().Set("components", Json::Object{{"SceneObjectEntityLabelDataSet", Json::Object{}}});
@@ -100,7 +104,7 @@ Json Barrier(float x) {
 // The level's own letters dress every piece in its theme's way.
 Json Terrain(const Rows& rows, Vec2 origin, const Json& level) {
   Json legend = Json::Object{};
-  for (const char mark : std::string(kExits) + std::string(kEnemyRanks))
+  for (const char mark : std::string(kExits) + std::string(kEnemyRanks) + kBoss)
     legend.Set(std::string(1, mark), Json::Object{});
   if (const Json* own = level.Find("legend")) {
     for (const auto& [letter, entry] : own->Members()) legend.Set(letter, entry);
@@ -114,7 +118,7 @@ Json Terrain(const Rows& rows, Vec2 origin, const Json& level) {
 }
 
 Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) {
-  layout.AllowOnly({"piece", "rows"});
+  layout.AllowOnly({"piece", "rows", "children"});
   const TerrainGrid checked(layout["rows"]);
   Json fields = layout["piece"];
   fields.Set("Index", index);
@@ -126,7 +130,19 @@ Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) 
 
   const TerrainGrid grid = GridOf(rows);
   const Vec2 size(grid.Size());
-  Json::Array children{BoundsBox(size), Channels(grid), Enemies(grid, level["packs"])};
+  Json::Array children{BoundsBox(size), Channels(grid), Enemies(grid, level)};
+  // Further objects stand on the floor of the cell that "at" names, as column and row of the layout, and may be
+  // moved from there by "position".
+  if (const Json* extra = layout.Find("children")) {
+    for (Json child : extra->Items()) {
+      const Vec2 at = child["at"].AsVec2();
+      const float column = mirrored ? size.x - 1 - at.x : at.x;
+      const Vec2 floor = Vec2(column + 0.5f, size.y - 1 - at.y) - size / 2.f;
+      child.Set("position", floor + child.Vec2Or("position", {}) * Vec2(mirrored ? -1 : 1, 1));
+      child.Remove("at");
+      children.push_back(child);
+    }
+  }
   Vec2 origin = size / -2.f;
   if (isOnSurface && !Holds(rows, '<')) {
     for (std::string& row : rows) row.insert(0, kApron, row.front());
@@ -145,7 +161,7 @@ Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) 
 
 void ExpandPieces(Job& job, Json& node) {
   const Json level = node["pieces"];
-  level.AllowOnly({"theme", "packs", "layouts", "mirrored", "legend"});
+  level.AllowOnly({"theme", "packs", "layouts", "mirrored", "boss", "legend"});
   Json& children = MemberOf(node, "children");
   int index = 0;
   for (const bool mirrored : {false, true}) {

@@ -1,5 +1,7 @@
 #include "bake/trees/references.h"
 
+#include "engine/core/text.h"
+
 namespace qv::bake {
 namespace {
 
@@ -12,7 +14,42 @@ bool NamesAsset(const std::string& text) {
   return std::ranges::any_of(kAssetExtensions, [&](const char* extension) { return text.ends_with(extension); });
 }
 
+constexpr std::array kEntityKeys = {"SceneEntityID", "EnemyID"};
+constexpr std::string_view kEntityTable = "tables/Entity.txt";
+
+std::set<int> EntityIds(Job& job) {
+  std::set<int> ids;
+  for (const std::string_view line : Split(job.Read(std::string(kEntityTable)), '\n')) {
+    const std::vector<std::string_view> cells = Split(line, '\t');
+    if (line.starts_with('#') || cells.size() < 2 || Trim(cells[1]).empty()) continue;
+    ids.insert(std::stoi(std::string(Trim(cells[1]))));
+  }
+  return ids;
+}
+
+void RequireRows(const Json& json, const std::set<int>& ids, const std::string& sourcePath) {
+  if (json.IsArray()) {
+    for (const Json& item : json.Items()) RequireRows(item, ids, sourcePath);
+  } else if (json.IsObject()) {
+    for (const auto& [key, member] : json.Members()) {
+      const bool namesEntity = std::ranges::find(kEntityKeys, key) != kEntityKeys.end() && member.IsInteger();
+      if (namesEntity && !ids.contains(member.AsInt())) {
+        const std::string reason = fmt::format("{} is no id of content/{}", member.AsInt(), kEntityTable);
+        // What an expander made has no line.
+        if (member.Place().empty()) throw BakeError(sourcePath, reason);
+        member.Fail(reason);
+      }
+      RequireRows(member, ids, sourcePath);
+    }
+  }
+}
+
 }  // namespace
+
+void RequireNamedRows(Job& job, const Json& json, const std::string& sourcePath) {
+  if (!job.Exists(std::string(kEntityTable))) return;
+  RequireRows(json, EntityIds(job), sourcePath);
+}
 
 void RequireNamedAssets(Job& job, const Json& json, const std::string& sourcePath) {
   if (json.IsArray()) {

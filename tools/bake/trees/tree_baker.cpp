@@ -45,6 +45,7 @@ void BakeTree(Job& job, const std::string& path, const Route& route, const std::
   Json tree = job.ReadJson(path);
   const bool expanded = Expand(job, tree, expanders);
   RequireNamedAssets(job, tree, path);
+  RequireNamedRows(job, tree, path);
   // An unexpanded source goes out as it is, so that the game's load errors give its line numbers.
   job.Write(fmt::format("{}{}", route.AssetFolder, path.substr(route.Folder.size())),
             expanded ? tree.Dump() : job.Read(path));

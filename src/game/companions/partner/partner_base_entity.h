@@ -60,8 +60,10 @@ class PartnerBaseEntity : public ObjectBaseEntity {
   // Switches the state; the same state again is ignored. A state that the kind lacks is logged and refused.
   template <class State>
   void ChangeMotionStatus(FsmData data = {}) {
-    if (States.IsIn<State>()) return LogRepeat(typeid(State).name());
-    LogSwitch(typeid(State).name());
+    const FsmWalkerLogicBase* target = States.GetFsm<State>();
+    const std::string_view name = target ? std::string_view(target->RegisteredName) : typeid(State).name();
+    if (States.IsIn<State>()) return LogRepeat(name);
+    LogSwitch(name);
     States.SetFsm<State>(std::move(data));
   }
 

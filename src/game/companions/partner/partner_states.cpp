@@ -38,9 +38,9 @@ void FsmPartnerBase::PlayLooped(std::string_view animation) {
   if (!Animation().IsPlaying(animation)) PlayAnimation(animation, true);
 }
 
-void FsmPartnerBase::PlaySound(std::string_view name) const {
-  MyGameEntry::Sound->PlaySound(fmt::format("Sounds/Attacks/Partner/{}/{}.mp3", EnumName(Data().Partner), name),
-                                "Sound", {.Priority = 100, .SpatialBlend = 0}, Partner().Position());
+int FsmPartnerBase::PlaySound(std::string_view name) const {
+  return MyGameEntry::Sound->PlaySound(fmt::format("Sounds/Attacks/Partner/{}/{}.mp3", EnumName(Data().Partner), name),
+                                       "Sound", {.Priority = 100, .SpatialBlend = 0}, Partner().Position());
 }
 
 bool FsmPartnerBase::AimAtEnemy() {

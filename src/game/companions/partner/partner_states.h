@@ -43,7 +43,8 @@ class FsmPartnerBase : public FsmWalkerLogicBase {
     StandStill();
     PlayAnimation(true);
   }
-  void PlaySound(std::string_view name) const;
+  // Answers the sound's serial id.
+  int PlaySound(std::string_view name) const;
   // Answers whether an enemy in reach took it into battle.
   template <class BattleIdle>
   bool TryBattle() {

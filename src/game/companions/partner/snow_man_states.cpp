@@ -256,9 +256,9 @@ void FsmSnowManBattleAttack::OnAnimationEvent(std::string_view key, float value)
     m_attackIndex = std::min(m_attackIndex + 1, std::max(last, 0));
     LoadPunch();
   } else if (key == "Attack_0_Sound") {
-    PlaySound("Attack_0");
+    AttackSoundID = PlaySound("Attack_0");
   } else if (key == "Attack_1_Sound") {
-    PlaySound("Attack_1");
+    AttackSoundID = PlaySound("Attack_1");
   }
 }
 

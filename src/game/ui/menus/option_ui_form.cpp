@@ -1,6 +1,7 @@
 #include "game/ui/menus/option_ui_form.h"
 
 #include "framework/framework.h"
+#include "game/companions/partner/partner_component.h"
 #include "game/events/progress_events.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/savedata/game_data_component.h"
@@ -144,8 +145,7 @@ void OptionUIForm::RefreshPartner() {
     Clear({&m_txtPartnerName, &m_txtPartnerDescription});
     return;
   }
-  // TODO(PartnerComponent): MyGameEntry::MyPartner->GetPartnerAttackLevel(partner).
-  const int attackLevel = 0;
+  const int attackLevel = MyGameEntry::MyPartner->GetPartnerAttackLevel(partner);
   if (SpritePtr portrait = CharacterPortrait(EnumName(partner))) m_imgPartnerIcon->Get<Image>().Sprite = portrait;
   m_txtPartnerName->Value = Localize(EnumName(partner));
   m_txtPartnerDescription->Value = fmt::format("{}：Lv.{}", Localize("AttackLevel"), attackLevel);

@@ -168,7 +168,11 @@ bool BossBattleMapManager::IsHeroGreeting() const {
 
 void BossBattleMapManager::OpenWithoutBoss() {
   Log::Warning("{}: no boss could be called; the way on is open.", Object().Path());
-  StartOrStopExcuteBossBattleCameraAnimation(false);
+  if (m_corBossBattleCameraAnimation.IsRunning()) {
+    StartOrStopExcuteBossBattleCameraAnimation(false);
+    MyGameEntry::MyCamera->PauseFollow = false;
+    SlidePanels(true, this);
+  }
   ReleaseHeroSide();
   Fire(RequestEnablePartnerBattleEventArgs{}, this);
   Fire(RequestEnableMapDebuffObjectEventArgs{}, this);
@@ -295,7 +299,8 @@ Routine BossBattleMapManager::ExcuteBossDeadScaleTime(BossReward reward, const D
   const double start = Clock::PreciseTime();
   kBossDead.Play();
   for (float done = 0; done < 1 && IsHeroAlive();) {
-    done = static_cast<float>(Clock::PreciseTime() - start) / m_bossDeadScaleTime;
+    const float elapsed = static_cast<float>(Clock::PreciseTime() - start);
+    done = m_bossDeadScaleTime > 0 ? elapsed / m_bossDeadScaleTime : 1;
     const float share = std::clamp(done, kSlowestShare, 1.f);
     MyGameEntry::Base->SetGameSpeed(MyGameEntry::MyGameSceneSetting->GetCurveValue("HeroDeadTimeSpeed", share));
     co_await NextFrame();
@@ -348,14 +353,14 @@ Routine BossBattleMapManager::ExcuteDelayDropCurrency(Vec2 at, const DREnemyBase
   const auto* difficulty = MyGameEntry::MyDataTable->GetCurrentDifficultyLevelDataRow();
   if (!boss || !difficulty) co_return;
   const float ratio = difficulty->SceneEnmeyCurrencyRatio;
+  // The amount is drawn whatever the chance; the chance only when there is one.
+  const auto drops = [](float probability, int amount) {
+    return probability > 0 && probability >= Random::Value() && amount > 0;
+  };
   const int gold = DrawAmount(boss->MinGoldCount, boss->MaxGoldCount, ratio);
-  if (boss->HasGoldProbability > 0 && gold > 0 && boss->HasGoldProbability >= Random::Value()) {
-    BattleComponent::DropGoldBlock(gold, at);
-  }
+  if (drops(boss->HasGoldProbability, gold)) BattleComponent::DropGoldBlock(gold, at);
   const int diamonds = DrawAmount(boss->MinDiamondCount, boss->MaxDiamondCount, ratio);
-  if (boss->HasDiamondProbability > 0 && diamonds > 0 && boss->HasDiamondProbability >= Random::Value()) {
-    BattleComponent::DropDiamondBlock(diamonds, at);
-  }
+  if (drops(boss->HasDiamondProbability, diamonds)) BattleComponent::DropDiamondBlock(diamonds, at);
 }
 
 Routine BossBattleMapManager::ExcuteDelayShowPortal() {

@@ -107,19 +107,19 @@ void DeadTowerItem::InitData() {
 
   switch (Layer) {
     case DeadTowerLayerType::Start:
-      SetShowGround(true);
+      ShowGround(true);
       ExcuteRandomPillar();
       HideAllRandomBackGround();
       ExcuteRandomForeGround();
       break;
     case DeadTowerLayerType::Middle:
-      SetShowGround(true);
+      ShowGround(true);
       ExcuteRandomPillar();
       ExcuteRandomBackGround();
       ExcuteRandomForeGround();
       break;
     case DeadTowerLayerType::End:
-      SetShowGround(false);
+      ShowGround(false);
       HideAllPillar();
       HideAllRandomBackGround();
       HideAllRandomForeGround();
@@ -200,7 +200,7 @@ void DeadTowerItem::SetAirWallStatus(bool status) {
   m_goAirWall->SetActive(status && Layer != DeadTowerLayerType::End);
 }
 
-void DeadTowerItem::SetShowGround(bool value) {
+void DeadTowerItem::ShowGround(bool value) {
   if (m_goGround) m_goGround->SetActive(value);
   if (m_goGroundCollider) m_goGroundCollider->SetActive(value);
 }

@@ -51,7 +51,7 @@ class DeadTowerItem : public Component {
   void SetLink(bool value);
   void SetLinkPointStatus(bool status);
   void SetAirWallStatus(bool status);
-  void SetShowGround(bool value);
+  void ShowGround(bool value);
   void UpdateWindStatus();
   void UpdateFendHuangSpawnerStatus();
   void UpdateEnemyWall();

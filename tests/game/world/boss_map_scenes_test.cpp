@@ -1,0 +1,155 @@
+// The boss maps of the game as they are built: the Iron Fist's arena at the end of the ruins, the foundry's rooms and
+// the dead tower's floors.
+#include "game/characters/enemy/enemy_base_entity.h"
+#include "game/savedata/game_data_component.h"
+#include "game/world/boss_map_fixture.h"
+#include "game/world/boss_maps/boss_battle_map_manager.h"
+#include "game/world/boss_maps/dead_tower.h"
+#include "game/world/magic_square/magic_square_map_item.h"
+#include "game/world/mechanisms/metal_door_item.h"
+#include "game/world/portals/portal_controller.h"
+#include "game/world/random_map/random_map_piece_controller.h"
+
+namespace qv {
+namespace {
+
+constexpr int kRuins = 4;
+constexpr int kFoundry = 7;
+constexpr int kDeadTower = 8;
+
+class BossMaps : public BossMapTest {
+ protected:
+  // Made once the game runs, which it must for a subscription.
+  std::optional<EventCounter<RequestBossStartBattleEventArgs>> m_fights;
+
+  void Enter(int scene, int boss) {
+    m_actor->StandInFor(boss);
+    m_fights.emplace();
+    Game().ChangeScene(scene);
+  }
+  static BossBattleMapManager& Arena() { return *World::Get().Root().FindInChildren<BossBattleMapManager>(); }
+  static std::vector<EnemyBaseEntity*> Standing() {
+    std::vector<EnemyBaseEntity*> enemies = World::Get().Root().FindAllInChildren<EnemyBaseEntity>();
+    std::erase_if(enemies, [](const EnemyBaseEntity* enemy) { return !enemy->IsActive() || enemy->IsDeath(); });
+    return enemies;
+  }
+  // Waits for a wave of that many, and fells it.
+  void ClearWave(size_t count) {
+    ASSERT_TRUE(StepUntil([count] { return Standing().size() == count; }, 200)) << Standing().size();
+    for (EnemyBaseEntity* enemy : Standing()) Slay(*enemy);
+    Step(2);
+  }
+  static bool Shows(int type) {
+    return std::ranges::any_of(World::Get().Root().FindAllInChildren<ObjectBaseEntity>(),
+                               [type](const ObjectBaseEntity* shown) { return shown->Data().TypeId == type; });
+  }
+  // From the boss's arrival through the greeting to its fall and the portal that then appears.
+  void DefeatBoss(int boss, const SceneObject& portal) {
+    ASSERT_TRUE(StepUntil([boss] { return Shows(boss); }, 200));
+    ASSERT_TRUE(StepUntil([this] { return m_fights->Count > 0; }, 2000)) << "Boss and hero greet each other.";
+    EXPECT_TRUE(HeroObeys());
+    EXPECT_FALSE(portal.IsActiveSelf());
+    for (ObjectBaseEntity* shown : World::Get().Root().FindAllInChildren<ObjectBaseEntity>()) {
+      if (shown->Data().TypeId == boss) Slay(*shown);
+    }
+    StepSeconds(3);
+    EXPECT_TRUE(portal.IsActiveSelf());
+  }
+  void Use(const SceneObject& thing) {
+    ASSERT_TRUE(StepUntil([] { return Hero().CurrentStatus == ObjectMotionStatusType::Idle; }, 200));
+    thing.Find<IInterActive>()->EnableInterActive(Hero());
+  }
+};
+
+TEST_F(BossMaps, TheRuinsEndInTheIronFistsArenaWhoseFallOpensTheWayHome) {
+  Enter(kRuins, 40001);
+  const RandomMapPieceFsmBase* arena = nullptr;
+  for (const auto& piece : World::Get().Root().FindInChildren<RandomMapPieceController>()->AllSpawnedMaps) {
+    if (piece->Piece == RandomMapPieceType::End) arena = piece;
+  }
+  ASSERT_TRUE(arena);
+  EXPECT_EQ(arena->Object().Name, "arena");
+  EXPECT_FALSE(arena->Portal->Object().IsActiveSelf());
+  for (const auto& standing : Standing()) EXPECT_FALSE(arena->Bounds().Contains(standing->Position()));
+
+  PlaceHero(arena->Object().At("Threshold").Position());
+  Step(3);
+  EXPECT_TRUE(arena->Object().At("WallParent").IsActiveSelf()) << "The way back shuts.";
+  EXPECT_THAT(Arena().EnemySet().Members(), testing::SizeIs(1)) << "The arena calls its boss.";
+  DefeatBoss(40001, arena->Portal->Object());
+  EXPECT_FALSE(arena->Object().At("WallParent").IsActiveSelf());
+  EXPECT_TRUE(MyGameEntry::MyGameData->HaseddHeroWeapon(HeroWeaponsType::Sword)) << "The Iron Fist gives the sword.";
+}
+
+TEST_F(BossMaps, TheFoundrysFirstRoomTurnsItsExitToTheChannelAndOpensOnTheNext) {
+  Enter(kFoundry, 40002);
+  SceneObject& room = World::Get().Root().At("**/Square/RoomA");
+  const MagicSquareMapItem& turning = room.Get<MagicSquareMapItem>();
+  EXPECT_EQ(turning.OutIndex(), 3) << "Its exit starts at the way in.";
+  PlaceHero(room.Position() + Vec2(-12, -3));
+  Hold(Key::D);
+  StepSeconds(0.8f);
+  Release(Key::D);
+  EXPECT_FALSE(room.At("Out/Door").Get<MetalDoorItem>().Status) << "The door shuts behind the hero.";
+
+  ClearWave(2);
+  for (const int direction : {0, 1}) {
+    Use(room.At("OutLever"));
+    StepSeconds(3.2f);
+    EXPECT_EQ(turning.OutIndex(), direction);
+    ClearWave(3);
+  }
+  EXPECT_TRUE(room.At("Switch").Find<IInterActive>()->IsUsable) << "The exit meets the channel.";
+  Use(room.At("Switch"));
+  StepSeconds(2.5f);
+  EXPECT_TRUE(room.At("Out/Door").Get<MetalDoorItem>().Status);
+  EXPECT_TRUE(HeroObeys());
+
+  const SceneObject& next = World::Get().Root().At("**/Square/RoomB");
+  PlaceHero(next.Position() + Vec2(-12, -3));
+  Hold(Key::D);
+  StepSeconds(0.8f);
+  Release(Key::D);
+  EXPECT_FALSE(next.At("Out/Door").Get<MetalDoorItem>().Status) << "The corridor leads into the next room.";
+  ClearWave(2);
+}
+
+TEST_F(BossMaps, TheDeadTowerIsClimbedFloorByFloorToTheDespot) {
+  Enter(kDeadTower, 40003);
+  const auto& floors = World::Get().Root().FindInChildren<DeadTowerController>()->Floors();
+  ASSERT_EQ(floors.size(), 5);
+  for (size_t floor = 0; floor + 1 < floors.size(); ++floor) {
+    SCOPED_TRACE(floor);
+    EXPECT_FALSE(floors[floor]->Link());
+    ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 200));
+    for (EnemyBaseEntity* enemy : Standing()) {
+      EXPECT_GT(enemy->Position().y, floors[floor]->Position().y);
+      EXPECT_LT(enemy->Position().y, floors[floor]->Position().y + 10) << "Only this floor's wave has come.";
+      Slay(*enemy);
+    }
+    StepSeconds(0.6f);
+    EXPECT_TRUE(floors[floor]->Link());
+  }
+  const SceneObject& call = floors.back()->Object().At("Call");
+  ASSERT_TRUE(call.IsActiveSelf());
+  PlaceHero(call.Position());
+  Step(3);
+  EXPECT_TRUE(floors.back()->Object().At("TopWall").IsActiveSelf()) << "Walls rise round the roof.";
+  EXPECT_THAT(Arena().EnemySet().Members(), testing::SizeIs(1));
+  DefeatBoss(40003, World::Get().Root().At("**/DeadTower/Portal"));
+  EXPECT_TRUE(floors.back()->Object().At("TopWall").IsActiveSelf()) << "The portal stands within the walls.";
+}
+
+TEST_F(BossMaps, TheFoundrysLastRoomIsTheBrawlersArena) {
+  Enter(kFoundry, 40002);
+  const SceneObject& room = World::Get().Root().At("**/Square/EndRoom");
+  PlaceHero(room.Position() + Vec2(-12, -3));
+  Hold(Key::D);
+  StepSeconds(0.8f);
+  Release(Key::D);
+  EXPECT_FALSE(room.At("Out/Door").Get<MetalDoorItem>().Status) << "The door shuts the hero in with the boss.";
+  DefeatBoss(40002, World::Get().Root().At("**/Foundry/Portal"));
+}
+
+}  // namespace
+}  // namespace qv
