@@ -69,14 +69,18 @@ void RandomObjectItem::OnStarted() {
   RandomSet[Random::Range(0, static_cast<int>(RandomSet.size()))]->SetActive(true);
 }
 
-void RandomPlantAnimation::OnCreated() {
-  for (SpriteAnimationTool* tool : Object().FindAllInChildren<SpriteAnimationTool>()) m_sats.emplace_back(tool);
+// A piece may switch its plants before they have woken, so they gather their flip-books at the first need.
+const std::vector<Ref<SpriteAnimationTool>>& RandomPlantAnimation::Tools() {
+  if (!std::exchange(m_isGathered, true)) {
+    for (SpriteAnimationTool* tool : Object().FindAllInChildren<SpriteAnimationTool>()) m_sats.emplace_back(tool);
+  }
+  return m_sats;
 }
 
-bool RandomPlantAnimation::Enabled() const { return !m_sats.empty() && m_sats.front()->IsActive(); }
+bool RandomPlantAnimation::Enabled() { return !Tools().empty() && Tools().front()->IsActive(); }
 
 void RandomPlantAnimation::SetEnabled(bool value) {
-  for (const auto& tool : m_sats) tool->SetEnabled(value);
+  for (const auto& tool : Tools()) tool->SetEnabled(value);
 }
 
 void AuToSetSpriteCollider::Describe(Fields& fields) { fields("AllGroundParent", m_allGroundParent); }

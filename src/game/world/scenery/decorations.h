@@ -60,13 +60,15 @@ class RandomObjectItem : public Component {
 // The flip-books below it, which a piece runs only while the camera overlaps it.
 class RandomPlantAnimation : public Component {
  public:
-  bool Enabled() const;
+  bool Enabled();
   void SetEnabled(bool value);
 
  private:
-  void OnCreated() override;
+  void OnCreated() override { Tools(); }
+  const std::vector<Ref<SpriteAnimationTool>>& Tools();
 
   std::vector<Ref<SpriteAnimationTool>> m_sats;
+  bool m_isGathered = false;
 };
 
 // Gives each sprite below its parents a box the size of its picture, so that a backdrop can be stood on.
