@@ -19,6 +19,7 @@
 #include "engine/ui/ui.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/hero_component.h"
+#include "game/savedata/game_data_component.h"
 #include "game/services/input/input_controller_component.h"
 #include "game/shell/game_manager_component.h"
 #include "game/shell/my_game_entry.h"
@@ -103,8 +104,9 @@ class Player {
   bool Chance(float perSecond) { return m_random.Value() < perSecond * kFrameSeconds; }
 
   void Act(const std::vector<int>& scenes) {
-    // As a portal would take him, so only while he is free to walk there, or from the title.
-    const bool canLeave = HeroUnderControl(m_game) || m_game.ProcedureName() == kMenuProcedure;
+    // As a portal would take him, so only while he is free to walk there, and not before the guide has begun, who
+    // speaks the moment he lands. From the title, taps lead on.
+    const bool canLeave = HeroUnderControl(m_game) && MyGameEntry::MyGameData->GameGuideProgress() > 0;
     if (canLeave && Chance(1 / kSecondsPerScene)) return ChangeScene(scenes);
     if (Chance(1 / kSecondsPerShot)) Renderer::Get().Screenshot();
     if (Chance(0.05f) && HeroUnderControl(m_game)) TryGiveWeapon();
