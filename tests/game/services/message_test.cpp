@@ -60,6 +60,8 @@ TEST_F(MessageBar, TheServiceMessagesOfThePlayersLanguageShowAsTips) {
   ASSERT_TRUE(MyGameEntry::MyMessage->MyMessageData.has_value());
   Game().StepSeconds(5);
   EXPECT_EQ(TakeTip(), "The tower is open");
+  // Before the server goes: a download still on its way would find nobody to answer.
+  QuitGame();
 }
 
 TEST_F(MessageBar, ReadsTheServiceReplyByItsMemberNames) {

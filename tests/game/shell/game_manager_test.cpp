@@ -68,6 +68,9 @@ TEST_F(GameManager, TheNoticeIsTriedThreeTimesAndThenOncePerRequest) {
   TestServer server;
   server.Serve(kGMListPath, {.Body = "{}"});
   server.Serve(kNoticePath, {.Body = "<html>"});
+  for (const char* path : {"/Pellory/TapTap/Android/MailBox/MailBox.txt", "/Pellory/TapTap/Android/Gift/Gift.txt"}) {
+    server.Serve(path, {.Body = "{}"});
+  }
   Options.Framework.ServiceUrl = server.Url();
   const auto attempts = [&] {
     return std::ranges::count(server.Requests(), kNoticePath, &TestServer::Request::Target);
@@ -86,6 +89,8 @@ TEST_F(GameManager, TheNoticeIsTriedThreeTimesAndThenOncePerRequest) {
   EXPECT_EQ(Manager().GetCurrentNoticeData()->Content, "你好");
   EXPECT_EQ(attempts(), 4);
   Game().TakeErrors();
+  // Before the server goes: a download still on its way would find nobody to answer.
+  QuitGame();
 }
 
 TEST_F(GameManager, AnIdWrittenIntoTheSaveMakesNoAdministrator) {
