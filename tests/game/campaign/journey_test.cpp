@@ -1,0 +1,62 @@
+// The whole game, played from a new save by keys alone.
+#include <fmt/format.h>
+
+#include "drive/hero_control.h"
+#include "engine/scene/world.h"
+#include "game/campaign/bot.h"
+#include "game/game_fixture.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
+#include "game/savedata/game_data_component.h"
+#include "game/world/game_scene_setting_component.h"
+
+namespace qv {
+namespace {
+
+constexpr int kVillage = 2;
+constexpr int kFrames = 50 * 60 * 8;  // eight minutes of play for one scene
+
+int CurrentScene() { return MyGameEntry::MyGameSceneSetting->CurrentSceneID; }
+
+bool HeroStands() {
+  const ArdunEntity* hero = MyGameEntry::MyHero->Hero;
+  return hero && hero->CurrentStatus == ObjectMotionStatusType::Idle;
+}
+
+class Journey : public GameTest {
+ protected:
+  Journey() { Options.Seed = 7; }
+
+  void Report(std::string_view where) {
+    const Bot::Tally& tally = m_bot->Counts();
+    fmt::print("[journey] {}: {:.0f} s of play, {} blows, {} kills, {} top-ups, {} gold\n", where,
+               tally.Frames * Harness::kFrameSeconds, tally.Blows, tally.Kills, tally.TopUps,
+               MyGameEntry::MyGameData->GoldValue());
+  }
+  // From the village through its portal into the next scene.
+  void SetOut() {
+    const Vec2 portal = World::Get().Root().At("**/Tower").At("0/Portal").Position();
+    ASSERT_TRUE(m_bot->UsePortalAt(portal, kFrames));
+    ASSERT_TRUE(StepUntil(HeroStands, 1500));
+  }
+
+  std::optional<Bot> m_bot;
+};
+
+TEST_F(Journey, FromANewSaveThroughEveryLevel) {
+  Game().Enter();
+  m_bot.emplace(Game());
+  for (const int level : {3, 4, 5, 6}) {
+    SCOPED_TRACE(level);
+    ASSERT_EQ(CurrentScene(), kVillage);
+    SetOut();
+    ASSERT_EQ(CurrentScene(), level);
+    const bool home = m_bot->CrossRandomLevel(kFrames);
+    Report(fmt::format("scene {}", level));
+    ASSERT_TRUE(home) << "stuck at " << ShownHero().Position().x << ", " << ShownHero().Position().y;
+    ASSERT_TRUE(StepUntil([] { return CurrentScene() == kVillage && HeroStands(); }, 1500));
+  }
+}
+
+}  // namespace
+}  // namespace qv
