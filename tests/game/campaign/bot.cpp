@@ -5,11 +5,15 @@
 #include "engine/scene/world.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/events/hero_events.h"
+#include "game/events/talk_events.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/hero_component.h"
 #include "game/items/pickups/hero_prop_base.h"
 #include "game/shell/my_game_entry.h"
+#include "game/world/boss_maps/dead_tower.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/interaction/inter_active.h"
+#include "game/world/mechanisms/metal_door_item.h"
 #include "game/world/portals/portal_controller.h"
 #include "game/world/random_map/random_map_channel.h"
 #include "game/world/random_map/random_map_piece.h"
@@ -19,7 +23,7 @@ namespace qv {
 namespace {
 
 // Below this share of his hit points the hero is topped up.
-constexpr float kTopUpShare = 0.35f;
+constexpr float kTopUpShare = 0.6f;
 // Frames between two presses of the attack key: a combo takes presses that come early.
 constexpr int kAttackEvery = 7;
 
@@ -70,6 +74,11 @@ std::vector<EnemyBaseEntity*> Standing() {
 
 }  // namespace
 
+Bot::Bot(Harness& game) : m_game(game) {
+  // The greeting is over, and the boss can be hurt.
+  Subscribe<RequestBossStartBattleEventArgs>(this, [this] { m_bossSince = m_tally.Frames; });
+}
+
 void Bot::Hold(Key key, bool down) {
   if (m_held.contains(key) == down) return;
   m_game.SetKey(key, down);
@@ -84,10 +93,22 @@ void Bot::LetGo() {
   for (const Key key : std::set<Key>(m_held)) Hold(key, false);
 }
 
+void Bot::Shot(std::string_view name) {
+  if (!ShotFolder.empty()) m_game.SaveScreenshot(ShotFolder / fmt::format("{}.png", name));
+}
+
 void Bot::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     m_game.Step();
     ++m_tally.Frames;
+    if (m_boss && m_tally.Frames - m_bossSince == 1000)
+      Shot(std::filesystem::path(m_boss->AssetName()).stem().string() + "-fight");
+    if (m_boss && m_boss->IsDeath()) {
+      const std::string name = std::filesystem::path(m_boss->AssetName()).stem();
+      m_tally.BossFights.emplace_back(name, (m_tally.Frames - m_bossSince) * Harness::kFrameSeconds);
+      Shot(name + "-falls");
+      m_boss = {};
+    }
     // A scene change takes its enemies along.
     m_tally.Kills += static_cast<int>(std::erase_if(
         m_fought, [](const Ref<EnemyBaseEntity>& enemy) { return !enemy || !enemy.IsSameUse() || enemy->IsDeath(); }));
@@ -118,13 +139,31 @@ EnemyBaseEntity* Bot::NearestFoe(float across, float upDown) const {
 
 bool Bot::Fight(EnemyBaseEntity& enemy) {
   const ArdunEntity& hero = ShownHero();
-  if (std::ranges::find(m_fought, Ref<EnemyBaseEntity>(&enemy)) == m_fought.end()) m_fought.emplace_back(&enemy);
+  if (std::ranges::find(m_fought, Ref<EnemyBaseEntity>(&enemy)) == m_fought.end()) {
+    m_fought.emplace_back(&enemy);
+    if (enemy.Data().IsBoss && !m_boss) {
+      m_boss = &enemy;
+      Shot(std::filesystem::path(enemy.AssetName()).stem().string());
+    }
+  }
   const float dx = enemy.Position().x - hero.Position().x;
   const Key towards = dx < 0 ? Key::A : Key::D;
   const Key away = dx < 0 ? Key::D : Key::A;
   Hold(away, false);
   Hold(Key::S, false);
   const float reach = enemy.Width() / 2 + hero.Width() / 2 + 0.6f;
+  const Vec2 back{-Sign(dx), 0};
+  const bool cornered =
+      Physics::Get().Raycast(hero.Position(), back, hero.Width() / 2 + 1, LayerMask{"Ground"}).has_value();
+  if (std::abs(dx) < (enemy.Width() + hero.Width()) / 4 && !cornered) {
+    // Too close to land a blow: a few steps back.
+    Hold(Key::J, false);
+    Hold(towards, false);
+    Hold(away, true);
+    Step(8);
+    Hold(away, false);
+    return true;
+  }
   if (std::abs(dx) > reach || !hero.IsDirection(Vec2(Sign(dx), 0))) {
     // Steps in, or turns round with one frame of the key.
     Hold(towards, true);
@@ -209,9 +248,6 @@ void Bot::ClimbOnto(Vec2 ledge) {
   Hold(Key::A, false);
   Hold(Key::D, false);
   for (int frame = 0; frame < 60 && !(hero.OnOnlyGround() || hero.OnPlatform()); ++frame) Step();
-  if (std::getenv("BOT_TRACE"))
-    fmt::print("climb onto {:.1f},{:.1f}: now {:.1f},{:.1f}\n", ledge.x, ledge.y, hero.FootPoint().x,
-               hero.FootPoint().y);
 }
 
 void Bot::Move(Vec2 goal) {
@@ -304,11 +340,6 @@ bool Bot::Reach(Vec2 goal, float reach, int maxFrames) {
     if (std::abs(offset.x) < reach && std::abs(offset.y) < 2.5f) {
       LetGo();
       return true;
-    }
-    if (std::getenv("BOT_TRACE") && m_tally.Frames % 100 == 0 && HasHero()) {
-      fmt::print("reach t={} hero {:.2f},{:.2f} {} goal {:.1f},{:.1f}\n", m_tally.Frames, ShownHero().Position().x,
-                 ShownHero().Position().y, EnumName(ShownHero().CurrentStatus), goal.x, goal.y);
-      if (m_tally.Frames % 1000 == 0) m_game.SaveScreenshot(fmt::format("/tmp/reach_{}.png", m_tally.Frames / 1000));
     }
     Act(goal);
   }
@@ -416,8 +447,6 @@ bool Bot::CrossRandomLevel(int maxFrames) {
     GameSceneSettingComponent& setting = *MyGameEntry::MyGameSceneSetting;
     if (portal.IsActiveInHierarchy() && setting.EnabledPortal()) {
       CollectAround(12);
-      if (std::getenv("BOT_TRACE"))
-        fmt::print("to the portal at {:.1f},{:.1f}\n", portal.Position().x, portal.Position().y);
       UsePortalAt(portal.Position(), end - m_tally.Frames);
       continue;
     }
@@ -437,19 +466,137 @@ bool Bot::CrossRandomLevel(int maxFrames) {
         destination = piece;
       }
     }
-    if (std::getenv("BOT_TRACE") && HasHero()) {
-      const Vec2 h = ShownHero().Position();
-      const Vec2 w = NextWaypoint(*destination, goal);
-      const RandomMapPieceFsmBase* p = PieceAt(*level, h);
-      fmt::print("t={} hero {:.1f},{:.1f} {} piece {} waypoint {:.1f},{:.1f} goal {:.1f},{:.1f} anim {}\n",
-                 m_tally.Frames, h.x, h.y, EnumName(ShownHero().CurrentStatus), p ? p->Object().Name : "-", w.x, w.y,
-                 goal.x, goal.y, ShownHero().AnimationController->AnimationName());
-      if (m_tally.Frames % 500 < 25) m_game.SaveScreenshot(fmt::format("/tmp/bot_{}.png", m_tally.Frames / 500));
-    }
     for (int frame = 0; frame < 25 && HasHero() && !left(); ++frame) Act(NextWaypoint(*destination, goal));
   }
   LetGo();
   return left();
+}
+
+bool Bot::HuntUntil(Vec2 around, float radius, const std::function<bool()>& done, int maxFrames) {
+  const int end = m_tally.Frames + maxFrames;
+  while (m_tally.Frames < end && !done()) {
+    std::optional<Vec2> goal;
+    for (EnemyBaseEntity* enemy : Standing()) {
+      if (enemy->Flies() || Distance(enemy->Position(), around) > radius) continue;
+      if (!goal || Distance(enemy->Position(), ShownHero().Position()) < Distance(*goal, ShownHero().Position())) {
+        goal = enemy->Position();
+      }
+    }
+    for (int frame = 0; frame < 10 && !done(); ++frame) Act(goal);
+  }
+  LetGo();
+  return done();
+}
+
+bool Bot::GoHome(const SceneObject& portal, int maxFrames) {
+  CollectAround(16);
+  return UsePortalAt(portal.Position(), maxFrames);
+}
+
+bool Bot::CrossFoundry(int maxFrames) {
+  const int end = m_tally.Frames + maxFrames;
+  SceneObject& square = World::Get().Root().At("**/Square");
+  for (const std::string_view name : {"RoomA", "RoomB"}) {
+    SceneObject& room = square.At(name);
+    const Vec2 center = room.Position() + Vec2(0, -3);
+    auto& door = room.At("Out/Door").Get<MetalDoorItem>();
+    // In through the door, which shuts behind.
+    if (!Reach(center + Vec2(-4, 0), 1, end - m_tally.Frames)) return false;
+    const auto clear = [&] {
+      return std::ranges::none_of(Standing(), [&](const EnemyBaseEntity* enemy) {
+        return !enemy->Flies() && Distance(enemy->Position(), center) < 14;
+      });
+    };
+    IInterActive& lever = *room.At("OutLever").Find<IInterActive>();
+    IInterActive& exit = *room.At("Switch").Find<IInterActive>();
+    while (!exit.IsUsable && m_tally.Frames < end) {
+      // A wave comes with each new direction of the exit; the lever is locked until it has fallen.
+      Step(25);
+      if (!HuntUntil(center, 14, clear, end - m_tally.Frames)) return false;
+      Step(25);
+      if (exit.IsUsable) break;
+      if (!lever.IsUsable) continue;
+      UseAt(
+          room.At("OutLever").Position(), [&] { return !lever.IsUsable; }, 600);
+      Step(170);
+    }
+    if (!UseAt(
+            room.At("Switch").Position(), [&] { return door.Status; }, end - m_tally.Frames))
+      return false;
+    Step(100);
+  }
+  // The Brawler waits in the last room.
+  SceneObject& last = square.At("EndRoom");
+  const SceneObject& portal = World::Get().Root().At("**/Foundry/Portal");
+  if (!Reach(last.Position() + Vec2(-4, -3), 1, end - m_tally.Frames)) return false;
+  if (!HuntUntil(
+          last.Position(), 16, [&] { return portal.IsActiveSelf(); }, end - m_tally.Frames))
+    return false;
+  Step(100);
+  return GoHome(portal, end - m_tally.Frames);
+}
+
+bool Bot::ClimbLadder(Vec2 foot, float top, int maxFrames) {
+  const int end = m_tally.Frames + maxFrames;
+  const ArdunEntity& hero = ShownHero();
+  while (m_tally.Frames < end && hero.FootPoint().y < top - 0.2f) {
+    if (!Reach(foot + kUp, 0.5f, end - m_tally.Frames)) return false;
+    // Up as he steps onto it, for a wind may carry him past.
+    // Still beside it and then up, from one side or the other, for a wind may carry him past.
+    for (const float offset : {0.0f, -0.8f, 0.8f}) {
+      if (hero.CurrentStatus == ObjectMotionStatusType::SpeelLadder) break;
+      Reach(foot + Vec2(offset, 1), 0.25f, 300);
+      // Up, and a jump with it: in the air the ladder is taken as he passes.
+      Hold(Key::W, true);
+      Step(5);
+      Hold(Key::Space, true);
+      for (int frame = 0; frame < 40 && hero.CurrentStatus != ObjectMotionStatusType::SpeelLadder; ++frame) Step();
+      Hold(Key::Space, false);
+      Hold(Key::W, false);
+    }
+    Hold(Key::W, true);
+    Hold(Key::A, false);
+    Hold(Key::D, false);
+    for (int frame = 0; frame < 400 && hero.FootPoint().y < top - 0.2f; ++frame) {
+      Step();
+    }
+    Hold(Key::W, false);
+    // Off its top, inwards.
+    const Key inwards = foot.x < 0 ? Key::D : Key::A;
+    Hold(inwards, true);
+    Step(30);
+    Hold(inwards, false);
+    Step(20);
+  }
+  LetGo();
+  return hero.FootPoint().y >= top - 0.2f;
+}
+
+bool Bot::ClimbDeadTower(int maxFrames) {
+  const int end = m_tally.Frames + maxFrames;
+  const auto& floors = World::Get().Root().FindInChildren<DeadTowerController>()->Floors();
+  for (size_t index = 0; index + 1 < floors.size(); ++index) {
+    const DeadTowerItem& floor = *floors[index];
+    const Vec2 base = floor.Position();
+    const auto clear = [&] {
+      return floor.Link() && std::ranges::none_of(Standing(), [&](const EnemyBaseEntity* enemy) {
+               return !enemy->Flies() && std::abs(enemy->Position().y - base.y - 5) < 5;
+             });
+    };
+    if (!HuntUntil(base + Vec2(0, 2), 14, clear, end - m_tally.Frames)) return false;
+    // The ladder that this floor's fall lets down: left on even floors, right on odd ones.
+    const float side = index % 2 == 0 ? -1.0f : 1.0f;
+    if (!ClimbLadder(base + Vec2(side * 10.5f, 0), base.y + 10, end - m_tally.Frames)) return false;
+  }
+  // The roof calls the Despot; his fall shows the portal.
+  const DeadTowerItem& roof = *floors.back();
+  const SceneObject& portal = World::Get().Root().At("**/DeadTower/Portal");
+  if (!Reach(roof.Position() + Vec2(0, 1), 1, end - m_tally.Frames)) return false;
+  if (!HuntUntil(
+          roof.Position(), 16, [&] { return portal.IsActiveSelf(); }, end - m_tally.Frames))
+    return false;
+  Step(100);
+  return GoHome(portal, end - m_tally.Frames);
 }
 
 }  // namespace qv

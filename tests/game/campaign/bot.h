@@ -3,9 +3,12 @@
 // be topped up; it never moves anyone or kills by command.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drive/harness.h"
 #include "engine/core/math.h"
@@ -14,11 +17,13 @@
 namespace qv {
 
 class EnemyBaseEntity;
+class SceneObject;
 class RandomMapPieceFsmBase;
 
-class Bot {
+class Bot : public Tracked {
  public:
-  explicit Bot(Harness& game) : m_game(game) {}
+  // Made once the game runs.
+  explicit Bot(Harness& game);
 
   // How the trip went so far.
   struct Tally {
@@ -27,7 +32,12 @@ class Bot {
     int TopUps = 0;   // hit points restored
     int Kills = 0;    // enemies that fell while it fought
     int Notices = 0;  // forms closed
+    // Each boss, and the seconds from the call to battle to its fall.
+    std::vector<std::pair<std::string, float>> BossFights;
   };
+  // Where it keeps a picture of each boss fight, and of the end of each scene. Empty for none.
+  std::filesystem::path ShotFolder;
+  void Shot(std::string_view name);
   const Tally& Counts() const { return m_tally; }
 
   // Runs towards the point, fighting on the way, until it is within reach. False when time ran out.
@@ -45,6 +55,14 @@ class Bot {
   // Keeps fighting and waiting, standing about, until `done`.
   bool FightUntil(const std::function<bool()>& done, int maxFrames);
 
+  // The foundry: into each turning room, through its waves, lever and switch, to the Brawler and the portal home.
+  bool CrossFoundry(int maxFrames);
+  // The dead tower: each floor's wave, then its ladder, up to the Despot on the roof.
+  bool ClimbDeadTower(int maxFrames);
+
+  // Goes for the enemies near the point, fighting, until `done`.
+  bool HuntUntil(Vec2 around, float radius, const std::function<bool()>& done, int maxFrames);
+
   // Releases every key.
   void LetGo();
 
@@ -53,6 +71,10 @@ class Bot {
   void Act(std::optional<Vec2> goal);
   bool Fight(EnemyBaseEntity& enemy);
   void Move(Vec2 goal);
+  // Up the ladder at that point, and off it at its top.
+  bool ClimbLadder(Vec2 foot, float top, int maxFrames);
+  // Picks up what lies about, then goes through the portal.
+  bool GoHome(const SceneObject& portal, int maxFrames);
   void Jump(int times);
   void Drop();
   // A floor between 1.5 and 4.6 above the feet, the nearest one within 9 to either side.
@@ -75,6 +97,8 @@ class Bot {
   int m_stuckFrames = 0;
   float m_lastX = 0;
   std::vector<Ref<EnemyBaseEntity>> m_fought;
+  Ref<EnemyBaseEntity> m_boss;
+  int m_bossSince = 0;
 };
 
 }  // namespace qv

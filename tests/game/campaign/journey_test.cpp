@@ -46,6 +46,7 @@ class Journey : public GameTest {
 TEST_F(Journey, FromANewSaveThroughEveryLevel) {
   Game().Enter();
   m_bot.emplace(Game());
+  if (const char* folder = std::getenv("QUORVANE_JOURNEY_SHOTS")) m_bot->ShotFolder = folder;
   for (const int level : {3, 4, 5, 6}) {
     SCOPED_TRACE(level);
     ASSERT_EQ(CurrentScene(), kVillage);
@@ -53,9 +54,27 @@ TEST_F(Journey, FromANewSaveThroughEveryLevel) {
     ASSERT_EQ(CurrentScene(), level);
     const bool home = m_bot->CrossRandomLevel(kFrames);
     Report(fmt::format("scene {}", level));
+    m_bot->Shot(fmt::format("scene{}-end", level));
     ASSERT_TRUE(home) << "stuck at " << ShownHero().Position().x << ", " << ShownHero().Position().y;
     ASSERT_TRUE(StepUntil([] { return CurrentScene() == kVillage && HeroStands(); }, 1500));
   }
+  SetOut();
+  ASSERT_EQ(CurrentScene(), 7);
+  const bool crossed = m_bot->CrossFoundry(kFrames);
+  Report("scene 7");
+  ASSERT_TRUE(crossed) << "stuck at " << ShownHero().Position().x << ", " << ShownHero().Position().y;
+  ASSERT_TRUE(StepUntil([] { return CurrentScene() == kVillage && HeroStands(); }, 1500));
+
+  SetOut();
+  ASSERT_EQ(CurrentScene(), 8);
+  const bool climbed = m_bot->ClimbDeadTower(kFrames);
+  Report("scene 8");
+  ASSERT_TRUE(climbed) << "stuck at " << ShownHero().Position().x << ", " << ShownHero().Position().y;
+  for (const auto& [boss, seconds] : m_bot->Counts().BossFights)
+    fmt::print("[journey] {} fell after {:.0f} s\n", boss, seconds);
+  EXPECT_EQ(m_bot->Counts().BossFights.size(), 3);
+  ASSERT_TRUE(StepUntil([] { return CurrentScene() == kVillage && HeroStands(); }, 1500));
+  m_bot->Shot("home");
 }
 
 }  // namespace
