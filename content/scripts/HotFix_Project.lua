@@ -54,3 +54,53 @@ function Entry:OnApplicationQuit() end
 function HotFix_Project.TestHotFix.TestDebug()
   print("The hot-fix script is running on " .. _VERSION)
 end
+
+-- Classes that stand behind objects of templates, through the adaptors: a form, a button in it and an entity. A fix
+-- opens the form with MyGameEntry.UI.OpenUIForm("HotFixSampleUIForm", "Popup", {greeting = "..."}) and shows the
+-- entity with MyGameEntry.Entity.ShowHotFixEntity(90001, "SampleEntity", x, y).
+local SampleUIForm = {}
+HotFix_Project.SampleUIForm = SampleUIForm
+
+function SampleUIForm:OnInit(userData, form)
+  self.form = form
+  self.opened = 0
+end
+
+function SampleUIForm:OnOpen(userData)
+  self.opened = self.opened + 1
+  local greeting = userData and userData.greeting or "Hello from the hot-fix script"
+  self.form:GetText("Greeting"):SetText(greeting)
+  SampleUIForm.shown = self.form
+end
+
+function SampleUIForm:OnClose(userData)
+  SampleUIForm.shown = nil
+end
+
+local SampleButton = {}
+HotFix_Project.SampleButton = SampleButton
+
+function SampleButton:OnClickedButton(button)
+  self.clicks = (self.clicks or 0) + 1
+  if SampleUIForm.shown then SampleUIForm.shown:Close() end
+end
+
+local SampleEntity = {}
+HotFix_Project.SampleEntity = SampleEntity
+
+function SampleEntity:OnInit(userData, entity)
+  self.entity = entity
+  self.seconds = 0
+end
+
+function SampleEntity:OnShow(userData)
+  self.shown = true
+end
+
+function SampleEntity:OnUpdate(seconds, realSeconds)
+  self.seconds = self.seconds + seconds
+end
+
+function SampleEntity:OnHide(userData)
+  self.shown = false
+end

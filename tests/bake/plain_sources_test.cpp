@@ -61,6 +61,22 @@ TEST_F(PlainSources, ATableNamesOnlyTextKeysThatADictionaryHas) {
               ElementsAre("content/tables/Scene.txt:4: \"Scene_Marsh\" is in no dictionary of content/text"));
 }
 
+TEST_F(PlainSources, AFormShowsOnlyTextKeysButAWidgetMayCarryPlainText) {
+  Source("text/a.tsv", "Confirm\tOK\t确定\t確定\n");
+  Source("widgets/KeyHint.prefab", R"({"text": "J"})");
+  Source("forms/A.prefab", R"({"children": [{"text": "Confirm"}, {"widget": "KeyHint"},
+                                            {"text": "Cancel"}]})");
+  EXPECT_THAT(BakeErrors(), ElementsAre(HasSubstr("content/forms/A.prefab:2: \"Cancel\" is in no dictionary")));
+}
+
+TEST_F(PlainSources, AFormRowNeedsItsTemplateButTheNativeDialogHasNone) {
+  Source("forms/LoginUIForm.prefab", "{}");
+  Source("tables/UIForm.txt", "#\tId\tNote\tAssetName\n\t1\t\tDialogForm\n\t2\t\tLoginUIForm\n\t3\t\tMapUIForm\n");
+  EXPECT_THAT(
+      BakeErrors(),
+      ElementsAre("content/tables/UIForm.txt:4: there is no asset Assets/GameMain/UI/UIForms/MapUIForm.prefab"));
+}
+
 TEST_F(PlainSources, ASpawnPointNamesOnlyAKindThatTheEntityTableHas) {
   Source("tables/Entity.txt", "#\tId\tNote\tAssetName\n\t20001\t\tCobra\n");
   Source("scenes/A.scene", R"({"children": [{"components": {"SceneObjectEntityID": {"SceneEntityID": 20001}}},

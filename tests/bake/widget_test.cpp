@@ -42,6 +42,7 @@ class Widgets : public BakeFixture {
 };
 
 TEST_F(Widgets, ShorthandReachesTheLabelAndIconOfInheritedChildren) {
+  Source("text/shop.tsv", "Name\tName\t名字\t名字\nPrice\tPrice\t价格\t價格\nHint\tHint\t提示\t提示\n");
   Source("forms/Shop.prefab", R"({"widget": "ListRow", "text": "Name", "ink": "Red", "CanvasGroup": {"Alpha": 0.5},
     "children": [{"name": "Action", "text": "Price", "icon": "Diamond"}, {"name": "Note", "text": "Hint"}]})");
   BakeJobs();

@@ -1,6 +1,8 @@
 #include "engine/physics/contact_pairs.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/physics/collider_index_internal.h"
 #include "engine/physics/contact_listener.h"
@@ -15,6 +17,21 @@ constexpr std::array kCollisionHandlers{&ContactListener::OnCollisionEnter, &Con
                                         &ContactListener::OnCollisionExit};
 
 bool ShareBody(const ColliderProxy& a, const ColliderProxy& b) { return a.Body && a.Body == b.Body; }
+
+// A cross-cast compares type names at every base on its way, and a crowd raises notices by the ten thousand a step.
+// Where the listener lies in a whole object depends on the object's type alone, so that is worked out once a type.
+ContactListener* AsListener(Component& component) {
+  constexpr std::ptrdiff_t kNoListener = PTRDIFF_MIN;
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  auto* whole = static_cast<char*>(dynamic_cast<void*>(&component));
+  const auto [known, isNew] = offsets.try_emplace(&typeid(component), kNoListener);
+  if (isNew) {
+    if (auto* listener = dynamic_cast<ContactListener*>(&component)) {
+      known->second = reinterpret_cast<char*>(listener) - whole;
+    }
+  }
+  return known->second == kNoListener ? nullptr : reinterpret_cast<ContactListener*>(whole + known->second);
+}
 
 }  // namespace
 
@@ -122,7 +139,7 @@ bool ContactPairs::Tell(SceneObject& object, const Pair& pair, int side, Notice 
     // An earlier listener may have ended the pair, and nothing may follow its exit.
     if (pair.IsOver && notice != Notice::Exit) break;
     Component& component = *object.Components()[i];
-    auto* listener = dynamic_cast<ContactListener*>(&component);
+    ContactListener* listener = AsListener(component);
     isHeard |= listener != nullptr;
     if (!listener || !component.IsAlive() || !component.IsEnabled()) continue;
     Guarded("Contact notice", [&] {

@@ -91,4 +91,10 @@ struct RequestActOnFunctionObjectEventArgs : Event<RequestActOnFunctionObjectEve
   int AttackLevel = 0;
 };
 
+// The enemy attack editor asks, and every shown enemy answers once for each of its states; UserData is the state.
+struct RequestGetEnemyAttackDataConfigEventArgs : Event<RequestGetEnemyAttackDataConfigEventArgs> {};
+struct RequestSetEnemyAttackDataConfigEventArgs : Event<RequestSetEnemyAttackDataConfigEventArgs> {
+  Tracked* UserData = nullptr;
+};
+
 }  // namespace qv

@@ -1,6 +1,7 @@
 // Login, the cloud archive, support ads, analytics, notices and the code box.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/event/event.h"
@@ -18,6 +19,13 @@ struct UserHeadChangedEventArgs : Event<UserHeadChangedEventArgs> {};
 struct RequestCheckArchiveEventArgs : Event<RequestCheckArchiveEventArgs> {};
 struct RequestUploadArchivesEventArgs : Event<RequestUploadArchivesEventArgs> {};
 
+// Each is told the ad that played; any may be empty.
+using SupportAdCallBack = std::function<void(const std::string& adLabel)>;
+struct RequestPlaySupportADEventArgs : Event<RequestPlaySupportADEventArgs> {
+  SupportAdCallBack OnShowCallBack;
+  SupportAdCallBack OnRewardCallBack;
+  SupportAdCallBack OnCloseCallBack;
+};
 struct PlaySupportAdRewardEventArgs : Event<PlaySupportAdRewardEventArgs> {};
 struct DailySupportAdCountChangedEventArgs : Event<DailySupportAdCountChangedEventArgs> {};
 

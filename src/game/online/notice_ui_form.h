@@ -1,6 +1,7 @@
 // The operators' notice, which the title screen opens: one text and its date.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/controls/scroll_view.h"
@@ -17,7 +18,10 @@ class NoticeUIForm : public FramixForm {
  private:
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData& userData) override;
+  void UpdateUIData();
+  void OnClickedCloseButton() { Close(true); }
 
+  std::optional<NoticeUIFormData> m_data;
   Child<Text> m_txtContent{this, "Message"};
   Child<Text> m_txtDateTime{this, "Date"};
   Child<ScrollView> m_scrollRect{this, "Page"};

@@ -18,6 +18,9 @@ inline const DRServerConfig& ServerConfig() { return *MyGameEntry::MyDataTable->
 
 // Written in the framework's next update, in order with the events that are queued around it.
 inline void QueueLogLine(std::string line) { Queue(RequestPrintLogEventArgs{.Log = {std::move(line)}}); }
+inline void QueueErrorLine(std::string line) {
+  Queue(RequestPrintLogEventArgs{.PrintType = LogType::Error, .Log = {std::move(line)}});
+}
 
 // A saved object that is missing or cannot be read starts anew.
 template <class T>

@@ -78,7 +78,7 @@ class TapSDKComponent : public FrameworkComponent {
   void OnLoginDataChanged();
   void StartDownLoadUserHead();
   Routine DownLoadUserHead(std::string address);
-  void SetUserHead(std::string_view picture);
+  void SetUserHead(SpritePtr sprite);
 
   std::string InitTapSDKException;
   RoutineSlot CheckTapLoginTask;

@@ -6,6 +6,7 @@
 #include "game/services/camera/camera_component.h"
 #include "game/services/collider_listener.h"
 #include "game/services/input/input_controller_component.h"
+#include "game/services/message/message_component.h"
 #include "game/services/screen_effect_component.h"
 #include "game/services/timer_component.h"
 
@@ -23,6 +24,7 @@ void RegisterServicesClasses() {
   ComponentTypes::Add<CameraComponent>("CameraComponent");
   ComponentTypes::Add<ColliderListener>("ColliderListener");
   ComponentTypes::Add<InputControllerComponent>("InputControllerComponent");
+  ComponentTypes::Add<MessageComponent>("MessageComponent");
   ComponentTypes::Add<ScreenEffectComponent>("ScreenEffectComponent");
   ComponentTypes::Add<TimerComponent>("TimerComponent");
 }

@@ -7,10 +7,11 @@ namespace qv {
 namespace {
 
 constexpr std::array kEffectMaterials{"DamageWhiteColor", "Ice", "Fire", "Poison", "Electirc", "ReverseColor", "Split"};
-// The effects that are painted rather than posed, and so are not in the list of the characters' atlases.
+// Atlases that are painted rather than posed, and so are not in the list of the characters' atlases.
 constexpr std::array kPaintedEffects{"HammerExplosion",      "MittsDefendCounterFire", "SpriteBloodJet_1",
                                      "SpriteBloodJet_2",     "SpriteBloodJet_3",       "SpriteBloodJet_4",
                                      "BeetleDropGroundSmoke"};
+constexpr std::array kPaintedEnemyClips{"Thor/WeaponRotate"};  // the thrown hammer's spin
 
 std::vector<std::string> MaterialPaths() {
   std::vector<std::string> paths;
@@ -39,6 +40,9 @@ AssetLists AssetLists::Gather() {
   for (const char* name : kPaintedEffects) {
     const std::string path = fmt::format("Assets/GameMain/AnimationSprites/Atlas/Effect/{}.atlas", name);
     lists.EffectAtlasSet.push_back(path);
+  }
+  for (const char* name : kPaintedEnemyClips) {
+    lists.EnemyAtlasSet.push_back(fmt::format("Assets/GameMain/AnimationSprites/Atlas/Enemy/{}.atlas", name));
   }
   return lists;
 }

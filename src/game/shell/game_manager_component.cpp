@@ -5,6 +5,7 @@
 #include "framework/ui/ui_component.h"
 #include "game/events/hero_events.h"
 #include "game/events/online_events.h"
+#include "game/events/progress_events.h"
 #include "game/events/scene_events.h"
 #include "game/events/ui_events.h"
 #include "game/savedata/default_setting_helper.h"
@@ -65,8 +66,8 @@ void GameManagerComponent::OnStarted() {
   });
   Subscribe<OpenLoadSceneUIFormSuccessEventArgs>(this, [this] { ++m_loadSceneUIFormCount; });
   Subscribe<CloseLoadSceneUIFormSuccessEventArgs>(this, [this] { --m_loadSceneUIFormCount; });
-  // TODO(DebugUIForm): answer RequestUserCDKEYEventArgs with UseCDKEY, RequestSetSoulBallCountEventArgs with
-  // SetSoulBall.
+  Subscribe<RequestUserCDKEYEventArgs>(this, &GameManagerComponent::OnRequestUserCDKEYEvent);
+  Subscribe<RequestSetSoulBallCountEventArgs>(this, &GameManagerComponent::OnRequestSetSoulBallCountEvent);
   Subscribe<RequestSetScreenOrientationEventArgs>(this, [] { OrientationSetting::Flip(); });
 
   MyGameEntry::WebRequest->DOnGetWebRequestHead.Add(this, &GameManagerComponent::OnGetWebRequest);

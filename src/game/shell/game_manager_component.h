@@ -9,6 +9,12 @@
 #include "framework/base/framework_component.h"
 #include "game/events/startup_events.h"
 #include "game/shell/published_data.h"
+#include "game/tables/game_enums.h"
+
+namespace qv {
+struct RequestUserCDKEYEventArgs;
+struct RequestSetSoulBallCountEventArgs;
+}  // namespace qv
 
 namespace qv {
 
@@ -74,6 +80,12 @@ class GameManagerComponent : public FrameworkComponent {
   bool IsGM() const;
   void StartOrStopDownLoadNotice(bool start);
   void StartOrStopDownLoadGMList(bool start);
+
+  // The code box of the settings form (game_manager_cdkey.cpp).
+  void UseCDKEY(const std::string& cdkey);
+  void SetSoulBall(BattleSoulBallType soulBall, int count);
+  void OnRequestUserCDKEYEvent(const RequestUserCDKEYEventArgs& e);
+  void OnRequestSetSoulBallCountEvent(const RequestSetSoulBallCountEventArgs& e);
 
   bool IsShowLoadSceneUIForm() const { return m_loadSceneUIFormCount > 0; }
   void StartShutdown();

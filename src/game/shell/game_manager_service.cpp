@@ -2,6 +2,7 @@
 #include <fmt/chrono.h>
 
 #include "framework/net/web_request_component.h"
+#include "game/online/json_download.h"
 #include "game/online/tap_sdk_component.h"
 #include "game/services/utilities/json_helpers.h"
 #include "game/shell/game_manager_component.h"
@@ -11,38 +12,14 @@
 namespace qv {
 namespace {
 
-struct FailureTexts {
-  const char* NotFetched;
-  const char* NotReadable;
-};
+constexpr online::DownloadTexts kNoticeFailure{"处理下载公告文件错误：{0}", "处理下载公告文件异常："};
+constexpr online::DownloadTexts kGMListFailure{"处理下载管理员列表文件错误：{0}", "处理下载管理员列表文件异常："};
 
-constexpr FailureTexts kNoticeFailure{"处理下载公告文件错误：", "处理下载公告文件异常："};
-constexpr FailureTexts kGMListFailure{"处理下载管理员列表文件错误：", "处理下载管理员列表文件异常："};
-
+// The record is a field of the routine's owner.
 template <class Record>
-bool TakeRecord(const HttpResponse& response, std::optional<Record>& record, FailureTexts texts) {
-  if (!response.Ok()) {
-    Log::Error("{}{}", texts.NotFetched, response.Error);
-    return false;
-  }
-  try {
-    record = QuillonJsonHelper::ToObject<Record>(response.Body);
-    return true;
-  } catch (const DataError& error) {
-    Log::Error("{}{}", texts.NotReadable, error.what());
-    return false;
-  }
-}
-
-// The references are to fields of the routine's owner.
-template <class Record>
-Routine DownLoad(std::string address, std::optional<Record>& record, int& retriesLeft, FailureTexts texts) {
-  while (true) {
-    const WebRequest request = MyGameEntry::WebRequest->Send({.Url = address});
-    while (!request.IsDone()) co_await NextFrame();
-    if (TakeRecord(request.Response(), record, texts) || retriesLeft < 1) co_return;
-    --retriesLeft;
-  }
+Routine DownLoad(std::string address, std::optional<Record>& record, int& retriesLeft, online::DownloadTexts texts) {
+  return online::DownLoadRecord<Record>(std::move(address), retriesLeft, texts,
+                                        [&record](Record arrived) { record = std::move(arrived); });
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "game/shell/builtin_data_component.h"
 #include "game/shell/framix_group_helper.h"
 #include "game/shell/game_manager_component.h"
+#include "game/shell/hot_fix/hot_fix_adaptors.h"
 #include "game/shell/hot_fix/hot_fix_component.h"
+#include "game/shell/hot_fix/hot_fix_logic.h"
 #include "game/shell/my_game_entry.h"
 #include "game/shell/panels/startup_panels.h"
 #include "game/shell/procedures/procedure_change_scene.h"
@@ -27,6 +29,16 @@ void RegisterShellClasses() {
   ComponentTypes::Add<BuiltinDataComponent>("BuiltinDataComponent");
   ComponentTypes::Add<HotFixComponent>("HotFixComponent");
   ComponentTypes::Add<HotFixInstanceSets>("HotFixInstanceSets");
+  ComponentTypes::Add<HotFixCommonButton>("HotFixCommonButton");
+  ComponentTypes::Add<HotFixEntityMouseEvent>("HotFixEntityMouseEvent");
+  ComponentTypes::Add<HotFixUIPhysic>("HotFixUIPhysic");
+  ComponentTypes::Add<HotFixUIEventTools>("HotFixUIEventTools");
+  ComponentTypes::Add<HotFixUIEvent>("HotFixUIEvent");
+  ComponentTypes::Add<HotFixSliderEvent>("HotFixSliderEvent");
+  ComponentTypes::Add<HotFixToggleEvent>("HotFixToggleEvent");
+  ComponentTypes::Add<HotFixFramixForm>("HotFixFramixForm");
+  ComponentTypes::Add<HotFixEntity>("HotFixEntity");
+  ComponentTypes::Add<HotFixUIToolBox>("HotFixUIToolBox");
   ComponentTypes::Add<AssetsConponent>("AssetsConponent");
   ComponentTypes::Add<GameManagerComponent>("GameManagerComponent");
   ComponentTypes::Add<CheckVersionUIForm>("CheckVersionUIForm");

@@ -186,7 +186,8 @@ std::optional<Vec2> GameSceneSettingComponent::GetLinkPortalPosition(int fromSce
 
 std::optional<Vec2> GameSceneSettingComponent::LastPortalArrivalPoint() const {
   const std::optional<PortalData>& entered = LastEnterPortalDataCached;
-  if (!entered) return {};
+  // Only a portal of the scene just left leads to its twin; whoever left another way arrives as if new to the scene.
+  if (!entered || entered->SceneID != CachedPreviousSceneID) return {};
   return GetLinkPortalPosition(entered->SceneID, entered->LinkTargetSceneID, entered->Number);
 }
 

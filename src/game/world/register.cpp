@@ -14,17 +14,21 @@
 #include "game/world/map/map_component.h"
 #include "game/world/map/map_markers.h"
 #include "game/world/map/random_map_mask.h"
+#include "game/world/mechanisms/breakable_door.h"
 #include "game/world/mechanisms/electric_lines.h"
 #include "game/world/mechanisms/laser_trap.h"
 #include "game/world/mechanisms/move_platform.h"
 #include "game/world/mechanisms/room_door_item.h"
 #include "game/world/mechanisms/saws.h"
 #include "game/world/mechanisms/traps.h"
+#include "game/world/mine/mining_machine_item.h"
 #include "game/world/portals/register.h"
 #include "game/world/random_map/random_map_piece_controller.h"
 #include "game/world/random_map/random_map_sky_collider.h"
 #include "game/world/scenery/ambience.h"
 #include "game/world/scenery/backgrounds.h"
+#include "game/world/scenery/decorations.h"
+#include "game/world/scenery/motion_scripts.h"
 #include "game/world/scenery/sky_effects.h"
 #include "game/world/spawning/random_map_object_entity_spawner.h"
 #include "game/world/spawning/scene_object_entity.h"
@@ -97,6 +101,29 @@ void RegisterMechanisms() {
   ComponentTypes::Add<PitfallSpineFunction>("PitfallSpineFunction");
   ComponentTypes::Add<PoleItem>("PoleItem");
   ComponentTypes::Add<RoomDoorItem>("RoomDoorItem");
+  ComponentTypes::Add<DoorAnimation>("DoorAnimation");
+  ComponentTypes::Add<DoorController>("DoorController");
+  ComponentTypes::Add<DoorInterActive>("DoorInterActive");
+  ItemKinds::Add<MiningMachineItem>("MiningMachineItem");
+}
+
+void RegisterDecorations() {
+  ComponentTypes::Add<AuToSetSpriteCollider>("AuToSetSpriteCollider");
+  ComponentTypes::Add<FragmentSplash>("FragmentSplash");
+  ComponentTypes::Add<RandomObjectItem>("RandomObjectItem");
+  ComponentTypes::Add<RandomPlantAnimation>("RandomPlantAnimation");
+  ComponentTypes::Add<SpriteAnimationTool>("SpriteAnimationTool");
+  ComponentTypes::Add<BallRotate>("BallRotate");
+  ComponentTypes::Add<BallRotateController>("BallRotateController");
+  ComponentTypes::Add<BallScaleController>("BallScaleController");
+  ComponentTypes::Add<CameraMovements>("CameraMovements");
+  ComponentTypes::Add<Galaxy_Rotation_01>("Galaxy_Rotation_01");
+  ComponentTypes::Add<LoopMove>("LoopMove");
+  ComponentTypes::Add<Move>("Move");
+  ComponentTypes::Add<RotateObject>("RotateObject");
+  ComponentTypes::Add<Shake>("Shake");
+  ComponentTypes::Add<UIController>("UIController");
+  ComponentTypes::Add<WaveGen>("WaveGen");
 }
 
 }  // namespace
@@ -109,6 +136,7 @@ void RegisterWorldClasses() {
   RegisterInteraction();
   RegisterMechanisms();
   RegisterFixtures();
+  RegisterDecorations();
   RegisterBossMaps();
   // One line per class that content or a table names.
   RegisterBackgroundComponents();

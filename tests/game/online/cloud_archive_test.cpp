@@ -27,6 +27,8 @@ class CloudArchive : public TitleScreenTest {
     Options.Framework.ServiceUrl = m_server.Url();
     m_server.Serve("/Pellory/GMList/GMList.txt", {.Body = "{}"});
     m_server.Serve("/Pellory/TapTap/Android/Message/Notice.txt", {.Body = "{}"});
+    m_server.Serve("/Pellory/TapTap/Android/MailBox/MailBox.txt", {.Body = "{}"});
+    m_server.Serve("/Pellory/TapTap/Android/Gift/Gift.txt", {.Body = "{}"});
   }
   void LogIn() {
     ReachTitle();

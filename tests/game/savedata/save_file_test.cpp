@@ -141,18 +141,33 @@ TEST_F(SaveFile, AFullDiskKeepsTheOldFile) {
   EXPECT_EQ(m_dataFolder.Read(kName), before);
 }
 
-TEST_F(SaveFile, AKillDuringSavingLeavesAWholeFile) {
+// The saver does nothing but save, so most kills land inside a save, at a different point each time.
+TEST_F(SaveFile, AKillDuringSavingLeavesAFileThatLoads) {
+  const std::string filler(100000, 'x');
   Launch();
-  Settings().SetString("Filler", std::string(100000, 'x'));
+  Settings().SetString("Filler", filler);
   Save();
-  for (int round = 0; round < 200; ++round) {
+  RandomStream random(3);
+  for (int round = 1; round <= 200; ++round) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
-    while (saver == 0) Settings().Save();
-    std::this_thread::sleep_for(std::chrono::microseconds(500 + 23 * round));
+    for (int saves = 1; saver == 0; ++saves) {
+      Settings().SetInt("Saves", saves);
+      Settings().Save();
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(300, 6000)));
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
-    ASSERT_TRUE(IsSoundSaveFile(m_dataFolder.Read(kName))) << round;
+    const std::string left = m_dataFolder.Read(kName);
+    ASSERT_TRUE(IsSoundSaveFile(left)) << round;
+    if (round % 20 != 0) continue;
+    // Quitting saves, so the file that the kill left is put back before the next start reads it.
+    Quit();
+    m_dataFolder.Write(kName, left);
+    Launch();
+    ASSERT_EQ(Settings().GetString("Filler"), filler) << round;
+    ASSERT_GT(Settings().GetInt("Saves", 0), 0) << "The saver was killed before it saved.";
+    ASSERT_FALSE(Exists("Quorvane.dat.damaged-1")) << round;
   }
 }
 

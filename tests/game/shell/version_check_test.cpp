@@ -29,6 +29,7 @@ class VersionCheck : public StartupTest {
     Server.Serve("/Pellory/GMList/GMList.txt", {.Body = "{}"});
     Server.Serve("/Pellory/TapTap/Android/Message/Notice.txt", {.Body = "{}"});
     Server.Serve("/Pellory/TapTap/Android/MailBox/MailBox.txt", {.Body = "{}"});
+    Server.Serve("/Pellory/TapTap/Android/Gift/Gift.txt", {.Body = "{}"});
   }
 
   // Serves these resources, their list, and a version reply with `changes` laid over it.

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/slider.h"
 #include "game/events/hero_events.h"
 #include "game/events/level_events.h"
+#include "game/events/partner_events.h"
 #include "game/events/progress_events.h"
 #include "game/events/shop_events.h"
 #include "game/proving_ground.h"
@@ -103,6 +104,14 @@ TEST_F(StatusPanel, TheVialAndAReadyStreamerAnswerTaps) {
   EXPECT_EQ(TextOf("Streamer/Seconds"), "");
   Game().Tap("Streamer");
   EXPECT_EQ(streamers.Count, 1);
+}
+
+TEST_F(StatusPanel, TheCompanionButtonAppearsOnceTheChosenCompanionIsEmployed) {
+  Saved().SetCurrentPartner(PartnerType::SnowMan);
+  Fire(RequestUpdateParnterCallStatusEventArgs{});
+  ASSERT_FALSE(Shows("Partner"));
+  Fire(RequestAddPartnerEventArgs{.Partner = PartnerType::SnowMan});
+  EXPECT_TRUE(Shows("Partner"));
 }
 
 TEST_F(StatusPanel, ThePortalIsLockedUntilItIsCharged) {

@@ -81,7 +81,7 @@ TEST_F(BossMaps, TheRuinsEndInTheIronFistsArenaWhoseFallOpensTheWayHome) {
   EXPECT_TRUE(MyGameEntry::MyGameData->HaseddHeroWeapon(HeroWeaponsType::Sword)) << "The Iron Fist gives the sword.";
 }
 
-TEST_F(BossMaps, TheFoundrysFirstRoomTurnsItsExitToTheChannelAndOpens) {
+TEST_F(BossMaps, TheFoundrysFirstRoomTurnsItsExitToTheChannelAndOpensOnTheNext) {
   Enter(kFoundry, 40002);
   SceneObject& room = World::Get().Root().At("**/Square/RoomA");
   const MagicSquareMapItem& turning = room.Get<MagicSquareMapItem>();
@@ -104,6 +104,14 @@ TEST_F(BossMaps, TheFoundrysFirstRoomTurnsItsExitToTheChannelAndOpens) {
   StepSeconds(2.5f);
   EXPECT_TRUE(room.At("Out/Door").Get<MetalDoorItem>().Status);
   EXPECT_TRUE(HeroObeys());
+
+  const SceneObject& next = World::Get().Root().At("**/Square/RoomB");
+  PlaceHero(next.Position() + Vec2(-12, -3));
+  Hold(Key::D);
+  StepSeconds(0.8f);
+  Release(Key::D);
+  EXPECT_FALSE(next.At("Out/Door").Get<MetalDoorItem>().Status) << "The corridor leads into the next room.";
+  ClearWave(2);
 }
 
 TEST_F(BossMaps, TheDeadTowerIsClimbedFloorByFloorToTheDespot) {

@@ -1,7 +1,9 @@
 #include "drive/hero_control.h"
+#include "engine/render/tile_map.h"
 #include "engine/scene/world.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/events/camera_events.h"
+#include "game/events/level_events.h"
 #include "game/game_fixture.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/puppet.h"
@@ -13,6 +15,7 @@
 #include "game/world/map/random_map_mask.h"
 #include "game/world/portals/portal_controller.h"
 #include "game/world/random_map/random_map_piece_controller.h"
+#include "game/world/scenery/decorations.h"
 #include "game/world/spawning/scene_spawners.h"
 
 namespace qv {
@@ -90,7 +93,8 @@ TEST_P(RandomLevel, EverySeedGivesAClosedMapWithoutOverlaps) {
   }
 }
 
-// Runs to the right and jumps, twice, at walls, at gaps and out of water. A boss is not called.
+// Runs to the right and jumps, twice, at walls, at gaps and out of water. Under an overhang it backs off a little
+// further each time, and jumps on its way back. A boss is not called.
 TEST_P(RandomLevel, RunningAndJumpingLeadsToThePortal) {
   Game().ChangeScene(GetParam());
   RemoveEnemies();
@@ -102,19 +106,41 @@ TEST_P(RandomLevel, RunningAndJumpingLeadsToThePortal) {
     return Physics::Get().Raycast(body + kDown * 0.5f, kRight, 1.5f, LayerMask{"Ground"}) ||
            !Physics::Get().Raycast(body + kRight, kDown, 3, ground);
   };
-  const auto hasArrived = [portalX] { return ShownHero().Position().x > portalX; };
-  Game().SetKey(Key::D, true);
-  for (int tries = 0; tries < 6000 && !hasArrived(); ++tries) {
-    const int jumps = isBlocked() ? 2 : 0;
-    for (int jump = 0; jump < jumps; ++jump) {
+  const auto jumpTwice = [this] {
+    for (int jump = 0; jump < 2; ++jump) {
       Game().SetKey(Key::Space, true);
       Step(20);
       Game().SetKey(Key::Space, false);
       Step();
     }
+  };
+  const auto hasArrived = [portalX] { return ShownHero().Position().x > portalX; };
+  float farthest = ShownHero().Position().x;
+  int sinceProgress = 0;
+  int retreats = 0;
+  Game().SetKey(Key::D, true);
+  for (int tries = 0; tries < 6000 && !hasArrived(); ++tries) {
+    if (isBlocked()) jumpTwice();
     Step();
+    if (ShownHero().Position().x > farthest + 0.5f) {
+      farthest = ShownHero().Position().x;
+      sinceProgress = 0;
+      retreats = 0;
+    } else if (++sinceProgress > 150) {
+      sinceProgress = 0;
+      Game().SetKey(Key::D, false);
+      Game().SetKey(Key::A, true);
+      Step(10 + 10 * (++retreats % 5));
+      Game().SetKey(Key::A, false);
+      Game().SetKey(Key::D, true);
+      jumpTwice();
+    }
   }
-  EXPECT_TRUE(hasArrived()) << "stuck at " << ShownHero().Position().x << ", " << ShownHero().Position().y;
+  const auto piece = std::ranges::find_if(
+      Level().AllSpawnedMaps, [](const auto& piece) { return piece->Bounds().Contains(ShownHero().Position()); });
+  EXPECT_TRUE(hasArrived()) << "stuck at " << ShownHero().Position().x << ", " << ShownHero().Position().y << " in "
+                            << (piece == Level().AllSpawnedMaps.end() ? "no piece" : (*piece)->Object().Name) << " at "
+                            << (piece == Level().AllSpawnedMaps.end() ? 0 : (*piece)->Bounds().Min.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RandomLevel, testing::Values(3, 4, 5, 6));
@@ -164,6 +190,19 @@ TEST_F(ForestLevel, TheMapViewStaysWithinTheLimitsItWasSent) {
   EXPECT_EQ(MyGameEntry::MyMap->MapCameraParent->Position(), Vec2(110, -10));
 }
 
+TEST_F(ForestLevel, TheTilesOfEveryRoomTakeTheScaleAskedFor) {
+  Game().ChangeScene(kForest);
+  Fire(RequestSetTileMapSizeEventArgs{.TransformSize = 1.5f, .GridCellGapSize = 0.1f});
+  int tiled = 0;
+  for (const auto& piece : Level().AllSpawnedMaps) {
+    for (const TileMap* tiles : piece->Object().FindAllInChildren<TileMap>()) {
+      EXPECT_EQ(tiles->Object().LocalScale(), Vec2(1.5f)) << piece->Object().Name;
+      ++tiled;
+    }
+  }
+  EXPECT_GT(tiled, 0);
+}
+
 TEST_F(ForestLevel, ARollBackThatReachesTheStartGivesUpTheMap) {
   Game().ChangeScene(kForest);
   RemoveEnemies();
@@ -174,6 +213,24 @@ TEST_F(ForestLevel, ARollBackThatReachesTheStartGivesUpTheMap) {
   ASSERT_TRUE(StepUntil([&] { return !growth.IsRunning(); }));
   EXPECT_FALSE(end);
   EXPECT_EQ(Level().CurrentMapPieceCount(), 0);
+}
+
+TEST_F(ForestLevel, PlantsSwayOnlyWhereTheCameraLooks) {
+  Game().ChangeScene(kForest);
+  RemoveEnemies();
+  std::vector<RandomPlantAnimation*> plants = World::Get().Root().FindAllInChildren<RandomPlantAnimation>();
+  std::erase_if(plants, [](const RandomPlantAnimation* plant) { return !plant->Object().IsActiveInHierarchy(); });
+  const auto isFar = [](const RandomPlantAnimation* plant, Vec2 from) {
+    return Distance(plant->Object().Position(), from) > 60;
+  };
+  const Vec2 start = ShownHero().Position();
+  const auto far = std::ranges::find_if(plants, [&](auto* plant) { return isFar(plant, start); });
+  ASSERT_NE(far, plants.end());
+  Step(10);
+  EXPECT_FALSE((*far)->Enabled());
+  PlaceHero((*far)->Object().Position() + Vec2(0, 1.01f));
+  Step(60);
+  EXPECT_TRUE((*far)->Enabled());
 }
 
 TEST_F(ForestLevel, AHeroWhoFallsOutIsPutBack) {

@@ -55,6 +55,7 @@ TEST_F(SceneSetting, TheHeroArrivesAtThePortalOnwardAfterABattleAndOtherwiseAtTh
   EXPECT_EQ(Setting().GetLinkPortalPosition(kMine, kVillage, 0), Vec2(kMine, 0));
   EXPECT_FALSE(Setting().GetLinkPortalPosition(kMine, kVillage, 1));
   Fire(RequestCachedLastEnterPortalDataEventArgs{.Data = {.SceneID = kForest, .LinkTargetSceneID = kVillage}});
+  Setting().CachedPreviousSceneID = kForest;
   EXPECT_EQ(Setting().LastPortalArrivalPoint(), Vec2(kRuins, 0));
 }
 

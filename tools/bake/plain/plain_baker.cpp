@@ -1,5 +1,7 @@
 #include "bake/plain/plain_baker.h"
 
+#include "bake/text/dictionary_baker.h"
+
 #include "engine/core/text.h"
 
 namespace qv::bake {
@@ -25,13 +27,17 @@ struct AssetColumn {
   std::string_view Table;
   std::size_t Column;  // counted from 0, which is the empty cell before the id
   std::string_view Asset;
+  int FirstId = 0;  // rows below it name no asset, as their table's comment says
 };
 
-constexpr std::array<AssetColumn, 4> kAssetColumns = {{
+constexpr std::array<AssetColumn, 7> kAssetColumns = {{
     {"tables/Music.txt", 3, "Music/*.mp3"},
     {"tables/Sound.txt", 3, "Sound/*.mp3"},
     {"tables/UISound.txt", 3, "UI/UISounds/*.mp3"},
     {"tables/Food.txt", 6, "Sounds/Common/*.mp3"},
+    {"tables/Scene.txt", 3, "Scenes/*.scene"},
+    {"tables/Entity.txt", 3, "Entities/*.prefab", 100},
+    {"tables/UIForm.txt", 3, "UI/UIForms/*.prefab", 2},
 }};
 
 // A table's column whose cells are keys of the dictionaries; an empty cell names none.
@@ -48,18 +54,8 @@ constexpr std::array<TextColumn, 5> kTextColumns = {{
     {"tables/StreamerBuff.txt", "LanguageDescriptionKey"},
 }};
 
-std::set<std::string, std::less<>> TextKeys(Job& job) {
-  std::set<std::string, std::less<>> keys;
-  for (const std::string& path : job.List("text", ".tsv")) {
-    for (const std::string_view line : Split(job.Read(path), '\n')) {
-      if (!Trim(line).empty() && !line.starts_with('#')) keys.emplace(Split(line, '\t').front());
-    }
-  }
-  return keys;
-}
-
 void RequireTextKeys(Job& job, const std::string& path, const TextColumn& column) {
-  const std::set<std::string, std::less<>> keys = TextKeys(job);
+  const std::set<std::string, std::less<>> keys = DictionaryKeys(job);
   std::optional<std::size_t> index;
   int number = 0;
   for (const std::string_view line : Split(job.Read(path), '\n')) {
@@ -86,6 +82,7 @@ void RequireColumn(Job& job, const std::string& path, const AssetColumn& column)
     if (Trim(line).empty() || line.starts_with('#')) continue;
     const std::vector<std::string_view> cells = Split(line, '\t');
     if (cells.size() <= column.Column) throw BakeError(path, number, "the row is too short");
+    if (ParseInt(Trim(cells[1])).value_or(0) < column.FirstId) continue;
     job.Require(ReplaceAll(column.Asset, "*", Trim(cells[column.Column])), fmt::format("content/{}:{}", path, number));
   }
 }

@@ -101,10 +101,15 @@ Json Barrier(float x) {
   return barrier;
 }
 
-Json Terrain(const Rows& rows, Vec2 origin, const Json& theme) {
+// The level's own letters dress every piece in its theme's way.
+Json Terrain(const Rows& rows, Vec2 origin, const Json& level) {
   Json legend = Json::Object{};
   for (const char mark : std::string(kExits) + std::string(kEnemyRanks) + kBoss)
     legend.Set(std::string(1, mark), Json::Object{});
+  if (const Json* own = level.Find("legend")) {
+    for (const auto& [letter, entry] : own->Members()) legend.Set(letter, entry);
+  }
+  const Json& theme = level["theme"];
   return Json::Object{{"theme", theme},
                       {"origin", origin},
                       {"legends", Json::Array{Json("templates/Level/legend.json"), Json("pieces/legend.json")}},
@@ -149,14 +154,14 @@ Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) 
   }
   return Json::Object{{"components", Json::Object{{"RandomMapPieceFsmBase", fields}}},
                       {"children", children},
-                      {"terrain", Terrain(rows, origin, level["theme"])}};
+                      {"terrain", Terrain(rows, origin, level)}};
 }
 
 }  // namespace
 
 void ExpandPieces(Job& job, Json& node) {
   const Json level = node["pieces"];
-  level.AllowOnly({"theme", "packs", "layouts", "mirrored", "boss"});
+  level.AllowOnly({"theme", "packs", "layouts", "mirrored", "boss", "legend"});
   Json& children = MemberOf(node, "children");
   int index = 0;
   for (const bool mirrored : {false, true}) {

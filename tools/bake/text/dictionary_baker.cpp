@@ -93,4 +93,14 @@ void BakeDictionaries(Job& job) {
 
 void PlanDictionaries(Plan& plan) { plan.Add("text", BakeDictionaries); }
 
+std::set<std::string, std::less<>> DictionaryKeys(Job& job) {
+  std::set<std::string, std::less<>> keys;
+  for (const std::string& path : job.List("text", ".tsv")) {
+    for (const std::string_view line : Split(job.Read(path), '\n')) {
+      if (!Trim(line).empty() && !line.starts_with('#')) keys.emplace(Split(line, '\t').front());
+    }
+  }
+  return keys;
+}
+
 }  // namespace qv::bake

@@ -8,4 +8,7 @@ namespace qv::bake {
 
 void PlanDictionaries(Plan& plan);
 
+// Every key of the dictionaries, for the jobs that check what names a text.
+std::set<std::string, std::less<>> DictionaryKeys(Job& job);
+
 }  // namespace qv::bake

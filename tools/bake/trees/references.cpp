@@ -1,5 +1,6 @@
 #include "bake/trees/references.h"
 
+#include "bake/text/dictionary_baker.h"
 #include "engine/core/text.h"
 
 namespace qv::bake {
@@ -45,6 +46,24 @@ void RequireRows(const Json& json, const std::set<int>& ids, const std::string& 
 }
 
 }  // namespace
+
+void RequireTextKeys(Job& job, const Json& json) {
+  const std::set<std::string, std::less<>> keys = DictionaryKeys(job);
+  const std::function<void(const Json&)> walk = [&](const Json& node) {
+    if (node.IsArray()) {
+      for (const Json& item : node.Items()) walk(item);
+    } else if (node.IsObject()) {
+      for (const auto& [key, member] : node.Members()) {
+        const bool isText = key == "text" && member.IsString() && !member.AsString().empty();
+        if (isText && !keys.contains(member.AsString())) {
+          member.Fail(fmt::format("\"{}\" is in no dictionary of content/text", member.AsString()));
+        }
+        walk(member);
+      }
+    }
+  };
+  walk(json);
+}
 
 void RequireNamedRows(Job& job, const Json& json, const std::string& sourcePath) {
   if (!job.Exists(std::string(kEntityTable))) return;

@@ -43,6 +43,7 @@ bool Expand(Job& job, Json& json, const std::vector<NodeExpander>& expanders) {
 
 void BakeTree(Job& job, const std::string& path, const Route& route, const std::vector<NodeExpander>& expanders) {
   Json tree = job.ReadJson(path);
+  if (route.Folder == "forms") RequireTextKeys(job, tree);
   const bool expanded = Expand(job, tree, expanders);
   RequireNamedAssets(job, tree, path);
   RequireNamedRows(job, tree, path);

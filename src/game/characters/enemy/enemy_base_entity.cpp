@@ -47,9 +47,16 @@ void EnemyBaseEntity::OnShow(const UserData& userData) {
   InitiaBaseData();
 
   m_subscriptions.Add<RequestReliveEnemyEventArgs>(this, &EnemyBaseEntity::OnRequestReliveEnemyEvent);
+  m_subscriptions.Add<RequestGetEnemyAttackDataConfigEventArgs>(this, &EnemyBaseEntity::AnnounceStates);
   MyGameEntry::MyEnemy->AddUpdateCallBack({this, &EnemyBaseEntity::OnUpdateEvent});
   MyGameEntry::MyEnemy->AddFixedUpdateCallBack({this, &EnemyBaseEntity::OnFixedUpdateEvent});
   EnterFirstState();
+}
+
+// The editor keeps the attack states among them.
+void EnemyBaseEntity::AnnounceStates() {
+  for (const auto& state : States.FsmLogicDict())
+    Fire(RequestSetEnemyAttackDataConfigEventArgs{.UserData = state.get()}, this);
 }
 
 void EnemyBaseEntity::EnterFirstState() { States.ChangeFsm(*States.FsmLogicDict().at(0)); }

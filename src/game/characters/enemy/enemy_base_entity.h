@@ -94,6 +94,7 @@ class EnemyBaseEntity : public ObjectBaseEntity {
 
  private:
   void FullBaseProperty();
+  void AnnounceStates();
   void FullDataRowPropertyData();
   void InitiaBaseData();
   float Ratio(BattleAttackPropertyType property) const;

@@ -50,8 +50,13 @@ class FormKeeperEntity : public NPCBaseEntity {
 class FlamenEntity : public FormKeeperEntity {
  public:
   FlamenEntity()
-      : FormKeeperEntity(UIFormId::BattleCounterUIForm,
-                         {"FsmFlamenDrop", "FsmFlamenPatrolIdle", "FsmFlamenPatrolWalk", "FsmFlamenInterActive"}) {}
+      : FormKeeperEntity(UIFormId::BattleCounterUIForm, {"FsmFlamenDrop", "FsmFlamenPatrolIdle", "FsmFlamenPatrolWalk",
+                                                         "FsmFlamenInterActive", kPostReach}) {}
+
+ private:
+  // She paces between the training portal and the chandler's stall, and never over either, whose use key she
+  // would take.
+  static constexpr float kPostReach = 0.9f;
 };
 
 class RobotEntity : public FormKeeperEntity {

@@ -76,11 +76,17 @@ void RandomMapBox::EnableProp() {
   if (!std::exchange(IsUsable, false)) return;
   m_goClose->SetActive(false);
   m_goOpen->SetActive(true);
-  StartRoutine(ExcuteOpenBox());
+  StartOrStopOpenBox(true);
   ShowOrHideInterActiveTip(false);
   DropContents();
   m_sound.Play(Position());
   OfferNextInterActive();
+}
+
+// A new opening replaces one that still runs.
+void RandomMapBox::StartOrStopOpenBox(bool value) {
+  m_corOpenBox.Stop();
+  if (value) m_corOpenBox.Start(*this, ExcuteOpenBox());
 }
 
 Routine RandomMapBox::ExcuteOpenBox() {

@@ -55,12 +55,14 @@ class RandomMapBox : public HeroPropBase {
   virtual void AnswerUse(ObjectBaseEntity& user) { HeroPropBase::EnableInterActive(user); }
 
   bool IsUpright() const;
+  void StartOrStopOpenBox(bool value);
   Routine ExcuteOpenBox();
 
   Ref<SpriteRenderer> m_sprBox;
   Ref<SceneObject> m_goOpen;
   Ref<SceneObject> m_goClose;
   EffectSound m_sound;
+  RoutineSlot m_corOpenBox;
   float m_enableProbability = 0.5f;
   bool m_isDecided = false;
 };

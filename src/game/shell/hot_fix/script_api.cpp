@@ -67,6 +67,7 @@ void OfferSettings(ScriptDomain& domain) {
 void OfferGameToScript(ScriptDomain& domain, Component& host) {
   OfferEventsToScript(domain, host);
   OfferRoutinesToScript(domain, host);
+  OfferObjectsToScript(domain);
   OfferScenes(domain, host);
   OfferSound(domain);
   OfferSettings(domain);

@@ -11,5 +11,6 @@ void OfferGameToScript(ScriptDomain& domain, Component& host);
 
 void OfferEventsToScript(ScriptDomain& domain, Component& host);
 void OfferRoutinesToScript(ScriptDomain& domain, Component& host);
+void OfferObjectsToScript(ScriptDomain& domain);
 
 }  // namespace qv

@@ -48,7 +48,6 @@ void SettingUIForm::OnInit(const UserData& userData) {
   m_btnLogin.OnClick([this] { Change(RequestTapTapLoginEventArgs{}); });
   m_btnLogOut.OnClick([this] { Change(RequestTapTapLogOutEventArgs{}); });
   m_btnUploadArcheve.OnClick([this] { Fire(RequestUploadArchivesEventArgs{}, this); });
-  // TODO(DebugUIForm): make the template's Code row active once UseCDKEY answers this.
   m_inputConfirm.OnClick([this] { Fire(RequestUserCDKEYEventArgs{.CDKEY = m_input->Value()}, this); });
 }
 

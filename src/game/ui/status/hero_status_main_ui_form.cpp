@@ -115,6 +115,7 @@ void HeroStatusMainUIForm::ListenToTheHero() {
   Listen<StreamerCountChangedEventArgs>(&HeroStatusMainUIForm::RefreshStreamer);
   Listen<CurrentStreamerIDChangedEventArgs>(&HeroStatusMainUIForm::RefreshStreamer);
   Listen<RequestUpdateParnterCallStatusEventArgs>(&HeroStatusMainUIForm::RefreshPartner);
+  Listen<AddPartnerSuccessEventArgs>(&HeroStatusMainUIForm::RefreshPartner);
   Listen<TapLoginDataChangedEventArgs>(&HeroStatusMainUIForm::RefreshDebugButton);
   Listen<RequestUpdateDebugIconStatusEventArgs>(&HeroStatusMainUIForm::RefreshDebugButton);
 }

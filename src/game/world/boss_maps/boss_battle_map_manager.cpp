@@ -168,7 +168,11 @@ bool BossBattleMapManager::IsHeroGreeting() const {
 
 void BossBattleMapManager::OpenWithoutBoss() {
   Log::Warning("{}: no boss could be called; the way on is open.", Object().Path());
-  StartOrStopExcuteBossBattleCameraAnimation(false);
+  if (m_corBossBattleCameraAnimation.IsRunning()) {
+    StartOrStopExcuteBossBattleCameraAnimation(false);
+    MyGameEntry::MyCamera->PauseFollow = false;
+    SlidePanels(true, this);
+  }
   ReleaseHeroSide();
   Fire(RequestEnablePartnerBattleEventArgs{}, this);
   Fire(RequestEnableMapDebuffObjectEventArgs{}, this);

@@ -28,6 +28,8 @@ class EnemyWave : public Tracked {
   // Forgets the last wave and reserves the spawner's next group, with the spawner switched on while it draws.
   // Answers the number of members. The caller asks the spawner to spawn them.
   int Reserve(RandomMapObjectEntitySpawner& spawner);
+  // Adds one member that the caller spawns itself.
+  void Reserve(int serialId) { m_members[serialId] = Mark::Reserved; }
   void Clear() { m_members.clear(); }
 
   bool Contains(int serialId) const { return m_members.contains(serialId); }

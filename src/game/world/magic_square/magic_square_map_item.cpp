@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/sound/sound_component.h"
 #include "framework/ui/ui_component.h"
 #include "game/events/camera_events.h"
 #include "game/events/level_events.h"
@@ -29,6 +30,7 @@ constexpr float kBeforeTurn = 1;
 constexpr float kAfterTurn = 0.4f;
 constexpr float kAfterReturn = 0.6f;
 constexpr float kTurnSeconds = 1;
+constexpr float kGearFadeSeconds = 0.2f;
 constexpr float kTipSeconds = 4;
 constexpr float kAxisTolerance = 0.1f;  // degrees
 constexpr std::array<Vec2, MagicSquareMapItem::kDirections> kAxes{Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}};
@@ -245,7 +247,7 @@ Routine MagicSquareMapItem::QuarterTurn(SceneObject& part, float angle, float ge
     }
     if (done < 1) co_await NextFrame();
   }
-  SoundCue::Stop(sound);
+  MyGameEntry::Sound->StopSound(sound, kGearFadeSeconds);
   m_gearPercent += gearSign * 0.25f;
 }
 

@@ -30,7 +30,7 @@ void AreaTrap::Describe(Fields& fields) {
   fields("Layers", m_mask);
   fields("Prop", m_prop);
   fields("Camp", m_camp);
-  fields("AttackCDTime", m_attackCDTime);
+  fields("DamageCDTime", DamageCDTime);
   fields("AttackDamageRatio", AttackDamageRatio);
   fields("BattleAttackValue", m_battleAttackValue);
   DescribeTrapValues(fields, m_values);
@@ -45,13 +45,13 @@ void AreaTrap::OnCreated() {
 void AreaTrap::OnTouch(Collider& other) {
   auto* victim = other.Object().Find<IBattleObject>();
   if (!victim || !IsArmed() || !m_mask.Contains(other.Layer())) return;
-  double& nextHitTime = m_nextHitTimes[victim];
+  double& nextHitTime = StayTriggerDict[victim];
   if (Clock::PreciseTime() < nextHitTime) return;
-  nextHitTime = Clock::PreciseTime() + m_attackCDTime;
+  nextHitTime = Clock::PreciseTime() + DamageCDTime;
   Hit(other, *victim);
 }
 
-void AreaTrap::OnLeave(Collider& other) { m_nextHitTimes.erase(other.Object().Find<IBattleObject>()); }
+void AreaTrap::OnLeave(Collider& other) { StayTriggerDict.erase(other.Object().Find<IBattleObject>()); }
 
 void AreaTrap::Hit(Collider& collider, IBattleObject& victim) {
   BattleAttackData attack{.AttackID = NextAttackID(),
@@ -75,7 +75,7 @@ void PitfallSpineFunction::Describe(Fields& fields) {
 }
 
 // All spikes share an id, so that two strips side by side hurt no more than one.
-int PitfallSpineFunction::NextAttackID() const { return MyGameEntry::MyBattle->PitfallAttackID(m_attackCDTime); }
+int PitfallSpineFunction::NextAttackID() const { return MyGameEntry::MyBattle->PitfallAttackID(DamageCDTime); }
 
 void PitfallSpineFunction::AttackSuccess(IBattleObject& victim, const OnHitData& hit) { kStabSound.Play(Position()); }
 

@@ -34,7 +34,7 @@ class AreaTrap : public Component, public IBattleObject, public IDamageProp {
   virtual BattleAttackType AttackType() const = 0;
 
   Ref<ColliderListener> m_cl;
-  float m_attackCDTime = 0.5f;  // between two hits on one victim
+  float DamageCDTime = 0.5f;  // between two hits on one victim
 
  private:
   void OnCreated() override;
@@ -54,7 +54,7 @@ class AreaTrap : public Component, public IBattleObject, public IDamageProp {
   float AttackDamageRatio = 1;
   // So high that no defence softens a hit.
   float m_battleAttackValue = 1e8f;
-  std::map<const IBattleObject*, double> m_nextHitTimes;
+  std::map<const IBattleObject*, double> StayTriggerDict;  // when each one in the area may be hit again
 };
 
 class PitfallSpineFunction : public AreaTrap {

@@ -1,6 +1,7 @@
 // The controller's way from the start of the scene to the hero's arrival.
 #include <algorithm>
 
+#include "engine/render/tile_map.h"
 #include "framework/entity/entity_component.h"
 #include "game/characters/base/object_base_entity.h"
 #include "game/events/combat_events.h"
@@ -35,6 +36,7 @@ void RandomMapPieceController::OnSceneStart() {
   m_subscriptions.Add(this, &RandomMapPieceController::OnShowObjectBaseEntitySuccessEvent);
   m_subscriptions.Add<ShowEntityFailureEventArgs>(this, &RandomMapPieceController::OnShowEntityFailureEvent);
   m_subscriptions.Add<RequestSetSceneMapCameraDataEventArgs>(this, &RandomMapPieceController::SendCameraData);
+  m_subscriptions.Add(this, &RandomMapPieceController::OnRequestSetTileMapSizeEvent);
   InitData();
   m_corWaitRandomMapSpawn.Start(*this, ExcuteWaitRandomMapSpawn());
 }
@@ -111,6 +113,15 @@ void RandomMapPieceController::OnShowObjectBaseEntitySuccessEvent(const ShowObje
   }
   Fire(RequestPlaySoundItemEventArgs{}, this);
   for (const auto& piece : AllSpawnedMaps) piece->SetActiveAllDamageProp(true);
+}
+
+// The tiles are drawn as patches and stamps, not as cells, so there is no gap between cells to widen.
+void RandomMapPieceController::OnRequestSetTileMapSizeEvent(const RequestSetTileMapSizeEventArgs& request) {
+  for (const auto& piece : AllSpawnedMaps) {
+    for (TileMap* tiles : piece->Object().FindAllInChildren<TileMap>()) {
+      tiles->Object().SetLocalScale({request.TransformSize, request.TransformSize});
+    }
+  }
 }
 
 // An enemy that cannot be shown is neither waited for nor needed to open the portal.

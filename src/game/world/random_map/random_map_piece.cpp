@@ -14,6 +14,7 @@
 #include "game/world/mechanisms/saws.h"
 #include "game/world/portals/portal_controller.h"
 #include "game/world/random_map/random_map_piece_controller.h"
+#include "game/world/scenery/decorations.h"
 #include "game/world/spawning/random_map_object_entity_spawner.h"
 
 namespace qv {
@@ -180,7 +181,9 @@ void RandomMapPieceFsmBase::UpdateShadow() {
 }
 
 void RandomMapPieceFsmBase::UpdatePlantAnimation() {
-  // TODO(RandomPlantAnimation): each one's Enabled follows m_isTrriggerMainCamera.
+  for (RandomPlantAnimation* plants : Object().FindAllInChildren<RandomPlantAnimation>()) {
+    plants->SetEnabled(m_isTrriggerMainCamera);
+  }
 }
 
 void RandomMapPieceFsmBase::SetEndWall(bool closed) {

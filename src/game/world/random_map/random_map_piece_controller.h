@@ -10,6 +10,7 @@ namespace qv {
 
 class RandomMapMask;
 class SceneObjectEntitySpawner;
+struct RequestSetTileMapSizeEventArgs;
 struct ShowObjectBaseEntitySuccessEventArgs;
 
 // Holds nothing: a map's whole state is in the controller of its scene.
@@ -62,6 +63,7 @@ class RandomMapPieceController : public SceneBehaviour {
   void SetUpPortals(const RandomMapPieceFsmBase& end);
   void OnShowObjectBaseEntitySuccessEvent(const ShowObjectBaseEntitySuccessEventArgs& shown);
   void OnShowEntityFailureEvent();
+  void OnRequestSetTileMapSizeEvent(const RequestSetTileMapSizeEventArgs& request);
   void AdmitHeroAfterEnemies();
 
   Ref<SceneObject> m_spawnMapParent;

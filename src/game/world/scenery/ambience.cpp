@@ -65,6 +65,7 @@ void PlaySoundItem::OnDisabled() {
 void WaterEffectController::Describe(Fields& fields) {
   fields("StyleIndex", m_styleIndex);
   fields("LayerNames", m_layers);
+  fields("TagNames", TagNames);
 }
 
 Vec2 WaterEffectController::SurfaceAt(Vec2 point) const {
@@ -79,7 +80,8 @@ void WaterEffectController::OnTriggerExit(Collider& other) {
 
 void WaterEffectController::Splash(const Collider& other) const {
   const Vec2 surface = SurfaceAt(other.Center());
-  if (!m_layers.Contains(other.Layer()) || Dot(surface - other.Center(), Object().Up()) > kSplashDepth) return;
+  if (!m_layers.Contains(other.Layer()) || std::ranges::find(TagNames, other.Object().Tag) == TagNames.end()) return;
+  if (Dot(surface - other.Center(), Object().Up()) > kSplashDepth) return;
   ShowEffect<SprayItem>(Pose::Of(Object()).At(surface + Object().Up() * kSprayLift), m_styleIndex);
 }
 

@@ -60,6 +60,7 @@ class WaterEffectController : public Component, public ContactListener {
 
   int m_styleIndex = 0;  // clear, murky, icy or molten
   LayerMask m_layers{"Player", "Enemy"};
+  std::vector<std::string> TagNames{"Player", "Enemy", "Partner"};
 };
 
 }  // namespace qv

@@ -1,0 +1,244 @@
+#include <thread>
+
+#include "engine/core/files.h"
+#include "engine/ui/image.h"
+#include "game/events/progress_events.h"
+#include "game/online/mail/mail_box.h"
+#include "game/online/mail/mail_box_component.h"
+#include "game/online/mail/mail_box_events.h"
+#include "game/online/service_fixture.h"
+#include "game/savedata/default_setting_helper.h"
+#include "game/savedata/game_data_component.h"
+
+namespace qv {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+struct Letter {
+  int Id;
+  int Gold = 0;
+  int Diamond = 0;
+  std::string Image;
+  bool English = true;
+};
+
+// Every letter in Simplified Chinese, and those marked so in English too.
+std::string MailList(const std::vector<Letter>& letters) {
+  Json::Array mails;
+  for (const Letter& letter : letters) {
+    Json::Object variants;
+    for (const std::string language : {"English", "ChineseSimplified"}) {
+      if (language == "English" && !letter.English) continue;
+      variants.emplace_back(language, Json::Object{{"ID", letter.Id},
+                                                   {"Title", fmt::format("Letter {} {}", letter.Id, language)},
+                                                   {"Content", "Line one\nLine two"},
+                                                   {"ImageURL", letter.Image},
+                                                   {"Gold", letter.Gold},
+                                                   {"Diamond", letter.Diamond},
+                                                   {"Author", "The elder"},
+                                                   {"DateTime", "Spring"}});
+    }
+    mails.push_back(Json::Object{{"MailBoxData", variants}});
+  }
+  return Json(Json::Object{{"MailBoxItemSet", mails}}).Dump();
+}
+
+class Mailbox : public ServiceTest {
+ protected:
+  static MailBoxComponent& Mail() { return *MyGameEntry::MyMailBox; }
+  static int Gold() { return MyGameEntry::MyGameData->GoldValue(); }
+  static int Diamonds() { return MyGameEntry::MyGameData->DiamondValue(); }
+  static std::string Shown(std::string_view widget) { return TextOf(UIFormId::MailBoxUIForm, widget); }
+  static SceneObject& Widget(std::string_view name) {
+    return FindNamed(UIExtension::GetUIForm(UIFormId::MailBoxUIForm)->Object(), name);
+  }
+  static bool Unread() {
+    return FindNamed(World::Get().Root().FindAllInChildren<MailBox>().at(0)->Object(), "Has").IsActiveSelf();
+  }
+
+  void EnterWithMail(const std::vector<Letter>& letters) {
+    Server.Serve(kMailBoxPath, {.Body = MailList(letters)});
+    Game().Enter();
+    ASSERT_TRUE(StepUntil([] { return Mail().MailBoxInfo.has_value(); }));
+  }
+  void OpenMailbox() {
+    Use<MailBox>();
+    ASSERT_TRUE(Game().HasForm("MailBoxUIForm"));
+  }
+};
+
+TEST_F(Mailbox, ALetterWithAPictureIsReadAndPaysOnceAcrossRuns) {
+  Server.Serve("/pictures/3.png", {.Body = Png(64, 32)});
+  EnterWithMail({{.Id = 7, .Diamond = 4}, {.Id = 3, .Gold = 250, .Image = "pictures/3.png"}});
+  ASSERT_TRUE(StepUntil([] { return Mail().GetMailImage(3, Language::English) != nullptr; }));
+  EXPECT_TRUE(std::filesystem::exists(DataFolder.Path() / "MailBox_3_English.png"));
+  EXPECT_TRUE(Unread());
+
+  OpenMailbox();
+  EXPECT_EQ(Shown("Heading"), "Letter 3 English") << "the smallest id comes first";
+  EXPECT_EQ(Shown("Letter/Text"), "Line one\nLine two");
+  EXPECT_TRUE(Widget("Frame").IsActiveInHierarchy());
+  EXPECT_TRUE(Widget("Reward/Gold").IsActiveSelf());
+  EXPECT_FALSE(Widget("Reward/Diamond").IsActiveSelf());
+  EXPECT_TRUE(Unread()) << "letter 7 waits";
+  EXPECT_FALSE(Widget("Mail3/New").IsActiveSelf()) << "read as soon as it is shown";
+  EXPECT_TRUE(Widget("Mail7/New").IsActiveSelf());
+
+  const int gold = Gold();
+  Game().Tap("Confirm");
+  EXPECT_EQ(Gold(), gold + 250);
+  EXPECT_EQ(Shown("Confirm/Label"), "Received");
+  EXPECT_FALSE(Widget("Confirm").Get<Button>().Interactable);
+  Game().Tap("Confirm");
+  EXPECT_EQ(Gold(), gold + 250);
+
+  Game().Tap("Mail7");
+  EXPECT_EQ(Shown("Heading"), "Letter 7 English");
+  EXPECT_FALSE(Widget("Frame").IsActiveSelf()) << "no picture";
+  EXPECT_FALSE(Unread());
+  Game().Tap("Close");
+  EXPECT_FALSE(Game().HasForm("MailBoxUIForm"));
+
+  const long pictureRequests = RequestsFor("/pictures/3.png");
+  QuitGame();
+  Game().Enter();
+  ASSERT_TRUE(StepUntil([] { return Mail().GetMailImage(3, Language::English) != nullptr; }));
+  EXPECT_EQ(RequestsFor("/pictures/3.png"), pictureRequests) << "the cached file serves";
+  EXPECT_TRUE(Mail().IsConfirmed(3));
+  EXPECT_EQ(Gold(), gold + 250);
+  OpenMailbox();
+  EXPECT_FALSE(Widget("Confirm").Get<Button>().Interactable);
+}
+
+// Killed right after the confirmation, the game keeps what the save file held at that moment.
+TEST_F(Mailbox, AConfirmedLetterStaysPaidWhenTheGameIsKilled) {
+  EnterWithMail({{.Id = 1, .Gold = 100, .Diamond = 2}});
+  OpenMailbox();
+  const int gold = Gold();
+  const int diamonds = Diamonds();
+  Game().Tap("Confirm");
+  const std::filesystem::path saveFile = DefaultSettingHelper::FilePath();
+  const std::string atTheKill = ReadFile(saveFile);
+  QuitGame();
+  WriteFile(saveFile, atTheKill);
+
+  Game().Enter();
+  ASSERT_TRUE(StepUntil([] { return Mail().MailBoxInfo.has_value(); }));
+  EXPECT_TRUE(Mail().IsConfirmed(1));
+  EXPECT_EQ(Gold(), gold + 100);
+  EXPECT_EQ(Diamonds(), diamonds + 2);
+  Fire(RequestMailContentConfirmEventArgs{.MailID = 1, .Gold = 100, .Diamond = 2});
+  EXPECT_EQ(Gold(), gold + 100);
+}
+
+TEST_F(Mailbox, ALetterOnlyInAnotherLanguageIsNotListedButCountsAsUnread) {
+  EnterWithMail({{.Id = 5, .Gold = 10, .English = false}});
+  EXPECT_TRUE(Unread());
+  OpenMailbox();
+  EXPECT_TRUE(Widget("Empty").IsActiveSelf());
+  EXPECT_FALSE(Widget("Letter").IsActiveSelf());
+  EXPECT_FALSE(Game().CanTap("Confirm"));
+  EXPECT_TRUE(Unread());
+}
+
+// A letter that leaves the list is forgotten; back again, it is unread and pays again.
+TEST_F(Mailbox, ALetterThatComesBackIsNewAgain) {
+  EnterWithMail({{.Id = 2, .Gold = 30}});
+  OpenMailbox();
+  Game().Tap("Confirm");
+  Game().Tap("Close");
+
+  Server.Serve(kMailBoxPath, {.Body = MailList({})});
+  Mail().StartOrStopDownLoadMailBox(true);
+  ASSERT_TRUE(StepUntil([] { return !Mail().HasMailID(2); }));
+  Server.Serve(kMailBoxPath, {.Body = MailList({{.Id = 2, .Gold = 30}})});
+  Mail().StartOrStopDownLoadMailBox(true);
+  ASSERT_TRUE(StepUntil([] { return Mail().HasMailID(2); }));
+  EXPECT_FALSE(Mail().IsReaded(2));
+  EXPECT_TRUE(Unread());
+}
+
+// A new address replaces the picture only once its file is in place; until then the old one stays current.
+TEST_F(Mailbox, ANewPictureReplacesTheCachedFileOnlyOnceItArrives) {
+  Server.Serve("/old.png", {.Body = Png(120, 60)});
+  EnterWithMail({{.Id = 4, .Image = "old.png"}});
+  const std::filesystem::path file = DataFolder.Path() / "MailBox_4_English.png";
+  ASSERT_TRUE(StepUntil([&] { return std::filesystem::exists(file); }));
+
+  Server.Serve("/new.png", {.Status = 503});
+  Server.Serve(kMailBoxPath, {.Body = MailList({{.Id = 4, .Image = "new.png"}})});
+  Mail().StartOrStopDownLoadMailBox(true);
+  ASSERT_TRUE(StepUntil([&] { return RequestsFor("/new.png") == 1; }));
+  Step(5);
+  EXPECT_EQ(Mail().GetMail(4)->ImageURL, "old.png");
+
+  const std::string smaller = Png(8, 4);
+  Server.Serve("/new.png", {.Body = smaller});
+  Mail().CheckMailImage();
+  ASSERT_TRUE(StepUntil([&] { return Mail().GetMail(4)->ImageURL == "new.png"; }));
+  EXPECT_EQ(ReadFile(file), smaller);
+}
+
+struct BadInput {
+  const char* Case;
+  std::string List;
+  std::string Picture;  // served at /p.png
+  std::string ImageURL;
+  const char* Logged;
+};
+
+TEST_F(Mailbox, BrokenOrHostileRemoteFilesAreLoggedAndIgnored) {
+  const std::string letter = MailList({{.Id = 9, .Gold = 5, .Image = "p.png"}});
+  const std::vector<BadInput> cases = {
+      {"a list that is no JSON", "<html>oops</html>", Png(4, 4), "", "处理下载邮件异常"},
+      {"a list of the wrong shape", R"({"MailBoxItemSet": 12})", Png(4, 4), "", "处理下载邮件异常"},
+      {"a huge list", std::string(3 << 20, ' '), Png(4, 4), "", "处理下载邮件错误"},
+      {"a picture that is text", letter, "GIF89a not really", "", "处理下载网络邮件图片异常"},
+      {"a giant picture", letter, Png(4096, 8), "", "处理下载网络邮件图片异常"},
+      {"a file address", "", "", "file:///etc/passwd", ""},
+      {"plain HTTP elsewhere", "", "", "http://example.org/p.png", ""},
+  };
+  for (const BadInput& bad : cases) {
+    SCOPED_TRACE(bad.Case);
+    const std::string list = bad.ImageURL.empty() ? bad.List : MailList({{.Id = 9, .Image = bad.ImageURL}});
+    Server.Serve(kMailBoxPath, {.Body = list});
+    Server.Serve("/p.png", {.Body = bad.Picture});
+    Game().Enter();
+    if (*bad.Logged) {
+      ASSERT_TRUE(StepUntil([&] { return Game().ErrorCount() > 0; }));
+      Step(20);
+      EXPECT_THAT(Game().TakeErrors(), testing::Contains(HasSubstr(bad.Logged)));
+    } else {
+      ASSERT_TRUE(StepUntil([] { return Mail().MailBoxInfo.has_value(); }));
+      Step(20);
+    }
+    EXPECT_EQ(Mail().GetMailImage(9, Language::English), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder.Path() / "MailBox_9_English.png"));
+    OpenMailbox();
+    Game().Tap("Close");
+    Game().TakeErrors();
+    QuitGame();
+  }
+}
+
+// No network at all: each list is asked for four times, and the mailbox stays empty.
+TEST_F(Mailbox, WithoutAServiceEachListIsTriedFourTimes) {
+  Server.Serve(kMailBoxPath, {.Status = 500});
+  Server.Serve(kGiftPath, {.Status = 500});
+  Game().ReachMenu();
+  ASSERT_TRUE(StepUntil([this] { return RequestsFor(kMailBoxPath) == 4 && RequestsFor(kGiftPath) >= 4; }));
+  // The last replies are still on their way, and each failure is logged when it arrives: give them real time.
+  for (int frame = 0; frame < 50; ++frame) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(RequestsFor(kMailBoxPath), 4);
+  EXPECT_FALSE(Mail().HasNotReadMail());
+  Game().TakeErrors();
+}
+
+}  // namespace
+}  // namespace qv

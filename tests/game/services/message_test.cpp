@@ -1,0 +1,76 @@
+#include "game/services/message/message_component.h"
+#include "game/services/utilities/json_helpers.h"
+#include "game/title_fixture.h"
+#include "support/test_server.h"
+
+namespace qv {
+namespace {
+
+class MessageBar : public TitleScreenTest {
+ protected:
+  void Announce(std::vector<MessageContent> messages, Language language = Language::English) {
+    MyGameEntry::Localization->CurrentLanguage = language;
+    MessageData data;
+    data.MessageSet[language] = std::move(messages);
+    MyGameEntry::MyMessage->MyMessageData = std::move(data);
+    Subscribe<ShowMessageBarEventArgs>(this, [this](const ShowMessageBarEventArgs& shown) {
+      m_shown.push_back(fmt::format("{}@{:.1f}", shown.Message.Message, Clock::Time() - m_start));
+    });
+    m_start = Clock::Time();
+    MyGameEntry::MyMessage->ExcuteMessage();
+  }
+
+  std::vector<std::string> m_shown;
+  double m_start = 0;
+};
+
+TEST_F(MessageBar, AnnouncesTheHighestRankFirstAndRepeatsOnlyLoopingMessages) {
+  ReachTitle();
+  Announce({{.Rank = 1, .Message = "one"},
+            {.Rank = 3, .Message = "three", .FirstDalayTime = 0.5f, .LoopShow = true, .LoopTime = 1},
+            {.Rank = 2, .Message = "twoA"},
+            {.Rank = 2, .Message = "twoB"}});
+  Game().StepSeconds(2.6f);
+  // Same-rank messages start in the reverse of their order in the reply.
+  EXPECT_THAT(m_shown, testing::ElementsAre("twoB@0.0", "twoA@0.0", "one@0.0", "three@0.5", "three@1.5", "three@2.5"));
+  EXPECT_EQ(TakeTip(), "three");
+}
+
+TEST_F(MessageBar, TraditionalChineseFallsBackToSimplifiedAndOtherLanguagesGetNothing) {
+  ReachTitle();
+  Announce({{.Message = "简体"}}, Language::ChineseSimplified);
+  MyGameEntry::Localization->CurrentLanguage = Language::ChineseTraditional;
+  ASSERT_NE(MyGameEntry::MyMessage->GetCurrentLanguageTypeMessage(), nullptr);
+  MyGameEntry::Localization->CurrentLanguage = Language::French;
+  EXPECT_EQ(MyGameEntry::MyMessage->GetCurrentLanguageTypeMessage(), nullptr);
+}
+
+TEST_F(MessageBar, TheServiceMessagesOfThePlayersLanguageShowAsTips) {
+  TestServer server;
+  for (const char* path : {"/Pellory/GMList/GMList.txt", "/Pellory/TapTap/Android/Message/Notice.txt",
+                           "/Pellory/TapTap/Android/MailBox/MailBox.txt", "/Pellory/TapTap/Android/Gift/Gift.txt"}) {
+    server.Serve(path, {.Body = "{}"});
+  }
+  server.Serve(
+      "/Android/VersionInfo/Version.txt",
+      {.Body = R"({"MessageSet": {"English": [{"Rank": 1, "Message": "The tower is open", "FirstDalayTime": 5}],
+                                           "Japanese": [{"Rank": 1, "Message": "x"}]}})"});
+  Options.Framework.ServiceUrl = server.Url();
+  ReachTitle();
+  ASSERT_TRUE(MyGameEntry::MyMessage->MyMessageData.has_value());
+  Game().StepSeconds(5);
+  EXPECT_EQ(TakeTip(), "The tower is open");
+}
+
+TEST_F(MessageBar, ReadsTheServiceReplyByItsMemberNames) {
+  const auto data = QuillonJsonHelper::ToObject<MessageData>(
+      R"({"MessageSet": {"English": [{"Rank": 2, "Message": "hi", "FirstDalayTime": 1.5, "LoopShow": true,
+          "LoopTime": 30}]}, "LatestGameVersion": "1.0.0"})");
+  const std::vector<MessageContent>* english = data.MessageSet.Find(Language::English);
+  ASSERT_NE(english, nullptr);
+  EXPECT_EQ(english->at(0).Message, "hi");
+  EXPECT_FLOAT_EQ(english->at(0).FirstDalayTime, 1.5f);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,122 @@
+#include "game/shell/hot_fix/hot_fix_adaptors.h"
+#include "engine/physics/physics.h"
+#include "framework/ui/ui_component.h"
+#include "game/services/entities/entity_extension.h"
+#include "game/shell/hot_fix/hot_fix_component.h"
+#include "game/shell/hot_fix/hot_fix_logic.h"
+#include "game/title_fixture.h"
+
+namespace qv {
+namespace {
+
+class HotFixAdaptors : public TitleScreenTest {
+ protected:
+  static ScriptDomain& Script() { return *MyGameEntry::MyHotFix->AppDoMainInstance; }
+  static void Run(std::string_view source) { Script().Load(source, "test"); }
+  static ScriptValue Shared(std::string_view type) {
+    auto& shared = MyGameEntry::MyHotFixInstanceSets->HotFixInstaceDict;
+    const auto found = shared.find(fmt::format("HotFix_Project.{}", type));
+    return found == shared.end() ? ScriptValue() : found->second;
+  }
+  static HotFixFramixForm* SampleForm() {
+    return dynamic_cast<HotFixFramixForm*>(
+        MyGameEntry::UI->GetUIForm("Assets/GameMain/UI/UIForms/HotFixSampleUIForm.prefab"));
+  }
+};
+
+TEST_F(HotFixAdaptors, AScriptClassStandsBehindAFormAndItsButton) {
+  ReachTitle();
+  Run(R"(MyGameEntry.UI.OpenUIForm("HotFixSampleUIForm", "Popup", {greeting = "Lanterns are lit"}))");
+  ASSERT_TRUE(StepUntil([] { return SampleForm() != nullptr; }, 200));
+  Step(20);
+  EXPECT_EQ(FindNamed(SampleForm()->Object(), "Greeting").Get<Text>().Value, "Lanterns are lit");
+  EXPECT_EQ(Shared("SampleUIForm").Get("opened").AsInt(), 1);
+
+  Game().Tap("Dismiss");
+  EXPECT_TRUE(StepUntil([] { return SampleForm() == nullptr; }, 100));
+  EXPECT_EQ(Shared("SampleButton").Get("clicks").AsInt(), 1);
+}
+
+TEST_F(HotFixAdaptors, AScriptClassStandsBehindAnEntity) {
+  ReachTitle();
+  Run(R"(sampleId = MyGameEntry.Entity.ShowHotFixEntity(90001, "SampleEntity", 1, 2))");
+  const int id = Script().Find("sampleId").AsInt();
+  ASSERT_TRUE(StepUntil([id] { return EntityExtension::GetGameEntity(id) != nullptr; }, 200));
+  Step(10);
+  const ScriptValue sample = Shared("SampleEntity");
+  EXPECT_TRUE(sample.Get("shown").IsTrue());
+  EXPECT_GT(sample.Get("seconds").AsFloat(), 0);
+  EntityExtension::HideEntity(*EntityExtension::GetGameEntity(id));
+  EXPECT_FALSE(sample.Get("shown").IsTrue());
+}
+
+TEST_F(HotFixAdaptors, FormsShareOneObjectPerClassAndFindBoxesByExactName) {
+  ReachTitle();
+  Run(R"(MyGameEntry.UI.OpenUIForm("HotFixSampleUIForm", "Popup"))");
+  ASSERT_TRUE(StepUntil([] { return SampleForm() != nullptr; }, 200));
+  HotFixFramixForm& form = *SampleForm();
+  EXPECT_TRUE(form.Binding().Instance() == Shared("SampleUIForm"));
+  EXPECT_NE(form.m_hotFixUITools.GetText("Greeting"), nullptr);
+  EXPECT_EQ(form.m_hotFixUITools.GetText("greeting"), nullptr);
+  EXPECT_EQ(form.m_hotFixUITools.GetButton("Greeting"), nullptr);
+  // Adopting only works for a form whose class was left empty.
+  form.OnHotfixInit("SomethingElse", {});
+  EXPECT_EQ(form.m_hotFixTypeName, "SampleUIForm");
+}
+
+TEST_F(HotFixAdaptors, SwitchesAndPoliciesDecideWhatReachesTheScript) {
+  ReachTitle();
+  Run(R"(HotFix_Project.Counter = {}
+         function HotFix_Project.Counter:OnTriggerEnter2D(object, other) self.triggers = (self.triggers or 0) + 1 end
+         function HotFix_Project.Counter:OnPointerClick(object, pointer) self.clicks = (self.clicks or 0) + 1 end)");
+  SceneObject& holder = SceneObject::Create("Holder");
+  holder.SetActive(false);
+  auto& physic = holder.Add<HotFixUIPhysic>();
+  auto& tools = holder.Add<HotFixUIEventTools>();
+  auto& mouse = SceneObject::Create("Mouse", &holder).Add<HotFixEntityMouseEvent>();
+  auto& otherMouse = SceneObject::Create("OtherMouse", &holder).Add<HotFixEntityMouseEvent>();
+  for (HotFixAdaptor* adaptor : std::initializer_list<HotFixAdaptor*>{&physic, &tools, &mouse, &otherMouse}) {
+    adaptor->m_hotFixTypeName = "Counter";
+  }
+  tools.m_enableHotFixOnClick = false;
+  int editorClicks = 0;
+  tools.m_OnClick.Add(&tools, [&editorClicks] { ++editorClicks; });
+  holder.SetActive(true);
+  Collider& other = SceneObject::Create("Other").Add<BoxCollider>();
+
+  EXPECT_FALSE(mouse.Binding().Instance() == otherMouse.Binding().Instance());
+  physic.OnTriggerEnter(other);
+  EXPECT_TRUE(physic.Binding().Instance().Get("triggers").IsNil());
+  physic.m_enableTriggerEnter2D = true;
+  physic.OnTriggerEnter(other);
+  EXPECT_EQ(physic.Binding().Instance().Get("triggers").AsInt(), 1);
+  tools.OnPointerClick({});
+  EXPECT_EQ(editorClicks, 1);
+  EXPECT_TRUE(tools.Binding().Instance().Get("clicks").IsNil());
+  holder.Destroy();
+  other.Object().Destroy();
+}
+
+TEST_F(HotFixAdaptors, AMissingMethodIsReportedOnceAndSkipped) {
+  ReachTitle();
+  Run(R"(HotFix_Project.Quiet = {})");
+  HotFixBinding binding;
+  const HotFixMethod methods[] = {{"OnUpdate", 2}};
+  binding.Bind("Quiet", HotFixBinding::Policy::Own, methods);
+  ASSERT_TRUE(binding.HasType());
+  std::vector<std::string> warnings;
+  LogListener listener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  binding.Forward(0, 0.02f, 0.02f);
+  binding.Forward(0, 0.02f, 0.02f);
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("HotFix_Project.Quiet has no method OnUpdate")));
+
+  HotFixBinding unknown;
+  EXPECT_FALSE(unknown.Bind("NoSuchClass", HotFixBinding::Policy::Shared, methods));
+  EXPECT_FALSE(unknown.HasType());
+  unknown.Forward(0, 0.02f, 0.02f);
+}
+
+}  // namespace
+}  // namespace qv
