@@ -23,7 +23,7 @@ namespace qv {
 namespace {
 
 // Below this share of his hit points the hero is topped up.
-constexpr float kTopUpShare = 0.6f;
+constexpr float kTopUpShare = 0.9f;
 // Frames between two presses of the attack key: a combo takes presses that come early.
 constexpr int kAttackEvery = 7;
 
@@ -165,11 +165,17 @@ bool Bot::Fight(EnemyBaseEntity& enemy) {
     return true;
   }
   if (std::abs(dx) > reach || !hero.IsDirection(Vec2(Sign(dx), 0))) {
-    // Steps in, or turns round with one frame of the key.
+    // Steps in, or turns round with one frame of the key; up a step that stops him.
     Hold(towards, true);
     if (std::abs(dx) <= reach) {
       Step();
       Hold(towards, false);
+    }
+    m_stuckFrames = std::abs(hero.Position().x - m_lastX) < 0.02f ? m_stuckFrames + 1 : 0;
+    m_lastX = hero.Position().x;
+    if (m_stuckFrames > 30) {
+      m_stuckFrames = 0;
+      Jump(2);
     }
     return true;
   }
@@ -268,25 +274,34 @@ void Bot::Move(Vec2 goal) {
   const bool wall = Physics::Get().Raycast(body + kDown * 0.5f, ahead, 1.5f, LayerMask{"Ground"}).has_value();
   const bool gap = !Physics::Get().Raycast(body + ahead, kDown, 3, ground);
   const bool standing = hero.OnOnlyGround() || hero.OnPlatform() || hero.OnWaterSwim();
+  const Vec2 feet = hero.FootPoint();
 
   if (below && std::abs(offset.x) < 1.5f && hero.OnPlatform()) return Drop();
   if (IsHanging(hero.CurrentStatus)) {
-    // Lets go towards a goal below, else leaps off.
-    if (offset.y < 0) {
-      Hold(Key::S, true);
-      Step(3);
-      Hold(Key::S, false);
-      return Step();
-    }
-    return Jump(1);
+    if (offset.y > 0) return Jump(1);
+    // Along what he hangs from while it goes his way, then a jump with only down held lets go.
+    const float before = body.x;
+    Step(10);
+    if (wantsAcross && std::abs(hero.Position().x - before) > 0.05f) return;
+    Hold(Key::A, false);
+    Hold(Key::D, false);
+    Hold(Key::S, true);
+    Step();
+    Hold(Key::Space, true);
+    Step(2);
+    Hold(Key::Space, false);
+    Hold(Key::S, false);
+    return Step(20);
   }
   // A wall higher than a double jump: up by the ledges and platforms beside it.
-  const Vec2 feet = hero.FootPoint();
   if (standing && wantsAcross && wall &&
       Physics::Get().Raycast(feet + kUp * 5.0f, ahead, 1.5f, LayerMask{"Ground"}).has_value()) {
     if (const std::optional<Vec2> ledge = LedgeNear(feet)) return ClimbOnto(*ledge);
   }
-  if (standing && wantsAcross && (wall || (gap && !below))) return Jump(2);
+  // Spikes, poles and saws sit on the layer of blows: over them.
+  const bool hazard =
+      Physics::Get().Overlaps(Shape::Box(feet + ahead * 1.4f + kUp * 0.4f, {1.6f, 0.8f}), LayerMask{"Attack"});
+  if (standing && wantsAcross && (wall || hazard || (gap && !below))) return Jump(2);
   if (standing && offset.y > 2.5f && std::abs(offset.x) < 4) return Jump(2);
 
   if (!wantsAcross) return Step();
@@ -323,7 +338,7 @@ void Bot::Act(std::optional<Vec2> goal) {
   }
   TopUp();
   if (CloseNotice()) return;
-  if (EnemyBaseEntity* foe = NearestFoe(3.5f, 2.2f)) {
+  if (EnemyBaseEntity* foe = NearestFoe(3.5f, 1.8f)) {
     Fight(*foe);
     return Step();
   }
@@ -392,6 +407,7 @@ void Bot::CollectAround(float distance) {
 bool Bot::UseAt(Vec2 point, const std::function<bool()>& done, int maxFrames) {
   const int end = m_tally.Frames + maxFrames;
   while (m_tally.Frames < end && !done()) {
+    if (HasHero() && CloseNotice()) continue;
     if (!Reach(point, 0.6f, end - m_tally.Frames)) break;
     for (int wait = 0; wait < 20 && !done(); ++wait) Step();
     if (done()) break;
