@@ -1,0 +1,618 @@
+#include "game/campaign/bot.h"
+
+#include "drive/hero_control.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+#include "game/characters/enemy/enemy_base_entity.h"
+#include "game/events/hero_events.h"
+#include "game/events/talk_events.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
+#include "game/items/pickups/hero_prop_base.h"
+#include "game/shell/my_game_entry.h"
+#include "game/world/boss_maps/dead_tower.h"
+#include "game/world/game_scene_setting_component.h"
+#include "game/world/interaction/inter_active.h"
+#include "game/world/mechanisms/metal_door_item.h"
+#include "game/world/portals/portal_controller.h"
+#include "game/world/random_map/random_map_channel.h"
+#include "game/world/random_map/random_map_piece.h"
+#include "game/world/random_map/random_map_piece_controller.h"
+
+namespace qv {
+namespace {
+
+// Below this share of his hit points the hero is topped up.
+constexpr float kTopUpShare = 0.9f;
+// Frames between two presses of the attack key: a combo takes presses that come early.
+constexpr int kAttackEvery = 7;
+
+bool IsHanging(ObjectMotionStatusType status) {
+  using enum ObjectMotionStatusType;
+  return status == SpeelHorizontal || status == SpeelRope || status == SpeelPillar || status == HoldSpeelWall;
+}
+
+bool HasHero() { return MyGameEntry::MyHero && MyGameEntry::MyHero->Hero; }
+
+RandomMapPieceController* Level() { return World::Get().Root().FindInChildren<RandomMapPieceController>(); }
+
+RandomMapPieceFsmBase* PieceAt(const RandomMapPieceController& level, Vec2 point) {
+  for (const auto& piece : level.AllSpawnedMaps) {
+    if (piece->Bounds().Contains(point)) return piece.Get();
+  }
+  return nullptr;
+}
+
+const RandomMapPieceFsmBase* EndPiece(const RandomMapPieceController& level) {
+  for (const auto& piece : level.AllSpawnedMaps) {
+    if (piece->Piece == RandomMapPieceType::End) return piece.Get();
+  }
+  return nullptr;
+}
+
+// From the start piece down to this one.
+std::vector<const RandomMapPieceFsmBase*> Lineage(const RandomMapPieceFsmBase* piece) {
+  std::vector<const RandomMapPieceFsmBase*> line;
+  for (; piece; piece = piece->BeforeMapPiece.Get()) line.insert(line.begin(), piece);
+  return line;
+}
+
+// The exit of `from` that leads into `to`.
+const RandomMapChannelFsmBase* ExitInto(const RandomMapPieceFsmBase& from, const RandomMapPieceFsmBase& to) {
+  for (const auto& exit : from.Channels()) {
+    if (exit->LinkChannel && exit->LinkChannel->Object().FindInParents<RandomMapPieceFsmBase>() == &to)
+      return exit.Get();
+  }
+  return nullptr;
+}
+
+std::vector<EnemyBaseEntity*> Standing() {
+  std::vector<EnemyBaseEntity*> enemies = World::Get().Root().FindAllInChildren<EnemyBaseEntity>();
+  std::erase_if(enemies, [](const EnemyBaseEntity* enemy) { return !enemy->IsActive() || enemy->IsDeath(); });
+  return enemies;
+}
+
+}  // namespace
+
+Bot::Bot(Harness& game) : m_game(game) {
+  // The greeting is over, and the boss can be hurt.
+  Subscribe<RequestBossStartBattleEventArgs>(this, [this] { m_bossSince = m_tally.Frames; });
+}
+
+void Bot::Hold(Key key, bool down) {
+  if (m_held.contains(key) == down) return;
+  m_game.SetKey(key, down);
+  if (down) {
+    m_held.insert(key);
+  } else {
+    m_held.erase(key);
+  }
+}
+
+void Bot::LetGo() {
+  for (const Key key : std::set<Key>(m_held)) Hold(key, false);
+}
+
+void Bot::Shot(std::string_view name) {
+  if (!ShotFolder.empty()) m_game.SaveScreenshot(ShotFolder / fmt::format("{}.png", name));
+}
+
+void Bot::Step(int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    m_game.Step();
+    ++m_tally.Frames;
+    if (m_boss && m_tally.Frames - m_bossSince == 1000)
+      Shot(std::filesystem::path(m_boss->AssetName()).stem().string() + "-fight");
+    if (m_boss && m_boss->IsDeath()) {
+      const std::string name = std::filesystem::path(m_boss->AssetName()).stem();
+      m_tally.BossFights.emplace_back(name, (m_tally.Frames - m_bossSince) * Harness::kFrameSeconds);
+      Shot(name + "-falls");
+      m_boss = {};
+    }
+    // A scene change takes its enemies along.
+    m_tally.Kills += static_cast<int>(std::erase_if(
+        m_fought, [](const Ref<EnemyBaseEntity>& enemy) { return !enemy || !enemy.IsSameUse() || enemy->IsDeath(); }));
+  }
+}
+
+void Bot::TopUp() {
+  const ArdunEntity& hero = ShownHero();
+  if (hero.IsDeath() || hero.CurrentHp() >= hero.HpValue() * kTopUpShare) return;
+  Fire(RequestResetHeroHPEventArgs{});
+  ++m_tally.TopUps;
+}
+
+EnemyBaseEntity* Bot::NearestFoe(float across, float upDown) const {
+  const Vec2 hero = ShownHero().Position();
+  EnemyBaseEntity* nearest = nullptr;
+  float best = across;
+  for (EnemyBaseEntity* enemy : Standing()) {
+    const Vec2 offset = enemy->Position() - hero;
+    const float distance = std::abs(offset.x) - enemy->Width() / 2;
+    if (std::abs(offset.y) < upDown && distance < best) {
+      best = distance;
+      nearest = enemy;
+    }
+  }
+  return nearest;
+}
+
+bool Bot::Fight(EnemyBaseEntity& enemy) {
+  const ArdunEntity& hero = ShownHero();
+  if (std::ranges::find(m_fought, Ref<EnemyBaseEntity>(&enemy)) == m_fought.end()) {
+    m_fought.emplace_back(&enemy);
+    if (enemy.Data().IsBoss && !m_boss) {
+      m_boss = &enemy;
+      Shot(std::filesystem::path(enemy.AssetName()).stem().string());
+    }
+  }
+  const float dx = enemy.Position().x - hero.Position().x;
+  const Key towards = dx < 0 ? Key::A : Key::D;
+  const Key away = dx < 0 ? Key::D : Key::A;
+  Hold(away, false);
+  Hold(Key::S, false);
+  const float reach = enemy.Width() / 2 + hero.Width() / 2 + 0.6f;
+  const Vec2 back{-Sign(dx), 0};
+  const bool cornered =
+      Physics::Get().Raycast(hero.Position(), back, hero.Width() / 2 + 1, LayerMask{"Ground"}).has_value();
+  if (std::abs(dx) < (enemy.Width() + hero.Width()) / 4 && !cornered) {
+    // Too close to land a blow: a few steps back.
+    Hold(Key::J, false);
+    Hold(towards, false);
+    Hold(away, true);
+    Step(8);
+    Hold(away, false);
+    return true;
+  }
+  if (std::abs(dx) > reach || !hero.IsDirection(Vec2(Sign(dx), 0))) {
+    // Steps in, or turns round with one frame of the key; up a step that stops him.
+    Hold(towards, true);
+    if (std::abs(dx) <= reach) {
+      Step();
+      Hold(towards, false);
+    }
+    m_stuckFrames = std::abs(hero.Position().x - m_lastX) < 0.02f ? m_stuckFrames + 1 : 0;
+    m_lastX = hero.Position().x;
+    if (m_stuckFrames > 30) {
+      m_stuckFrames = 0;
+      Jump(2);
+    }
+    return true;
+  }
+  Hold(towards, false);
+  if (++m_attackClock % kAttackEvery == 0) {
+    Hold(Key::J, true);
+    ++m_tally.Blows;
+  } else {
+    Hold(Key::J, false);
+  }
+  return true;
+}
+
+void Bot::Jump(int times) {
+  for (int jump = 0; jump < times; ++jump) {
+    Hold(Key::Space, true);
+    Step(jump + 1 < times ? 12 : 18);
+    Hold(Key::Space, false);
+    Step();
+  }
+}
+
+void Bot::Drop() {
+  Hold(Key::S, true);
+  Step();
+  Hold(Key::Space, true);
+  Step(2);
+  Hold(Key::Space, false);
+  Hold(Key::S, false);
+  Step(10);
+}
+
+std::optional<Vec2> Bot::LedgeNear(Vec2 feet) const {
+  const LayerMask ground = MyGameEntry::MyGameSceneSetting->AllGroundLayerMask;
+  std::optional<Vec2> nearest;
+  for (float across = 0.5f; across <= 9 && !nearest; across += 0.5f) {
+    for (const float side : {-1.0f, 1.0f}) {
+      const Vec2 top = feet + Vec2(side * across, 4.6f);
+      const std::optional<CastHit> hit = Physics::Get().Raycast(top, kDown, 3.1f, ground);
+      // Something that the ray starts inside is no floor to stand on.
+      if (hit && hit->Distance > 0.05f && hit->Point.y > feet.y + 1.5f) {
+        nearest = hit->Point;
+        break;
+      }
+    }
+  }
+  return nearest;
+}
+
+void Bot::ClimbOnto(Vec2 ledge) {
+  const ArdunEntity& hero = ShownHero();
+  // Under or beside it first.
+  int still = 0;
+  for (int frame = 0; frame < 150 && std::abs(ledge.x - hero.Position().x) > 0.4f && still < 10; ++frame) {
+    const bool right = ledge.x > hero.Position().x;
+    Hold(right ? Key::A : Key::D, false);
+    Hold(right ? Key::D : Key::A, true);
+    const float before = hero.Position().x;
+    Step();
+    still = std::abs(hero.Position().x - before) < 0.005f ? still + 1 : 0;
+  }
+  Hold(Key::A, false);
+  Hold(Key::D, false);
+  // Straight up through a platform, or up and over onto a ledge.
+  const float across = ledge.x - hero.Position().x;
+  const Key towards = across > 0 ? Key::D : Key::A;
+  Hold(Key::Space, true);
+  Step(12);
+  Hold(Key::Space, false);
+  Step();
+  Hold(towards, std::abs(across) > 0.4f);
+  Hold(Key::Space, true);
+  Step(14);
+  Hold(Key::Space, false);
+  for (int frame = 0; frame < 30 && std::abs(ledge.x - hero.Position().x) > 0.3f; ++frame) Step();
+  Hold(Key::A, false);
+  Hold(Key::D, false);
+  for (int frame = 0; frame < 60 && !(hero.OnOnlyGround() || hero.OnPlatform()); ++frame) Step();
+}
+
+void Bot::Move(Vec2 goal) {
+  const ArdunEntity& hero = ShownHero();
+  const Vec2 body = hero.Position();
+  const Vec2 offset = goal - body;
+  const float direction = Sign(offset.x);
+  const Key towards = direction < 0 ? Key::A : Key::D;
+  const Key away = direction < 0 ? Key::D : Key::A;
+  Hold(away, false);
+  Hold(Key::J, false);
+  const bool wantsAcross = std::abs(offset.x) > 0.3f;
+  Hold(towards, wantsAcross);
+
+  const LayerMask ground = MyGameEntry::MyGameSceneSetting->AllGroundLayerMask;
+  const Vec2 ahead{direction, 0};
+  const bool below = offset.y < -2.0f;
+  const bool wall = Physics::Get().Raycast(body + kDown * 0.5f, ahead, 1.5f, LayerMask{"Ground"}).has_value();
+  const bool gap = !Physics::Get().Raycast(body + ahead, kDown, 3, ground);
+  const bool standing = hero.OnOnlyGround() || hero.OnPlatform() || hero.OnWaterSwim();
+  const Vec2 feet = hero.FootPoint();
+
+  if (below && std::abs(offset.x) < 1.5f && hero.OnPlatform()) return Drop();
+  if (IsHanging(hero.CurrentStatus)) {
+    if (offset.y > 0) return Jump(1);
+    // Along what he hangs from while it goes his way, then a jump with only down held lets go.
+    const float before = body.x;
+    Step(10);
+    if (wantsAcross && std::abs(hero.Position().x - before) > 0.05f) return;
+    Hold(Key::A, false);
+    Hold(Key::D, false);
+    Hold(Key::S, true);
+    Step();
+    Hold(Key::Space, true);
+    Step(2);
+    Hold(Key::Space, false);
+    Hold(Key::S, false);
+    return Step(20);
+  }
+  // A wall higher than a double jump: up by the ledges and platforms beside it.
+  if (standing && wantsAcross && wall &&
+      Physics::Get().Raycast(feet + kUp * 5.0f, ahead, 1.5f, LayerMask{"Ground"}).has_value()) {
+    if (const std::optional<Vec2> ledge = LedgeNear(feet)) return ClimbOnto(*ledge);
+  }
+  // Spikes, poles and saws sit on the layer of blows: over them.
+  const bool hazard =
+      Physics::Get().Overlaps(Shape::Box(feet + ahead * 1.4f + kUp * 0.4f, {1.6f, 0.8f}), LayerMask{"Attack"});
+  if (standing && wantsAcross && (wall || hazard || (gap && !below))) return Jump(2);
+  if (standing && offset.y > 2.5f && std::abs(offset.x) < 4) return Jump(2);
+
+  if (!wantsAcross) return Step();
+  m_stuckFrames = std::abs(body.x - m_lastX) < 0.02f ? m_stuckFrames + 1 : 0;
+  m_lastX = body.x;
+  if (m_stuckFrames > 40) {
+    m_stuckFrames = 0;
+    Jump(2);
+    return;
+  }
+  Step();
+}
+
+bool Bot::CloseNotice() {
+  // What a first pickup tells, and what a boss gives, wait for the player to close them.
+  for (const std::string& form : m_game.FormNames()) {
+    if (!form.ends_with("InfoUIForm")) continue;
+    LetGo();
+    Step(25);
+    if (m_game.CanTap("Close")) {
+      m_game.Tap("Close");
+      m_tally.Frames += 2;
+      ++m_tally.Notices;
+    }
+    return true;
+  }
+  return false;
+}
+
+void Bot::Act(std::optional<Vec2> goal) {
+  if (!HasHero()) {
+    LetGo();
+    return Step();
+  }
+  TopUp();
+  if (CloseNotice()) return;
+  if (EnemyBaseEntity* foe = NearestFoe(3.5f, 1.8f)) {
+    Fight(*foe);
+    return Step();
+  }
+  Hold(Key::J, false);
+  if (goal) return Move(*goal);
+  LetGo();
+  Step();
+}
+
+bool Bot::Reach(Vec2 goal, float reach, int maxFrames) {
+  const int end = m_tally.Frames + maxFrames;
+  while (m_tally.Frames < end) {
+    const Vec2 offset = HasHero() ? goal - ShownHero().Position() : Vec2(1e9f);
+    if (std::abs(offset.x) < reach && std::abs(offset.y) < 2.5f) {
+      LetGo();
+      return true;
+    }
+    Act(goal);
+  }
+  LetGo();
+  return false;
+}
+
+bool Bot::FightUntil(const std::function<bool()>& done, int maxFrames) {
+  const int end = m_tally.Frames + maxFrames;
+  while (m_tally.Frames < end) {
+    if (done()) {
+      LetGo();
+      return true;
+    }
+    Act(std::nullopt);
+  }
+  LetGo();
+  return done();
+}
+
+bool Bot::ClearAround(float distance, int maxFrames) {
+  return FightUntil(
+      [distance] {
+        if (!HasHero()) return false;
+        const Vec2 hero = ShownHero().Position();
+        return std::ranges::none_of(Standing(), [&](const EnemyBaseEntity* enemy) {
+          return !enemy->Flies() && Distance(enemy->Position(), hero) < distance;
+        });
+      },
+      maxFrames);
+}
+
+void Bot::CollectAround(float distance) {
+  for (int round = 0; round < 8; ++round) {
+    const Vec2 hero = ShownHero().Position();
+    HeroPropBase* nearest = nullptr;
+    for (HeroPropBase* prop : World::Get().Root().FindAllInChildren<HeroPropBase>()) {
+      if (!prop->IsUsable || !prop->Object().IsActiveInHierarchy() || Distance(prop->Position(), hero) > distance)
+        continue;
+      if (!nearest || Distance(prop->Position(), hero) < Distance(nearest->Position(), hero)) nearest = prop;
+    }
+    if (!nearest) return;
+    const Ref<HeroPropBase> prop = nearest;
+    if (!UseAt(
+            prop->Position(), [&] { return !prop || !prop->IsUsable || !prop->IsSpawned(); }, 600))
+      return;
+  }
+}
+
+bool Bot::UseAt(Vec2 point, const std::function<bool()>& done, int maxFrames) {
+  const int end = m_tally.Frames + maxFrames;
+  while (m_tally.Frames < end && !done()) {
+    if (HasHero() && CloseNotice()) continue;
+    if (!Reach(point, 0.6f, end - m_tally.Frames)) break;
+    for (int wait = 0; wait < 20 && !done(); ++wait) Step();
+    if (done()) break;
+    Hold(Key::O, true);
+    Step();
+    Hold(Key::O, false);
+    for (int wait = 0; wait < 40 && !done(); ++wait) Step();
+  }
+  LetGo();
+  return done();
+}
+
+bool Bot::UsePortalAt(Vec2 portal, int maxFrames) {
+  const int scene = MyGameEntry::MyGameSceneSetting->CurrentSceneID;
+  return UseAt(
+      portal,
+      [scene] { return !MyGameEntry::MyGameSceneSetting || MyGameEntry::MyGameSceneSetting->CurrentSceneID != scene; },
+      maxFrames);
+}
+
+Vec2 Bot::NextWaypoint(const RandomMapPieceFsmBase& destination, Vec2 finalPoint) const {
+  const RandomMapPieceController* level = Level();
+  const RandomMapPieceFsmBase* here = level ? PieceAt(*level, ShownHero().Position()) : nullptr;
+  if (!here || here == &destination) return finalPoint;
+  const auto from = Lineage(here);
+  const auto to = Lineage(&destination);
+  size_t common = 0;
+  while (common < from.size() && common < to.size() && from[common] == to[common]) ++common;
+  // Back towards the start while the destination lies on another branch, else on towards it.
+  const RandomMapPieceFsmBase* next = common < from.size() ? here->BeforeMapPiece.Get() : to[common];
+  const RandomMapChannelFsmBase* exit = next ? ExitInto(*here, *next) : nullptr;
+  if (!exit) return finalPoint;
+  // A little past the edge, so that the hero crosses into the next piece.
+  using enum RandomMapChannelType;
+  const Vec2 outwards = exit->Channel == Left    ? -kRight
+                        : exit->Channel == Right ? kRight
+                        : exit->Channel == Up    ? kUp
+                                                 : kDown;
+  return exit->ChannelPoint() + outwards * 2.0f;
+}
+
+bool Bot::CrossRandomLevel(int maxFrames) {
+  const int end = m_tally.Frames + maxFrames;
+  const int scene = MyGameEntry::MyGameSceneSetting->CurrentSceneID;
+  const auto left = [scene] { return MyGameEntry::MyGameSceneSetting->CurrentSceneID != scene; };
+  // Once at the end, it goes back for as many enemies as the portal still wants.
+  bool hunting = false;
+  while (m_tally.Frames < end && !left()) {
+    RandomMapPieceController* level = Level();
+    const RandomMapPieceFsmBase* last = level ? EndPiece(*level) : nullptr;
+    if (!last || !last->Portal) return false;
+    const SceneObject& portal = last->Portal->Object();
+    GameSceneSettingComponent& setting = *MyGameEntry::MyGameSceneSetting;
+    if (portal.IsActiveInHierarchy() && setting.EnabledPortal()) {
+      CollectAround(12);
+      UsePortalAt(portal.Position(), end - m_tally.Frames);
+      continue;
+    }
+    // The portal waits for more kills, or for the boss: go to the nearest enemy, else to the portal.
+    Vec2 goal = portal.Position();
+    const RandomMapPieceFsmBase* destination = last;
+    // A hidden portal waits for the boss of the last piece; a shown one for more kills.
+    hunting = hunting || (PieceAt(*level, ShownHero().Position()) == last && portal.IsActiveInHierarchy());
+    if (hunting) {
+      float best = 1e9f;
+      for (EnemyBaseEntity* enemy : Standing()) {
+        const float distance = Distance(enemy->Position(), ShownHero().Position());
+        RandomMapPieceFsmBase* piece = PieceAt(*level, enemy->Position());
+        if (enemy->Flies() || !piece || distance > best) continue;
+        best = distance;
+        goal = enemy->Position();
+        destination = piece;
+      }
+    }
+    for (int frame = 0; frame < 25 && HasHero() && !left(); ++frame) Act(NextWaypoint(*destination, goal));
+  }
+  LetGo();
+  return left();
+}
+
+bool Bot::HuntUntil(Vec2 around, float radius, const std::function<bool()>& done, int maxFrames) {
+  const int end = m_tally.Frames + maxFrames;
+  while (m_tally.Frames < end && !done()) {
+    std::optional<Vec2> goal;
+    for (EnemyBaseEntity* enemy : Standing()) {
+      if (enemy->Flies() || Distance(enemy->Position(), around) > radius) continue;
+      if (!goal || Distance(enemy->Position(), ShownHero().Position()) < Distance(*goal, ShownHero().Position())) {
+        goal = enemy->Position();
+      }
+    }
+    for (int frame = 0; frame < 10 && !done(); ++frame) Act(goal);
+  }
+  LetGo();
+  return done();
+}
+
+bool Bot::GoHome(const SceneObject& portal, int maxFrames) {
+  CollectAround(16);
+  return UsePortalAt(portal.Position(), maxFrames);
+}
+
+bool Bot::CrossFoundry(int maxFrames) {
+  const int end = m_tally.Frames + maxFrames;
+  SceneObject& square = World::Get().Root().At("**/Square");
+  for (const std::string_view name : {"RoomA", "RoomB"}) {
+    SceneObject& room = square.At(name);
+    const Vec2 center = room.Position() + Vec2(0, -3);
+    auto& door = room.At("Out/Door").Get<MetalDoorItem>();
+    // In through the door, which shuts behind.
+    if (!Reach(center + Vec2(-4, 0), 1, end - m_tally.Frames)) return false;
+    const auto clear = [&] {
+      return std::ranges::none_of(Standing(), [&](const EnemyBaseEntity* enemy) {
+        return !enemy->Flies() && Distance(enemy->Position(), center) < 14;
+      });
+    };
+    IInterActive& lever = *room.At("OutLever").Find<IInterActive>();
+    IInterActive& exit = *room.At("Switch").Find<IInterActive>();
+    while (!exit.IsUsable && m_tally.Frames < end) {
+      // A wave comes with each new direction of the exit; the lever is locked until it has fallen.
+      Step(25);
+      if (!HuntUntil(center, 14, clear, end - m_tally.Frames)) return false;
+      Step(25);
+      if (exit.IsUsable) break;
+      if (!lever.IsUsable) continue;
+      UseAt(
+          room.At("OutLever").Position(), [&] { return !lever.IsUsable; }, 600);
+      Step(170);
+    }
+    if (!UseAt(
+            room.At("Switch").Position(), [&] { return door.Status; }, end - m_tally.Frames))
+      return false;
+    Step(100);
+  }
+  // The Brawler waits in the last room.
+  SceneObject& last = square.At("EndRoom");
+  const SceneObject& portal = World::Get().Root().At("**/Foundry/Portal");
+  if (!Reach(last.Position() + Vec2(-4, -3), 1, end - m_tally.Frames)) return false;
+  if (!HuntUntil(
+          last.Position(), 16, [&] { return portal.IsActiveSelf(); }, end - m_tally.Frames))
+    return false;
+  Step(100);
+  return GoHome(portal, end - m_tally.Frames);
+}
+
+bool Bot::ClimbLadder(Vec2 foot, float top, int maxFrames) {
+  const int end = m_tally.Frames + maxFrames;
+  const ArdunEntity& hero = ShownHero();
+  while (m_tally.Frames < end && hero.FootPoint().y < top - 0.2f) {
+    if (!Reach(foot + kUp, 0.5f, end - m_tally.Frames)) return false;
+    // Up as he steps onto it, for a wind may carry him past.
+    // Still beside it and then up, from one side or the other, for a wind may carry him past.
+    for (const float offset : {0.0f, -0.8f, 0.8f}) {
+      if (hero.CurrentStatus == ObjectMotionStatusType::SpeelLadder) break;
+      Reach(foot + Vec2(offset, 1), 0.25f, 300);
+      // Up, and a jump with it: in the air the ladder is taken as he passes.
+      Hold(Key::W, true);
+      Step(5);
+      Hold(Key::Space, true);
+      for (int frame = 0; frame < 40 && hero.CurrentStatus != ObjectMotionStatusType::SpeelLadder; ++frame) Step();
+      Hold(Key::Space, false);
+      Hold(Key::W, false);
+    }
+    Hold(Key::W, true);
+    Hold(Key::A, false);
+    Hold(Key::D, false);
+    for (int frame = 0; frame < 400 && hero.FootPoint().y < top - 0.2f; ++frame) {
+      Step();
+    }
+    Hold(Key::W, false);
+    // Off its top, inwards.
+    const Key inwards = foot.x < 0 ? Key::D : Key::A;
+    Hold(inwards, true);
+    Step(30);
+    Hold(inwards, false);
+    Step(20);
+  }
+  LetGo();
+  return hero.FootPoint().y >= top - 0.2f;
+}
+
+bool Bot::ClimbDeadTower(int maxFrames) {
+  const int end = m_tally.Frames + maxFrames;
+  const auto& floors = World::Get().Root().FindInChildren<DeadTowerController>()->Floors();
+  for (size_t index = 0; index + 1 < floors.size(); ++index) {
+    const DeadTowerItem& floor = *floors[index];
+    const Vec2 base = floor.Position();
+    const auto clear = [&] {
+      return floor.Link() && std::ranges::none_of(Standing(), [&](const EnemyBaseEntity* enemy) {
+               return !enemy->Flies() && std::abs(enemy->Position().y - base.y - 5) < 5;
+             });
+    };
+    if (!HuntUntil(base + Vec2(0, 2), 14, clear, end - m_tally.Frames)) return false;
+    // The ladder that this floor's fall lets down: left on even floors, right on odd ones.
+    const float side = index % 2 == 0 ? -1.0f : 1.0f;
+    if (!ClimbLadder(base + Vec2(side * 10.5f, 0), base.y + 10, end - m_tally.Frames)) return false;
+  }
+  // The roof calls the Despot; his fall shows the portal.
+  const DeadTowerItem& roof = *floors.back();
+  const SceneObject& portal = World::Get().Root().At("**/DeadTower/Portal");
+  if (!Reach(roof.Position() + Vec2(0, 1), 1, end - m_tally.Frames)) return false;
+  if (!HuntUntil(
+          roof.Position(), 16, [&] { return portal.IsActiveSelf(); }, end - m_tally.Frames))
+    return false;
+  Step(100);
+  return GoHome(portal, end - m_tally.Frames);
+}
+
+}  // namespace qv

@@ -1,0 +1,104 @@
+// A player made of code. It sees the world as a player sees the screen, and acts on it only with keys: it runs and
+// jumps towards a goal, fights what stands in its way, picks up what lies about and uses portals. Its hit points may
+// be topped up; it never moves anyone or kills by command.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drive/harness.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace qv {
+
+class EnemyBaseEntity;
+class SceneObject;
+class RandomMapPieceFsmBase;
+
+class Bot : public Tracked {
+ public:
+  // Made once the game runs.
+  explicit Bot(Harness& game);
+
+  // How the trip went so far.
+  struct Tally {
+    int Frames = 0;
+    int Blows = 0;    // attack presses
+    int TopUps = 0;   // hit points restored
+    int Kills = 0;    // enemies that fell while it fought
+    int Notices = 0;  // forms closed
+    // Each boss, and the seconds from the call to battle to its fall.
+    std::vector<std::pair<std::string, float>> BossFights;
+  };
+  // Where it keeps a picture of each boss fight, and of the end of each scene. Empty for none.
+  std::filesystem::path ShotFolder;
+  void Shot(std::string_view name);
+  const Tally& Counts() const { return m_tally; }
+
+  // Runs towards the point, fighting on the way, until it is within reach. False when time ran out.
+  bool Reach(Vec2 goal, float reach, int maxFrames);
+  // Crosses a random level to its end portal and goes through it. False when that did not happen in time.
+  bool CrossRandomLevel(int maxFrames);
+  // Fights whatever is about until nobody stands within that distance.
+  bool ClearAround(float distance, int maxFrames);
+  // Walks to every pickup within that distance and takes it.
+  void CollectAround(float distance);
+  // Walks to the point and presses the use key there until the scene changes.
+  bool UsePortalAt(Vec2 portal, int maxFrames);
+  // Presses the use key at the point until `done`.
+  bool UseAt(Vec2 point, const std::function<bool()>& done, int maxFrames);
+  // Keeps fighting and waiting, standing about, until `done`.
+  bool FightUntil(const std::function<bool()>& done, int maxFrames);
+
+  // The foundry: into each turning room, through its waves, lever and switch, to the Brawler and the portal home.
+  bool CrossFoundry(int maxFrames);
+  // The dead tower: each floor's wave, then its ladder, up to the Despot on the roof.
+  bool ClimbDeadTower(int maxFrames);
+
+  // Goes for the enemies near the point, fighting, until `done`.
+  bool HuntUntil(Vec2 around, float radius, const std::function<bool()>& done, int maxFrames);
+
+  // Releases every key.
+  void LetGo();
+
+ private:
+  // One decision and one frame: fights the nearest enemy, else moves towards the goal.
+  void Act(std::optional<Vec2> goal);
+  bool Fight(EnemyBaseEntity& enemy);
+  void Move(Vec2 goal);
+  // Up the ladder at that point, and off it at its top.
+  bool ClimbLadder(Vec2 foot, float top, int maxFrames);
+  // Picks up what lies about, then goes through the portal.
+  bool GoHome(const SceneObject& portal, int maxFrames);
+  void Jump(int times);
+  void Drop();
+  // A floor between 1.5 and 4.6 above the feet, the nearest one within 9 to either side.
+  std::optional<Vec2> LedgeNear(Vec2 feet) const;
+  void ClimbOnto(Vec2 ledge);
+  void TopUp();
+  bool CloseNotice();
+  EnemyBaseEntity* NearestFoe(float across, float upDown) const;
+
+  // The next point on the way through the pieces of a random level.
+  Vec2 NextWaypoint(const RandomMapPieceFsmBase& destination, Vec2 finalPoint) const;
+
+  void Hold(Key key, bool down);
+  void Step(int frames = 1);
+
+  Harness& m_game;
+  Tally m_tally;
+  std::set<Key> m_held;
+  int m_attackClock = 0;
+  int m_stuckFrames = 0;
+  float m_lastX = 0;
+  std::vector<Ref<EnemyBaseEntity>> m_fought;
+  Ref<EnemyBaseEntity> m_boss;
+  int m_bossSince = 0;
+};
+
+}  // namespace qv
