@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <thread>
 
@@ -149,13 +150,21 @@ TEST_F(SaveFile, AKillDuringSavingLeavesAFileThatLoads) {
   Save();
   RandomStream random(3);
   for (int round = 1; round <= 200; ++round) {
+    // The saver says when its first save is done, so that every kill lands among the later ones.
+    std::array<int, 2> saved{};
+    ASSERT_EQ(pipe(saved.data()), 0);
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     for (int saves = 1; saver == 0; ++saves) {
       Settings().SetInt("Saves", saves);
       Settings().Save();
+      if (saves == 1) write(saved[1], "", 1);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(300, 6000)));
+    char done = 0;
+    ASSERT_EQ(read(saved[0], &done, 1), 1);
+    close(saved[0]);
+    close(saved[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 3000)));
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
     const std::string left = m_dataFolder.Read(kName);
@@ -166,7 +175,7 @@ TEST_F(SaveFile, AKillDuringSavingLeavesAFileThatLoads) {
     m_dataFolder.Write(kName, left);
     Launch();
     ASSERT_EQ(Settings().GetString("Filler"), filler) << round;
-    ASSERT_GT(Settings().GetInt("Saves", 0), 0) << "The saver was killed before it saved.";
+    ASSERT_GT(Settings().GetInt("Saves", 0), 0);
     ASSERT_FALSE(Exists("Quorvane.dat.damaged-1")) << round;
   }
 }
