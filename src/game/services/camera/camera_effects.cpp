@@ -1,16 +1,12 @@
 // The camera's shakes, pulses and scripted moves. All run on the game clock.
 #include "game/services/camera/camera_component.h"
 
+#include "game/services/jitter.h"
+
 namespace qv {
 namespace {
 
 constexpr float kMaxShakeDistance = 0.5f;
-
-// A point on the unit sphere, seen from the front.
-Vec2 ShakeDirection(RandomStream& random) {
-  const float depth = random.Range(-1.f, 1.f);
-  return DirectionOf(random.Range(0.f, 360.f)) * std::sqrt(1 - depth * depth);
-}
 
 // Calls `apply` once a frame with the progress, the last time with 1.
 Routine Animate(float seconds, std::function<void(float)> apply) {
@@ -35,7 +31,7 @@ void CameraComponent::ShakeScreen(bool start, float time, float strength) {
 Routine CameraComponent::ExcuteShakeScreen(float time, float strength) {
   return Animate(time, [this, strength](float progress) {
     const bool shakes = progress < 1 && Clock::Scale() > 0;
-    m_tfshake->SetLocalPosition(shakes ? ShakeDirection(m_shakeRandom) * (strength * kMaxShakeDistance) : Vec2{});
+    m_tfshake->SetLocalPosition(shakes ? JitterOnSphere(m_shakeRandom, strength * kMaxShakeDistance) : Vec2{});
   });
 }
 

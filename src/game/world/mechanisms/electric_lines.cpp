@@ -1,6 +1,6 @@
 #include "game/world/mechanisms/electric_lines.h"
 
-#include "game/world/scenery/jitter.h"
+#include "game/services/jitter.h"
 
 namespace qv {
 

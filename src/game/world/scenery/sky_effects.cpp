@@ -2,8 +2,8 @@
 
 #include "engine/input/input.h"
 #include "framework/sound/sound_component.h"
+#include "game/services/jitter.h"
 #include "game/shell/my_game_entry.h"
-#include "game/world/scenery/jitter.h"
 
 namespace qv {
 namespace {

@@ -1,5 +1,5 @@
-// The shake of a crackling line: a point on a sphere of that radius, seen from the front, so that some of the
-// jitter seems to come towards the eye.
+// The shake of a crackling line or of the camera: a point on a sphere of that radius, seen from the front, so that
+// some of the jitter seems to come towards the eye.
 #pragma once
 
 #include <cmath>
