@@ -10,10 +10,12 @@
 #include "game/hero/hero_component.h"
 #include "game/items/pickups/hero_prop_base.h"
 #include "game/shell/my_game_entry.h"
+#include "game/tables/data_table_cache_component.h"
 #include "game/world/boss_maps/dead_tower.h"
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/interaction/inter_active.h"
 #include "game/world/mechanisms/metal_door_item.h"
+#include "game/world/mechanisms/traps.h"
 #include "game/world/portals/portal_controller.h"
 #include "game/world/random_map/random_map_channel.h"
 #include "game/world/random_map/random_map_piece.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr float kTopUpShare = 0.9f;
 // Frames between two presses of the attack key: a combo takes presses that come early.
 constexpr int kAttackEvery = 7;
+// Blows in a row that leave the foe unhurt before it goes after him another way.
+constexpr int kIdleBlows = 12;
 
 bool IsHanging(ObjectMotionStatusType status) {
   using enum ObjectMotionStatusType;
@@ -72,6 +76,15 @@ std::vector<EnemyBaseEntity*> Standing() {
   return enemies;
 }
 
+// Spikes, poles and saws about the feet, which keep a hero who stays among them knocked about.
+bool InTrap(const ArdunEntity& hero) {
+  const Shape feet = Shape::Box(hero.FootPoint() + kUp * 0.4f, {hero.Width() + 0.2f, 0.8f});
+  for (const Ref<Collider>& touched : Physics::Get().OverlapAll(feet, LayerMask{"Attack"})) {
+    if (touched && touched->Object().Find<AreaTrap>()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Bot::Bot(Harness& game) : m_game(game) {
@@ -101,6 +114,9 @@ void Bot::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     m_game.Step();
     ++m_tally.Frames;
+    KeepTrackOfTheWeapon();
+    const std::vector<std::string> forms = m_game.FormNames();
+    if (std::ranges::find(forms, "DeveloperUIForm") != forms.end() && ++m_tally.CreditFrames == 600) Shot("credits");
     if (m_boss && m_tally.Frames - m_bossSince == 1000)
       Shot(std::filesystem::path(m_boss->AssetName()).stem().string() + "-fight");
     if (m_boss && m_boss->IsDeath()) {
@@ -113,6 +129,20 @@ void Bot::Step(int frames) {
     m_tally.Kills += static_cast<int>(std::erase_if(
         m_fought, [](const Ref<EnemyBaseEntity>& enemy) { return !enemy || !enemy.IsSameUse() || enemy->IsDeath(); }));
   }
+}
+
+void Bot::KeepTrackOfTheWeapon() {
+  if (!HasHero() || !ShownHero().IsActive() || !MyGameEntry::MyGameSceneSetting) return;
+  const ArdunEntity& hero = ShownHero();
+  const int scene = MyGameEntry::MyGameSceneSetting->CurrentSceneID;
+  const int weapon = static_cast<int>(hero.CurrentWeapon());
+  if (scene != m_lastScene) {
+    const bool fightsWithIt =
+        hero.DRCurrentWeaponAttack == MyGameEntry::MyDataTable->GetHeroWeaponAttack(hero.CurrentWeapon());
+    if (m_lastScene && (weapon != m_lastWeapon || !fightsWithIt)) ++m_tally.WeaponSlips;
+  }
+  m_lastScene = scene;
+  m_lastWeapon = weapon;
 }
 
 void Bot::TopUp() {
@@ -181,6 +211,19 @@ bool Bot::Fight(EnemyBaseEntity& enemy) {
   }
   Hold(towards, false);
   if (++m_attackClock % kAttackEvery == 0) {
+    // Blows that do not tell, on a foe up a step or on a ledge: up to it.
+    const bool sameFoe = m_lastFoe.Get() == &enemy;
+    m_idleBlows = sameFoe && enemy.CurrentHp() >= m_lastFoeHp ? m_idleBlows + 1 : 0;
+    m_lastFoe = &enemy;
+    m_lastFoeHp = enemy.CurrentHp();
+    if (m_idleBlows > kIdleBlows) {
+      m_idleBlows = 0;
+      Hold(Key::J, false);
+      Hold(towards, true);
+      Jump(2);
+      Hold(towards, false);
+      return true;
+    }
     Hold(Key::J, true);
     ++m_tally.Blows;
   } else {
@@ -278,7 +321,12 @@ void Bot::Move(Vec2 goal) {
 
   if (below && std::abs(offset.x) < 1.5f && hero.OnPlatform()) return Drop();
   if (IsHanging(hero.CurrentStatus)) {
-    if (offset.y > 0) return Jump(1);
+    if (offset.y > 0) {
+      // Up and over with the jump key alone: held towards a wall, it does nothing.
+      Hold(Key::A, false);
+      Hold(Key::D, false);
+      return Jump(1);
+    }
     // Along what he hangs from while it goes his way, then a jump with only down held lets go.
     const float before = body.x;
     Step(10);
@@ -338,7 +386,21 @@ void Bot::Act(std::optional<Vec2> goal) {
   }
   TopUp();
   if (CloseNotice()) return;
-  if (EnemyBaseEntity* foe = NearestFoe(3.5f, 1.8f)) {
+  EnemyBaseEntity* foe = NearestFoe(3.5f, 1.8f);
+  if (InTrap(ShownHero())) {
+    // Out first, on the way it goes, else towards the foe, else on as it faces: no fight is won from a pit of spikes.
+    const float x = ShownHero().Position().x;
+    const float side = goal                              ? Sign(goal->x - x)
+                       : foe                             ? Sign(foe->Position().x - x)
+                       : ShownHero().IsDirection(kRight) ? 1.0f
+                                                         : -1.0f;
+    Hold(Key::J, false);
+    Hold(Key::S, false);
+    Hold(side < 0 ? Key::D : Key::A, false);
+    Hold(side < 0 ? Key::A : Key::D, true);
+    return Jump(2);
+  }
+  if (foe) {
     Fight(*foe);
     return Step();
   }
@@ -462,6 +524,8 @@ bool Bot::CrossRandomLevel(int maxFrames) {
     const SceneObject& portal = last->Portal->Object();
     GameSceneSettingComponent& setting = *MyGameEntry::MyGameSceneSetting;
     if (portal.IsActiveInHierarchy() && setting.EnabledPortal()) {
+      // What a boss leaves falls a moment after the portal shows.
+      Step(100);
       CollectAround(12);
       UsePortalAt(portal.Position(), end - m_tally.Frames);
       continue;
