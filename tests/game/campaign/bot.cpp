@@ -28,6 +28,8 @@ namespace {
 constexpr float kTopUpShare = 0.9f;
 // Frames between two presses of the attack key: a combo takes presses that come early.
 constexpr int kAttackEvery = 7;
+// Calls of Move without getting nearer to the goal before it tries the other way over a gap, and as long again back.
+constexpr int kPatience = 500;
 // Blows in a row that leave the foe unhurt before it goes after him another way.
 constexpr int kIdleBlows = 12;
 
@@ -319,9 +321,28 @@ void Bot::Move(Vec2 goal) {
   const bool standing = hero.OnOnlyGround() || hero.OnPlatform() || hero.OnWaterSwim();
   const Vec2 feet = hero.FootPoint();
 
+  // Long without getting nearer, it leaps the gaps that it would drop into and climbs what it
+  // would let go of: the way down may lie over the next rise.
+  const float distance = Distance(goal, body);
+  if (Distance(goal, m_progressGoal) > 3 || distance < m_bestDistance - 0.5f) {
+    m_progressGoal = goal;
+    m_bestDistance = distance;
+    m_sinceNearer = 0;
+  }
+  const bool bold = ++m_sinceNearer > kPatience && m_sinceNearer % (2 * kPatience) > kPatience;
   if (below && std::abs(offset.x) < 1.5f && hero.OnPlatform()) return Drop();
+  if (hero.CurrentStatus == ObjectMotionStatusType::SpeelLadder) {
+    // Up or down it to a goal above or below, else off it with a jump its way.
+    if (!wantsAcross || std::abs(offset.x) < 1) {
+      const Key along = offset.y > 0 ? Key::W : Key::S;
+      Hold(along, true);
+      Step(10);
+      return Hold(along, false);
+    }
+    return Jump(1);
+  }
   if (IsHanging(hero.CurrentStatus)) {
-    if (offset.y > 0) {
+    if (offset.y > 0 || bold) {
       // Up and over with the jump key alone: held towards a wall, it does nothing.
       Hold(Key::A, false);
       Hold(Key::D, false);
@@ -349,7 +370,7 @@ void Bot::Move(Vec2 goal) {
   // Spikes, poles and saws sit on the layer of blows: over them.
   const bool hazard =
       Physics::Get().Overlaps(Shape::Box(feet + ahead * 1.4f + kUp * 0.4f, {1.6f, 0.8f}), LayerMask{"Attack"});
-  if (standing && wantsAcross && (wall || hazard || (gap && !below))) return Jump(2);
+  if (standing && wantsAcross && (wall || hazard || (gap && (!below || bold)))) return Jump(2);
   if (standing && offset.y > 2.5f && std::abs(offset.x) < 4) return Jump(2);
 
   if (!wantsAcross) return Step();
@@ -400,6 +421,8 @@ void Bot::Act(std::optional<Vec2> goal) {
     Hold(side < 0 ? Key::A : Key::D, true);
     return Jump(2);
   }
+  // Blows do not come from a wall or a bar: off it first, towards the foe when there is no way to go.
+  if (IsHanging(ShownHero().CurrentStatus) && (goal || foe)) return Move(goal ? *goal : foe->Position());
   if (foe) {
     Fight(*foe);
     return Step();
@@ -418,6 +441,9 @@ bool Bot::Reach(Vec2 goal, float reach, int maxFrames) {
       LetGo();
       return true;
     }
+    if (std::getenv("JOURNEY_DEBUG") && HasHero() && m_tally.Frames % 250 == 0)
+      fmt::print("DBR f{} hero {:.2f} {:.2f} {} goal {:.2f} {:.2f}\n", m_tally.Frames, ShownHero().Position().x,
+                 ShownHero().Position().y, EnumName(ShownHero().CurrentStatus), goal.x, goal.y);
     Act(goal);
   }
   LetGo();
@@ -545,6 +571,12 @@ bool Bot::CrossRandomLevel(int maxFrames) {
         goal = enemy->Position();
         destination = piece;
       }
+    }
+    if (std::getenv("JOURNEY_DEBUG") && HasHero()) {
+      const Vec2 w = NextWaypoint(*destination, goal);
+      fmt::print("DBG f{} hero {:.2f} {:.2f} {} goal {:.2f} {:.2f} hunting {}\n", m_tally.Frames,
+                 ShownHero().Position().x, ShownHero().Position().y, EnumName(ShownHero().CurrentStatus), w.x, w.y,
+                 hunting);
     }
     for (int frame = 0; frame < 25 && HasHero() && !left(); ++frame) Act(NextWaypoint(*destination, goal));
   }

@@ -102,6 +102,9 @@ class Bot : public Tracked {
   Ref<EnemyBaseEntity> m_lastFoe;  // the last one struck at, and its hit points then
   int m_lastFoeHp = 0;
   int m_idleBlows = 0;
+  Vec2 m_progressGoal{1e9f};  // the goal it is getting nearer to, the least distance yet and the calls since
+  float m_bestDistance = 0;
+  int m_sinceNearer = 0;
   int m_lastScene = 0;  // and the weapon in hand there
   int m_lastWeapon = 0;
   float m_lastX = 0;
