@@ -42,7 +42,7 @@ struct Boss {
   float ShareSpentHitting;
 };
 // Each scene's boss, in the order of play. IronFist stands and trades blows; the Brawler leaps away and rushes in.
-constexpr Boss kBosses[] = {{4, 40001, 0.6f}, {7, 40002, 0.3f}, {8, 40003, 0.5f}};
+constexpr Boss kBosses[] = {{4, 40001, 0.5f}, {7, 40002, 0.3f}, {8, 40003, 0.6f}};
 
 // What the forest places, as a run of it shows. The birds that its spawners send later are left out.
 struct Forest {
