@@ -30,6 +30,8 @@ constexpr float kTopUpShare = 0.9f;
 constexpr int kAttackEvery = 7;
 // Calls of Move without getting nearer to the goal before it tries the other way over a gap, and as long again back.
 constexpr int kPatience = 500;
+// Frames in one spot, a few steps across, before it shakes itself loose.
+constexpr int kStuckFrames = 50 * 30;
 // Blows in a row that leave the foe unhurt before it goes after him another way.
 constexpr int kIdleBlows = 12;
 
@@ -370,6 +372,13 @@ void Bot::Move(Vec2 goal) {
   // Spikes, poles and saws sit on the layer of blows: over them.
   const bool hazard =
       Physics::Get().Overlaps(Shape::Box(feet + ahead * 1.4f + kUp * 0.4f, {1.6f, 0.8f}), LayerMask{"Attack"});
+  if (hero.OnWaterSwim() && wantsAcross && wall) {
+    // Up to the surface first: he leaps out only with his head above the water.
+    Hold(Key::W, true);
+    Step(20);
+    Jump(2);
+    return Hold(Key::W, false);
+  }
   if (standing && wantsAcross && (wall || hazard || (gap && (!below || bold)))) return Jump(2);
   if (standing && offset.y > 2.5f && std::abs(offset.x) < 4) return Jump(2);
 
@@ -378,8 +387,10 @@ void Bot::Move(Vec2 goal) {
   m_lastX = body.x;
   if (m_stuckFrames > 40) {
     m_stuckFrames = 0;
-    Jump(2);
-    return;
+    if (standing) return Jump(2);
+    // Pressed against a wall in the air, he sticks to it: let go, and down he comes.
+    Hold(towards, false);
+    return Step(15);
   }
   Step();
 }
@@ -441,9 +452,6 @@ bool Bot::Reach(Vec2 goal, float reach, int maxFrames) {
       LetGo();
       return true;
     }
-    if (std::getenv("JOURNEY_DEBUG") && HasHero() && m_tally.Frames % 250 == 0)
-      fmt::print("DBR f{} hero {:.2f} {:.2f} {} goal {:.2f} {:.2f}\n", m_tally.Frames, ShownHero().Position().x,
-                 ShownHero().Position().y, EnumName(ShownHero().CurrentStatus), goal.x, goal.y);
     Act(goal);
   }
   LetGo();
@@ -572,16 +580,34 @@ bool Bot::CrossRandomLevel(int maxFrames) {
         destination = piece;
       }
     }
-    if (std::getenv("JOURNEY_DEBUG") && HasHero()) {
-      const Vec2 w = NextWaypoint(*destination, goal);
-      fmt::print("DBG f{} hero {:.2f} {:.2f} {} goal {:.2f} {:.2f} hunting {}\n", m_tally.Frames,
-                 ShownHero().Position().x, ShownHero().Position().y, EnumName(ShownHero().CurrentStatus), w.x, w.y,
-                 hunting);
-    }
     for (int frame = 0; frame < 25 && HasHero() && !left(); ++frame) Act(NextWaypoint(*destination, goal));
+    if (HasHero()) ShakeLooseWhenStuck();
   }
   LetGo();
   return left();
+}
+
+void Bot::ShakeLooseWhenStuck() {
+  const Vec2 here = ShownHero().Position();
+  if (m_tally.Frames - m_spotSince < kStuckFrames) return;
+  const bool stuck = Distance(here, m_spot) < 3;
+  m_spot = here;
+  m_spotSince = m_tally.Frames;
+  if (!stuck) return;
+  // Off a bar or down through a platform, then a leap to one side and the other in turn.
+  LetGo();
+  Hold(Key::S, true);
+  Step();
+  Hold(Key::Space, true);
+  Step(2);
+  Hold(Key::Space, false);
+  Hold(Key::S, false);
+  Step(30);
+  const Key side = ++m_shakes % 2 ? Key::A : Key::D;
+  Hold(side, true);
+  Jump(2);
+  Step(20);
+  Hold(side, false);
 }
 
 bool Bot::HuntUntil(Vec2 around, float radius, const std::function<bool()>& done, int maxFrames) {

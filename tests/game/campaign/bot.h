@@ -84,6 +84,8 @@ class Bot : public Tracked {
   std::optional<Vec2> LedgeNear(Vec2 feet) const;
   void ClimbOnto(Vec2 ledge);
   void TopUp();
+  // Long in one spot in a level, it tries another way out.
+  void ShakeLooseWhenStuck();
   void KeepTrackOfTheWeapon();
   bool CloseNotice();
   EnemyBaseEntity* NearestFoe(float across, float upDown) const;
@@ -105,6 +107,9 @@ class Bot : public Tracked {
   Vec2 m_progressGoal{1e9f};  // the goal it is getting nearer to, the least distance yet and the calls since
   float m_bestDistance = 0;
   int m_sinceNearer = 0;
+  Vec2 m_spot;  // where it was, since when, and how often it shook loose
+  int m_spotSince = 0;
+  int m_shakes = 0;
   int m_lastScene = 0;  // and the weapon in hand there
   int m_lastWeapon = 0;
   float m_lastX = 0;
