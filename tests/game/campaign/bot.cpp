@@ -396,19 +396,20 @@ void Bot::Move(Vec2 goal) {
 }
 
 bool Bot::CloseNotice() {
-  // What a first pickup tells, and what a boss gives, wait for the player to close them.
-  for (const std::string& form : m_game.FormNames()) {
-    if (!form.ends_with("InfoUIForm")) continue;
-    LetGo();
-    Step(25);
-    if (m_game.CanTap("Close")) {
-      m_game.Tap("Close");
-      m_tally.Frames += 2;
-      ++m_tally.Notices;
-    }
-    return true;
+  // What a first pickup tells, and what a boss gives, wait for the player to close them. The card that a weapon on
+  // the ground shows to one who stands by it has nothing to close, and waits for nobody.
+  const std::vector<std::string> forms = m_game.FormNames();
+  if (std::ranges::none_of(forms, [](const std::string& form) { return form.ends_with("InfoUIForm"); }) ||
+      !m_game.CanTap("Close"))
+    return false;
+  LetGo();
+  Step(25);
+  if (m_game.CanTap("Close")) {
+    m_game.Tap("Close");
+    m_tally.Frames += 2;
+    ++m_tally.Notices;
   }
-  return false;
+  return true;
 }
 
 void Bot::Act(std::optional<Vec2> goal) {
