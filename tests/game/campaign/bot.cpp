@@ -597,13 +597,8 @@ void Bot::ShakeLooseWhenStuck() {
   if (!stuck) return;
   // Off a bar or down through a platform, then a leap to one side and the other in turn.
   LetGo();
-  Hold(Key::S, true);
-  Step();
-  Hold(Key::Space, true);
-  Step(2);
-  Hold(Key::Space, false);
-  Hold(Key::S, false);
-  Step(30);
+  Drop();
+  Step(20);
   const Key side = ++m_shakes % 2 ? Key::A : Key::D;
   Hold(side, true);
   Jump(2);
