@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# How many compilers, tests and formatters run at once: one per core, unless QUORVANE_JOBS says fewer.
+JOBS=${QUORVANE_JOBS:-$(nproc)}
+
 PACKAGES=(
   g++ cmake ninja-build ccache mold pkg-config clang-format ca-certificates
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-wqy-microhei
@@ -29,5 +32,5 @@ build() {
   local preset=$1
   shift
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-  cmake --build --preset "$preset" ${1:+--target "$@"}
+  cmake --build --preset "$preset" --parallel "$JOBS" ${1:+--target "$@"}
 }
