@@ -1,6 +1,6 @@
 // The balance of the tables, reckoned through the game's own damage code: how many blows an enemy of the first level
 // takes and deals, how long a boss holds out, what a level pays, and that all of it rises along the route and with
-// the difficulty. Luck is held at each end of its range, and critical hits are left out.
+// the difficulty. Critical hits are left out.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
-#include <set>
+#include <ranges>
 
 #include "drive/character_control.h"
 #include "engine/scene/world.h"
@@ -44,24 +44,24 @@ struct Boss {
 // Each scene's boss, in the order of play. IronFist stands and trades blows; the Brawler leaps away and rushes in.
 constexpr Boss kBosses[] = {{4, 40001, 0.5f}, {7, 40002, 0.3f}, {8, 40003, 0.6f}};
 
-// What the forest places, as a run of it shows. The birds that its spawners send later are left out.
-struct Forest {
-  // Each kind that its pieces can place, with the number of places that name it.
+// The ordinary enemies of the scene that has loaded. The birds that spawners send later are left out.
+struct Enemies {
+  // Each kind that the scene can place, with the number of places that name it.
   std::map<int, int> Kinds;
-  // Those that stand in this run.
+  // Those that stand in it now.
   int Placed = 0;
 };
 
-Forest Survey() {
-  Forest forest;
+Enemies Survey() {
+  Enemies enemies;
   for (const SceneObjectEntityID* marker : World::Get().Root().FindAllInChildren<SceneObjectEntityID>()) {
     const DREnemyBaseProperty* row = MyGameEntry::MyDataTable->GetEnemyBaseProperty(marker->SceneEntityID);
-    if (row && !row->IsBoss) ++forest.Kinds[marker->SceneEntityID];
+    if (row && !row->IsBoss) ++enemies.Kinds[marker->SceneEntityID];
   }
   for (const EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
-    forest.Placed += enemy->IsActive() && !enemy->IsDeath() && !enemy->Data().IsBoss;
+    enemies.Placed += enemy->IsActive() && !enemy->IsDeath() && !enemy->Data().IsBoss;
   }
-  return forest;
+  return enemies;
 }
 
 class Tuning : public Sparring {
@@ -79,7 +79,7 @@ class Tuning : public Sparring {
   static DRBattleConfig& Rules() { return DataTableCacheComponent::Editable(MyGameEntry::MyDataTable->BattleConfig); }
   static const DataTableCacheComponent& Tables() { return *MyGameEntry::MyDataTable; }
 
-  Forest TheForest;
+  Enemies TheForest;
   static void SetLuck(float luck) {
     Rules().CalculateDamageMinRandomRatio = Rules().CalculateDamageMaxRandomRatio = luck;
   }
@@ -167,13 +167,12 @@ TEST_F(Tuning, AnEnemyOfTheFirstLevelFallsToThreeToSixBlowsAndTakesATenthOfTheHe
   const int heroHp = Hero().HpValue();
   const auto [leastLuck, mostLuck] = LuckRange();
   ASSERT_FALSE(TheForest.Kinds.empty());
-  for (const auto& [kind, places] : TheForest.Kinds) {
+  for (const int kind : std::views::keys(TheForest.Kinds)) {
     EnemyBaseEntity& enemy = SpawnAsIn(kForest, kind);
     const std::string name(enemy.AssetName());
     for (const float luck : {leastLuck, mostLuck}) {
       SetLuck(luck);
-      const std::vector<int> costs = Costs(series, enemy);
-      const int blows = BlowsToFall(costs, enemy.HpValue());
+      const int blows = BlowsToFall(Costs(series, enemy), enemy.HpValue());
       EXPECT_THAT(blows, testing::AllOf(testing::Ge(3), testing::Le(6))) << name << " at luck " << luck;
       for (const auto& [attack, blow] : BlowsOf(enemy)) {
         const float share = static_cast<float>(Costs({blow}, Hero()).front()) / heroHp;
@@ -287,8 +286,8 @@ class Route : public GameTest {
   static const DataTableCacheComponent& Tables() { return *MyGameEntry::MyDataTable; }
 };
 
-// The enemies of a scene, weighed by how often it places each kind, are stronger and pay more than those of the scene
-// before, and each difficulty makes them stronger and richer than the one below.
+// Each difficulty makes the enemies stronger and richer than the one below, and the enemies of a scene, weighed by
+// how often it places each kind, are stronger and pay more than those of the scene before.
 TEST_F(Route, EnemiesAndTheirPayRiseAlongTheRouteAndWithTheDifficulty) {
   Game().ChangeScene(kRoute[0]);
   const auto& difficulties = Tables().EnemyDifficultyLevelConfigSet;
@@ -299,43 +298,38 @@ TEST_F(Route, EnemiesAndTheirPayRiseAlongTheRouteAndWithTheDifficulty) {
       EXPECT_TRUE(rises(last, row->DifficultyLevelRatio[property])) << EnumName(property) << " at " << level;
     }
   }
+  float lastPay = 0, lastBoxes = 0;
   for (const auto& [level, row] : difficulties) {
-    float last = 0;
-    EXPECT_TRUE(rises(last, row->SceneEnmeyCurrencyRatio)) << "pay at " << level;
-    EXPECT_TRUE(rises(last, row->SceneCurrencyBoxRatio)) << "boxes at " << level;
+    EXPECT_TRUE(rises(lastPay, row->SceneEnmeyCurrencyRatio)) << "pay at " << level;
+    EXPECT_TRUE(rises(lastBoxes, row->SceneCurrencyBoxRatio)) << "boxes at " << level;
   }
 
-  // By scene, the average enemy's hit points and damage, and by difficulty, what it pays.
-  std::vector<float> hp, damage;
-  std::map<int, std::vector<float>> gold;
+  // By scene, the average enemy's hit points, attack (with the damage ratio of its blows) and pay.
+  std::vector<float> hp, attack, gold;
+  const DRGameDifficultyLevelConfig& easiest = *Tables().GetDifficultyLevelDataRow(0);
   for (const int scene : kRoute) {
     Game().ChangeScene(scene);
-    const Forest placed = Survey();
+    const Enemies placed = Survey();
     ASSERT_FALSE(placed.Kinds.empty()) << "scene " << scene;
     float places = 0;
     hp.push_back(0);
-    damage.push_back(0);
-    for (const auto& [level, difficulty] : difficulties) gold[level].push_back(0);
+    attack.push_back(0);
+    gold.push_back(0);
     for (const auto& [kind, count] : placed.Kinds) {
       const DREnemyBaseProperty& enemy = *Tables().GetEnemyBaseProperty(kind);
       const PropertyRatios* ratios = enemy.ScenePropertyRatioDict.Find(scene);
       ASSERT_NE(ratios, nullptr) << kind << " in scene " << scene;
       places += count;
       hp.back() += count * enemy.HpValue * (*ratios)[Property::Hp];
-      damage.back() += count * enemy.AttackValue * (*ratios)[Property::Attack] * (*ratios)[Property::Damage];
-      for (const auto& [level, difficulty] : difficulties) {
-        gold[level].back() += count * GoldOfAKill(enemy, *Tables().GetScene(scene), *difficulty, /*withBlocks=*/true);
-      }
+      attack.back() += count * enemy.AttackValue * (*ratios)[Property::Attack] * (*ratios)[Property::Damage];
+      gold.back() += count * GoldOfAKill(enemy, *Tables().GetScene(scene), easiest, /*withBlocks=*/true);
     }
-    hp.back() /= places;
-    damage.back() /= places;
-    for (auto& [level, pay] : gold) pay.back() /= places;
-    fmt::print("scene {}: {:.0f} hp, {:.0f} gold\n", scene, hp.back(), gold[0].back());
+    for (std::vector<float>* average : {&hp, &attack, &gold}) average->back() /= places;
+    fmt::print("scene {}: {:.0f} hp, {:.0f} attack, {:.0f} gold\n", scene, hp.back(), attack.back(), gold.back());
   }
   EXPECT_TRUE(std::ranges::is_sorted(hp)) << testing::PrintToString(hp);
-  EXPECT_TRUE(std::ranges::is_sorted(damage)) << testing::PrintToString(damage);
-  for (const auto& [level, pay] : gold)
-    EXPECT_TRUE(std::ranges::is_sorted(pay)) << level << testing::PrintToString(pay);
+  EXPECT_TRUE(std::ranges::is_sorted(attack)) << testing::PrintToString(attack);
+  EXPECT_TRUE(std::ranges::is_sorted(gold)) << testing::PrintToString(gold);
 }
 
 }  // namespace
