@@ -96,21 +96,18 @@ function SampleButton:OnClickedButton(button)
   if SampleUIForm.shown then SampleUIForm.shown:Close() end
 end
 
-local SampleShout = {}
-HotFix_Project.SampleShout = SampleShout
-
-function SampleShout:OnToggleValueChanged(on, toggle)
-  SampleUIForm.shouting = on
-  ShowGreeting()
+-- A class whose method keeps the new value of a switch or a slider in the form's field, and shows the greeting again.
+local function GreetingSetting(method, field)
+  local class = {}
+  class[method] = function(self, value, widget)
+    SampleUIForm[field] = value
+    ShowGreeting()
+  end
+  return class
 end
 
-local SampleVolume = {}
-HotFix_Project.SampleVolume = SampleVolume
-
-function SampleVolume:OnSliderValueChanged(value, slider)
-  SampleUIForm.volume = value
-  ShowGreeting()
-end
+HotFix_Project.SampleShout = GreetingSetting("OnToggleValueChanged", "shouting")
+HotFix_Project.SampleVolume = GreetingSetting("OnSliderValueChanged", "volume")
 
 local SampleEntity = {}
 HotFix_Project.SampleEntity = SampleEntity
@@ -136,10 +133,9 @@ end
 local SampleMarker = {}
 HotFix_Project.SampleMarker = SampleMarker
 
-function SampleMarker:OnTriggerEnter2D(marker, other)
-  self.inside = (self.inside or 0) + 1
+function SampleMarker:Count(step)
+  self.inside = (self.inside or 0) + step
 end
 
-function SampleMarker:OnTriggerExit2D(marker, other)
-  self.inside = (self.inside or 0) - 1
-end
+function SampleMarker:OnTriggerEnter2D(marker, other) self:Count(1) end
+function SampleMarker:OnTriggerExit2D(marker, other) self:Count(-1) end
