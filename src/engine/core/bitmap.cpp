@@ -38,9 +38,11 @@ Bitmap Bitmap::Decode(std::string_view bytes, std::string_view source) {
     throw DataError(fmt::format("{}: neither a PNG nor a JPEG picture", source));
   }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  const Surface decoded(IMG_Load_RW(stream, /*freesrc=*/1), SDL_FreeSurface);
-  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     SDL_FreeSurface);
+  Surface rgba(IMG_Load_RW(stream, /*freesrc=*/1), SDL_FreeSurface);
+  // Most pictures come in this order already, and a copy of a large one is not cheap.
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) throw DataError(fmt::format("{}: {}", source, SDL_GetError()));
 
   Bitmap bitmap(rgba->w, rgba->h);

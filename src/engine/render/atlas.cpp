@@ -51,6 +51,7 @@ AtlasPtr Atlas::Load(const std::string& path) {
     Sprite& sprite = *atlas->Sprites.emplace_back(ReadSprite(entry));
     sprite.Source = texture;
     sprite.PixelsPerUnit = pixelsPerUnit;
+    if (sprite.IsLarge()) texture->ExpectPatchesOf(sprite.Region);
   }
   return atlas;
 }

@@ -51,6 +51,14 @@ Bitmap Renderer::Capture(const Camera& camera, IVec2 size) {
 
 Bitmap Renderer::ReadPixels(const Texture& target) { return Graphics().Read(target); }
 
+void Renderer::Prepare(TexturePtr texture) {
+  if (m_device) m_device->Prepare(std::move(texture));
+}
+
+void Renderer::TurnTextureEra() {
+  if (m_device) m_device->TurnEra();
+}
+
 void Renderer::Add(Drawable& drawable) {
   drawable.m_slot = m_drawables.size();
   drawable.m_serial = m_nextSerial++;
@@ -75,6 +83,7 @@ const Texture& Renderer::DrawScreen() {
   m_statistics = {};
   const Texture& picture = FitTarget(m_picture, Screen::Get().Size(), TextureFilter::Pixel);
   Graphics().ForgetDeadTextures();
+  Graphics().UploadPrepared();
 
   // The first to draw on the screen wipes the last frame, whether or not it has a background.
   std::optional<Color> wipe = kBlack;
@@ -120,6 +129,7 @@ void Renderer::DrawPass(bool onScreen, LayerMask layers, const Texture& target, 
   Graphics().Draw(m_batcher, target, background);
   m_statistics.DrawCalls += static_cast<int>(m_batcher.List().Calls.size());
   m_statistics.Quads += static_cast<int>(m_batcher.List().Corners.size() / 4);
+  m_statistics.Uploads += Graphics().TakeUploads();
 }
 
 void Renderer::ShowInWindow(const Texture& picture) {

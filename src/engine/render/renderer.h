@@ -28,6 +28,7 @@ class Renderer : public Service<Renderer> {
   struct Statistics {
     int DrawCalls = 0;
     int Quads = 0;
+    int Uploads = 0;  // of pictures from files
   };
 
   // Throws a DisplayError.
@@ -42,6 +43,10 @@ class Renderer : public Service<Renderer> {
   Bitmap Capture(const Camera& camera, IVec2 size);
   // What was last drawn into a target.
   Bitmap ReadPixels(const Texture& target);
+  // Decodes a texture in the background and uploads it before it is first drawn. Nothing without a graphics context.
+  void Prepare(TexturePtr texture);
+  // For a change of scene: frees the graphics memory of the files drawn neither in the scene left nor the next.
+  void TurnTextureEra();
 
   const std::vector<Camera*>& Cameras() const { return m_cameras; }
   // Of the drawables in the last drawn frame.

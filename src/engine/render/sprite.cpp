@@ -37,11 +37,10 @@ Bitmap Sprite::CopyPixels() const {
   return Source->Pixels().Cropped(corner.x, corner.y, size.x, size.y);
 }
 
+bool Sprite::IsLarge() const { return Region.Size().x * Region.Size().y >= kLargeSpriteTexels; }
+
 const std::vector<Patch>* Sprite::Patches() const {
-  const Vec2 size = Region.Size();
-  if (size.x * size.y < kLargeSpriteTexels || !Source->IsUntouchedFile()) return nullptr;
-  if (!m_patches) m_patches = FindPatches(CopyPixels());
-  return &*m_patches;
+  return IsLarge() && Source->IsUntouchedFile() ? &Source->PatchesOf(Region) : nullptr;
 }
 
 }  // namespace qv

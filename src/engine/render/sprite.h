@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +31,8 @@ class Sprite {
   // Where the sprite lies around its pivot, in units.
   Rect Bounds() const { return {-Pivot / PixelsPerUnit, (Region.Size() - Pivot) / PixelsPerUnit}; }
   Bitmap CopyPixels() const;
+  // Whether it is worth finding the parts that show.
+  bool IsLarge() const;
   // The parts of a large sprite that are worth drawing; null where finding them does not pay.
   const std::vector<Patch>* Patches() const;
 
@@ -41,9 +42,6 @@ class Sprite {
   Vec2 Pivot;   // texels from the region's bottom left
   SpriteBorder Border;
   float PixelsPerUnit = kPixelsPerUnit;
-
- private:
-  mutable std::optional<std::vector<Patch>> m_patches;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

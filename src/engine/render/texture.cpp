@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <optional>
+
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 
@@ -7,6 +9,18 @@ namespace qv {
 namespace {
 
 constexpr Pixel kMissingColor{255, 0, 255, 255};
+
+// The width and height in a PNG's header; nothing for other files.
+std::optional<IVec2> PngSize(std::string_view bytes) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  if (bytes.size() < 24 || !bytes.starts_with(kSignature)) return {};
+  const auto number = [&](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value;
+  };
+  return IVec2(number(16), number(20));
+}
 
 }  // namespace
 
@@ -31,14 +45,74 @@ const Texture& Texture::White() {
   return *white;
 }
 
-IVec2 Texture::Size() const { return IsTarget() ? m_targetSize : IVec2(Pixels().Width(), Pixels().Height()); }
+IVec2 Texture::Size() const {
+  if (IsTarget()) return m_targetSize;
+  if (!IsUntouchedFile() || HoldsPixels()) return {m_pixels.Width(), m_pixels.Height()};
+  if (m_fileSize.x == 0) {
+    std::optional<IVec2> size;
+    try {
+      size = PngSize(Assets::Get().Read(m_path));
+    } catch (const std::exception&) {
+      // Decoding reports it.
+    }
+    m_fileSize = size ? *size : IVec2(Pixels().Width(), Pixels().Height());
+  }
+  return m_fileSize;
+}
 
 const Bitmap& Texture::Pixels() const {
-  if (IsUntouchedFile() && m_pixels.Width() == 0) {
+  if (IsUntouchedFile() && !HoldsPixels()) {
     m_pixels = Bitmap(1, 1, kMissingColor);
-    Guarded("Loading a picture", [&] { m_pixels = Bitmap::Decode(Assets::Get().Read(m_path), m_path); });
+    m_unreadable = !Guarded("Loading a picture", [&] {
+      m_pixels = m_decoding.valid() ? m_decoding.get() : Bitmap::Decode(Assets::Get().Read(m_path), m_path);
+    });
+    m_fileSize = {m_pixels.Width(), m_pixels.Height()};
   }
   return m_pixels;
+}
+
+void Texture::Prefetch() const {
+  if (!IsUntouchedFile() || HoldsPixels() || m_decoding.valid()) return;
+  // Read here, so that the other thread needs nothing but the bytes. Pixels reports an unreadable file.
+  std::string bytes;
+  try {
+    bytes = Assets::Get().Read(m_path);
+  } catch (const std::exception&) {
+    return;
+  }
+  m_decoding =
+      std::async(std::launch::async, [bytes = std::move(bytes), path = m_path] { return Bitmap::Decode(bytes, path); });
+}
+
+bool Texture::IsDecoding() const {
+  return m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+Bitmap Texture::TakePixels() const {
+  Pixels();
+  // The stand-in for an unreadable file stays, so that the file is reported once.
+  if (!IsUntouchedFile() || m_unreadable) return m_pixels;
+  FindExpectedPatches();
+  return std::exchange(m_pixels, {});
+}
+
+void Texture::ExpectPatchesOf(const Rect& region) const {
+  m_patches.try_emplace({region.Min.x, region.Min.y, region.Max.x, region.Max.y});
+}
+
+const std::vector<Patch>& Texture::PatchesOf(const Rect& region) const {
+  auto& patches = m_patches[{region.Min.x, region.Min.y, region.Max.x, region.Max.y}];
+  if (!patches) FindExpectedPatches();
+  return *patches;
+}
+
+void Texture::FindExpectedPatches() const {
+  for (auto& [key, patches] : m_patches) {
+    if (patches) continue;
+    const auto [left, top, right, bottom] = key;
+    patches = FindPatches(Pixels().Cropped(static_cast<int>(left), static_cast<int>(top),
+                                           static_cast<int>(right - left), static_cast<int>(bottom - top)));
+  }
 }
 
 Bitmap& Texture::Edit() {

@@ -1,13 +1,20 @@
 // A picture that can be drawn: a file that is read on first use, pixels made at run time, or a camera's target.
+// A file's pixels are let go once the graphics card has them, and read again should anyone ask.
 #pragma once
 
+#include <array>
+#include <future>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/bitmap.h"
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/render/coverage.h"
 
 namespace qv {
 
@@ -26,12 +33,26 @@ class Texture : public Tracked {
   // One white texel.
   static const Texture& White();
 
+  // A file's size is read from its header, without decoding it.
   IVec2 Size() const;
   // The whole picture, in texels.
   Rect Area() const { return {{0, 0}, Vec2(Size())}; }
   const Bitmap& Pixels() const;
   // The pixels, to be changed or replaced before the next draw. Ask again for every change.
   Bitmap& Edit();
+
+  // Starts decoding an untouched file in the background, so that Pixels need not wait for it.
+  void Prefetch() const;
+  bool IsDecoding() const;
+  // An untouched file's pixels, which it lets go of once the patches of its regions are found, to be read again
+  // should anyone ask. A copy of any other texture's.
+  Bitmap TakePixels() const;
+  bool HoldsPixels() const { return m_pixels.Width() > 0; }
+
+  // Where a region has anything to show. A region made known beforehand has its patches found the next time the
+  // pixels are at hand, so that the file is not decoded again for them.
+  void ExpectPatchesOf(const Rect& region) const;
+  const std::vector<Patch>& PatchesOf(const Rect& region) const;
 
   bool IsTarget() const { return m_targetSize.x > 0; }
   // Still exactly what its file holds.
@@ -43,8 +64,16 @@ class Texture : public Tracked {
   TextureWrap Wrap = TextureWrap::Clamp;
 
  private:
+  using RegionKey = std::array<float, 4>;
+
+  void FindExpectedPatches() const;
+
   std::string m_path;
   mutable Bitmap m_pixels;
+  mutable std::map<RegionKey, std::optional<std::vector<Patch>>> m_patches;
+  mutable std::future<Bitmap> m_decoding;
+  mutable IVec2 m_fileSize{0, 0};
+  mutable bool m_unreadable = false;
   IVec2 m_targetSize{0, 0};
   int m_revision = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/renderer.h"
 #include "framework/base/base_component.h"
 #include "framework/resource/resource_component.h"
 #include "game/events/startup_events.h"
@@ -108,6 +109,15 @@ const std::vector<SpritePtr>* AssetsConponent::GetAllObjectSpriteAsset(std::stri
                                                                        std::string_view type) const {
   const Atlas* atlas = FindAtlas(objectName, type);
   return atlas ? &atlas->Sprites : nullptr;
+}
+
+void AssetsConponent::PrepareObjectSprites(std::string_view objectName) const {
+  const TextMap<AtlasPtr>* atlases = Lookup(m_objectAtlas, objectName);
+  if (!atlases) return;
+  // An atlas cuts all its sprites from one picture.
+  for (const auto& [type, atlas] : *atlases) {
+    if (!atlas->Sprites.empty()) Renderer::Get().Prepare(atlas->Sprites.front()->Source);
+  }
 }
 
 MaterialPtr AssetsConponent::FindMaterial(std::string_view name) const {

@@ -32,6 +32,8 @@ class AssetsConponent : public FrameworkComponent {
   SpritePtr GetObjectSpriteAsset(std::string_view objectName, std::string_view type, std::string_view spriteName) const;
   // In the atlas's order; null when there is no such atlas.
   const std::vector<SpritePtr>* GetAllObjectSpriteAsset(std::string_view objectName, std::string_view type) const;
+  // Has the pictures of all of an object's atlases decoded and uploaded ahead of their first draw.
+  void PrepareObjectSprites(std::string_view objectName) const;
 
   MaterialPtr ObjectDefaultMaterial() const { return FindMaterial("ObjectDefaultMaterial"); }
   // These follow the player's depth-effect option.

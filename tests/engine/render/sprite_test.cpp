@@ -1,6 +1,8 @@
 #include "engine/render/render_fixture.h"
 #include "engine/render/sprite_loop.h"
 
+#include <thread>
+
 namespace qv {
 namespace {
 
@@ -97,6 +99,64 @@ TEST_F(Sprites, LargeOnesLookTheSameWithTheirEmptyPartsLeftOut) {
   }
 }
 
+// Twice, so that the era in which it was drawn is neither this one nor the last.
+void ForgetWhatWasDrawn() {
+  Renderer::Get().TurnTextureEra();
+  Renderer::Get().TurnTextureEra();
+}
+
+void AwaitDecoding(const Texture& texture) {
+  while (texture.IsDecoding()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST_F(Sprites, KeepTheirFilesPixelsOnlyUntilUploadedAndReadThemAgainWhenAsked) {
+  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Sheet.atlas#1"})", {1, 0});
+  const Texture& sheet = *sprite.Sprite->Source;
+  EXPECT_EQ(sheet.Size(), IVec2(3, 2));
+  EXPECT_FALSE(sheet.HoldsPixels());
+  Shot();
+  EXPECT_EQ(Renderer::Get().LastFrame().Uploads, 1);
+  EXPECT_FALSE(sheet.HoldsPixels());
+  EXPECT_EQ(Row(0.5f), ".....W..");
+  EXPECT_EQ(sprite.Sprite->CopyPixels(), Paint({"R", "W"}));
+  Shot();
+  EXPECT_EQ(Renderer::Get().LastFrame().Uploads, 0);
+
+  ForgetWhatWasDrawn();
+  Shot();
+  EXPECT_EQ(Renderer::Get().LastFrame().Uploads, 1);
+  EXPECT_FALSE(sheet.HoldsPixels());
+  EXPECT_EQ(Row(1.5f), ".....R..");
+}
+
+TEST_F(Sprites, LargeOnesOfOneFileFindTheirPartsFromOneDecoding) {
+  Bitmap pair(400, 130);
+  for (int y = 60; y < 130; ++y) {
+    for (int x = 0; x < 400; ++x) pair.At(x, y) = x < 200 ? kRed : kGreen;
+  }
+  Write("Art/Pair.png", pair.EncodePng());
+  Write("Art/Pair.atlas", R"({"texture": "Pair.png", "pixelsPerUnit": 100, "sprites": [
+      {"name": "1", "rect": [0, 0, 200, 130]}, {"name": "2", "rect": [200, 0, 200, 130]}]})");
+  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Pair.atlas#1"})");
+  EXPECT_EQ(At(0, -0.3f), kRed);
+  sprite.Sprite = Sprite::Load("Art/Pair.atlas#2");
+  EXPECT_EQ(At(0, -0.3f), kGreen);
+  EXPECT_EQ(Renderer::Get().LastFrame().Quads, 2);
+  EXPECT_FALSE(sprite.Sprite->Source->HoldsPixels());
+}
+
+TEST_F(Sprites, PreparedPicturesAreUploadedBeforeTheyShow) {
+  Shot();
+  const AtlasPtr sheet = Assets::Get().Load<Atlas>("Art/Sheet.atlas");
+  Renderer::Get().Prepare(sheet->Sprites[0]->Source);
+  AwaitDecoding(*sheet->Sprites[0]->Source);
+  Shot();
+  EXPECT_EQ(Renderer::Get().LastFrame().Uploads, 1);
+  Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Sheet.atlas#3"})");
+  EXPECT_EQ(Row(0.5f), "....B...");
+  EXPECT_EQ(Renderer::Get().LastFrame().Uploads, 0);
+}
+
 TEST_F(Sprites, SortByLayerThenOrderThenDepthThenAge) {
   auto& red = Show({"R"});
   auto& green = Show({"G"});
@@ -175,6 +235,8 @@ TEST_F(Sprites, ABrokenPictureIsReportedOnceWhenFirstDrawn) {
   Shot();
   EXPECT_EQ(At(0.5f, 0.5f), (Pixel{255, 0, 255, 255}));
   EXPECT_THAT(std::exchange(m_errors.Lines, {}), ElementsAre(HasSubstr("Art/Sheet.png")));
+  ForgetWhatWasDrawn();
+  EXPECT_EQ(At(0.5f, 0.5f), (Pixel{255, 0, 255, 255}));
 }
 
 TEST_F(Sprites, BadContentIsRefusedByFileAndPlace) {

@@ -1,5 +1,8 @@
 #include "engine/render/gl/device.h"
 
+#include <malloc.h>
+
+#include <chrono>
 #include <cstddef>
 
 #include "engine/core/clock.h"
@@ -9,6 +12,12 @@ namespace qv {
 namespace {
 
 constexpr GLuint kWindowFramebuffer = 0;
+// Prepared pictures are decoded a few at a time, since each takes memory until it is uploaded, and wait for the next
+// frame once this much time has gone into uploading them.
+constexpr std::size_t kDecodingAtOnce = 2;
+constexpr auto kUploadTimePerFrame = std::chrono::milliseconds(4);
+// Pictures take allocations of their own at least this large, so that freeing one gives its memory back.
+constexpr int kOwnPagesFrom = 1 << 20;
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
 void DescribeCorners() {
@@ -25,12 +34,11 @@ void DescribeCorners() {
 }
 
 // Filtering straight alpha would draw the colour of transparent texels as a rim.
-Bitmap Premultiplied(Bitmap picture) {
+void Premultiply(Bitmap& picture) {
   for (Pixel& pixel : picture.Pixels()) {
     if (pixel.a == 255) continue;
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
   }
-  return picture;
 }
 
 void Straighten(Bitmap& picture) {
@@ -57,6 +65,9 @@ void ApplyClip(const std::optional<Rect>& clip, IVec2 targetSize) {
 
 Device::Device(const std::string& title, IVec2 windowSize, bool offScreen)
     : m_window(title, windowSize, offScreen), m_shaders(std::make_unique<Shaders>()) {
+  // The software renderer keeps its textures in this process. The allocator would otherwise raise this bound as
+  // large pictures are freed, and keep their memory for the next ones, scattered.
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   for (const GLenum kind : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER}) {
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
@@ -110,6 +121,45 @@ void Device::ForgetDeadTextures() {
   std::erase_if(m_residents, [](const auto& entry) { return !entry.second.Owner; });
 }
 
+void Device::Prepare(TexturePtr texture) {
+  if (texture->IsTarget()) return;
+  if (const auto resident = m_residents.find(texture.get()); resident != m_residents.end() && resident->second.Owner) {
+    resident->second.Era = m_era;
+    return;
+  }
+  if (std::ranges::count(m_prepared, texture) > 0) return;
+  m_prepared.push_back(std::move(texture));
+  DecodeNextPrepared();
+}
+
+void Device::DecodeNextPrepared() {
+  for (std::size_t i = 0; i < std::min(m_prepared.size(), kDecodingAtOnce); ++i) m_prepared[i]->Prefetch();
+}
+
+void Device::UploadPrepared() {
+  glActiveTexture(GL_TEXTURE0 + Shaders::kPictureUnit);
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < kUploadTimePerFrame) {
+    const auto decoding = m_prepared.begin() + std::min(m_prepared.size(), kDecodingAtOnce);
+    const auto ready =
+        std::find_if(m_prepared.begin(), decoding, [](const auto& texture) { return !texture->IsDecoding(); });
+    if (ready == decoding) break;
+    MakeResident(**ready);
+    m_prepared.erase(ready);
+    DecodeNextPrepared();
+  }
+}
+
+void Device::TurnEra() {
+  const int lastEra = m_era++;
+  for (auto& [texture, resident] : m_residents) {
+    if (resident.Owner && resident.Era < lastEra && resident.Owner->IsUntouchedFile()) Release(resident);
+  }
+  std::erase_if(m_residents, [](const auto& entry) { return !entry.second.Owner; });
+  // The pictures are large, and the allocator would otherwise keep their pages for the next ones.
+  malloc_trim(0);
+}
+
 const Device::Resident& Device::MakeResident(const Texture& texture) {
   Resident& resident = m_residents[&texture];
   // A new texture may have taken a dead one's address.
@@ -120,13 +170,16 @@ const Device::Resident& Device::MakeResident(const Texture& texture) {
   }
   glBindTexture(GL_TEXTURE_2D, resident.Name);
   if (resident.Revision != texture.Revision()) Upload(texture, resident);
+  resident.Era = m_era;
   return resident;
 }
 
 void Device::Upload(const Texture& texture, Resident& resident) {
-  const IVec2 size = texture.Size();
-  const Bitmap pixels = texture.IsTarget() ? Bitmap(size.x, size.y) : Premultiplied(texture.Pixels());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+  Bitmap pixels = texture.IsTarget() ? Bitmap(texture.Size().x, texture.Size().y) : texture.TakePixels();
+  if (!texture.IsTarget()) Premultiply(pixels);
+  m_uploads += texture.IsUntouchedFile();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.Pixels().data());
   // Crisp pixels are the shader's work, on top of linear filtering.
   const GLint wrap = texture.Wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -33,6 +33,16 @@ class Device {
   // Frees the memory of textures that no longer exist.
   void ForgetDeadTextures();
 
+  // Uploads the texture ahead of its first draw, once its pixels are decoded in the background: one a frame, when
+  // UploadPrepared is called.
+  void Prepare(TexturePtr texture);
+  void UploadPrepared();
+  // Starts a new era, and frees the graphics memory of untouched files that were neither drawn nor prepared in this
+  // era or the last. They are read again should they be drawn.
+  void TurnEra();
+  // How many files were uploaded since the last call.
+  int TakeUploads() { return std::exchange(m_uploads, 0); }
+
   IVec2 WindowSize() const { return m_window.Size(); }
 
  private:
@@ -41,11 +51,13 @@ class Device {
     unsigned Name = 0;
     unsigned Framebuffer = 0;
     int Revision = -1;
+    int Era = 0;
   };
 
   // Also binds it, to the active unit.
   const Resident& MakeResident(const Texture& texture);
   void Upload(const Texture& texture, Resident& resident);
+  void DecodeNextPrepared();
   static void Release(Resident& resident);
   void UploadQuads(const DrawList& list);
   void Submit(const Batcher& batch, unsigned framebuffer, IVec2 size, std::optional<Color> background);
@@ -53,6 +65,9 @@ class Device {
   Window m_window;
   std::unique_ptr<Shaders> m_shaders;
   std::unordered_map<const Texture*, Resident> m_residents;
+  std::vector<TexturePtr> m_prepared;
+  int m_era = 0;
+  int m_uploads = 0;
   std::size_t m_indexedQuads = 0;
   std::size_t m_cornerBytes = 0;
   std::optional<bool> m_blending;

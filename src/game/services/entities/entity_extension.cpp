@@ -1,6 +1,7 @@
 #include "game/services/entities/entity_extension.h"
 
 #include "game/services/utilities/asset_utility.h"
+#include "game/shell/assets_conponent.h"
 #include "game/shell/my_game_entry.h"
 #include "game/tables/data_table_cache_component.h"
 
@@ -21,6 +22,8 @@ bool ShowEntity(EntityLogicType logic, std::string_view entityGroup, std::shared
     Log::Warning("Can not load entity id '{0}' from data table.", data->TypeId);
     return false;
   }
+  // Its pictures are decoded while it loads, rather than at its first sight.
+  if (MyGameEntry::MyAssets) MyGameEntry::MyAssets->PrepareObjectSprites(row->AssetName);
   MyGameEntry::Entity->ShowEntity(data->Id, logic, AssetUtility::GetEntityAsset(row->AssetName), entityGroup, data,
                                   priority);
   return true;

@@ -1,5 +1,6 @@
 #include "game/shell/procedures/procedure_change_scene.h"
 
+#include "engine/render/renderer.h"
 #include "framework/base/base_component.h"
 #include "framework/entity/entity_component.h"
 #include "framework/procedure/procedure_component.h"
@@ -95,6 +96,8 @@ void ProcedureChangeScene::TearDown(const Component* loadingForm) {
   MyGameEntry::Entity->HideAllLoadedEntities();
   Fire(RequestUnspawnAllObjectPoolEventArgs{}, this);
   UnloadScenes();
+  // What the scene left and the next one both show stays uploaded; the rest is read again when it shows.
+  Renderer::Get().TurnTextureEra();
   MyGameEntry::Base->ResetNormalGameSpeed();
 
   const int nextSceneId = NextSceneId();
