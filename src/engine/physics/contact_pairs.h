@@ -54,7 +54,10 @@ class ContactPairs {
   void End(Pair& pair);
   // Answers whether anyone listened.
   static bool Tell(const Pair& pair, int side, Notice notice);
-  static bool Tell(SceneObject& object, const Pair& pair, int side, Notice notice);
+  static bool Tell(SceneObject& object, ListenersOfObject& listeners, const Pair& pair, int side, Notice notice);
+  // Goes on as though none had been found, from the component at `first`.
+  static bool TellEach(SceneObject& object, std::size_t first, const Pair& pair, int side, Notice notice);
+  static void Call(ContactListener& listener, const Pair& pair, int side, Notice notice);
 
   const PhysicsSettings& m_settings;
   ColliderIndex& m_index;
