@@ -1,6 +1,7 @@
 #include "engine/physics/contact_pairs.h"
 
 #include <algorithm>
+#include <iterator>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -38,15 +39,22 @@ ContactListener* AsListener(Component& component) {
 void ContactPairs::BeginStep() {
   std::erase_if(m_pairs, [](const Pair& pair) { return pair.IsOver; });
   for (Pair& pair : m_pairs) pair.Touches = false;
+  ListKeys();
+}
+
+void ContactPairs::ListKeys() {
+  m_keys.clear();
+  for (const Pair& pair : m_pairs) m_keys.push_back(pair.Key);
 }
 
 ContactPairs::Pair& ContactPairs::Touch(ColliderProxy& a, ColliderProxy& b) {
   if (a.Serial > b.Serial) return Touch(b, a);
   const std::uint64_t key = std::uint64_t{a.Serial} << 32 | b.Serial;
-  const auto known = std::ranges::lower_bound(m_pairs, key, {}, &Pair::Key);
-  if (known == m_pairs.end() || known->Key != key) return m_newPairs.emplace_back(Pair{key, {Side{&a}, Side{&b}}});
-  known->Touches = true;
-  return *known;
+  const auto known = std::ranges::lower_bound(m_keys, key);
+  if (known == m_keys.end() || *known != key) return m_newPairs.emplace_back(Pair{key, {Side{&a}, Side{&b}}});
+  Pair& pair = m_pairs[known - m_keys.begin()];
+  pair.Touches = true;
+  return pair;
 }
 
 void ContactPairs::ReportCollision(ColliderProxy& a, ColliderProxy& b, Vec2 point, Vec2 normal) {
@@ -83,14 +91,15 @@ void ContactPairs::AdmitNewPairs() {
   // A collision is reported once for each piece that touches.
   std::ranges::sort(m_newPairs, {}, &Pair::Key);
   m_newPairs.erase(std::ranges::unique(m_newPairs, {}, &Pair::Key).begin(), m_newPairs.end());
-  // Both lists are sorted, and no key is in both.
-  const auto known = static_cast<std::ptrdiff_t>(m_pairs.size());
   for (const Pair& pair : m_newPairs) {
     for (const Side& side : pair.Sides) ++side.Proxy->PairCount;
-    m_pairs.push_back(pair);
   }
+  // Both lists are sorted, and no key is in both.
+  m_merged.clear();
+  std::ranges::merge(m_pairs, m_newPairs, std::back_inserter(m_merged), {}, &Pair::Key, &Pair::Key);
+  std::swap(m_pairs, m_merged);
   m_newPairs.clear();
-  std::ranges::inplace_merge(m_pairs, m_pairs.begin() + known, {}, &Pair::Key);
+  ListKeys();
 }
 
 // Exits go first, so that whoever crosses from one area into the next ends up in the second.
@@ -151,7 +160,7 @@ bool ContactPairs::Tell(SceneObject& object, ListenersOfObject& listeners, const
     if (pair.IsOver && notice != Notice::Exit) break;
     isHeard = true;
     const Component& component = *object.Components()[place];
-    if (!component.IsAlive() || !component.IsEnabled()) continue;
+    if (!component.IsAlive() || !component.IsEnabled() || (notice == Notice::Stay && !listener->HearsStays())) continue;
     Call(*listener, pair, side, notice);
     // It added or took out a component of its own object.
     if (object.ComponentsStamp() != stamp) return TellEach(object, place + 1, pair, side, notice) || isHeard;
@@ -166,7 +175,8 @@ bool ContactPairs::TellEach(SceneObject& object, std::size_t first, const Pair& 
     Component& component = *object.Components()[i];
     ContactListener* listener = AsListener(component);
     isHeard |= listener != nullptr;
-    if (listener && component.IsAlive() && component.IsEnabled()) Call(*listener, pair, side, notice);
+    if (!listener || !component.IsAlive() || !component.IsEnabled()) continue;
+    if (notice != Notice::Stay || listener->HearsStays()) Call(*listener, pair, side, notice);
   }
   return isHeard;
 }

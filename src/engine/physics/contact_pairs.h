@@ -51,6 +51,7 @@ class ContactPairs {
   Pair& Touch(ColliderProxy& a, ColliderProxy& b);
   void FindTriggerPairsOf(ColliderProxy& proxy);
   void AdmitNewPairs();
+  void ListKeys();
   void End(Pair& pair);
   // Answers whether anyone listened.
   static bool Tell(const Pair& pair, int side, Notice notice);
@@ -63,7 +64,11 @@ class ContactPairs {
   ColliderIndex& m_index;
   // Sorted by key. It keeps its length while notices are delivered.
   std::vector<Pair> m_pairs;
+  // Their keys alone, which a search runs through faster.
+  std::vector<std::uint64_t> m_keys;
   std::vector<Pair> m_newPairs;
+  // Where the two are merged, kept for its room.
+  std::vector<Pair> m_merged;
 };
 
 }  // namespace qv

@@ -12,9 +12,18 @@ constexpr float kFollowDistance = 2;
 // A capsule that rests on a floor overlaps it, and lifted by this much it does not.
 constexpr float kRestingTolerance = 0.01f;
 
-// Whether the collider is the object's own, or belongs to its body.
+bool IsWithin(const SceneObject& object, const SceneObject& tree) {
+  for (const SceneObject* place = &object; place; place = place->Parent()) {
+    if (place == &tree) return true;
+  }
+  return false;
+}
+
+// Whether the collider is the object's own, or belongs to its body. A body is the collider's object or above it, so
+// others' colliders are told apart without looking for it.
 ColliderTest IsPartOf(const SceneObject& target) {
   return [&target](const Collider& collider) {
+    if (!IsWithin(collider.Object(), target)) return false;
     const RigidBody* body = collider.Body();
     return &(body ? body->Object() : collider.Object()) == &target;
   };
