@@ -1,17 +1,15 @@
 // The armoured tyrant at the top of the dead tower: four sweeping blows of his glaive and a dash that streaks red.
 #include "game/bosses/bosses.h"
-#include "game/items/effects/trail_items.h"
+#include "game/enemies/standard/streak_attack.h"
 
 namespace qv {
 namespace {
 
-constexpr float kTrailLingerSeconds = 1;
-
-// Rushes along its clip's steps, leaving after-images, with a red light trail between "StartMove" and "EndMove".
+// Rushes along its clip's steps, leaving after-images, in a red streak.
 // It stops short of walls and edges four body widths ahead, and only its clip's end ends it.
-class DespotDash : public FsmEnemyAttackBase {
+class DespotDash : public FsmEnemyStreakAttackBase {
  public:
-  using FsmEnemyAttackBase::FsmEnemyAttackBase;
+  using FsmEnemyStreakAttackBase::FsmEnemyStreakAttackBase;
 
  private:
   void OnFixedUpdate(float step) override {
@@ -22,31 +20,6 @@ class DespotDash : public FsmEnemyAttackBase {
     if (Enemy().OnAllGround()) return EnterBattleIdle(true);
     Enemy().States.SetFsm<FsmEnemyDropBase>(std::make_shared<FsmEnemyDropBaseData>(true));
   }
-
-  void OnLeave(const FsmData& next) override {
-    FsmEnemyAttackBase::OnLeave(next);
-    ReleaseTrail();
-  }
-
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmEnemyAttackBase::OnAnimationEvent(key, value);
-    if (key == "StartMove") TakeTrail();
-    if (key == "EndMove") ReleaseTrail();
-  }
-
-  // A second start lets the first trail go before it takes another. Without one from the pool it dashes unlit.
-  void TakeTrail() {
-    ReleaseTrail();
-    m_trailLightPoint = Enemy().AttachItem<MoveTrailLightPointItem>();
-    if (m_trailLightPoint) m_trailLightPoint->SetData(LightTrailStyle::Red);
-  }
-
-  void ReleaseTrail() {
-    if (m_trailLightPoint.IsSameUse()) m_trailLightPoint->StartDelayHide(true, kTrailLingerSeconds);
-    m_trailLightPoint = nullptr;
-  }
-
-  Ref<MoveTrailLightPointItem> m_trailLightPoint;
 };
 
 class BossDespotEntity : public BossEntity {
@@ -77,15 +50,17 @@ class BossDespotEntity : public BossEntity {
     states.Add<FsmEnemyTrackRunBase>("FsmBossDespotTrackRun");
     states.Add<DespotDash>(
         "FsmBossDespotBattleAttackDash",
-        {.Animation = "AttackDash",
-         .Events = {{"MoveForward_X", Act::Step({.Ground = 4, .Signed = true})},
-                    kResetAttackID,
-                    kAddAttackIndex,
-                    {"Dash_Sound", [](FsmEnemyLogicBase& state, float) {
-                       state.AttackSoundID =
-                           SoundCue{.Path = "Sounds/Common/Dash.mp3", .StartTime = 0.04f, .SpatialBlend = 1}.Play(
-                               state.Enemy().Position());
-                     }}}});
+        {{.Animation = "AttackDash",
+          .Events = {{"MoveForward_X", Act::Step({.Ground = 4, .Signed = true})},
+                     kResetAttackID,
+                     kAddAttackIndex,
+                     {"Dash_Sound",
+                      [](FsmEnemyLogicBase& state, float) {
+                        state.AttackSoundID =
+                            SoundCue{.Path = "Sounds/Common/Dash.mp3", .StartTime = 0.04f, .SpatialBlend = 1}.Play(
+                                state.Enemy().Position());
+                      }}}},
+         LightTrailStyle::Red});
     states.Add<FsmEnemyAttackBase>("FsmBossDespotBattleAttackBase0", blow("AttackBase_0", {cleave}));
     states.Add<FsmEnemyAttackBase>("FsmBossDespotBattleAttackBase1", blow("AttackBase_1", {cleave}));
     states.Add<FsmEnemyAttackBase>(

@@ -34,7 +34,6 @@ class DebugUIForm : public FramixForm {
   void SetGameSpeed(float speed);
   void SetFrameRate(int frameRate);
   void SetSoulBall(BattleSoulBallType kind, int count);
-  void SetCurrency(CurrencyType currency, int value);
   void AddCurrency(CurrencyType currency, int value);
   void SetHp(int hp);
   void ConfirmGameSpeed();

@@ -1,7 +1,7 @@
 // The spearmaiden: two thrusts, a stepping series of them, and a lunge that leaves a dark streak behind her.
 #include "game/enemies/roster2/roster2.h"
 #include "game/enemies/standard/standard_enemy.h"
-#include "game/items/effects/trail_items.h"
+#include "game/enemies/standard/streak_attack.h"
 
 namespace qv {
 namespace {
@@ -12,37 +12,6 @@ constexpr float kTrailSeconds = 1;
 const EventRule kThrustSound{"AttackBaseSound", Act::Sound("GirlSpear/AttackBase.mp3")};
 // Each delivery is one push, as long as there is floor two widths ahead.
 const EventRule kStepForward{"MoveForward_X", Act::Step({.Ground = 2, .AfterImage = true})};
-
-// The streak follows her from "StartMove" and is let go at "EndMove", or when the lunge is cut short.
-class FsmGirlSpearBattleAttackForward : public FsmEnemyAttackBase {
- public:
-  using FsmEnemyAttackBase::FsmEnemyAttackBase;
-
- private:
-  void OnLeave(const FsmData& next) override {
-    FsmEnemyAttackBase::OnLeave(next);
-    LetTrailGo();
-  }
-
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmEnemyAttackBase::OnAnimationEvent(key, value);
-    if (key == "StartMove") StartTrail();
-    if (key == "EndMove") LetTrailGo();
-  }
-
-  void StartTrail() {
-    LetTrailGo();
-    m_trailLightPoint = Enemy().AttachItem<MoveTrailLightPointItem>();
-    if (m_trailLightPoint) m_trailLightPoint->SetData(LightTrailStyle::Black);
-  }
-
-  void LetTrailGo() {
-    if (m_trailLightPoint.IsSameUse()) m_trailLightPoint->StartDelayHide(true, kTrailSeconds);
-    m_trailLightPoint = nullptr;
-  }
-
-  Ref<MoveTrailLightPointItem> m_trailLightPoint;
-};
 
 struct GirlSpearEntityData : EnemyBaseEntityData {};
 
@@ -60,10 +29,12 @@ class GirlSpearEntity : public StandardEnemy {
                                    {.Animation = "AttackBaseMiddle", .Events = {kThrustSound}});
     states.Add<FsmEnemyAttackBase>("FsmGirlSpearBattleAttackSeries",
                                    {.Animation = "AttackSeries", .Events = {kThrustSound, kStepForward}});
-    states.Add<FsmGirlSpearBattleAttackForward>(
+    // A dark streak follows her through the lunge.
+    states.Add<FsmEnemyStreakAttackBase>(
         "FsmGirlSpearBattleAttackForward",
-        {.Animation = "AttackForward",
-         .Events = {{"AttackForwardSound", Act::Sound("GirlSpear/AttackForward.mp3")}, kStepForward, kResetAttackID}});
+        {{.Animation = "AttackForward",
+          .Events = {{"AttackForwardSound", Act::Sound("GirlSpear/AttackForward.mp3")}, kStepForward, kResetAttackID}},
+         LightTrailStyle::Black});
     states.Add<FsmEnemyOnHitBase>("FsmGirlSpearOnHit");
     states.Add<FsmEnemyVertigoBase>("FsmGirlSpearVertigo");
     states.Add<FsmEnemyDeadBase>("FsmGirlSpearDead");

@@ -2,7 +2,7 @@
 // under the hero, and dashes through in a streak of red light.
 #include "game/enemies/roster3/roster3.h"
 #include "game/enemies/standard/standard_enemy.h"
-#include "game/items/effects/trail_items.h"
+#include "game/enemies/standard/streak_attack.h"
 
 namespace qv {
 namespace {
@@ -10,7 +10,6 @@ namespace {
 constexpr float kStrikeReach = 2.5f;
 constexpr float kStrikeRadius = 0.2f;
 constexpr float kStonesSeconds = 2;
-constexpr float kTrailLingerSeconds = 1;
 
 // Stones burst where the blade meets the ground ahead, when there is something there to meet.
 void GroundAttack(FsmEnemyLogicBase& state, float) {
@@ -21,44 +20,15 @@ void GroundAttack(FsmEnemyLogicBase& state, float) {
   Act::PlaySoundAt(swordsman, "RedRobeSword/StoneExplosion.mp3");
 }
 
-// A dash that leaves a red streak from "StartMove" to "EndMove", or to its end, and then lets it die away.
-class FsmRedRobeSwordLunge : public FsmEnemyAttackBase {
- public:
-  using FsmEnemyAttackBase::FsmEnemyAttackBase;
-
- private:
-  void OnLeave(const FsmData& next) override {
-    FsmEnemyAttackBase::OnLeave(next);
-    EndMove();
-  }
-
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmEnemyAttackBase::OnAnimationEvent(key, value);
-    if (key == "StartMove") StartMove();
-    if (key == "EndMove") EndMove();
-  }
-
-  void StartMove() {
-    EndMove();
-    m_trailLightPoint = Enemy().AttachItem<MoveTrailLightPointItem>({0, 0});
-    if (m_trailLightPoint) m_trailLightPoint->SetData(LightTrailStyle::Red);
-  }
-
-  void EndMove() {
-    if (m_trailLightPoint.IsSameUse()) m_trailLightPoint->StartDelayHide(true, kTrailLingerSeconds);
-    m_trailLightPoint = nullptr;
-  }
-
-  Ref<MoveTrailLightPointItem> m_trailLightPoint;
-};
-
-// The event names must outlive the state: they are literals.
-FsmEnemyAttackBase::Options Lunge(std::string_view animation, std::string_view soundEvent, std::string_view sound) {
+// A dash in a red streak. The event names must outlive the state: they are literals.
+FsmEnemyStreakAttackBase::Options Lunge(std::string_view animation, std::string_view soundEvent,
+                                        std::string_view sound) {
   // It dashes up to a ledge four body widths ahead, whoever stands in the way.
-  return {.Animation = animation,
-          .Events = {kResetAttackID,
-                     {"MoveForward_X", Act::Step({.Ground = 4, .AfterImage = true})},
-                     {soundEvent, Act::Sound(sound)}}};
+  return {{.Animation = animation,
+           .Events = {kResetAttackID,
+                      {"MoveForward_X", Act::Step({.Ground = 4, .AfterImage = true})},
+                      {soundEvent, Act::Sound(sound)}}},
+          LightTrailStyle::Red};
 }
 
 struct RedRobeSwordEntityData : EnemyBaseEntityData {};
@@ -83,10 +53,10 @@ class RedRobeSwordEntity : public StandardEnemy {
                                     .Events = {step,
                                                {"GroundAttack", GroundAttack},
                                                {"AttackBaseFarSound", Act::Sound("RedRobeSword/AttackBaseFar.mp3")}}});
-    states.Add<FsmRedRobeSwordLunge>(
+    states.Add<FsmEnemyStreakAttackBase>(
         "FsmRedRobeSwordBattleAttackForwardNear",
         Lunge("AttackForwardNear", "AttackForwardNearSound", "RedRobeSword/AttackForwardNear.mp3"));
-    states.Add<FsmRedRobeSwordLunge>(
+    states.Add<FsmEnemyStreakAttackBase>(
         "FsmRedRobeSwordBattleAttackForwardFar",
         Lunge("AttackForwardFar", "AttackForwardFarSound", "RedRobeSword/AttackForwardFar.mp3"));
     states.Add<FsmEnemyOnHitBase>("FsmRedRobeSwordOnHit");

@@ -29,8 +29,6 @@ class FsmEnemyLeapAttackBase : public FsmEnemyAttackBase {
   // It is on the ground again after the leap.
   virtual void OnLanded() {}
 
-  Phase CurrentPhase() const { return m_phase; }
-
  private:
   // Forward only where the floor two widths on is no more than a little below the take-off. Over a gap there is none.
   bool IsSafeAhead() const;
