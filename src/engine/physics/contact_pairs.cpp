@@ -43,8 +43,8 @@ void ContactPairs::BeginStep() {
 }
 
 void ContactPairs::ListKeys() {
-  m_keys.clear();
-  for (const Pair& pair : m_pairs) m_keys.push_back(pair.Key);
+  m_keys.resize(m_pairs.size());
+  std::ranges::transform(m_pairs, m_keys.begin(), &Pair::Key);
 }
 
 ContactPairs::Pair& ContactPairs::Touch(ColliderProxy& a, ColliderProxy& b) {
