@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# How many compilers, tests and formatters run at once: one per core, unless QUORVANE_JOBS says fewer.
+JOBS=${QUORVANE_JOBS:-$(nproc)}
+
 PACKAGES=(
   g++ cmake ninja-build ccache mold pkg-config clang-format ca-certificates
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-wqy-microhei
@@ -18,8 +21,11 @@ install_missing_packages() {
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  ((EUID == 0)) || as_root=(sudo)
   echo "Installing ${missing[*]}"
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || { echo "That needs root: run this as root, or install sudo" >&2; return 1; }
+    as_root=(sudo)
+  fi
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
@@ -29,5 +35,5 @@ build() {
   local preset=$1
   shift
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-  cmake --build --preset "$preset" ${1:+--target "$@"}
+  cmake --build --preset "$preset" --parallel "$JOBS" ${1:+--target "$@"}
 }

@@ -55,11 +55,22 @@ function HotFix_Project.TestHotFix.TestDebug()
   print("The hot-fix script is running on " .. _VERSION)
 end
 
--- Classes that stand behind objects of templates, through the adaptors: a form, a button in it and an entity. A fix
--- opens the form with MyGameEntry.UI.OpenUIForm("HotFixSampleUIForm", "Popup", {greeting = "..."}) and shows the
--- entity with MyGameEntry.Entity.ShowHotFixEntity(90001, "SampleEntity", x, y).
+-- Classes that stand behind objects of templates, through the adaptors: a form, a button, a switch and a slider in it,
+-- and an entity with a trigger. A fix opens the form with
+-- MyGameEntry.UI.OpenUIForm("HotFixSampleUIForm", "Popup", {greeting = "..."}) and shows the entity with
+-- MyGameEntry.Entity.ShowHotFixEntity(90001, "SampleEntity", x, y).
 local SampleUIForm = {}
 HotFix_Project.SampleUIForm = SampleUIForm
+
+-- The greeting as the switch and the slider want it: in capitals while shouting, and with up to five marks.
+local function ShowGreeting()
+  local form = SampleUIForm.shown
+  if not form then return end
+  local text = SampleUIForm.greeting
+  if SampleUIForm.shouting then text = string.upper(text) end
+  text = text .. string.rep("!", math.floor((SampleUIForm.volume or 0) * 5 + 0.5))
+  form:GetText("Greeting"):SetText(text)
+end
 
 function SampleUIForm:OnInit(userData, form)
   self.form = form
@@ -68,9 +79,9 @@ end
 
 function SampleUIForm:OnOpen(userData)
   self.opened = self.opened + 1
-  local greeting = userData and userData.greeting or "Hello from the hot-fix script"
-  self.form:GetText("Greeting"):SetText(greeting)
+  SampleUIForm.greeting = userData and userData.greeting or "Hello from the hot-fix script"
   SampleUIForm.shown = self.form
+  ShowGreeting()
 end
 
 function SampleUIForm:OnClose(userData)
@@ -84,6 +95,19 @@ function SampleButton:OnClickedButton(button)
   self.clicks = (self.clicks or 0) + 1
   if SampleUIForm.shown then SampleUIForm.shown:Close() end
 end
+
+-- A class whose method keeps the new value of a switch or a slider in the form's field, and shows the greeting again.
+local function GreetingSetting(method, field)
+  local class = {}
+  class[method] = function(self, value, widget)
+    SampleUIForm[field] = value
+    ShowGreeting()
+  end
+  return class
+end
+
+HotFix_Project.SampleShout = GreetingSetting("OnToggleValueChanged", "shouting")
+HotFix_Project.SampleVolume = GreetingSetting("OnSliderValueChanged", "volume")
 
 local SampleEntity = {}
 HotFix_Project.SampleEntity = SampleEntity
@@ -104,3 +128,14 @@ end
 function SampleEntity:OnHide(userData)
   self.shown = false
 end
+
+-- Each marker has its own, which knows how many bodies stand on it.
+local SampleMarker = {}
+HotFix_Project.SampleMarker = SampleMarker
+
+function SampleMarker:Count(step)
+  self.inside = (self.inside or 0) + step
+end
+
+function SampleMarker:OnTriggerEnter2D(marker, other) self:Count(1) end
+function SampleMarker:OnTriggerExit2D(marker, other) self:Count(-1) end

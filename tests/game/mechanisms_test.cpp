@@ -39,6 +39,7 @@ TEST_F(Mechanisms, LiftCarriesTheHeroUpAndThePlateCallsItBack) {
   Press(Key::O);
   StepSeconds(2);
   EXPECT_NEAR(FeetY(), 6, 0.1f);
+  EXPECT_EQ(Hero().GetGroundType(), GroundType::Metal) << "the deck is metal, whatever the floor around it";
   StandAt(7.5f);
   StepSeconds(2);
   EXPECT_NEAR(car.Position().y, 0.3f, 0.01f);

@@ -10,10 +10,12 @@
 #include "game/hero/hero_component.h"
 #include "game/items/pickups/hero_prop_base.h"
 #include "game/shell/my_game_entry.h"
+#include "game/tables/data_table_cache_component.h"
 #include "game/world/boss_maps/dead_tower.h"
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/interaction/inter_active.h"
 #include "game/world/mechanisms/metal_door_item.h"
+#include "game/world/mechanisms/traps.h"
 #include "game/world/portals/portal_controller.h"
 #include "game/world/random_map/random_map_channel.h"
 #include "game/world/random_map/random_map_piece.h"
@@ -26,6 +28,12 @@ namespace {
 constexpr float kTopUpShare = 0.9f;
 // Frames between two presses of the attack key: a combo takes presses that come early.
 constexpr int kAttackEvery = 7;
+// Calls of Move without getting nearer to the goal before it tries the other way over a gap, and as long again back.
+constexpr int kPatience = 500;
+// Frames in one spot, a few steps across, before it shakes itself loose.
+constexpr int kStuckFrames = 50 * 30;
+// Blows in a row that leave the foe unhurt before it goes after him another way.
+constexpr int kIdleBlows = 12;
 
 bool IsHanging(ObjectMotionStatusType status) {
   using enum ObjectMotionStatusType;
@@ -72,6 +80,15 @@ std::vector<EnemyBaseEntity*> Standing() {
   return enemies;
 }
 
+// Spikes, poles and saws about the feet, which keep a hero who stays among them knocked about.
+bool InTrap(const ArdunEntity& hero) {
+  const Shape feet = Shape::Box(hero.FootPoint() + kUp * 0.4f, {hero.Width() + 0.2f, 0.8f});
+  for (const Ref<Collider>& touched : Physics::Get().OverlapAll(feet, LayerMask{"Attack"})) {
+    if (touched && touched->Object().Find<AreaTrap>()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Bot::Bot(Harness& game) : m_game(game) {
@@ -101,6 +118,9 @@ void Bot::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     m_game.Step();
     ++m_tally.Frames;
+    KeepTrackOfTheWeapon();
+    const std::vector<std::string> forms = m_game.FormNames();
+    if (std::ranges::find(forms, "DeveloperUIForm") != forms.end() && ++m_tally.CreditFrames == 600) Shot("credits");
     if (m_boss && m_tally.Frames - m_bossSince == 1000)
       Shot(std::filesystem::path(m_boss->AssetName()).stem().string() + "-fight");
     if (m_boss && m_boss->IsDeath()) {
@@ -113,6 +133,20 @@ void Bot::Step(int frames) {
     m_tally.Kills += static_cast<int>(std::erase_if(
         m_fought, [](const Ref<EnemyBaseEntity>& enemy) { return !enemy || !enemy.IsSameUse() || enemy->IsDeath(); }));
   }
+}
+
+void Bot::KeepTrackOfTheWeapon() {
+  if (!HasHero() || !ShownHero().IsActive() || !MyGameEntry::MyGameSceneSetting) return;
+  const ArdunEntity& hero = ShownHero();
+  const int scene = MyGameEntry::MyGameSceneSetting->CurrentSceneID;
+  const int weapon = static_cast<int>(hero.CurrentWeapon());
+  if (scene != m_lastScene) {
+    const bool fightsWithIt =
+        hero.DRCurrentWeaponAttack == MyGameEntry::MyDataTable->GetHeroWeaponAttack(hero.CurrentWeapon());
+    if (m_lastScene && (weapon != m_lastWeapon || !fightsWithIt)) ++m_tally.WeaponSlips;
+  }
+  m_lastScene = scene;
+  m_lastWeapon = weapon;
 }
 
 void Bot::TopUp() {
@@ -181,6 +215,19 @@ bool Bot::Fight(EnemyBaseEntity& enemy) {
   }
   Hold(towards, false);
   if (++m_attackClock % kAttackEvery == 0) {
+    // Blows that do not tell, on a foe up a step or on a ledge: up to it.
+    const bool sameFoe = m_lastFoe.Get() == &enemy;
+    m_idleBlows = sameFoe && enemy.CurrentHp() >= m_lastFoeHp ? m_idleBlows + 1 : 0;
+    m_lastFoe = &enemy;
+    m_lastFoeHp = enemy.CurrentHp();
+    if (m_idleBlows > kIdleBlows) {
+      m_idleBlows = 0;
+      Hold(Key::J, false);
+      Hold(towards, true);
+      Jump(2);
+      Hold(towards, false);
+      return true;
+    }
     Hold(Key::J, true);
     ++m_tally.Blows;
   } else {
@@ -276,9 +323,33 @@ void Bot::Move(Vec2 goal) {
   const bool standing = hero.OnOnlyGround() || hero.OnPlatform() || hero.OnWaterSwim();
   const Vec2 feet = hero.FootPoint();
 
+  // Long without getting nearer, it leaps the gaps that it would drop into and climbs what it
+  // would let go of: the way down may lie over the next rise.
+  const float distance = Distance(goal, body);
+  if (Distance(goal, m_progressGoal) > 3 || distance < m_bestDistance - 0.5f) {
+    m_progressGoal = goal;
+    m_bestDistance = distance;
+    m_sinceNearer = 0;
+  }
+  const bool bold = ++m_sinceNearer > kPatience && m_sinceNearer % (2 * kPatience) > kPatience;
   if (below && std::abs(offset.x) < 1.5f && hero.OnPlatform()) return Drop();
+  if (hero.CurrentStatus == ObjectMotionStatusType::SpeelLadder) {
+    // Up or down it to a goal above or below, else off it with a jump its way.
+    if (!wantsAcross || std::abs(offset.x) < 1) {
+      const Key along = offset.y > 0 ? Key::W : Key::S;
+      Hold(along, true);
+      Step(10);
+      return Hold(along, false);
+    }
+    return Jump(1);
+  }
   if (IsHanging(hero.CurrentStatus)) {
-    if (offset.y > 0) return Jump(1);
+    if (offset.y > 0 || bold) {
+      // Up and over with the jump key alone: held towards a wall, it does nothing.
+      Hold(Key::A, false);
+      Hold(Key::D, false);
+      return Jump(1);
+    }
     // Along what he hangs from while it goes his way, then a jump with only down held lets go.
     const float before = body.x;
     Step(10);
@@ -301,7 +372,14 @@ void Bot::Move(Vec2 goal) {
   // Spikes, poles and saws sit on the layer of blows: over them.
   const bool hazard =
       Physics::Get().Overlaps(Shape::Box(feet + ahead * 1.4f + kUp * 0.4f, {1.6f, 0.8f}), LayerMask{"Attack"});
-  if (standing && wantsAcross && (wall || hazard || (gap && !below))) return Jump(2);
+  if (hero.OnWaterSwim() && wantsAcross && wall) {
+    // Up to the surface first: he leaps out only with his head above the water.
+    Hold(Key::W, true);
+    Step(20);
+    Jump(2);
+    return Hold(Key::W, false);
+  }
+  if (standing && wantsAcross && (wall || hazard || (gap && (!below || bold)))) return Jump(2);
   if (standing && offset.y > 2.5f && std::abs(offset.x) < 4) return Jump(2);
 
   if (!wantsAcross) return Step();
@@ -309,26 +387,29 @@ void Bot::Move(Vec2 goal) {
   m_lastX = body.x;
   if (m_stuckFrames > 40) {
     m_stuckFrames = 0;
-    Jump(2);
-    return;
+    if (standing) return Jump(2);
+    // Pressed against a wall in the air, he sticks to it: let go, and down he comes.
+    Hold(towards, false);
+    return Step(15);
   }
   Step();
 }
 
 bool Bot::CloseNotice() {
-  // What a first pickup tells, and what a boss gives, wait for the player to close them.
-  for (const std::string& form : m_game.FormNames()) {
-    if (!form.ends_with("InfoUIForm")) continue;
-    LetGo();
-    Step(25);
-    if (m_game.CanTap("Close")) {
-      m_game.Tap("Close");
-      m_tally.Frames += 2;
-      ++m_tally.Notices;
-    }
-    return true;
+  // What a first pickup tells, and what a boss gives, wait for the player to close them. The card that a weapon on
+  // the ground shows to one who stands by it has nothing to close, and waits for nobody.
+  const std::vector<std::string> forms = m_game.FormNames();
+  if (std::ranges::none_of(forms, [](const std::string& form) { return form.ends_with("InfoUIForm"); }) ||
+      !m_game.CanTap("Close"))
+    return false;
+  LetGo();
+  Step(25);
+  if (m_game.CanTap("Close")) {
+    m_game.Tap("Close");
+    m_tally.Frames += 2;
+    ++m_tally.Notices;
   }
-  return false;
+  return true;
 }
 
 void Bot::Act(std::optional<Vec2> goal) {
@@ -338,7 +419,23 @@ void Bot::Act(std::optional<Vec2> goal) {
   }
   TopUp();
   if (CloseNotice()) return;
-  if (EnemyBaseEntity* foe = NearestFoe(3.5f, 1.8f)) {
+  EnemyBaseEntity* foe = NearestFoe(3.5f, 1.8f);
+  if (InTrap(ShownHero())) {
+    // Out first, on the way it goes, else towards the foe, else on as it faces: no fight is won from a pit of spikes.
+    const float x = ShownHero().Position().x;
+    const float side = goal                              ? Sign(goal->x - x)
+                       : foe                             ? Sign(foe->Position().x - x)
+                       : ShownHero().IsDirection(kRight) ? 1.0f
+                                                         : -1.0f;
+    Hold(Key::J, false);
+    Hold(Key::S, false);
+    Hold(side < 0 ? Key::D : Key::A, false);
+    Hold(side < 0 ? Key::A : Key::D, true);
+    return Jump(2);
+  }
+  // Blows do not come from a wall or a bar: off it first, towards the foe when there is no way to go.
+  if (IsHanging(ShownHero().CurrentStatus) && (goal || foe)) return Move(goal ? *goal : foe->Position());
+  if (foe) {
     Fight(*foe);
     return Step();
   }
@@ -462,6 +559,8 @@ bool Bot::CrossRandomLevel(int maxFrames) {
     const SceneObject& portal = last->Portal->Object();
     GameSceneSettingComponent& setting = *MyGameEntry::MyGameSceneSetting;
     if (portal.IsActiveInHierarchy() && setting.EnabledPortal()) {
+      // What a boss leaves falls a moment after the portal shows.
+      Step(100);
       CollectAround(12);
       UsePortalAt(portal.Position(), end - m_tally.Frames);
       continue;
@@ -483,9 +582,28 @@ bool Bot::CrossRandomLevel(int maxFrames) {
       }
     }
     for (int frame = 0; frame < 25 && HasHero() && !left(); ++frame) Act(NextWaypoint(*destination, goal));
+    if (HasHero()) ShakeLooseWhenStuck();
   }
   LetGo();
   return left();
+}
+
+void Bot::ShakeLooseWhenStuck() {
+  const Vec2 here = ShownHero().Position();
+  if (m_tally.Frames - m_spotSince < kStuckFrames) return;
+  const bool stuck = Distance(here, m_spot) < 3;
+  m_spot = here;
+  m_spotSince = m_tally.Frames;
+  if (!stuck) return;
+  // Off a bar or down through a platform, then a leap to one side and the other in turn.
+  LetGo();
+  Drop();
+  Step(20);
+  const Key side = ++m_shakes % 2 ? Key::A : Key::D;
+  Hold(side, true);
+  Jump(2);
+  Step(20);
+  Hold(side, false);
 }
 
 bool Bot::HuntUntil(Vec2 around, float radius, const std::function<bool()>& done, int maxFrames) {

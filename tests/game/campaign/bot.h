@@ -28,10 +28,13 @@ class Bot : public Tracked {
   // How the trip went so far.
   struct Tally {
     int Frames = 0;
-    int Blows = 0;    // attack presses
-    int TopUps = 0;   // hit points restored
-    int Kills = 0;    // enemies that fell while it fought
-    int Notices = 0;  // forms closed
+    int Blows = 0;         // attack presses
+    int TopUps = 0;        // hit points restored
+    int Kills = 0;         // enemies that fell while it fought
+    int Notices = 0;       // forms closed
+    int CreditFrames = 0;  // frames with the credits on screen
+    // Scene changes after which the hero held another weapon than before, or fought with another than he held.
+    int WeaponSlips = 0;
     // Each boss, and the seconds from the call to battle to its fall.
     std::vector<std::pair<std::string, float>> BossFights;
   };
@@ -81,6 +84,9 @@ class Bot : public Tracked {
   std::optional<Vec2> LedgeNear(Vec2 feet) const;
   void ClimbOnto(Vec2 ledge);
   void TopUp();
+  // Long in one spot in a level, it tries another way out.
+  void ShakeLooseWhenStuck();
+  void KeepTrackOfTheWeapon();
   bool CloseNotice();
   EnemyBaseEntity* NearestFoe(float across, float upDown) const;
 
@@ -95,6 +101,17 @@ class Bot : public Tracked {
   std::set<Key> m_held;
   int m_attackClock = 0;
   int m_stuckFrames = 0;
+  Ref<EnemyBaseEntity> m_lastFoe;  // the last one struck at, and its hit points then
+  int m_lastFoeHp = 0;
+  int m_idleBlows = 0;
+  Vec2 m_progressGoal{1e9f};  // the goal it is getting nearer to, the least distance yet and the calls since
+  float m_bestDistance = 0;
+  int m_sinceNearer = 0;
+  Vec2 m_spot;  // where it was, since when, and how often it shook loose
+  int m_spotSince = 0;
+  int m_shakes = 0;
+  int m_lastScene = 0;  // and the weapon in hand there
+  int m_lastWeapon = 0;
   float m_lastX = 0;
   std::vector<Ref<EnemyBaseEntity>> m_fought;
   Ref<EnemyBaseEntity> m_boss;

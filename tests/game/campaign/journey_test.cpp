@@ -25,13 +25,22 @@ bool HeroStands() {
 
 class Journey : public GameTest {
  protected:
-  Journey() { Options.Seed = 7; }
+  // Another seed plays another game, by hand: QUORVANE_JOURNEY_SEED.
+  Journey() {
+    const char* seed = std::getenv("QUORVANE_JOURNEY_SEED");
+    Options.Seed = seed ? std::atoi(seed) : 7;
+  }
 
+  // What the scene took since the last report, and the gold in hand.
   void Report(std::string_view where) {
     const Bot::Tally& tally = m_bot->Counts();
-    fmt::print("[journey] {}: {:.0f} s of play, {} blows, {} kills, {} top-ups, {} gold\n", where,
-               tally.Frames * Harness::kFrameSeconds, tally.Blows, tally.Kills, tally.TopUps,
-               MyGameEntry::MyGameData->GoldValue());
+    const int gold = MyGameEntry::MyGameData->GoldValue();
+    fmt::print("[journey] {}: {:.0f} s of play, {} blows, {} kills, {} top-ups, {:+} gold to {}, {} in hand\n", where,
+               (tally.Frames - m_reported.Frames) * Harness::kFrameSeconds, tally.Blows - m_reported.Blows,
+               tally.Kills - m_reported.Kills, tally.TopUps - m_reported.TopUps, gold - m_gold, gold,
+               EnumName(MyGameEntry::MyGameData->CurrentWeapon()));
+    m_reported = tally;
+    m_gold = gold;
   }
   // From the village through its portal into the next scene.
   void SetOut() {
@@ -41,47 +50,36 @@ class Journey : public GameTest {
   }
 
   std::optional<Bot> m_bot;
+  Bot::Tally m_reported;
+  int m_gold = 0;
 };
 
-// The tomb and the snowfield are not played yet: in the tomb's "burial_steps" the player falls into the pit of spikes
-// and does not get out.
-TEST_F(Journey, FromANewSaveThroughTheForestAndTheRuinsAndHome) {
+// Every battle scene in the order of play, each from the village, and the credits after the last boss.
+TEST_F(Journey, FromANewSaveThroughEveryLevelAndTheThreeBossesToTheCredits) {
   Game().Enter();
   m_bot.emplace(Game());
   if (const char* folder = std::getenv("QUORVANE_JOURNEY_SHOTS")) m_bot->ShotFolder = folder;
-  for (const int level : {3, 4}) {
+  for (int level = 3; level <= 8; ++level) {
     SCOPED_TRACE(level);
     ASSERT_EQ(CurrentScene(), kVillage);
     SetOut();
     ASSERT_EQ(CurrentScene(), level);
-    const bool home = m_bot->CrossRandomLevel(kFrames);
+    const bool home = level == 7   ? m_bot->CrossFoundry(kFrames)
+                      : level == 8 ? m_bot->ClimbDeadTower(kFrames)
+                                   : m_bot->CrossRandomLevel(kFrames);
     Report(fmt::format("scene {}", level));
     m_bot->Shot(fmt::format("scene{}-end", level));
     ASSERT_TRUE(home) << "stuck at " << ShownHero().Position().x << ", " << ShownHero().Position().y;
     ASSERT_TRUE(StepUntil([] { return CurrentScene() == kVillage && HeroStands(); }, 1500));
   }
-  EXPECT_EQ(MyGameEntry::MyGameData->MainPortalTargetSceneID(), 5);
-}
-
-// From the foundry, as one who has come that far, through the dead tower to the Despot and home.
-TEST_F(Journey, ThroughTheFoundryAndTheDeadTower) {
-  Game().ChangeScene(7);
-  m_bot.emplace(Game());
-  if (const char* folder = std::getenv("QUORVANE_JOURNEY_SHOTS")) m_bot->ShotFolder = folder;
-  const bool crossed = m_bot->CrossFoundry(kFrames);
-  Report("scene 7");
-  ASSERT_TRUE(crossed) << "stuck at " << ShownHero().Position().x << ", " << ShownHero().Position().y;
-  ASSERT_TRUE(StepUntil([] { return CurrentScene() == kVillage && HeroStands(); }, 1500));
-
-  SetOut();
-  ASSERT_EQ(CurrentScene(), 8);
-  const bool climbed = m_bot->ClimbDeadTower(kFrames);
-  Report("scene 8");
-  ASSERT_TRUE(climbed) << "stuck at " << ShownHero().Position().x << ", " << ShownHero().Position().y;
   for (const auto& [boss, seconds] : m_bot->Counts().BossFights)
     fmt::print("[journey] {} fell after {:.0f} s\n", boss, seconds);
-  EXPECT_EQ(m_bot->Counts().BossFights.size(), 2);
-  ASSERT_TRUE(StepUntil([] { return CurrentScene() == kVillage && HeroStands(); }, 1500));
+  EXPECT_EQ(m_bot->Counts().BossFights.size(), 3);
+  EXPECT_EQ(m_bot->Counts().WeaponSlips, 0) << "The weapon in hand goes along from scene to scene.";
+  EXPECT_GT(m_bot->Counts().CreditFrames, 0) << "The Despot's fall rolls the credits on the way home.";
+  // And play goes on at home.
+  const float start = ShownHero().Position().x;
+  ASSERT_TRUE(m_bot->Reach({start + 4, ShownHero().Position().y}, 0.5f, 300));
   m_bot->Shot("home");
 }
 

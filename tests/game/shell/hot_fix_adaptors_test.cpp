@@ -1,5 +1,6 @@
 #include "game/shell/hot_fix/hot_fix_adaptors.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/controls/slider.h"
 #include "framework/ui/ui_component.h"
 #include "game/services/entities/entity_extension.h"
 #include "game/shell/hot_fix/hot_fix_component.h"
@@ -29,8 +30,16 @@ TEST_F(HotFixAdaptors, AScriptClassStandsBehindAFormAndItsButton) {
   Run(R"(MyGameEntry.UI.OpenUIForm("HotFixSampleUIForm", "Popup", {greeting = "Lanterns are lit"}))");
   ASSERT_TRUE(StepUntil([] { return SampleForm() != nullptr; }, 200));
   Step(20);
-  EXPECT_EQ(FindNamed(SampleForm()->Object(), "Greeting").Get<Text>().Value, "Lanterns are lit");
+  const Text& greeting = FindNamed(SampleForm()->Object(), "Greeting").Get<Text>();
+  EXPECT_EQ(greeting.Value, "Lanterns are lit");
   EXPECT_EQ(Shared("SampleUIForm").Get("opened").AsInt(), 1);
+
+  // The switch and the slider reach their own classes, which rewrite the greeting.
+  Game().Tap("Shout");
+  Step(2);
+  EXPECT_EQ(greeting.Value, "LANTERNS ARE LIT");
+  FindNamed(SampleForm()->Object(), "Volume").Get<Slider>().SetValue(0.6f);
+  EXPECT_EQ(greeting.Value, "LANTERNS ARE LIT!!!");
 
   Game().Tap("Dismiss");
   EXPECT_TRUE(StepUntil([] { return SampleForm() == nullptr; }, 100));
@@ -46,6 +55,21 @@ TEST_F(HotFixAdaptors, AScriptClassStandsBehindAnEntity) {
   const ScriptValue sample = Shared("SampleEntity");
   EXPECT_TRUE(sample.Get("shown").IsTrue());
   EXPECT_GT(sample.Get("seconds").AsFloat(), 0);
+
+  // Its trigger is answered by a class of its own: a body that comes and goes is counted in and out.
+  SceneObject& marker = EntityExtension::GetGameEntity(id)->Object();
+  const ScriptValue counter = marker.Get<HotFixUIPhysic>().Binding().Instance();
+  Collider& body = SceneObject::Create("Body").Add<BoxCollider>();
+  body.Object().SetLayer("Player");
+  body.Object().SetPosition(marker.Position() + Vec2(0, 4));
+  Step(2);
+  body.Object().SetPosition(marker.Position());
+  Step(2);
+  EXPECT_EQ(counter.Get("inside").AsInt(), 1);
+  body.Object().SetPosition(marker.Position() + Vec2(0, 4));
+  Step(2);
+  EXPECT_EQ(counter.Get("inside").AsInt(), 0);
+  body.Object().Destroy();
   EntityExtension::HideEntity(*EntityExtension::GetGameEntity(id));
   EXPECT_FALSE(sample.Get("shown").IsTrue());
 }

@@ -1,10 +1,12 @@
 // The boss maps of the game as they are built: the Iron Fist's arena at the end of the ruins, the foundry's rooms and
 // the dead tower's floors.
 #include "game/characters/enemy/enemy_base_entity.h"
+#include "game/hero/hero_component.h"
 #include "game/savedata/game_data_component.h"
 #include "game/world/boss_map_fixture.h"
 #include "game/world/boss_maps/boss_battle_map_manager.h"
 #include "game/world/boss_maps/dead_tower.h"
+#include "game/world/game_scene_setting_component.h"
 #include "game/world/magic_square/magic_square_map_item.h"
 #include "game/world/mechanisms/metal_door_item.h"
 #include "game/world/portals/portal_controller.h"
@@ -138,6 +140,22 @@ TEST_F(BossMaps, TheDeadTowerIsClimbedFloorByFloorToTheDespot) {
   EXPECT_THAT(Arena().EnemySet().Members(), testing::SizeIs(1));
   DefeatBoss(40003, World::Get().Root().At("**/DeadTower/Portal"));
   EXPECT_TRUE(floors.back()->Object().At("TopWall").IsActiveSelf()) << "The portal stands within the walls.";
+
+  // The last boss of the game rolls the credits on the way home, and play goes on there.
+  const SceneObject& portal = World::Get().Root().At("**/DeadTower/Portal");
+  PlaceHero(portal.Position());
+  Step(50);
+  Game().Press(Key::O);
+  const auto rolling = [this] { return std::ranges::count(Game().FormNames(), "DeveloperUIForm") > 0; };
+  ASSERT_TRUE(StepUntil(rolling, 300));
+  ASSERT_TRUE(StepUntil([&] { return !rolling(); }, 5000));
+  ASSERT_TRUE(StepUntil(
+      [] {
+        return MyGameEntry::MyGameSceneSetting->CurrentSceneID == 2 && MyGameEntry::MyHero->Hero &&
+               Hero().CurrentStatus == ObjectMotionStatusType::Idle;
+      },
+      600));
+  EXPECT_TRUE(HeroObeys());
 }
 
 TEST_F(BossMaps, TheFoundrysLastRoomIsTheBrawlersArena) {

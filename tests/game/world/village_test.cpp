@@ -44,6 +44,12 @@ TEST_F(Village, TheGuideOpensTheHudAndThenGivesHintsUntilTheyRunOut) {
   EXPECT_FALSE(HasBubble());
 }
 
+TEST_F(Village, TheVillagersNamePlatesAreInThePlayersLanguage) {
+  const auto plate = [](const SceneObject& npc) { return npc.At("Name").Get<TextMesh>().Value; };
+  EXPECT_EQ(plate(World::Get().Root().FindAllInChildren<ForeKnowEntity>().at(0)->Object()), "Seer");
+  EXPECT_EQ(plate(World::Get().Root().FindAllInChildren<RobotEntity>().at(0)->Object()), "Tinker");
+}
+
 TEST_F(Village, PortalsLeadToTheTrainingRoomBackAndIntoTheForest) {
   UseAt(-19);
   ASSERT_TRUE(ArrivesIn(11));

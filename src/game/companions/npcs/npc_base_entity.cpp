@@ -2,14 +2,11 @@
 
 #include "game/characters/enemy/enemy_component.h"
 #include "game/companions/npcs/npc_items.h"
-#include "game/ui/base/form_text.h"
 
 namespace qv {
 
 void NPCBaseEntity::OnInit(const UserData& userData) {
   ObjectBaseEntity::OnInit(userData);
-  TextMesh& namePlate = Object().At("Name").Get<TextMesh>();
-  namePlate.Value = Localize(namePlate.Value);
   NPCBase = &Object().At("InterActive").Get<NPCBaseItem>();
 }
 

@@ -1,7 +1,5 @@
 #include "game/items/effects/electric_line.h"
 
-#include "engine/core/random.h"
-
 namespace qv {
 namespace {
 
@@ -15,18 +13,18 @@ void ElectricArc::Describe(Fields& fields) {
   fields("MaxNoiseDistance", MaxNoiseDistance);
 }
 
-void ElectricArc::Lay(std::vector<Vec2>& points, Vec2 start, Vec2 end) const {
+void ElectricArc::Lay(std::vector<Vec2>& points, Vec2 start, Vec2 end, RandomStream& random) const {
   const float segment = std::max(DistancePerSegment, kShortestSegment);
   const int count = FloorToInt(Distance(start, end) / segment);
   const Vec2 step = Normalized(end - start) * segment;
   points.assign(1, start);
-  for (int k = 1; k < count - 1; ++k) points.push_back(start + step * static_cast<float>(k) + Noise());
+  for (int k = 1; k < count - 1; ++k) points.push_back(start + step * static_cast<float>(k) + Noise(random));
   points.push_back(end);
 }
 
-Vec2 ElectricArc::Noise() const {
-  const Vec2 direction = DirectionOf(Random::Range(0.f, 360.f));
-  return direction * Random::Range(MinNoiseDistance, MaxNoiseDistance);
+Vec2 ElectricArc::Noise(RandomStream& random) const {
+  const Vec2 direction = DirectionOf(random.Range(0.f, 360.f));
+  return direction * random.Range(MinNoiseDistance, MaxNoiseDistance);
 }
 
 void ElectricLine::Describe(Fields& fields) {
@@ -44,7 +42,7 @@ void ElectricLine::SetData(SceneObject& startPoint, SceneObject& endPoint) {
 
 void ElectricLine::OnUpdate() {
   if (!m_tfStartPoint || !m_tfEndPoint) return;
-  m_arc.Lay(m_LineRenderer->Points, m_tfStartPoint->LocalPosition(), m_tfEndPoint->LocalPosition());
+  m_arc.Lay(m_LineRenderer->Points, m_tfStartPoint->LocalPosition(), m_tfEndPoint->LocalPosition(), m_random);
 }
 
 void ElectricLineItem::Describe(Fields& fields) {
@@ -63,8 +61,8 @@ Routine ElectricLineItem::Flicker(float delayTime, End start, End end, Ref<LineR
   co_await NextFrame();
   line->Object().SetActive(true);
   for (; delayTime > 0; delayTime -= Clock::Delta()) {
-    Arc.Lay(line->Points, start.Follow(), end.Follow());
-    line->Points.back() += Arc.Noise();
+    Arc.Lay(line->Points, start.Follow(), end.Follow(), Random::Stream());
+    line->Points.back() += Arc.Noise(Random::Stream());
     co_await NextFrame();
   }
   Unspawn();

@@ -1,6 +1,7 @@
 // A jagged, flickering line between two moving objects.
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/render/effects/ribbons.h"
 #include "game/items/item_object_pool_component.h"
 
@@ -12,9 +13,9 @@ struct ElectricArc {
   float MaxNoiseDistance = 0.25f;
 
   void Describe(Fields& fields);
-  // Equal steps from one end to the other, with every inner point pushed aside.
-  void Lay(std::vector<Vec2>& points, Vec2 start, Vec2 end) const;
-  Vec2 Noise() const;
+  // Equal steps from one end to the other, with every inner point pushed aside by `random`.
+  void Lay(std::vector<Vec2>& points, Vec2 start, Vec2 end, RandomStream& random) const;
+  Vec2 Noise(RandomStream& random) const;
 };
 
 // For scenes. It joins the local positions of two objects.
@@ -30,6 +31,7 @@ class ElectricLine : public Component {
   Ref<SceneObject> m_tfStartPoint;
   Ref<SceneObject> m_tfEndPoint;
   ElectricArc m_arc;
+  RandomStream m_random{0};  // a scene's line only decorates, so it leaves the game's generator alone
 };
 
 class ElectricLineItem : public ItemBase {
