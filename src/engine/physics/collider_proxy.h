@@ -1,6 +1,7 @@
 // What the parts of the physics keep about one collider. Nothing outside this folder needs it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,6 +13,15 @@ class b2DynamicTree;
 class b2Fixture;
 
 namespace qv {
+
+class ContactListener;
+
+// The components of an object that hear of contacts, by their place among its components.
+struct ListenersOfObject {
+  // The object's components stamp when they were found; none has 0.
+  std::uint64_t Stamp = 0;
+  std::vector<std::pair<std::size_t, ContactListener*>> Found;
+};
 
 struct ColliderProxy {
   explicit ColliderProxy(Collider& owner);
@@ -45,6 +55,8 @@ struct ColliderProxy {
   // ContactPairs'
   bool ChangedSinceStep = false;
   int PairCount = 0;
+  // Those of the collider's object, and of its body's object.
+  std::array<ListenersOfObject, 2> Listeners;
 };
 
 }  // namespace qv

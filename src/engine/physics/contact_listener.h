@@ -26,6 +26,8 @@ class ContactListener {
   virtual void OnCollisionEnter(const Collision& collision) {}
   virtual void OnCollisionStay(const Collision& collision) {}
   virtual void OnCollisionExit(const Collision& collision) {}
+  // A listener that does nothing with stays may say so, and is then not called for them.
+  virtual bool HearsStays() const { return true; }
 
  protected:
   ~ContactListener() = default;

@@ -1,6 +1,7 @@
 #include "engine/physics/contact_pairs.h"
 
 #include <algorithm>
+#include <iterator>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -38,15 +39,22 @@ ContactListener* AsListener(Component& component) {
 void ContactPairs::BeginStep() {
   std::erase_if(m_pairs, [](const Pair& pair) { return pair.IsOver; });
   for (Pair& pair : m_pairs) pair.Touches = false;
+  ListKeys();
+}
+
+void ContactPairs::ListKeys() {
+  m_keys.resize(m_pairs.size());
+  std::ranges::transform(m_pairs, m_keys.begin(), &Pair::Key);
 }
 
 ContactPairs::Pair& ContactPairs::Touch(ColliderProxy& a, ColliderProxy& b) {
   if (a.Serial > b.Serial) return Touch(b, a);
   const std::uint64_t key = std::uint64_t{a.Serial} << 32 | b.Serial;
-  const auto known = std::ranges::lower_bound(m_pairs, key, {}, &Pair::Key);
-  if (known == m_pairs.end() || known->Key != key) return m_newPairs.emplace_back(Pair{key, {Side{&a}, Side{&b}}});
-  known->Touches = true;
-  return *known;
+  const auto known = std::ranges::lower_bound(m_keys, key);
+  if (known == m_keys.end() || *known != key) return m_newPairs.emplace_back(Pair{key, {Side{&a}, Side{&b}}});
+  Pair& pair = m_pairs[known - m_keys.begin()];
+  pair.Touches = true;
+  return pair;
 }
 
 void ContactPairs::ReportCollision(ColliderProxy& a, ColliderProxy& b, Vec2 point, Vec2 normal) {
@@ -85,10 +93,13 @@ void ContactPairs::AdmitNewPairs() {
   m_newPairs.erase(std::ranges::unique(m_newPairs, {}, &Pair::Key).begin(), m_newPairs.end());
   for (const Pair& pair : m_newPairs) {
     for (const Side& side : pair.Sides) ++side.Proxy->PairCount;
-    m_pairs.push_back(pair);
   }
+  // Both lists are sorted, and no key is in both.
+  m_merged.clear();
+  std::ranges::merge(m_pairs, m_newPairs, std::back_inserter(m_merged), {}, &Pair::Key, &Pair::Key);
+  std::swap(m_pairs, m_merged);
   m_newPairs.clear();
-  std::ranges::sort(m_pairs, {}, &Pair::Key);
+  ListKeys();
 }
 
 // Exits go first, so that whoever crosses from one area into the next ends up in the second.
@@ -124,30 +135,59 @@ void ContactPairs::End(Pair& pair) {
 }
 
 bool ContactPairs::Tell(const Pair& pair, int side, Notice notice) {
-  const ColliderProxy& proxy = *pair.Sides[side].Proxy;
+  ColliderProxy& proxy = *pair.Sides[side].Proxy;
   SceneObject& object = proxy.Owner.Object();
-  bool isHeard = Tell(object, pair, side, notice);
-  if (proxy.Body && &proxy.Body->Object() != &object) isHeard |= Tell(proxy.Body->Object(), pair, side, notice);
+  bool isHeard = Tell(object, proxy.Listeners[0], pair, side, notice);
+  if (proxy.Body && &proxy.Body->Object() != &object) {
+    isHeard |= Tell(proxy.Body->Object(), proxy.Listeners[1], pair, side, notice);
+  }
   return isHeard;
 }
 
-bool ContactPairs::Tell(SceneObject& object, const Pair& pair, int side, Notice notice) {
-  Collider& other = pair.Sides[1 - side].Proxy->Owner;
-  const auto handler = static_cast<std::size_t>(notice);
+// A crowd raises notices by the ten thousand a step, and an object's listeners stay the same while its components do.
+bool ContactPairs::Tell(SceneObject& object, ListenersOfObject& listeners, const Pair& pair, int side, Notice notice) {
+  const std::uint64_t stamp = object.ComponentsStamp();
+  if (listeners.Stamp != stamp) {
+    listeners.Stamp = stamp;
+    listeners.Found.clear();
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+      if (ContactListener* listener = AsListener(*object.Components()[i])) listeners.Found.emplace_back(i, listener);
+    }
+  }
   bool isHeard = false;
-  for (std::size_t i = 0; i < object.Components().size(); ++i) {
+  for (const auto& [place, listener] : listeners.Found) {
     // An earlier listener may have ended the pair, and nothing may follow its exit.
+    if (pair.IsOver && notice != Notice::Exit) break;
+    isHeard = true;
+    const Component& component = *object.Components()[place];
+    if (!component.IsAlive() || !component.IsEnabled() || (notice == Notice::Stay && !listener->HearsStays())) continue;
+    Call(*listener, pair, side, notice);
+    // It added or took out a component of its own object.
+    if (object.ComponentsStamp() != stamp) return TellEach(object, place + 1, pair, side, notice) || isHeard;
+  }
+  return isHeard;
+}
+
+bool ContactPairs::TellEach(SceneObject& object, std::size_t first, const Pair& pair, int side, Notice notice) {
+  bool isHeard = false;
+  for (std::size_t i = first; i < object.Components().size(); ++i) {
     if (pair.IsOver && notice != Notice::Exit) break;
     Component& component = *object.Components()[i];
     ContactListener* listener = AsListener(component);
     isHeard |= listener != nullptr;
     if (!listener || !component.IsAlive() || !component.IsEnabled()) continue;
-    Guarded("Contact notice", [&] {
-      if (pair.IsTrigger) return (listener->*kTriggerHandlers[handler])(other);
-      (listener->*kCollisionHandlers[handler])({other, pair.Point, pair.Sides[side].Normal});
-    });
+    if (notice != Notice::Stay || listener->HearsStays()) Call(*listener, pair, side, notice);
   }
   return isHeard;
+}
+
+void ContactPairs::Call(ContactListener& listener, const Pair& pair, int side, Notice notice) {
+  Collider& other = pair.Sides[1 - side].Proxy->Owner;
+  const auto handler = static_cast<std::size_t>(notice);
+  Guarded("Contact notice", [&] {
+    if (pair.IsTrigger) return (listener.*kTriggerHandlers[handler])(other);
+    (listener.*kCollisionHandlers[handler])({other, pair.Point, pair.Sides[side].Normal});
+  });
 }
 
 }  // namespace qv

@@ -51,16 +51,24 @@ class ContactPairs {
   Pair& Touch(ColliderProxy& a, ColliderProxy& b);
   void FindTriggerPairsOf(ColliderProxy& proxy);
   void AdmitNewPairs();
+  void ListKeys();
   void End(Pair& pair);
   // Answers whether anyone listened.
   static bool Tell(const Pair& pair, int side, Notice notice);
-  static bool Tell(SceneObject& object, const Pair& pair, int side, Notice notice);
+  static bool Tell(SceneObject& object, ListenersOfObject& listeners, const Pair& pair, int side, Notice notice);
+  // Goes on as though none had been found, from the component at `first`.
+  static bool TellEach(SceneObject& object, std::size_t first, const Pair& pair, int side, Notice notice);
+  static void Call(ContactListener& listener, const Pair& pair, int side, Notice notice);
 
   const PhysicsSettings& m_settings;
   ColliderIndex& m_index;
   // Sorted by key. It keeps its length while notices are delivered.
   std::vector<Pair> m_pairs;
+  // Their keys alone, which a search runs through faster.
+  std::vector<std::uint64_t> m_keys;
   std::vector<Pair> m_newPairs;
+  // Where the two are merged, kept for its room.
+  std::vector<Pair> m_merged;
 };
 
 }  // namespace qv

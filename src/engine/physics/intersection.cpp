@@ -163,11 +163,40 @@ class ShadowSweep {
   Interval m_sunk;
 };
 
+float SquaredDistanceToSegment(Vec2 point, Vec2 start, Vec2 end) {
+  const Vec2 way = end - start;
+  const float along = SquaredLength(way) > 0 ? Clamp01(Dot(point - start, way) / SquaredLength(way)) : 0;
+  return SquaredLength(point - (start + way * along));
+}
+
+bool SegmentsCross(Vec2 start, Vec2 end, Vec2 otherStart, Vec2 otherEnd) {
+  const auto side = [](Vec2 from, Vec2 to, Vec2 point) { return Cross(to - from, point - from); };
+  return side(start, end, otherStart) * side(start, end, otherEnd) < 0 &&
+         side(otherStart, otherEnd, start) * side(otherStart, otherEnd, end) < 0;
+}
+
+// The gap between two points or segments: nothing where they cross, else that from the nearest of the four ends.
+float GapBetweenSegments(std::span<const Vec2> a, std::span<const Vec2> b) {
+  const Vec2 a1 = a.back();
+  const Vec2 b1 = b.back();
+  if (SegmentsCross(a[0], a1, b[0], b1)) return 0;
+  return std::sqrt(std::min({SquaredDistanceToSegment(a[0], b[0], b1), SquaredDistanceToSegment(a1, b[0], b1),
+                             SquaredDistanceToSegment(b[0], a[0], a1), SquaredDistanceToSegment(b1, a[0], a1)}));
+}
+
 }  // namespace
 
+// Circles and capsules, which most characters are made of, are measured directly, unless the answer is too close to
+// call; the general distance takes the rest.
 bool Touches(const Shape& a, const Shape& b) {
   const float skins = IsPoint(a) || IsPoint(b) ? 0 : SkinOf(a) + SkinOf(b);
-  return CoreGap(a, b).MeasureAt({}) <= a.Radius() + b.Radius() + skins + kRounding;
+  const float reach = a.Radius() + b.Radius() + skins + kRounding;
+  if (!a.IsPolygon() && !b.IsPolygon()) {
+    constexpr float kTooCloseToCall = 0.001f;
+    const float gap = GapBetweenSegments(a.Vertices(), b.Vertices());
+    if (std::abs(gap - reach) > kTooCloseToCall) return gap < reach;
+  }
+  return CoreGap(a, b).MeasureAt({}) <= reach;
 }
 
 std::optional<Impact> Sweep(const Shape& moving, Vec2 direction, float length, const Shape& target) {

@@ -4,6 +4,7 @@
 //   if (const auto hit = Physics::Get().Raycast(eye, kDown, kUnlimited, groundMask)) Land(hit->Point);
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -33,6 +34,7 @@ struct CastHit {
 };
 
 using CastHitList = std::vector<CastHit>;
+using ColliderTest = std::function<bool(const Collider&)>;
 
 // Create it after the world, and before the first collider or body comes to life.
 class Physics : public Service<Physics> {
@@ -52,12 +54,18 @@ class Physics : public Service<Physics> {
   Collider* Overlap(const Shape& shape, const ContactFilter& filter);
   ColliderList OverlapAll(const Shape& shape, const ContactFilter& filter);
   void OverlapAll(const Shape& shape, const ContactFilter& filter, ColliderList& found);
+  // Whether the shape overlaps one of the colliders that `isSought` takes. Only those are tested, which is what keeps
+  // a look for one character cheap in a crowd.
+  bool Overlaps(const Shape& shape, const ContactFilter& filter, const ColliderTest& isSought);
 
   // A cast that starts inside a collider hits it at distance 0. One that starts on a surface and leaves it or slides
   // along it does not. The direction may have any length. Hits come nearest first, one per collider.
   std::optional<CastHit> Cast(const Shape& shape, Vec2 direction, float length, const ContactFilter& filter);
   CastHitList CastAll(const Shape& shape, Vec2 direction, float length, const ContactFilter& filter);
   void CastAll(const Shape& shape, Vec2 direction, float length, const ContactFilter& filter, CastHitList& hits);
+  // Whether the cast hits one of the colliders that `isSought` takes, whatever else it meets on the way.
+  bool CastMeets(const Shape& shape, Vec2 direction, float length, const ContactFilter& filter,
+                 const ColliderTest& isSought);
 
   std::optional<CastHit> Raycast(Vec2 origin, Vec2 direction, float length, const ContactFilter& filter) {
     return Cast(Shape::Point(origin), direction, length, filter);

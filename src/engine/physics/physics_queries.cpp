@@ -67,6 +67,14 @@ Collider* Physics::Overlap(const Shape& shape, const ContactFilter& filter) {
   return oldest ? &oldest->Owner : nullptr;
 }
 
+bool Physics::Overlaps(const Shape& shape, const ContactFilter& filter, const ColliderTest& isSought) {
+  bool found = false;
+  m_index->ForEachNear(shape.Bounds(), filter, [&](const ColliderProxy& proxy) {
+    found = found || (isSought(proxy.Owner) && proxy.Touches({&shape, 1}));
+  });
+  return found;
+}
+
 ColliderList Physics::OverlapAll(const Shape& shape, const ContactFilter& filter) {
   ColliderList found;
   OverlapAll(shape, filter, found);
@@ -112,6 +120,16 @@ void Physics::CastAll(const Shape& shape, Vec2 direction, float length, const Co
     if (const std::optional<CastHit> hit = cast.Against(proxy)) hits.push_back(*hit);
   });
   std::ranges::sort(hits, IsNearer);
+}
+
+bool Physics::CastMeets(const Shape& shape, Vec2 direction, float length, const ContactFilter& filter,
+                        const ColliderTest& isSought) {
+  const ShapeCast cast(shape, direction, length);
+  bool met = false;
+  m_index->ForEachNear(cast.Bounds(), filter, [&](const ColliderProxy& proxy) {
+    met = met || (isSought(proxy.Owner) && cast.Against(proxy));
+  });
+  return met;
 }
 
 }  // namespace qv

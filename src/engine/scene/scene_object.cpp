@@ -30,13 +30,18 @@ void CollectComponents(const SceneObject& object, std::vector<Component*>& list)
   for (int i = 0; i < object.ChildCount(); ++i) CollectComponents(object.Child(i), list);
 }
 
+std::uint64_t NewComponentsStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
   return OrActiveScene(parent).Adopt(std::make_unique<SceneObject>(std::move(name)));
 }
 
-SceneObject::SceneObject(std::string name) : Name(std::move(name)) {}
+SceneObject::SceneObject(std::string name) : Name(std::move(name)), m_componentsStamp(NewComponentsStamp()) {}
 SceneObject::~SceneObject() = default;
 
 // Hooks may rearrange the tree, so they run over a list made beforehand. Nested visits stack their lists.
@@ -211,13 +216,17 @@ std::string SceneObject::Path() const {
 
 Component& SceneObject::Add(ComponentFactory factory) {
   Component& component = *m_components.emplace_back(factory());
+  m_componentsStamp = NewComponentsStamp();
   component.m_object = this;
   component.m_factory = factory;
   component.CatchUp();
   return component;
 }
 
-std::unique_ptr<Component> SceneObject::Release(Component& component) { return TakeOut(m_components, &component); }
+std::unique_ptr<Component> SceneObject::Release(Component& component) {
+  m_componentsStamp = NewComponentsStamp();
+  return TakeOut(m_components, &component);
+}
 
 void SceneObject::ThrowMissing(const std::type_info& type) const {
   const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),

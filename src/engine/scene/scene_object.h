@@ -78,6 +78,9 @@ class SceneObject final : public Tracked {
   }
   Component& Add(ComponentFactory factory);
   const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+  // Changes whenever a component is added or taken out, and no two objects ever share one, so that what was worked
+  // out from the components can be kept until they change.
+  std::uint64_t ComponentsStamp() const { return m_componentsStamp; }
 
   template <class T>
   T* Find() const {
@@ -199,6 +202,7 @@ class SceneObject final : public Tracked {
   SceneObject* m_parent = nullptr;
   std::vector<std::unique_ptr<SceneObject>> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
+  std::uint64_t m_componentsStamp;
   LayerId m_layer;
   Pose m_local;
   mutable Pose m_world;

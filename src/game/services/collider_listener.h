@@ -23,6 +23,7 @@ class ColliderListener : public Component, public ContactListener {
   void OnCollisionEnter(const Collision& collision) override { DOnCollisionEnter2D(collision); }
   void OnCollisionStay(const Collision& collision) override { DOnCollisionStay2D(collision); }
   void OnCollisionExit(const Collision& collision) override { DOnCollisionExit2D(collision); }
+  bool HearsStays() const override { return DOnTriggerStay2D || DOnCollisionStay2D; }
 };
 
 }  // namespace qv

@@ -10,6 +10,7 @@ class Recorder : public Component, public ContactListener {
  public:
   std::function<void(Collider&)> WhenEntered;
   Vec2 LastNormal;
+  bool WantsStays = true;
 
   // What was heard since the last call.
   std::vector<std::string> Take() { return std::exchange(m_heard, {}); }
@@ -26,6 +27,7 @@ class Recorder : public Component, public ContactListener {
   }
   void OnCollisionStay(const Collision& collision) override { Note("press", collision.Other); }
   void OnCollisionExit(const Collision& collision) override { Note("part", collision.Other); }
+  bool HearsStays() const override { return WantsStays; }
 
  private:
   void Note(std::string_view what, Collider& other) {
@@ -54,6 +56,24 @@ TEST_F(PhysicsNotices, TwoBodilessTriggersNoticeEachOther) {
               ElementsAre("enter CheckMap", "stay CheckMap", "stay CheckMap", "exit CheckMap", "enter CheckMap"));
   EXPECT_THAT(heardByPiece.Take(),
               ElementsAre("enter Camera", "stay Camera", "stay Camera", "exit Camera", "enter Camera"));
+}
+
+TEST_F(PhysicsNotices, EachListenerOfAnObjectHearsWhatItAsksFor) {
+  const BoxCollider& camera = AddTrigger("Camera", kArea);
+  Recorder& quiet = Listen(camera);
+  quiet.WantsStays = false;
+  Recorder& first = Listen(camera);
+  Recorder* latecomer = nullptr;
+  first.WhenEntered = [&](Collider&) { latecomer = &Listen(camera); };
+  BoxCollider& piece = AddTrigger("CheckMap", {{1, 1}, {3, 3}});
+  Step(2);
+  piece.Object().Translate({5, 0});
+  Step();
+  EXPECT_THAT(quiet.Take(), ElementsAre("enter CheckMap", "exit CheckMap"));
+  EXPECT_THAT(first.Take(), ElementsAre("enter CheckMap", "stay CheckMap", "exit CheckMap"));
+  // One added while the enter is told hears it still.
+  ASSERT_NE(latecomer, nullptr);
+  EXPECT_THAT(latecomer->Take(), ElementsAre("enter CheckMap", "stay CheckMap", "exit CheckMap"));
 }
 
 TEST_F(PhysicsNotices, ReshapingOrFlippingACapsuleRaisesNothing) {

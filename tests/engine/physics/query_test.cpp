@@ -162,6 +162,29 @@ TEST_F(PhysicsQueries, CollidersWithoutSizeOrPlaceAreHarmless) {
   EXPECT_EQ(m_physics.Raycast({5, 5}, kDown, 10, m_allGround).value().Target, &spike);
 }
 
+TEST(ShapeTouches, RoundShapesMeetWhereTheirCoresComeWithinBothRadii) {
+  const Shape upright = Shape::Capsule({400, -150}, {0.5f, 2});
+  const struct {
+    const char* What;
+    Shape Other;
+    bool Touches;
+  } cases[] = {
+      {"lying capsule across its middle", Shape::Capsule({400, -150}, {6, 0.5f}, CapsuleDirection::Horizontal), true},
+      {"turned capsule crossing it", Shape::Capsule({400, -150}, {0.5f, 6}, CapsuleDirection::Vertical, 60), true},
+      {"capsule beside it, a hair apart", Shape::Capsule({400.5f, -150}, {0.49f, 2}), false},
+      {"capsule beside it, resting on it", Shape::Capsule({400.5f, -150}, {0.5f, 2}), true},
+      {"circle on its top", Shape::Circle({400, -148.8f}, 0.25f), true},
+      {"circle clear of its top", Shape::Circle({400, -148.7f}, 0.25f), false},
+      {"point inside", Shape::Point({400.2f, -150.7f}), true},
+      {"point just outside", Shape::Point({400.26f, -150}), false},
+      {"circle far away", Shape::Circle({0, 0}, 1), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Touches(upright, c.Other), c.Touches) << c.What;
+    EXPECT_EQ(Touches(c.Other, upright), c.Touches) << c.What;
+  }
+}
+
 Shape RandomShape(Vec2 center) {
   const Vec2 size{Random::Range(0.1f, 3.f), Random::Range(0.1f, 3.f)};
   const float angle = Random::Range(0.f, 360.f);

@@ -161,6 +161,10 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   void ResetData() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+  // A character has no use for lasting contacts, and a crowd's touch one another by the thousand.
+  void OnTriggerStay(Collider& other) final {}
+  void OnCollisionStay(const Collision& collision) final {}
+  bool HearsStays() const final { return false; }
   // After the states and the animations of a step.
   virtual void OnFixedUpdateEndEvent(float step, float realStep);
 

@@ -12,21 +12,31 @@ constexpr float kFollowDistance = 2;
 // A capsule that rests on a floor overlaps it, and lifted by this much it does not.
 constexpr float kRestingTolerance = 0.01f;
 
-bool AnyHitOn(const CastHitList& hits, const SceneObject& target) {
-  return std::ranges::any_of(hits, [&](const CastHit& hit) {
-    const RigidBody* body = hit.Target->Body();
-    return &(body ? body->Object() : hit.Target->Object()) == &target;
-  });
+bool IsWithin(const SceneObject& object, const SceneObject& tree) {
+  for (const SceneObject* place = &object; place; place = place->Parent()) {
+    if (place == &tree) return true;
+  }
+  return false;
+}
+
+// Whether the collider is the object's own, or belongs to its body. A body is the collider's object or above it, so
+// others' colliders are told apart without looking for it.
+ColliderTest IsPartOf(const SceneObject& target) {
+  return [&target](const Collider& collider) {
+    if (!IsWithin(collider.Object(), target)) return false;
+    const RigidBody* body = collider.Body();
+    return &(body ? body->Object() : collider.Object()) == &target;
+  };
 }
 
 }  // namespace
 
 bool CharacterProbes::CheckTargetDirectionGround(Vec2 position, Vec2 direction, const SceneObject& target,
                                                  float distance) const {
-  const auto isTarget = [&](const Ref<Collider>& collider) { return &collider->Object() == &target; };
+  const ColliderTest isTarget = [&target](const Collider& collider) { return &collider.Object() == &target; };
   for (float step = 0; step <= std::trunc(distance + 1); ++step) {
     const Vec2 place = position + Normalized(direction) * step;
-    if (std::ranges::any_of(Touching(BodyCapsule(place), Data().EnemyMask), isTarget)) return true;
+    if (Physics::Get().Overlaps(BodyCapsule(place), Data().EnemyMask, isTarget)) return true;
     const bool floorEnds = CheckInternalBody(place + WorldGravity::Down() * (Width() / 2), 1);
     if (floorEnds || direction == Vec2{}) break;
   }
@@ -35,7 +45,7 @@ bool CharacterProbes::CheckTargetDirectionGround(Vec2 position, Vec2 direction, 
 
 bool CharacterProbes::SweepMeets(const SceneObject& target, Vec2 direction) const {
   const float distance = Distance(Position(), target.Position());
-  return AnyHitOn(Sweep(BodyCapsule(BodyCenter()), direction, distance, LayerMask::All()), target);
+  return Physics::Get().CastMeets(BodyCapsule(BodyCenter()), direction, distance, LayerMask::All(), IsPartOf(target));
 }
 
 std::vector<ObjectBaseEntity*> CharacterProbes::CheckHorizontalDirectionEnemy(float distance) const {
@@ -51,7 +61,8 @@ std::vector<ObjectBaseEntity*> CharacterProbes::CheckHorizontalDirectionEnemy(fl
 bool CharacterProbes::IsVisibleTargetToSelf(const SceneObject& target) const {
   const Vec2 eye = target.Position();
   const Vec2 line = Position() - eye;
-  return AnyHitOn(Sweep(Shape::Point(eye), line, Length(line), Data().CheckSelfVisibleMask), Object()) &&
+  return Physics::Get().CastMeets(Shape::Point(eye), line, Length(line), Data().CheckSelfVisibleMask,
+                                  IsPartOf(Object())) &&
          !Physics::Get().Raycast(eye, line, Length(line), Data().AllGroundLayerMask);
 }
 

@@ -89,11 +89,9 @@ float EnemyBaseEntity::CurrentAttackMaxDistanceIgoreCDTime() const {
 
 bool EnemyBaseEntity::IsVisiblePlayer(const SceneObject& target, float distance) const {
   if (!CheckHeight(Position(), target.Position(), Data().HeightDistance)) return false;
-  const CastHitList& hits =
-      Sweep(Shape::Point(BodyCenter()), target.Position() - Position(), distance, Data().CheckEnemyVisibleMask);
-  return std::ranges::any_of(hits, [this](const CastHit& hit) {
-    return std::ranges::count(Data().EnemyTagNames, hit.Target->Object().Tag) > 0;
-  });
+  return Physics::Get().CastMeets(
+      Shape::Point(BodyCenter()), target.Position() - Position(), distance, Data().CheckEnemyVisibleMask,
+      [this](const Collider& collider) { return std::ranges::count(Data().EnemyTagNames, collider.Object().Tag) > 0; });
 }
 
 const ColliderList& EnemyBaseEntity::ExcuteBattleCollision(const BattleAttackColliderData& box) {
