@@ -1,6 +1,7 @@
 #include "engine/render/batcher.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/core/clock.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 // Keeps a degenerate tile from flooding the frame.
 constexpr float kMostTilesPerSide = 1024;
+// How many calls back a quad looks for one to join. Each look is one comparison of rectangles.
+constexpr std::size_t kCallsLookedBack = 64;
+// Quads that come this close may share a pixel once the rasteriser has rounded their corners.
+constexpr float kPixelMargin = 1;
 
 std::uint8_t ToByte(float share) {
   return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.f) * 255 + 0.5f) : 0;
@@ -34,8 +39,12 @@ Rect BoundsAfter(const Affine& map, const Rect& area) {
 }
 
 void Batcher::Begin(IVec2 targetSize, const Affine& toPixels, const Lighting& lighting) {
+  m_corners.clear();
+  m_callOfQuad.clear();
+  m_callBounds.clear();
   m_list.Corners.clear();
   m_list.Calls.clear();
+  m_listed = true;
   m_target = {{0, 0}, Vec2(targetSize)};
   m_passToPixels = toPixels;
   m_lighting = lighting;
@@ -167,24 +176,62 @@ void Batcher::AddQuad(const Texture& texture, const Rect& region, const Quad& qu
   for (std::size_t i = 0; i < quad.size(); ++i) pixels[i] = m_toPixels.Point(quad[i].Position);
   const auto [left, right] = std::minmax({pixels[0].x, pixels[1].x, pixels[2].x, pixels[3].x});
   const auto [bottom, top] = std::minmax({pixels[0].y, pixels[1].y, pixels[2].y, pixels[3].y});
-  if (!m_clip.value_or(m_target).Overlaps({{left, bottom}, {right, top}})) return;
+  const Rect bounds{{left, bottom}, {right, top}};
+  if (!m_clip.value_or(m_target).Overlaps(bounds)) return;
 
   const std::array limits{ToTexel(region.Min.x), ToTexel(region.Min.y), ToTexel(std::ceil(region.Max.x)),
                           ToTexel(std::ceil(region.Max.y))};
   Pixel tint;
   for (std::size_t i = 0; i < quad.size(); ++i) {
     if (i == 0 || quad[i].Tint != quad[i - 1].Tint) tint = Premultiplied(quad[i].Tint);
-    m_list.Corners.push_back({pixels[i], quad[i].Texel, tint, limits});
+    m_corners.push_back({pixels[i], quad[i].Texel, tint, limits});
   }
-  CountQuad(texture, solid);
+  CountQuad(texture, solid, {bounds.Min - kPixelMargin, bounds.Max + kPixelMargin});
 }
 
-void Batcher::CountQuad(const Texture& texture, bool solid) {
+// Blending makes the order matter only where quads overlap, so a quad may move back past calls that it misses.
+void Batcher::CountQuad(const Texture& texture, bool solid, const Rect& bounds) {
   const auto fits = [&](const DrawList::Call& call) {
     return call.Source == &texture && call.Solid == solid && call.Clip == m_clip && call.Shader == m_shading;
   };
-  if (m_list.Calls.empty() || !fits(m_list.Calls.back())) m_list.Calls.push_back({&texture, m_shading, m_clip, solid});
-  ++m_list.Calls.back().Quads;
+  std::vector<DrawList::Call>& calls = m_list.Calls;
+  std::size_t joined = calls.size();
+  for (std::size_t back = 1; back <= std::min(calls.size(), kCallsLookedBack); ++back) {
+    const std::size_t call = calls.size() - back;
+    if (fits(calls[call])) {
+      joined = call;
+      break;
+    }
+    if (m_callBounds[call].Overlaps(bounds)) break;
+  }
+  if (joined == calls.size()) {
+    calls.push_back({&texture, m_shading, m_clip, solid});
+    m_callBounds.push_back(bounds);
+  }
+  ++calls[joined].Quads;
+  m_callBounds[joined] = {glm::min(m_callBounds[joined].Min, bounds.Min),
+                          glm::max(m_callBounds[joined].Max, bounds.Max)};
+  m_callOfQuad.push_back(static_cast<std::uint32_t>(joined));
+  m_listed = false;
+}
+
+// Lays the corners out call after call, each call's in the order they were drawn.
+const DrawList& Batcher::List() const {
+  if (m_listed) return m_list;
+  m_listed = true;
+  m_nextQuad.clear();
+  std::size_t quads = 0;
+  for (const DrawList::Call& call : m_list.Calls) {
+    m_nextQuad.push_back(quads);
+    quads += call.Quads;
+  }
+  m_list.Corners.resize(m_corners.size());
+  for (std::size_t quad = 0; quad < m_callOfQuad.size(); ++quad) {
+    const auto from = m_corners.begin() + static_cast<std::ptrdiff_t>(quad * 4);
+    std::copy(from, from + 4,
+              m_list.Corners.begin() + static_cast<std::ptrdiff_t>(m_nextQuad[m_callOfQuad[quad]]++ * 4));
+  }
+  return m_list;
 }
 
 Pixel Batcher::Premultiplied(Color color) const {

@@ -1,5 +1,6 @@
-// Collects the quads of one pass in drawing order and joins neighbours into as few draw calls as it can. Everything
-// visible goes through it. Positions have y up; texels count from the picture's top left.
+// Collects the quads of one pass in drawing order and joins them into as few draw calls as it can. A quad joins an
+// earlier call of the same texture and shading when nothing drawn since then overlaps it, which leaves the picture as
+// it was. Everything visible goes through it. Positions have y up; texels count from the picture's top left.
 #pragma once
 
 #include <array>
@@ -42,7 +43,7 @@ struct DrawList {
     int Quads = 0;
   };
 
-  std::vector<Corner> Corners;
+  std::vector<Corner> Corners;  // call after call
   std::vector<Call> Calls;
 };
 
@@ -76,7 +77,7 @@ class Batcher {
   void Begin(IVec2 targetSize, const Affine& toPixels = {}, const Lighting& lighting = {});
   // Draws a picture without blending, over whatever was there.
   void Overwrite(const Texture& texture, const Rect& area);
-  const DrawList& List() const { return m_list; }
+  const DrawList& List() const;
   const Lighting& Light() const { return m_lighting; }
 
  private:
@@ -90,10 +91,16 @@ class Batcher {
   void DrawTiles(const Sprite& sprite, const Piece& piece, Vec2 tileSize, Color tint);
   void AddPiece(const Texture& texture, const Rect& region, const Piece& piece, Color tint, bool solid);
   void AddQuad(const Texture& texture, const Rect& region, const Quad& quad, bool solid);
-  void CountQuad(const Texture& texture, bool solid);
+  void CountQuad(const Texture& texture, bool solid, const Rect& bounds);
   Pixel Premultiplied(Color color) const;
 
-  DrawList m_list;
+  // The corners in the order they were drawn, the call of every quad, and the target pixels that each call covers.
+  std::vector<DrawList::Corner> m_corners;
+  std::vector<std::uint32_t> m_callOfQuad;
+  std::vector<Rect> m_callBounds;
+  mutable std::vector<std::size_t> m_nextQuad;
+  mutable DrawList m_list;
+  mutable bool m_listed = true;
   Rect m_target;
   Affine m_passToPixels;
   Lighting m_lighting;

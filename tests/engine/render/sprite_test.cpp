@@ -122,6 +122,27 @@ TEST_F(Sprites, OfOneAtlasShareADrawCallAndAreCulled) {
   EXPECT_EQ(Renderer::Get().LastFrame().Quads, 20);
 }
 
+// A quad joins the last call of its texture only past calls that it misses, so what overlaps stays in order.
+TEST_F(Sprites, OfOneTextureShareADrawCallAcrossOthersThatTheyMiss) {
+  auto& first = Show({"R"});
+  auto& between = Show({"G", "G"});
+  auto& last = SceneObject::Create("Sprite").Add<SpriteRenderer>();
+  last.Sprite = first.Sprite;
+  first.Object().SetPosition({-1.5f, 0});
+  between.Object().SetPosition({0.5f, 0});
+  last.Object().SetPosition({2.5f, 0});
+  EXPECT_EQ(Row(0), "..R.G.R.");
+  EXPECT_EQ(Renderer::Get().LastFrame().DrawCalls, 2);
+
+  last.Object().SetPosition({0.5f, 0.5f});
+  EXPECT_EQ(Row(0), "..R.G...");
+  EXPECT_EQ(Row(1), "....R...");
+  EXPECT_EQ(Renderer::Get().LastFrame().DrawCalls, 3);
+  between.Object().SetZ(-1);
+  EXPECT_EQ(Row(1), "....G...");
+  EXPECT_EQ(Renderer::Get().LastFrame().DrawCalls, 2);
+}
+
 TEST_F(Sprites, ShowEditsToTheirTexture) {
   auto& sprite = Show({"RR"});
   EXPECT_EQ(Row(0), "...RR...");

@@ -147,8 +147,14 @@ void Device::Release(Resident& resident) {
   resident = {};
 }
 
+// The buffers only grow, so that passes and frames reuse their memory.
 void Device::UploadQuads(const DrawList& list) {
-  glBufferData(GL_ARRAY_BUFFER, std::span(list.Corners).size_bytes(), list.Corners.data(), GL_STREAM_DRAW);
+  const std::size_t bytes = std::span(list.Corners).size_bytes();
+  if (bytes > m_cornerBytes) {
+    m_cornerBytes = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, m_cornerBytes, nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.Corners.data());
   const std::size_t quads = list.Corners.size() / 4;
   if (quads <= m_indexedQuads) return;
 
@@ -173,18 +179,24 @@ void Device::Submit(const Batcher& batch, unsigned framebuffer, IVec2 size, std:
   glActiveTexture(GL_TEXTURE0 + Shaders::kPictureUnit);
   UploadQuads(batch.List());
 
+  // Only what changes from call to call is set again.
   const PassUniforms pass{size, framebuffer == kWindowFramebuffer, Clock::Time()};
   std::size_t firstIndex = 0;
+  const Texture* bound = nullptr;
+  std::optional<Rect> clip;
   for (const DrawList::Call& call : batch.List().Calls) {
-    MakeResident(*call.Source);
+    if (call.Source != bound) MakeResident(*call.Source);
+    bound = call.Source;
     m_shaders->Use(call, pass);
-    Switch(GL_BLEND, !call.Solid);
-    ApplyClip(call.Clip, size);
+    if (m_blending != !call.Solid) Switch(GL_BLEND, !call.Solid);
+    m_blending = !call.Solid;
+    if (call.Clip != clip) ApplyClip(call.Clip, size);
+    clip = call.Clip;
     const std::size_t indices = call.Quads * kQuadIndices.size();
     glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
     firstIndex += indices;
   }
-  ApplyClip({}, size);
+  if (clip) ApplyClip({}, size);
 }
 
 }  // namespace qv

@@ -54,6 +54,8 @@ class Device {
   std::unique_ptr<Shaders> m_shaders;
   std::unordered_map<const Texture*, Resident> m_residents;
   std::size_t m_indexedQuads = 0;
+  std::size_t m_cornerBytes = 0;
+  std::optional<bool> m_blending;
 };
 
 }  // namespace qv

@@ -156,20 +156,42 @@ void Shaders::Use(const DrawList::Call& call, const PassUniforms& pass) {
   const bool repeats = shading.Repeats() && shading.Effect != ShaderEffect::Blur;
   const Features features{shading.Effect, texture.Filter == TextureFilter::Pixel, shading.Lit, repeats};
   auto found = m_programs.find(features);
-  if (found == m_programs.end()) found = m_programs.emplace(features, Build(features)).first;
+  if (found == m_programs.end()) {
+    found = m_programs.emplace(features, Build(features)).first;
+    m_current = nullptr;  // building used it
+  }
 
-  const Program& program = found->second;
+  Program& program = found->second;
   const Vec2 texelShare = 1.f / Vec2(texture.Size());
   const float inset = repeats && texture.Wrap == TextureWrap::Repeat ? 0 : 0.5f;
   // Noise is given small numbers, for it loses its grain on large ones.
   const float risen = std::floor(Repeat(pass.Time * shading.Speed, 6000));
-  glUseProgram(program.Name);
-  glUniform3f(program.Target, 1.f / pass.TargetSize.x, 1.f / pass.TargetSize.y, pass.ToWindow ? 1 : -1);
-  glUniform3f(program.Picture, texelShare.x, texelShare.y, inset);
-  glUniform4f(program.Tiling, shading.Tiling.x, shading.Tiling.y, shading.Offset.x, -shading.Offset.y);
-  glUniform3f(program.Highlight, shading.Highlight.r, shading.Highlight.g, shading.Highlight.b);
-  glUniform3f(program.Shade, shading.Shade.r, shading.Shade.g, shading.Shade.b);
-  glUniform4f(program.Effect, shading.Amount, shading.Flicker, risen, shading.Fade);
+  const Values values{
+      .Target = {1.f / pass.TargetSize.x, 1.f / pass.TargetSize.y, pass.ToWindow ? 1.f : -1.f},
+      .Picture = {texelShare.x, texelShare.y, inset},
+      .Highlight = {shading.Highlight.r, shading.Highlight.g, shading.Highlight.b},
+      .Shade = {shading.Shade.r, shading.Shade.g, shading.Shade.b},
+      .Tiling = {shading.Tiling.x, shading.Tiling.y, shading.Offset.x, -shading.Offset.y},
+      .Effect = {shading.Amount, shading.Flicker, risen, shading.Fade},
+  };
+  if (m_current != &program) glUseProgram(program.Name);
+  m_current = &program;
+  const auto send = [&](GLint location, const auto& wanted, const auto& given) {
+    if (program.Given && wanted == given) return;
+    if constexpr (std::tuple_size_v<std::decay_t<decltype(wanted)>> == 3) {
+      glUniform3fv(location, 1, wanted.data());
+    } else {
+      glUniform4fv(location, 1, wanted.data());
+    }
+  };
+  const Values& given = program.Given.value_or(values);
+  send(program.Target, values.Target, given.Target);
+  send(program.Picture, values.Picture, given.Picture);
+  send(program.Highlight, values.Highlight, given.Highlight);
+  send(program.Shade, values.Shade, given.Shade);
+  send(program.Tiling, values.Tiling, given.Tiling);
+  send(program.Effect, values.Effect, given.Effect);
+  program.Given = values;
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 #include <map>
+#include <optional>
 
 #include "engine/render/batcher.h"
 
@@ -33,14 +34,23 @@ class Shaders {
 
     auto operator<=>(const Features&) const = default;
   };
+  // The values that a program was last given, so that only changes are sent.
+  struct Values {
+    std::array<float, 3> Target, Picture, Highlight, Shade;
+    std::array<float, 4> Tiling, Effect;
+
+    bool operator==(const Values&) const = default;
+  };
   struct Program {
     GLuint Name;
     GLint Target, Picture, Tiling, Highlight, Shade, Effect;
+    std::optional<Values> Given;
   };
 
   static Program Build(const Features& features);
 
   std::map<Features, Program> m_programs;
+  const Program* m_current = nullptr;
 };
 
 }  // namespace qv
