@@ -68,6 +68,7 @@ local function ShowGreeting()
   if not form then return end
   local text = SampleUIForm.greeting
   if SampleUIForm.shouting then text = string.upper(text) end
+  if SampleUIForm.backwards then text = string.reverse(text) end
   text = text .. string.rep("!", math.floor((SampleUIForm.volume or 0) * 5 + 0.5))
   form:GetText("Greeting"):SetText(text)
 end
@@ -81,6 +82,7 @@ function SampleUIForm:OnOpen(userData)
   self.opened = self.opened + 1
   SampleUIForm.greeting = userData and userData.greeting or "Hello from the hot-fix script"
   SampleUIForm.shown = self.form
+  SampleUIForm.backwards = false
   ShowGreeting()
 end
 
@@ -104,6 +106,15 @@ local function GreetingSetting(method, field)
     ShowGreeting()
   end
   return class
+end
+
+-- A click on the greeting reads it backwards, and another the right way round again.
+local SampleGreeting = {}
+HotFix_Project.SampleGreeting = SampleGreeting
+
+function SampleGreeting:OnPointerClick(label, pointer)
+  SampleUIForm.backwards = not SampleUIForm.backwards
+  ShowGreeting()
 end
 
 HotFix_Project.SampleShout = GreetingSetting("OnToggleValueChanged", "shouting")
@@ -133,9 +144,10 @@ end
 local SampleMarker = {}
 HotFix_Project.SampleMarker = SampleMarker
 
-function SampleMarker:Count(step)
+function SampleMarker:Count(marker, step)
   self.inside = (self.inside or 0) + step
+  marker:GetGameObject("Lit"):SetActive(self.inside > 0)
 end
 
-function SampleMarker:OnTriggerEnter2D(marker, other) self:Count(1) end
-function SampleMarker:OnTriggerExit2D(marker, other) self:Count(-1) end
+function SampleMarker:OnTriggerEnter2D(marker, other) self:Count(marker, 1) end
+function SampleMarker:OnTriggerExit2D(marker, other) self:Count(marker, -1) end

@@ -1,4 +1,6 @@
 // Shots, waves and areas, between a hero far away and puppets on the open floor.
+#include <functional>
+
 #include "game/combat/attack_items/arrows.h"
 #include "game/combat/attack_items/electric_ring_item.h"
 #include "game/combat/attack_items/fly_saw_pitfall_item.h"
@@ -261,6 +263,44 @@ TEST_F(AttackItems, TheIceWindHurtsUntilItIsToldToStop) {
   wind.DelayHide();
   RunOut();
   EXPECT_EQ(hits.Count, 2);
+}
+
+// Death's whirlwind ends on its own and the guardian's when told; either way its motes slow to a stop, and the next
+// one out of the pool spins up again.
+TEST_F(AttackItems, AWhirlwindsSpinEasesDownWhenItsDangerEndsAndRunsAgainOutOfThePool) {
+  Face(CampType::Enemy);
+  static constexpr Vec2 kFeet{kCasterX + 3, 0};
+  const std::vector<std::function<LastingAreaItem&(Attack)>> launches{[](Attack a) -> LastingAreaItem& {
+                                                                        auto& wind = At<DeathWhirlWindItem>(kFeet);
+                                                                        wind.SetData(a);
+                                                                        return wind;
+                                                                      },
+                                                                      [](Attack a) -> LastingAreaItem& {
+                                                                        auto& wind =
+                                                                            At<IceGuardianWhirlWindItem>(kFeet);
+                                                                        wind.SetData(a, 1);
+                                                                        return wind;
+                                                                      }};
+  for (const auto& launch : launches) {
+    for (const bool isReused : {false, true}) {
+      LastingAreaItem& wind = launch(Lasting(Blow()));
+      const auto* spin = wind.Object().FindInChildren<RotateControl>();
+      ASSERT_NE(spin, nullptr);
+      StepSeconds(1);
+      EXPECT_TRUE(spin->Run) << (isReused ? "reused" : "new");
+      EXPECT_NEAR(spin->CurrentSpeed, spin->RotateSpeed, 0.1f);
+      if (auto* ice = dynamic_cast<IceGuardianWhirlWindItem*>(&wind))
+        ice->DelayHide();
+      else
+        StepSeconds(5);
+      StepSeconds(0.6f);
+      EXPECT_FALSE(spin->Run);
+      EXPECT_LT(spin->CurrentSpeed, 0.1f * spin->RotateSpeed);
+      EXPECT_GE(spin->CurrentSpeed, 0);
+      RunOut();
+      EXPECT_TRUE(spin->Run);
+    }
+  }
 }
 
 TEST_F(AttackItems, TheSawTakesAShareOfTheHerosLifeAndCutsEnemiesOnItsWayBack) {

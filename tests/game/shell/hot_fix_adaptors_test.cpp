@@ -40,6 +40,13 @@ TEST_F(HotFixAdaptors, AScriptClassStandsBehindAFormAndItsButton) {
   EXPECT_EQ(greeting.Value, "LANTERNS ARE LIT");
   FindNamed(SampleForm()->Object(), "Volume").Get<Slider>().SetValue(0.6f);
   EXPECT_EQ(greeting.Value, "LANTERNS ARE LIT!!!");
+  // The greeting's own class hears its clicks, and nothing else of the pointer.
+  Game().Tap("Greeting");
+  Step(2);
+  EXPECT_EQ(greeting.Value, "TIL ERA SNRETNAL!!!");
+  Game().Tap("Greeting");
+  Step(2);
+  EXPECT_EQ(greeting.Value, "LANTERNS ARE LIT!!!");
 
   Game().Tap("Dismiss");
   EXPECT_TRUE(StepUntil([] { return SampleForm() == nullptr; }, 100));
@@ -56,8 +63,10 @@ TEST_F(HotFixAdaptors, AScriptClassStandsBehindAnEntity) {
   EXPECT_TRUE(sample.Get("shown").IsTrue());
   EXPECT_GT(sample.Get("seconds").AsFloat(), 0);
 
-  // Its trigger is answered by a class of its own: a body that comes and goes is counted in and out.
+  // Its trigger is answered by a class of its own: a body that comes and goes is counted in and out, and the light that
+  // the class finds in the marker's tool box is on while it stands there.
   SceneObject& marker = EntityExtension::GetGameEntity(id)->Object();
+  const SceneObject& lit = FindNamed(marker, "Lit");
   const ScriptValue counter = marker.Get<HotFixUIPhysic>().Binding().Instance();
   Collider& body = SceneObject::Create("Body").Add<BoxCollider>();
   body.Object().SetLayer("Player");
@@ -66,9 +75,11 @@ TEST_F(HotFixAdaptors, AScriptClassStandsBehindAnEntity) {
   body.Object().SetPosition(marker.Position());
   Step(2);
   EXPECT_EQ(counter.Get("inside").AsInt(), 1);
+  EXPECT_TRUE(lit.IsActiveInHierarchy());
   body.Object().SetPosition(marker.Position() + Vec2(0, 4));
   Step(2);
   EXPECT_EQ(counter.Get("inside").AsInt(), 0);
+  EXPECT_FALSE(lit.IsActiveInHierarchy());
   body.Object().Destroy();
   EntityExtension::HideEntity(*EntityExtension::GetGameEntity(id));
   EXPECT_FALSE(sample.Get("shown").IsTrue());

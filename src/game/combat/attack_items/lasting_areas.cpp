@@ -12,6 +12,12 @@ void LastingAreaItem::Describe(Fields& fields) {
   fields("AttackCDTime", m_attackCDTime);
   fields("DelayHideTime", m_delayHideTime);
   fields("DelayUnspawnTime", m_delayUnspawnTime);
+  fields("Rotate", m_rotate);
+}
+
+void LastingAreaItem::SetLoop(bool value) {
+  SetEmitting(value);
+  if (m_rotate) m_rotate->Run = value;
 }
 
 void LastingAreaItem::Begin(const BattleAttackData& attack) {
@@ -20,12 +26,13 @@ void LastingAreaItem::Begin(const BattleAttackData& attack) {
   m_shape->SetActive(true);
   if (m_goForce) m_goForce->SetActive(true);
   Arm(attack);
+  SetLoop(true);
 }
 
 Routine LastingAreaItem::DieDown() {
   constexpr float kDwindleShare = 0.3f;
   Disarm();
-  SetEmitting(false);
+  SetLoop(false);
   if (m_goForce) m_goForce->SetActive(false);
   co_await Tween(m_delayUnspawnTime, [this](float done) {
     const float left = 1 - Progress(done, kDwindleShare);
@@ -33,6 +40,11 @@ Routine LastingAreaItem::DieDown() {
     m_shape->SetActive(left > 0);
   });
   Unspawn();
+}
+
+void LastingAreaItem::OnUnspawn() {
+  AttackItem::OnUnspawn();
+  SetLoop(true);
 }
 
 void LastingAreaItem::OnTriggerStay(Collider& other) {

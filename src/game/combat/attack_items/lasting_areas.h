@@ -3,12 +3,16 @@
 
 #include "engine/core/ordered_map.h"
 #include "game/combat/attack_items/attack_item.h"
+#include "game/items/effects/spin.h"
 
 namespace qv {
 
 class LastingAreaItem : public AttackItem {
  public:
   void Describe(Fields& fields) override;
+  // The particles keep coming, and a whirlwind's spin keeps running, while this is set. Once it is cleared they play
+  // out and the spin eases to a stop.
+  void SetLoop(bool value);
 
  protected:
   void Begin(const BattleAttackData& attack);
@@ -19,12 +23,15 @@ class LastingAreaItem : public AttackItem {
 
  private:
   void OnTriggerStay(Collider& other) override;
+  void OnUnspawn() override;
   virtual bool HurtsAtFirstTouch() const { return false; }
 
   // Active only while it is dangerous.
   Ref<SceneObject> m_goForce;
   // The picture and its light, which dwindle at the end.
   Ref<SceneObject> m_shape;
+  // A whirlwind's turning visual; the ball has none.
+  Ref<RotateControl> m_rotate;
   float m_attackCDTime = 0.5f;
   float m_delayUnspawnTime = 1;
   // Seconds since each was last hit. One that leaves keeps its count.
