@@ -472,18 +472,6 @@ bool Bot::FightUntil(const std::function<bool()>& done, int maxFrames) {
   return done();
 }
 
-bool Bot::ClearAround(float distance, int maxFrames) {
-  return FightUntil(
-      [distance] {
-        if (!HasHero()) return false;
-        const Vec2 hero = ShownHero().Position();
-        return std::ranges::none_of(Standing(), [&](const EnemyBaseEntity* enemy) {
-          return !enemy->Flies() && Distance(enemy->Position(), hero) < distance;
-        });
-      },
-      maxFrames);
-}
-
 void Bot::CollectAround(float distance) {
   for (int round = 0; round < 8; ++round) {
     const Vec2 hero = ShownHero().Position();

@@ -47,8 +47,6 @@ class Bot : public Tracked {
   bool Reach(Vec2 goal, float reach, int maxFrames);
   // Crosses a random level to its end portal and goes through it. False when that did not happen in time.
   bool CrossRandomLevel(int maxFrames);
-  // Fights whatever is about until nobody stands within that distance.
-  bool ClearAround(float distance, int maxFrames);
   // Walks to every pickup within that distance and takes it.
   void CollectAround(float distance);
   // Walks to the point and presses the use key there until the scene changes.
