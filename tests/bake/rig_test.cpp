@@ -126,7 +126,16 @@ TEST_F(RigTest, TheHerosBoxesAndEffectsAreFiledByWeaponAndEveryAtlasIsListed) {
   Character("hero", fmt::format("clip Dash weapon=Sword,Bow{}  on strike behind", kSwing));
   BakeJobs();
 
-  EXPECT_EQ(Baked("Clips/Man.clips")["HitBoxes"][0]["Weapons"], Json::Parse(R"(["Sword", "Bow"])"));
+  // The hero carries his boxes on an item, in one list for each weapon.
+  EXPECT_TRUE(Baked("Clips/Man.clips")["HitBoxes"].Items().empty());
+  const Json item = Json::Parse(Asset("Items/HeroBattleColliderItem.prefab"))["components"]["HeroBattleColliderItem"];
+  std::vector<std::string> lists;
+  for (const auto& [list, sets] : item.Members()) {
+    lists.push_back(list);
+    EXPECT_EQ(sets[0]["AnimationType"].AsString(), "Dash");
+    EXPECT_THAT(Column(sets[0]["AllDatas"], "AnimationName"), ElementsAre("3"));
+  }
+  EXPECT_THAT(lists, ElementsAre("Sword_AllBattleColliders", "Bow_AllBattleColliders"));
   const Json index = Baked("Atlases.json");
   const std::string folder = "Assets/GameMain/AnimationSprites/Atlas/";
   EXPECT_THAT(index["Hero"].Items(), ElementsAre(folder + "Player/Man/Dash.atlas"));

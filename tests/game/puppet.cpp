@@ -32,12 +32,12 @@ void Puppet::OnShow(const UserData& userData) {
 
 BattleAttackData Puppet::Blow(BattleAttackValueData values) {
   values.BattleAttackLevel = std::max(values.BattleAttackLevel, 1);
-  return {.AttackID = MyGameEntry::MyBattle->AttackID(),
-          .AttackProperty = AttackPropertyType::GenericAttack,
-          .AttackerChild = this,
-          .AttackerOwner = this,
-          .AttackDamageRatio = 1,
-          .Origin = values};
+  return BattleAttackData{.AttackID = MyGameEntry::MyBattle->AttackID(),
+                          .AttackProperty = AttackPropertyType::GenericAttack,
+                          .AttackerChild = this,
+                          .AttackerOwner = this,
+                          .AttackDamageRatio = 1}
+      .WithOrigin(values);
 }
 
 void Puppet::Land(const BattleAttackData& blow, ObjectBaseEntity& victim) {

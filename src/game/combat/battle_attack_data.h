@@ -23,7 +23,18 @@ struct BattleAttackData {
   BattleAttackType AttackType = BattleAttackType::Null;
   bool ContinueDamage = false;
   // Damage, reactions, critical chance and level, before the damage formula.
-  BattleAttackValueData Origin;
+  float OriginDamageValue = 0;
+  float OriginSpasticityValue = 0;
+  float OriginBreakValue = 0;
+  float OriginVertigoValue = 0;
+  float OriginRepelValue = 0;
+  Vec2 OriginRepelDirectionValue{0, 0};
+  float OriginCriticalProbability = 0;
+  int BattleAttackLevel = 0;
+
+  // Those values as a table's record holds them; and a copy that takes them from one.
+  BattleAttackValueData Origin() const;
+  BattleAttackData WithOrigin(const BattleAttackValueData& values) const;
 
   // Lets the attack hurt its earlier victims again.
   void ResetAttackID(int attackID) { AttackID = attackID; }

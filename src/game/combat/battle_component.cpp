@@ -91,7 +91,7 @@ void BattleComponent::Resolve(const BattleAttackData& attack, IBattleObject& vic
 
   // The id is filed before the victim is asked, so a refused swing cannot land on a later frame.
   AddVictimAttackID(victim, attack.AttackID);
-  const BattleAttackValueData& values = attack.Origin;
+  const BattleAttackValueData values = attack.Origin();
   if (!victim.RequestAttack(attacker, attack.AttackID, attack.AttackProperty, values.BattleAttackLevel)) return;
 
   const Damage damage = CalculateDamage(attack, attacker.AttackValue(), victim.DefendValue());
@@ -116,11 +116,11 @@ bool BattleComponent::IsCriticaled(float criticalProbability) {
 BattleComponent::Damage BattleComponent::CalculateDamage(const BattleAttackData& attack, float attackValue,
                                                          float defendValue) {
   const DRBattleConfig& config = *MyGameEntry::MyDataTable->BattleConfig;
-  const bool critical = IsCriticaled(attack.Origin.CriticalProbability);
+  const bool critical = IsCriticaled(attack.OriginCriticalProbability);
   const float luck = Random::Range(config.CalculateDamageMinRandomRatio, config.CalculateDamageMaxRandomRatio);
   const float edge = attackValue + defendValue == 0 ? 0 : attackValue / (attackValue + defendValue);
   const float weight = critical ? config.CriticalDamageRatio : config.NotCriticalDamageRatio;
-  return {edge * attack.Origin.DamageValue * attack.AttackDamageRatio * weight * luck, critical};
+  return {edge * attack.OriginDamageValue * attack.AttackDamageRatio * weight * luck, critical};
 }
 
 float BattleComponent::CalculateDropDamage(Vec2 start, Vec2 end) {

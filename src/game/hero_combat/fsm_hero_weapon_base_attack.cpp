@@ -10,7 +10,6 @@
 namespace qv {
 namespace {
 
-constexpr float kSeriesAttackCDTime = 0.5f;
 // Keeps that limit inclusive on a clock that counts in floats.
 constexpr float kClockSlack = 0.001f;
 // The room that a step needs, in body widths.
@@ -32,12 +31,13 @@ void FsmHeroWeaponBaseAttack::OnEnter() {
   EnableNextAttackInput = NextAttackInputed = ExcuteNextAttack = false;
   EnableMove = true;
   AttackID = MyGameEntry::MyBattle->AttackID();
-  m_attackIndex = 0;
+  AttackIndex = 0;
   UpdateBattlePropertyValue();
+  // Filed under the weapon in hand, such as "GongFu_Effect" for the bare hands.
   m_effectObject = fmt::format("{}_Effect", EnumName(Hero().CurrentWeapon()));
   Animation().AnimationStartUpdateEventCallBack.Add(this,
                                                     &FsmHeroWeaponBaseAttack::OnAnimationStartUpdateEventCallBack);
-  Animation().AnimationEndUpdateEventCallBack.Add(this, &FsmHeroWeaponBaseAttack::ExcuteBattleAttack);
+  Animation().AnimationEndUpdateEventCallBack.Add(this, &FsmHeroWeaponBaseAttack::OnAnimationEndUpdateEventCallBack);
 }
 
 void FsmHeroWeaponBaseAttack::OnLeave(const FsmData& next) {
@@ -63,7 +63,7 @@ void FsmHeroWeaponBaseAttack::BeginSingle() {
 }
 
 void FsmHeroWeaponBaseAttack::BeginSeries() {
-  const bool goesOn = Clock::Time() - LeaveTimePoint <= kSeriesAttackCDTime + kClockSlack;
+  const bool goesOn = Clock::Time() - LeaveTimePoint <= SeriesAttackCDTime + kClockSlack;
   goesOn ? AddAttackCounter() : ResetAttackCounter();
   PlayStep();
   Announce();
@@ -92,7 +92,7 @@ void FsmHeroWeaponBaseAttack::ResetForFollowUp() {
   NextAttackInputed = ExcuteNextAttack = false;
 }
 
-void FsmHeroWeaponBaseAttack::PlayStep() { PlayClip(fmt::format("{0}_{1}", AnimationName, m_attackCounter)); }
+void FsmHeroWeaponBaseAttack::PlayStep() { PlayClip(fmt::format("{0}_{1}", AnimationName, AttackCounter)); }
 
 void FsmHeroWeaponBaseAttack::PlayClip(std::string clip, bool loop) {
   m_clip = std::move(clip);
@@ -100,25 +100,25 @@ void FsmHeroWeaponBaseAttack::PlayClip(std::string clip, bool loop) {
 }
 
 void FsmHeroWeaponBaseAttack::AddAttackCounter() {
-  m_attackCounter = (m_attackCounter + 1) % m_move.MaxAttackCounter;
-  m_attackIndex = 0;
+  AttackCounter = (AttackCounter + 1) % m_move.MaxAttackCounter;
+  AttackIndex = 0;
   UpdateBattlePropertyValue();
 }
 
 void FsmHeroWeaponBaseAttack::ResetAttackCounter() {
-  m_attackCounter = m_attackIndex = 0;
+  AttackCounter = AttackIndex = 0;
   UpdateBattlePropertyValue();
 }
 
 void FsmHeroWeaponBaseAttack::AddAttackIndex() {
-  ++m_attackIndex;
+  ++AttackIndex;
   UpdateBattlePropertyValue();
 }
 
 // A clip with more hits than its row repeats the last record.
 void FsmHeroWeaponBaseAttack::UpdateBattlePropertyValue() {
-  const auto hits = m_move.Hits(m_attackCounter);
-  if (!hits.empty()) m_battleValues = hits[std::min<std::size_t>(m_attackIndex, hits.size() - 1)];
+  const auto hits = m_move.Hits(AttackCounter);
+  if (!hits.empty()) m_battleValues = hits[std::min<std::size_t>(AttackIndex, hits.size() - 1)];
 }
 
 bool FsmHeroWeaponBaseAttack::TryJumpOrTurn() {
@@ -159,19 +159,40 @@ void FsmHeroWeaponBaseAttack::OnAnimationStartUpdateEventCallBack(std::string_vi
   Hero().ShowEffectSprites(m_effectObject, animation, frame);
 }
 
-void FsmHeroWeaponBaseAttack::ExcuteBattleAttack(std::string_view animation, std::string_view frame) {
-  if (!EnableAttack || Hero().CurrentStatus != Status) return;
-  const BattleAttackColliderData* box =
-      Animation().Clips().FindHitBox(animation, frame, EnumName(Hero().CurrentWeapon()));
-  Hero().Status = box ? BattleObjectStatusType::Attacking : BattleObjectStatusType::ReadyAttack;
-  if (box) MakeAttack(Hero()).Strike(Physics::Get().OverlapAll(Hero().HitBoxShape(*box), Hero().BattleCollision));
+// With the values that the fields hold as the frame ends, which its events may have changed.
+void FsmHeroWeaponBaseAttack::OnAnimationEndUpdateEventCallBack(std::string_view animation, std::string_view frame) {
+  ExcuteBattleAttack(animation, frame, AttackDamageRatio, AttackID);
+}
+
+// A state that serves several statuses strikes only under the one it was entered for.
+bool FsmHeroWeaponBaseAttack::ExcuteBattleAttack(std::string_view animation, std::string_view frame, float attackRatio,
+                                                 int attackID) {
+  if (!EnableAttack || Hero().CurrentStatus != Status) return false;
+  const HeroWeaponsType weapon = Hero().CurrentWeapon();
+  if (!Hero().HasBattleCollision(weapon, animation, frame)) {
+    Hero().Status = BattleObjectStatusType::ReadyAttack;
+    return false;
+  }
+  Hero().Status = BattleObjectStatusType::Attacking;
+  BattleAttackData attack = MakeAttack(Hero());
+  attack.AttackID = attackID;
+  attack.AttackDamageRatio = attackRatio;
+  attack.Strike(Hero().ExcuteBattleCollisionSet(weapon, animation, frame, Hero().BattleCollision));
+  return true;
 }
 
 float FsmHeroWeaponBaseAttack::DamageRatio() const {
   const GameDataComponent& saved = *MyGameEntry::MyGameData;
-  const HeroWeaponsType weapon = Hero().CurrentWeapon();
-  return MyGameEntry::MyDataTable->GetWeaponQualityDamageRatio(weapon, saved.GetWeaponQualityLevel(weapon)) +
-         saved.GetWeaponCurrentIntensifyAdvanceDamageRatio(weapon);
+  switch (FsmAttackType) {
+    case HeroBattleAttackType::Weapon: {
+      const HeroWeaponsType weapon = Hero().CurrentWeapon();
+      return MyGameEntry::MyDataTable->GetWeaponQualityDamageRatio(weapon, saved.GetWeaponQualityLevel(weapon)) +
+             saved.GetWeaponCurrentIntensifyAdvanceDamageRatio(weapon);
+    }
+    case HeroBattleAttackType::Skill:
+      return MyGameEntry::MyDataTable->GetSkillQualityDamageRatio(Skill, saved.GetSkillQualityLevel(Skill));
+  }
+  return 0;
 }
 
 BattleAttackData FsmHeroWeaponBaseAttack::MakeAttack(IBattleObject& attackerChild) const {
@@ -187,16 +208,16 @@ BattleAttackData FsmHeroWeaponBaseAttack::MakeAttack(IBattleObject& attackerChil
   hit.BreakValue = hit.BreakValue * factor(Property::BreakAttack) + buffs.BreakDamageThresholdAttackBuff;
   hit.VertigoValue = hit.VertigoValue * factor(Property::VertigoAttack) + buffs.VertigoDamageThresholdAttackBuff;
   hit.RepelValue = hit.RepelValue * factor(Property::RepelAttack) + buffs.RepelDamageThresholdAttackBuff;
-  hit.CriticalProbability = hit.CriticalProbability * factor(Property::Critical) + buffs.CriticalValueBuff;
-  return {.AttackID = AttackID,
-          .AttackProperty = AttackProperty,
-          .AttackerChild = &attackerChild,
-          .AttackerOwner = &Hero(),
-          .AttackAnimationName = m_clip,
-          .AttackDamageRatio = 1,
-          .AttackType = AttackType,
-          .ContinueDamage = ContinueDamage,
-          .Origin = hit};
+  hit.CriticalProbability = hit.CriticalProbability * factor(Property::Critical) + Hero().CriticalBuffValue();
+  return BattleAttackData{.AttackID = AttackID,
+                          .AttackProperty = AttackProperty,
+                          .AttackerChild = &attackerChild,
+                          .AttackerOwner = &Hero(),
+                          .AttackAnimationName = m_clip,
+                          .AttackDamageRatio = AttackDamageRatio,
+                          .AttackType = AttackType,
+                          .ContinueDamage = ContinueDamage}
+      .WithOrigin(hit);
 }
 
 Pose FsmHeroWeaponBaseAttack::PoseAt(Vec2 local) const {

@@ -9,6 +9,9 @@
 
 namespace qv {
 
+// Whose quality makes an attack stronger: the weapon's in hand, or the skill's.
+QV_ENUM(HeroBattleAttackType, Weapon, Skill);
+
 // From the folder of the weapon in hand. Answers the sound's serial id.
 int PlayWeaponSound(const HeroBaseEntity& hero, const AttackSound& sound);
 
@@ -19,6 +22,12 @@ class FsmHeroWeaponBaseAttack : public FsmHeroLogicBase {
   std::string Name() const override { return std::string(m_move.Name); }
   // Loads the values of the present step and hit.
   void UpdateBattlePropertyValue();
+
+  // Seconds after leaving within which coming back goes on with the series.
+  static constexpr float SeriesAttackCDTime = 0.5f;
+  // The step of the series, and the hit within it.
+  int AttackCounter = 0;
+  int AttackIndex = 0;
 
  protected:
   void OnEnter() override;
@@ -54,8 +63,10 @@ class FsmHeroWeaponBaseAttack : public FsmHeroLogicBase {
   // The hero's facing, at a point given in a frame in which +x is ahead.
   Pose PoseAt(Vec2 local) const;
   void PlaySound(const AttackSound& sound) { AttackSoundID = PlayWeaponSound(Hero(), sound); }
-  // What quality and forging add to the damage.
-  virtual float DamageRatio() const;
+  // What the quality of the weapon or the skill, and the weapon's forging, add to the damage.
+  float DamageRatio() const;
+  // The hit of one frame, if the frame has a hit box. Answers whether a hit request was fired.
+  bool ExcuteBattleAttack(std::string_view animation, std::string_view frame, float attackRatio, int attackID);
 
   bool EnableAttack = true;
   // The windows that the clip's events open.
@@ -66,6 +77,10 @@ class FsmHeroWeaponBaseAttack : public FsmHeroLogicBase {
   bool NextAttackInputed = false;
 
   int AttackID = 0;
+  float AttackDamageRatio = 1;
+  HeroBattleAttackType FsmAttackType = HeroBattleAttackType::Weapon;
+  // The skill whose quality counts when FsmAttackType is Skill.
+  HeroSkillType Skill = HeroSkillType::Null;
   BattleAttackType AttackType = BattleAttackType::SelfAttack;
   AttackPropertyType AttackProperty = AttackPropertyType::GenericAttack;
   bool ContinueDamage = false;
@@ -82,7 +97,7 @@ class FsmHeroWeaponBaseAttack : public FsmHeroLogicBase {
   void MoveFeet(float pace);
   bool HasRoomToStep(Vec2 direction, float bodyWidths) const;
   void OnAnimationStartUpdateEventCallBack(std::string_view animation, std::string_view frame);
-  void ExcuteBattleAttack(std::string_view animation, std::string_view frame);
+  void OnAnimationEndUpdateEventCallBack(std::string_view animation, std::string_view frame);
 
   const AttackMove m_move;
   BattleAttackValueData m_battleValues{.DamageValue = 10,
@@ -91,9 +106,6 @@ class FsmHeroWeaponBaseAttack : public FsmHeroLogicBase {
                                        .VertigoValue = 20,
                                        .RepelValue = 20,
                                        .BattleAttackLevel = 1};
-  // The step of the series, and the hit within it.
-  int m_attackCounter = 0;
-  int m_attackIndex = 0;
   std::string m_clip;
   std::string m_effectObject;
   bool m_isAnnounced = false;

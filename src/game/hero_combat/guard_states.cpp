@@ -47,18 +47,14 @@ void FsmHeroDefend::OnAnimationEventCallBack(std::string_view key, float value) 
 
 FsmHeroDefendCounterFire::FsmHeroDefendCounterFire(const HeroStateSetup& setup, std::string_view name,
                                                    const BattleAttackPropertyData& hit)
-    : FsmHeroWeaponBaseAttack(setup, {.Name = name, .Hits = HitsOf(hit)}) {}
+    : FsmHeroWeaponBaseDefendCountFireAttack(setup, {.Name = name, .Hits = HitsOf(hit)}) {}
 
 void FsmHeroDefendCounterFire::OnEnter() {
-  FsmHeroWeaponBaseAttack::OnEnter();
-  const auto parry = EntryData<FsmHeroWeaponBaseDefendCountFireAttackData>();
-  EnableAttack = parry.EnableAttack;
-  m_enemy = parry.Enemy;
-  if (m_enemy && !Hero().HasIgnoreDamageObject(m_enemy)) Hero().AddIgnoreDamageObject(*m_enemy);
+  FsmHeroWeaponBaseDefendCountFireAttack::OnEnter();
   Hero().EnterDefendCounterFireFsm();
   m_cachedDenfendStatus = true;
   m_drop = EnableMove = false;
-  m_isRealCounter = m_enemy && EnableAttack;
+  m_isRealCounter = Parry.Enemy && EnableAttack;
   if (CounterFireGodTime() > 0) Hero().BattleProperty = BattlePropertyType::DisAttack;
   Halt();
   BeginSingle();
@@ -91,13 +87,12 @@ void FsmHeroDefendCounterFire::ChooseNextState() {
 }
 
 void FsmHeroDefendCounterFire::OnLeave(const FsmData& next) {
-  if (m_enemy) Hero().RemoveIgnoreDamageObject(*m_enemy);
   Hero().BattleProperty = BattlePropertyType::Idle;
-  FsmHeroWeaponBaseAttack::OnLeave(next);
+  FsmHeroWeaponBaseDefendCountFireAttack::OnLeave(next);
 }
 
 void FsmHeroDefendCounterFire::OnAnimationEventCallBack(std::string_view key, float value) {
-  if (key == "MoveForward_X") FsmHeroWeaponBaseAttack::OnAnimationEventCallBack(key, value);
+  if (key == "MoveForward_X") FsmHeroWeaponBaseDefendCountFireAttack::OnAnimationEventCallBack(key, value);
   if (key == "DefendCounerFireSound" && m_isRealCounter) PlaySound({.File = "/DefendCounterFire.mp3"});
   if (key == "Drop") m_drop = true;
   if (key == "EnableMove") EnableMove = true;

@@ -1,7 +1,7 @@
 // The guard, and the counter that follows a parry. Whether a blow is parried is decided in ArdunEntity::RequestAttack.
 #pragma once
 
-#include "game/hero_combat/fsm_hero_weapon_base_attack.h"
+#include "game/hero_combat/stances.h"
 
 namespace qv {
 
@@ -27,14 +27,11 @@ class FsmHeroDefend : public FsmHeroLogicBase {
   int m_defendSoundID = 0;
 };
 
-class FsmHeroDefendCounterFire : public FsmHeroWeaponBaseAttack {
+class FsmHeroDefendCounterFire : public FsmHeroWeaponBaseDefendCountFireAttack {
  public:
   FsmHeroDefendCounterFire(const HeroStateSetup& setup, std::string_view name, const BattleAttackPropertyData& hit);
 
  private:
-  // Once, as a real counter starts.
-  virtual void OnAttackEvent() {}
-
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
   void OnLeave(const FsmData& next) override;
@@ -42,8 +39,6 @@ class FsmHeroDefendCounterFire : public FsmHeroWeaponBaseAttack {
   void ShowParry();
   void ChooseNextState();
 
-  // It cannot hurt the hero while the counter lasts.
-  Ref<IBattleObject> m_enemy;
   bool m_isRealCounter = false;
   bool m_cachedDenfendStatus = true;
   bool m_drop = false;

@@ -13,17 +13,17 @@ const DRBattleConfig& Config() { return *MyGameEntry::MyDataTable->BattleConfig;
 }  // namespace
 
 void HangingSeries::BeginHanging(float waitTime, float dropSpeed) {
-  m_gravityTime = 0;
-  m_waitTime = waitTime;
-  m_dropSpeed = dropSpeed;
+  GravityTime = 0;
+  WaitTime = waitTime;
+  DropSpeed = dropSpeed;
   Halt();
   BeginSeries();
 }
 
 void HangingSeries::HangAndFall(float step) {
-  m_gravityTime += step;
-  const bool sinks = !OnGround() && m_gravityTime > m_waitTime;
-  sinks ? Fall(0, Data().JumpPower, m_dropSpeed) : Halt();
+  GravityTime += step;
+  const bool sinks = !OnGround() && GravityTime > WaitTime;
+  sinks ? Fall(0, Data().JumpPower, DropSpeed) : Halt();
 }
 
 void FsmHeroWeaponBaseIdleAttack::OnEnter() {
@@ -86,6 +86,9 @@ void FsmHeroWeaponBaseCrouchPunchAttack::OnFixedUpdate(float step) {
 
 bool FsmHeroWeaponBaseCrouchPunchAttack::TrySink() { return !Hero().HeadOnWater() && TrySwim(); }
 
+FsmHeroWeaponBaseJumpAttack::FsmHeroWeaponBaseJumpAttack(const HeroStateSetup& setup, AttackMove move)
+    : HangingSeries(setup, std::move(move)), InputAttack(Status == JumpLeg ? Operate::Leg : Operate::Punch) {}
+
 void FsmHeroWeaponBaseJumpAttack::OnEnter() {
   HangingSeries::OnEnter();
   BeginHanging(Config().JumpAttackFsmWaitDropTime, Config().JumpAttackFsmDropSpeed);
@@ -107,6 +110,18 @@ void FsmHeroWeaponBaseJumpAttack::OnFixedUpdate(float step) {
   } else if (EnableMove) {
     FaceInput();
   }
+}
+
+void FsmHeroWeaponBaseDefendCountFireAttack::OnEnter() {
+  FsmHeroWeaponBaseAttack::OnEnter();
+  Parry = EntryData<FsmHeroWeaponBaseDefendCountFireAttackData>();
+  EnableAttack = Parry.EnableAttack;
+  if (Parry.Enemy && !Hero().HasIgnoreDamageObject(Parry.Enemy)) Hero().AddIgnoreDamageObject(*Parry.Enemy);
+}
+
+void FsmHeroWeaponBaseDefendCountFireAttack::OnLeave(const FsmData& next) {
+  FsmHeroWeaponBaseAttack::OnLeave(next);
+  if (Parry.Enemy) Hero().RemoveIgnoreDamageObject(*Parry.Enemy);
 }
 
 }  // namespace qv

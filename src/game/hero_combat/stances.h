@@ -1,4 +1,4 @@
-// The four ways to attack that the weapons share: standing, out of a run, crouching and in the air.
+// The ways to attack that the weapons share: standing, out of a run, crouching, in the air and after a parry.
 #pragma once
 
 #include "game/hero_combat/fsm_hero_weapon_base_attack.h"
@@ -14,10 +14,10 @@ class HangingSeries : public FsmHeroWeaponBaseAttack {
   void BeginHanging(float waitTime, float dropSpeed);
   void HangAndFall(float step);
 
- private:
-  float m_gravityTime = 0;
-  float m_waitTime = 0;
-  float m_dropSpeed = 0;
+  // Seconds in the state; the hero hangs for WaitTime of them, and then sinks with gravity times DropSpeed.
+  float GravityTime = 0;
+  float WaitTime = 0.2f;
+  float DropSpeed = 0.2f;
 };
 
 // A weapon's plain series. A press before its window is lost.
@@ -63,14 +63,31 @@ class FsmHeroWeaponBaseCrouchLegAttack : public FsmHeroWeaponBaseCrouchPunchAtta
 
 class FsmHeroWeaponBaseJumpAttack : public HangingSeries {
  public:
-  using HangingSeries::HangingSeries;
+  FsmHeroWeaponBaseJumpAttack(const HeroStateSetup& setup, AttackMove move);
 
  protected:
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
 
+  // The button that chains the next air attack: the kick's for the air kicks, else the punch's.
+  const InputOperateType InputAttack;
+
  private:
-  bool WantsNextStep() const { return Status == JumpLeg ? WantsKick() : WantsPunch(); }
+  bool WantsNextStep() const { return InputAttack == Operate::Leg ? WantsKick() : WantsPunch(); }
+};
+
+// The counter after a parry, entered with the parry's record. The parried enemy cannot hurt the hero until it ends.
+class FsmHeroWeaponBaseDefendCountFireAttack : public FsmHeroWeaponBaseAttack {
+ public:
+  using FsmHeroWeaponBaseAttack::FsmHeroWeaponBaseAttack;
+
+ protected:
+  void OnEnter() override;
+  void OnLeave(const FsmData& next) override;
+  // Once, as a counter with a blow starts.
+  virtual void OnAttackEvent() {}
+
+  FsmHeroWeaponBaseDefendCountFireAttackData Parry;
 };
 
 }  // namespace qv

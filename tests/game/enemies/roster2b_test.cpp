@@ -21,7 +21,8 @@ class RosterTwo : public EnemyTest {
                                 .AttackerChild = &attacker,
                                 .AttackerOwner = &attacker,
                                 .AttackDamageRatio = 1,
-                                .Origin = {.DamageValue = 5, .BattleAttackLevel = 1}};
+                                .OriginDamageValue = 5,
+                                .BattleAttackLevel = 1};
     blow.Strike(ColliderList{victim.MainCollider});
   }
 

@@ -158,7 +158,8 @@ TEST_F(RosterThree, AFogWithNoWidthHurtsNobody) {
                                 .AttackerChild = fog,
                                 .AttackerOwner = &serpent,
                                 .ContinueDamage = true,
-                                .Origin = {.DamageValue = 50, .BattleAttackLevel = 1}};
+                                .OriginDamageValue = 50,
+                                .BattleAttackLevel = 1};
   fog->SetData(0, 1, attack, MyGameEntry::MyGameSceneSetting->m_contactPlayer);
   StepSeconds(1);
   EXPECT_EQ(foe.LostHp(), 0);

@@ -89,7 +89,7 @@ class Sparring : public HeroTest {
     const bool isProjectile = attack.AttackerChild.Get() != &Hero();
     // The dive's comet is part of his own sprite.
     const bool hasSmear = Status() == Landing || Hero().EffectForeGround->Sprite || Hero().EffectBackGround->Sprite;
-    m_latest = {attack.AttackAnimationName, attack.Origin, isProjectile || hasSmear};
+    m_latest = {attack.AttackAnimationName, attack.Origin(), isProjectile || hasSmear};
   }
 
   struct Listener : Tracked {};

@@ -228,7 +228,7 @@ TEST_F(Sparring, AHitCarriesItsRecordAndTheBonusesOnceAndOnlyAhead) {
   Saved().SetWeaponQualityLevel(HeroWeaponsType::Sword, 2);
   const float quality = tables.GetWeaponQualityDamageRatio(HeroWeaponsType::Sword, 2);
   ASSERT_GT(quality, 0);
-  Hero().AddBuffData({.ID = -1, .SpasticityDamageThresholdAttackBuff = 3});
+  Hero().AddBuffData({.ID = -1, .CriticalValueBuff = 0.25f, .SpasticityDamageThresholdAttackBuff = 3});
   Puppet& behind = Puppet::Show({-2, 1});
   Puppet& beyond = Puppet::Show({5, 1});
   KeepTargetAhead(1.5f);
@@ -237,6 +237,7 @@ TEST_F(Sparring, AHitCarriesItsRecordAndTheBonusesOnceAndOnlyAhead) {
   ASSERT_EQ(Hits.size(), 1u);
   EXPECT_FLOAT_EQ(Hits[0].Values.DamageValue, record.DamageValue * (1 + quality));
   EXPECT_FLOAT_EQ(Hits[0].Values.SpasticityValue, record.SpasticityValue + 3);
+  EXPECT_FLOAT_EQ(Hits[0].Values.CriticalProbability, record.CriticalProbability + 0.25f);
   EXPECT_EQ(behind.LostHp() + beyond.LostHp(), 0);
 }
 

@@ -101,7 +101,7 @@ class Tuning : public Sparring {
     }
     Finish();
     KeepTargetAhead(std::nullopt);
-    for (BattleAttackData& blow : blows) blow.Origin.CriticalProbability = 0;
+    for (BattleAttackData& blow : blows) blow.OriginCriticalProbability = 0;
     return blows;
   }
 
@@ -133,11 +133,10 @@ class Tuning : public Sparring {
     const auto add = [&](const std::vector<BattleFsmAttackData>& attacks, bool thrown) {
       for (const BattleFsmAttackData& attack : attacks) {
         for (const BattleAttackValueData& hit : attack.AttackValueSet) {
-          blows.emplace_back(attack.FsmType,
-                             BattleAttackData{.AttackerChild = &enemy,
-                                              .AttackerOwner = &enemy,
-                                              .AttackDamageRatio = 1,
-                                              .Origin = thrown ? enemy.ScaleShot(hit) : enemy.ScaleBlow(hit)});
+          blows.emplace_back(
+              attack.FsmType,
+              BattleAttackData{.AttackerChild = &enemy, .AttackerOwner = &enemy, .AttackDamageRatio = 1}.WithOrigin(
+                  thrown ? enemy.ScaleShot(hit) : enemy.ScaleBlow(hit)));
         }
       }
     };

@@ -6,6 +6,7 @@ namespace qv::bake::rig {
 namespace {
 
 constexpr std::string_view kFolder = "Assets/GameMain/AnimationSprites";
+constexpr std::string_view kHeroBattleColliderItem = "Assets/GameMain/Items/HeroBattleColliderItem.prefab";
 constexpr int kPixelsPerPage = 1'500'000;
 
 struct RoleFolders {
@@ -109,15 +110,31 @@ void WriteAtlases(Job& job, const Rig& rig, const Skin& skin, std::span<const Re
   }
 }
 
+// The hero's boxes go to the item that he carries, in one list for each weapon that a clip names.
+void WriteHeroBattleColliderItem(Job& job, const Rig& rig, std::span<const RenderedClip> clips) {
+  Json lists = Json::Object{};
+  for (const RenderedClip& clip : clips) {
+    const Json::Array boxes = DescribeHitBoxes(rig, clip);
+    if (boxes.empty()) continue;
+    for (const std::string& weapon : clip.Source->Weapons) {
+      const std::string field = fmt::format("{}_AllBattleColliders", weapon == "GongFu" ? "Null" : weapon);
+      Json* list = lists.Find(field);
+      if (!list) list = &lists.Set(field, Json::Array{});
+      list->Push(Json::Object{{"AnimationType", clip.Source->Name}, {"AllDatas", boxes}});
+    }
+  }
+  job.WriteJson(kHeroBattleColliderItem, Json::Object{{"components", Json::Object{{"HeroBattleColliderItem", lists}}}});
+}
+
 void WriteClipSet(Job& job, const Rig& rig, const Skin& skin, std::span<const RenderedClip> clips) {
+  const bool isHero = rig.Cast == Role::Hero;
+  if (isHero && skin.Name == rig.Name) WriteHeroBattleColliderItem(job, rig, clips);
   Json::Array animations;
   Json::Array hitBoxes;
   for (const RenderedClip& clip : clips) {
     animations.push_back(DescribeFrames(clip));
-    const Json::Array boxes = DescribeHitBoxes(rig, clip);
-    if (boxes.empty()) continue;
-    const Json::Array weapons(clip.Source->Weapons.begin(), clip.Source->Weapons.end());
-    hitBoxes.push_back(Json::Object{{"AnimationType", clip.Source->Name}, {"Weapons", weapons}, {"AllDatas", boxes}});
+    const Json::Array boxes = isHero ? Json::Array{} : DescribeHitBoxes(rig, clip);
+    if (!boxes.empty()) hitBoxes.push_back(Json::Object{{"AnimationType", clip.Source->Name}, {"AllDatas", boxes}});
   }
   job.WriteJson(
       fmt::format("{}/Clips/{}.clips", kFolder, skin.Name),

@@ -29,7 +29,6 @@ void BattleAttackColliderData::Describe(Fields& fields) {
 
 void BattleAttackColliderDataSet::Describe(Fields& fields) {
   fields("AnimationType", AnimationType);
-  fields("Weapons", Weapons);
   fields("AllDatas", AllDatas);
 }
 
@@ -53,11 +52,9 @@ const SpriteAnimationDataSet* ClipSet::Find(std::string_view animation) const {
   return clip == SADS.end() || clip->SADatas.empty() ? nullptr : &*clip;
 }
 
-const BattleAttackColliderData* ClipSet::FindHitBox(std::string_view animation, std::string_view frame,
-                                                    std::string_view weapon) const {
+const BattleAttackColliderData* ClipSet::FindHitBox(std::string_view animation, std::string_view frame) const {
   for (const BattleAttackColliderDataSet& boxes : HitBoxes) {
     if (boxes.AnimationType != animation) continue;
-    if (!boxes.Weapons.empty() && std::ranges::count(boxes.Weapons, weapon) == 0) continue;
     const auto box = std::ranges::find(boxes.AllDatas, frame, &BattleAttackColliderData::AnimationName);
     if (box != boxes.AllDatas.end()) return &*box;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/fields.h"
+#include "engine/physics/collider.h"
 
 namespace qv {
 
@@ -39,6 +40,8 @@ struct BattleAttackColliderData {
   std::string AnimationName;  // of the frame
   Vec2 Offset;
   Vec2 Size;
+  // The box as a collider, for the hero's boxes only: made, inactive, by the item that carries them.
+  Ref<Collider> BattleCollider;
 
   void Describe(Fields& fields);
 };
@@ -46,7 +49,6 @@ struct BattleAttackColliderData {
 // The hit boxes of one clip.
 struct BattleAttackColliderDataSet {
   std::string AnimationType;
-  std::vector<std::string> Weapons;  // the hero's weapons that have these boxes
   std::vector<BattleAttackColliderData> AllDatas;
 
   void Describe(Fields& fields);
@@ -59,9 +61,8 @@ struct ClipSet {
 
   // Null for an unknown clip, and for one without frames.
   const SpriteAnimationDataSet* Find(std::string_view animation) const;
-  // Null when there is none. Only the hero names a weapon.
-  const BattleAttackColliderData* FindHitBox(std::string_view animation, std::string_view frame,
-                                             std::string_view weapon = {}) const;
+  // Null when there is none. The hero's boxes are in its HeroBattleColliderItem instead.
+  const BattleAttackColliderData* FindHitBox(std::string_view animation, std::string_view frame) const;
 
   void Describe(Fields& fields);
 

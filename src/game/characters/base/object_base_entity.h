@@ -52,6 +52,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
 
   // The sum of the attached stat buffs.
   BuffData Buffs() const;
+  // What the buffs add to the critical chance of its attacks.
+  float CriticalBuffValue() const { return Buffs().CriticalValueBuff; }
   void AddBuffData(const BuffData& buff);
   void RemoveBuffData(int buffID);
   void ClearBuffData() { m_allBuffData.clear(); }

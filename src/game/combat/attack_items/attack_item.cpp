@@ -69,7 +69,7 @@ void AttackItem::Strike(const ColliderList& colliders) {
 }
 
 bool AttackItem::Agrees(IBattleObject& victim, int attackID) {
-  return victim.RequestAttack(*this, attackID, m_battleData->AttackProperty, m_battleData->Origin.BattleAttackLevel);
+  return victim.RequestAttack(*this, attackID, m_battleData->AttackProperty, m_battleData->BattleAttackLevel);
 }
 
 Routine AttackItem::StrikeForAMoment() {
@@ -102,8 +102,8 @@ bool AttackItem::StrikeIfAgreed(HitRule rule) {
 }
 
 void AttackItem::DropOffDamage(float startRatio, float share) {
-  if (!IsArmed() || m_battleData->Origin.DamageValue <= 0) return;
-  m_battleData->AttackDamageRatio = Lerp(startRatio, 1 / m_battleData->Origin.DamageValue, Clamp01(share));
+  if (!IsArmed() || m_battleData->OriginDamageValue <= 0) return;
+  m_battleData->AttackDamageRatio = Lerp(startRatio, 1 / m_battleData->OriginDamageValue, Clamp01(share));
 }
 
 void AttackItem::Aim(Vec2 direction) {

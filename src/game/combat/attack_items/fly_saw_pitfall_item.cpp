@@ -51,17 +51,17 @@ void FlySawPitfallItem::OnUpdate() {
 void FlySawPitfallItem::OnTriggerEnter(Collider& other) {
   const LayerMask cut = m_camp == CampType::Hero ? m_enemyLayer : m_heroLayer;
   if (!m_fly || !cut.Contains(other.Layer())) return;
-  BattleAttackData attack{.AttackID = m_attackID,
-                          .AttackProperty = AttackPropertyType::IgnoreVisableWithDodgeAttack,
-                          .AttackerChild = this,
-                          .AttackerOwner = this,
-                          .AttackDamageRatio = AttackDamageRatio,
-                          .AttackType = BattleAttackType::SelfAttack,
-                          .Origin = Values};
+  BattleAttackData attack = BattleAttackData{.AttackID = m_attackID,
+                                             .AttackProperty = AttackPropertyType::IgnoreVisableWithDodgeAttack,
+                                             .AttackerChild = this,
+                                             .AttackerOwner = this,
+                                             .AttackDamageRatio = AttackDamageRatio,
+                                             .AttackType = BattleAttackType::SelfAttack}
+                                .WithOrigin(Values);
   const auto* victim = other.Object().Find<ObjectBaseEntity>();
   if (victim && victim->Camp() == CampType::Hero) {
     const float share = MyGameEntry::MyDataTable->GetPitfallDamagePercent(Prop());
-    attack.Origin.DamageValue = share * static_cast<float>(victim->HpValue());
+    attack.OriginDamageValue = share * static_cast<float>(victim->HpValue());
   }
   attack.Strike(ColliderList{&other});
 }

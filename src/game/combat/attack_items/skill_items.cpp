@@ -36,7 +36,7 @@ void SkillGrappleItem::ExcuteBack(float percent) {
 void SkillGrappleItem::DragAtHook() {
   constexpr float kHookRadius = 0.3f;
   const float reach = Length(WorldGravity::HorizontalPart(StartPosition - EndPosition));
-  m_battleData->Origin.RepelDirection.x = -reach / Clock::FixedStep() * m_forceRatio;
+  m_battleData->OriginRepelDirectionValue.x = -reach / Clock::FixedStep() * m_forceRatio;
   const LayerMask enemies = MyGameEntry::MyGameSceneSetting->EnemyLayerMask;
   Strike(Physics::Get().OverlapAll(Shape::Circle(EndPosition, kHookRadius), enemies));
 }

@@ -72,15 +72,15 @@ bool FsmPartnerBattleAttackBase::ExcuteBattleAttack(std::string_view animation, 
                                   .RepelDirection = BattleRepelDirectionValue,
                                   .CriticalProbability = CriticalProbabilityValue(),
                                   .BattleAttackLevel = BattleAttackLevel};
-  BattleData = {.AttackID = attackID,
-                .AttackProperty = AttackProperty,
-                .AttackerChild = &self,
-                .AttackerOwner = &self,
-                .AttackAnimationName = std::string(animation),
-                .AttackDamageRatio = attackRatio,
-                .AttackType = AttackType,
-                .ContinueDamage = ContinueDamage,
-                .Origin = hit};
+  BattleData = BattleAttackData{.AttackID = attackID,
+                                .AttackProperty = AttackProperty,
+                                .AttackerChild = &self,
+                                .AttackerOwner = &self,
+                                .AttackAnimationName = std::string(animation),
+                                .AttackDamageRatio = attackRatio,
+                                .AttackType = AttackType,
+                                .ContinueDamage = ContinueDamage}
+                   .WithOrigin(hit);
   CachedEnemyColliders = self.ExcuteBattleCollision(animation, frame, self.BodyDirection());
   BattleData.Strike(CachedEnemyColliders);
   return true;
@@ -99,7 +99,7 @@ float FsmPartnerBattleAttackBase::RepelValue() const {
   return BattleRepelValue + Partner().Buffs().RepelDamageThresholdAttackBuff;
 }
 float FsmPartnerBattleAttackBase::CriticalProbabilityValue() const {
-  return BattleCriticalProbability + Partner().Buffs().CriticalValueBuff;
+  return BattleCriticalProbability + Partner().CriticalBuffValue();
 }
 
 void FsmPartnerBattleAttackBase::LoadPunch(const BattleAttackValueData& punch) {

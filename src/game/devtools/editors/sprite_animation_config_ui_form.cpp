@@ -5,7 +5,9 @@
 #include "framework/entity/entity_component.h"
 #include "game/characters/animation/sprite_animation_controller.h"
 #include "game/devtools/editor_fields.h"
-#include "game/savedata/game_data_component.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
+#include "game/hero_combat/hitboxes/hero_battle_collider_item.h"
 #include "game/services/screen_effect_component.h"
 #include "game/shell/assets_conponent.h"
 
@@ -13,6 +15,14 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kHero = "Ardun";
+
+// The hero's boxes are those of the weapon in hand, on the item that he carries.
+const BattleAttackColliderData* HitBoxOf(const ClipSet& clips, std::string_view animation, std::string_view frame) {
+  if (clips.ObjectName != kHero) return clips.FindHitBox(animation, frame);
+  const ArdunEntity* hero = MyGameEntry::MyHero->Hero.Get();
+  if (!hero || !hero->CurrentBattleCollision.IsSameUse()) return nullptr;
+  return hero->CurrentBattleCollision->Find(hero->CurrentWeapon(), animation, frame);
+}
 
 template <class T>
 T* FirstHidden(const std::vector<Ref<T>>& pool) {
@@ -244,9 +254,7 @@ void SpriteAnimationConfigUIForm::UpdateData(SpriteAnimationDataSet& datas) {
 std::vector<Vec2> SpriteAnimationConfigUIForm::GetBattleColliderPoints(std::string_view animationName,
                                                                        std::string_view animationIndex) const {
   if (!m_animationController || !m_datas || m_datas->AnimationName != animationName) return {};
-  const std::string weapon =
-      m_animationController->ObjectName == kHero ? std::string(EnumName(MyGameEntry::MyGameData->CurrentWeapon())) : "";
-  const BattleAttackColliderData* box = m_animationController->FindHitBox(animationName, animationIndex, weapon);
+  const BattleAttackColliderData* box = HitBoxOf(*m_animationController, animationName, animationIndex);
   if (!box) return {};
   const Vec2 half = box->Size * 0.5f;
   return {box->Offset - half, box->Offset + Vec2{half.x, -half.y}, box->Offset + half,

@@ -97,15 +97,15 @@ void FsmEnemyAttackBase::UpdateBattleData() {
 
 BattleAttackData FsmEnemyAttackBase::MakeAttack(int attackID, IBattleObject& part, float ratio,
                                                 const BattleAttackValueData& hit) const {
-  return {.AttackID = attackID,
-          .AttackProperty = m_options.AttackProperty,
-          .AttackerChild = &part,
-          .AttackerOwner = &Enemy(),
-          .AttackAnimationName = AnimationName,
-          .AttackDamageRatio = ratio,
-          .AttackType = m_options.AttackType,
-          .ContinueDamage = m_options.ContinueDamage,
-          .Origin = hit};
+  return BattleAttackData{.AttackID = attackID,
+                          .AttackProperty = m_options.AttackProperty,
+                          .AttackerChild = &part,
+                          .AttackerOwner = &Enemy(),
+                          .AttackAnimationName = AnimationName,
+                          .AttackDamageRatio = ratio,
+                          .AttackType = m_options.AttackType,
+                          .ContinueDamage = m_options.ContinueDamage}
+      .WithOrigin(hit);
 }
 
 const BattleAttackValueData* FsmEnemyAttackBase::BattlePropData() const {

@@ -8,6 +8,7 @@
 #include "game/events/scene_events.h"
 #include "game/hero/hero_component.h"
 #include "game/hero/states/hero_states.h"
+#include "game/hero_combat/hitboxes/hero_battle_collider_item.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/camera/camera_component.h"
 #include "game/services/input/input_controller_component.h"
@@ -60,6 +61,7 @@ void ArdunEntity::OnShow(const UserData& userData) {
   InputData().InputVerticalEvent.Add(&m_interActives, &InterActiveTracker::OnVerticalValueChangedEvent);
   AnswerEquipmentRequests();
   AnswerRequests();
+  CurrentBattleCollision = AttachItem<HeroBattleColliderItem>({}, &Object());
   BuildStates();
   MyGameEntry::Base->AddUpdateEndEvent(kUpdatePriority, {this, &ArdunEntity::OnUpdateEvent});
   MyGameEntry::Base->AddFixedUpdateStartEvent(kFixedUpdatePriority, {this, &ArdunEntity::OnFixedUpdateEvent});
@@ -113,6 +115,7 @@ void ArdunEntity::OnHide(bool isShutdown, const UserData& userData) {
   if (isShutdown) return;
   while (CurrentMontionFsm) ExitFsm();
   HeroBaseEntity::OnHide(isShutdown, userData);
+  CurrentBattleCollision = nullptr;
   MyGameEntry::Base->RemoveUpdateEndEvent(kUpdatePriority);
   MyGameEntry::Base->RemoveFixedUpdateStartEvent(kFixedUpdatePriority);
   InputData().InputVerticalEvent.RemoveAll(&m_interActives);

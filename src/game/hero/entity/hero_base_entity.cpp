@@ -7,6 +7,7 @@
 #include "game/events/progress_events.h"
 #include "game/hero/entity/check_space_collider_controller.h"
 #include "game/hero/states/fsm_hero_logic_base.h"
+#include "game/hero_combat/hitboxes/hero_battle_collider_item.h"
 #include "game/services/world_gravity.h"
 #include "game/shell/game_manager_component.h"
 
@@ -40,6 +41,20 @@ void HeroBaseEntity::OnShow(const UserData& userData) {
   CachedMultiJump = 0;
   BattleCollision = Data().AllAttackableMask;
   UpdateBodyPointLight();
+}
+
+bool HeroBaseEntity::HasBattleCollision(HeroWeaponsType weapon, std::string_view animationType,
+                                        std::string_view animationNameIndex) const {
+  return CurrentBattleCollision.IsSameUse() &&
+         CurrentBattleCollision->HasBattleCollision(weapon, animationType, animationNameIndex);
+}
+
+ColliderList HeroBaseEntity::ExcuteBattleCollisionSet(HeroWeaponsType weapon, std::string_view animationType,
+                                                      std::string_view animationNameIndex,
+                                                      const ContactFilter& cf2D) const {
+  if (!CurrentBattleCollision.IsSameUse()) return {};
+  return CurrentBattleCollision->ExcuteBattleCollision(weapon, animationType, animationNameIndex, cf2D, BodyDirection())
+      .value_or(ColliderList{});
 }
 
 FsmHeroLogicBase* HeroBaseEntity::GetFsm(ObjectMotionStatusType status) const {

@@ -12,6 +12,7 @@
 namespace qv {
 
 class CheckSpaceColliderController;
+class HeroBattleColliderItem;
 struct AllowConsumeBloodVialEventArgs;
 struct DRHeroAttackBase;
 struct RequestResetObjectEntitySafePointEventArgs;
@@ -44,6 +45,15 @@ class HeroBaseEntity : public ObjectBaseEntity {
   const DRHeroAttackBase* DRCurrentWeaponAttack = nullptr;
   // What the hit boxes of its attacks find.
   ContactFilter BattleCollision;
+  // The hit boxes of its attacks, carried from its showing to its hiding.
+  Ref<HeroBattleColliderItem> CurrentBattleCollision;
+
+  // Whether that frame of that clip has a hit box under that weapon.
+  bool HasBattleCollision(HeroWeaponsType weapon, std::string_view animationType,
+                          std::string_view animationNameIndex) const;
+  // What the frame's hit box touches now, as the hero faces; empty without a box.
+  ColliderList ExcuteBattleCollisionSet(HeroWeaponsType weapon, std::string_view animationType,
+                                        std::string_view animationNameIndex, const ContactFilter& cf2D) const;
 
   HeroWeaponsType CurrentWeapon() const;
   HeroSkillType CurrentSkill() const;

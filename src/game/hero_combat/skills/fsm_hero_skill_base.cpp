@@ -7,14 +7,16 @@
 namespace qv {
 
 FsmHeroSkillBase::FsmHeroSkillBase(const HeroStateSetup& setup, HeroSkillType skill, AttackMove move)
-    : FsmHeroWeaponBaseAttack(setup, std::move(move)), m_skill(skill) {
+    : FsmHeroWeaponBaseAttack(setup, std::move(move)) {
+  FsmAttackType = HeroBattleAttackType::Skill;
+  Skill = skill;
   AttackType = BattleAttackType::PropAttack;
   AttackProperty = AttackPropertyType::IgnoreDodgeAttack;
 }
 
 void FsmHeroSkillBase::OnEnter() {
   FsmHeroWeaponBaseAttack::OnEnter();
-  Fire(EnableHeroSkillEventArgs{.Skill = m_skill}, this);
+  Fire(EnableHeroSkillEventArgs{.Skill = Skill}, this);
   m_excuteInput = ExcuteDrop = false;
   Halt();
   PlayClip(AnimationName);
@@ -34,11 +36,6 @@ void FsmHeroSkillBase::OnAnimationEventCallBack(std::string_view key, float valu
   if (key == "MoveForward_X") FsmHeroWeaponBaseAttack::OnAnimationEventCallBack(key, value);
   if (key == "ExcuteInput") m_excuteInput = true;
   if (key == "Drop") ExcuteDrop = true;
-}
-
-float FsmHeroSkillBase::DamageRatio() const {
-  const int quality = MyGameEntry::MyGameData->GetSkillQualityLevel(m_skill);
-  return MyGameEntry::MyDataTable->GetSkillQualityDamageRatio(m_skill, quality);
 }
 
 }  // namespace qv

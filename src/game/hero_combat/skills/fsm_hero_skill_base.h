@@ -20,11 +20,6 @@ class FsmHeroSkillBase : public FsmHeroWeaponBaseAttack {
 
   bool ExcuteDrop = false;
   bool m_excuteInput = false;
-
- private:
-  float DamageRatio() const override;
-
-  const HeroSkillType m_skill;
 };
 
 }  // namespace qv

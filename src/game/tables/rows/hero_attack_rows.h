@@ -1,4 +1,5 @@
-// The values of every attack the hero makes: one table for bare hands and one for each weapon.
+// The values of every attack the hero makes: one table for bare hands and one for each weapon. A weapon's row is named
+// DRHero, the weapon and Attack (DRHeroHammerAttack), and the table cache holds it without the DR (HeroHammerAttack).
 #pragma once
 
 #include <vector>

@@ -72,7 +72,8 @@ void DropTriggerListener::OnEnterDamageArea(Collider& other) {
                               .AttackAnimationName = "Chasm",
                               .AttackDamageRatio = 1,
                               .AttackType = BattleAttackType::SelfAttack,
-                              .Origin = {.DamageValue = DamageTo(*victim), .BattleAttackLevel = 1}};
+                              .OriginDamageValue = DamageTo(*victim),
+                              .BattleAttackLevel = 1};
   const Pose pose = Pose::Of(victim->Self());
   const Ref<Collider> struck[] = {&other};
   fall.Strike(struck);

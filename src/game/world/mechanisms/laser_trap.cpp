@@ -144,13 +144,13 @@ void LaserTrap::Attack(Collider& collider, IBattleObject& enemy) {
     values.DamageValue = MyGameEntry::MyDataTable->GetPitfallDamagePercent(Prop()) * character->HpValue();
   }
   lastHit->second = Clock::PreciseTime();
-  const BattleAttackData attack{.AttackID = MyGameEntry::MyBattle->AttackID(),
-                                .AttackProperty = AttackPropertyType::IgnoreVisableWithDodgeAttack,
-                                .AttackerChild = this,
-                                .AttackerOwner = this,
-                                .AttackDamageRatio = AttackDamageRatio,
-                                .AttackType = BattleAttackType::PropAttack,
-                                .Origin = values};
+  const BattleAttackData attack = BattleAttackData{.AttackID = MyGameEntry::MyBattle->AttackID(),
+                                                   .AttackProperty = AttackPropertyType::IgnoreVisableWithDodgeAttack,
+                                                   .AttackerChild = this,
+                                                   .AttackerOwner = this,
+                                                   .AttackDamageRatio = AttackDamageRatio,
+                                                   .AttackType = BattleAttackType::PropAttack}
+                                      .WithOrigin(values);
   const Ref<Collider> struck[] = {&collider};
   attack.Strike(struck);
 }

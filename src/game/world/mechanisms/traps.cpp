@@ -54,16 +54,16 @@ void AreaTrap::OnTouch(Collider& other) {
 void AreaTrap::OnLeave(Collider& other) { StayTriggerDict.erase(other.Object().Find<IBattleObject>()); }
 
 void AreaTrap::Hit(Collider& collider, IBattleObject& victim) {
-  BattleAttackData attack{.AttackID = NextAttackID(),
-                          .AttackProperty = AttackPropertyType::IgnoreVisableWithDodgeAttack,
-                          .AttackerChild = this,
-                          .AttackerOwner = this,
-                          .AttackDamageRatio = AttackDamageRatio,
-                          .AttackType = AttackType(),
-                          .Origin = m_values};
+  BattleAttackData attack = BattleAttackData{.AttackID = NextAttackID(),
+                                             .AttackProperty = AttackPropertyType::IgnoreVisableWithDodgeAttack,
+                                             .AttackerChild = this,
+                                             .AttackerOwner = this,
+                                             .AttackDamageRatio = AttackDamageRatio,
+                                             .AttackType = AttackType()}
+                                .WithOrigin(m_values);
   const auto* character = dynamic_cast<const ObjectBaseEntity*>(&victim);
   if (character && victim.Camp() == CampType::Hero) {
-    attack.Origin.DamageValue = MyGameEntry::MyDataTable->GetPitfallDamagePercent(m_prop) * character->HpValue();
+    attack.OriginDamageValue = MyGameEntry::MyDataTable->GetPitfallDamagePercent(m_prop) * character->HpValue();
   }
   const Ref<Collider> struck[] = {&collider};
   attack.Strike(struck);
