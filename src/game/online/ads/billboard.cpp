@@ -27,7 +27,7 @@ void BillboardItem::EnableInterActive(ObjectBaseEntity&) {
   UIExtension::OpenUIForm(UIFormId::BillboardUIForm, data);
 }
 
-void BillboardItem::OnSceneStart() {
+void BillboardItem::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add<DailySupportAdCountChangedEventArgs>(this, &BillboardItem::RefreshCount);
   RefreshCount();
 }

@@ -27,7 +27,7 @@ class BillboardItem : public SceneBehaviour, public IInterActive {
   void EnableInterActive(ObjectBaseEntity& user) override;
 
  private:
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
   void RefreshCount();
 
   Ref<TextMesh> m_txtCount;

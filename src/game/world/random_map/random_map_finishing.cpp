@@ -32,7 +32,7 @@ int WidestZoom(Vec2 mapSize, float nearestZoom) {
 
 }  // namespace
 
-void RandomMapPieceController::OnSceneStart() {
+void RandomMapPieceController::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add(this, &RandomMapPieceController::OnShowObjectBaseEntitySuccessEvent);
   m_subscriptions.Add<ShowEntityFailureEventArgs>(this, &RandomMapPieceController::OnShowEntityFailureEvent);
   m_subscriptions.Add<RequestSetSceneMapCameraDataEventArgs>(this, &RandomMapPieceController::SendCameraData);

@@ -49,8 +49,8 @@ class RandomMapPieceController : public SceneBehaviour {
   void DestroeyMap(RandomMapPieceFsmBase& piece);
 
  private:
-  void OnSceneStart() override;
-  void OnSceneEnd() override { m_corWaitRandomMapSpawn.Stop(); }
+  void OnRequestStartSceneObjectBehaviourEvent() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override { m_corWaitRandomMapSpawn.Stop(); }
   void InitData();
   int CountOf(int index) const;
   void StartSpawnRandomMap();

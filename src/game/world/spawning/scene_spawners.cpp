@@ -42,7 +42,7 @@ void SceneObjectEntitySpawner::OnCreated() {
   for (auto* point : Object().FindAllInChildren<SceneObjectEntityLabel>()) m_allWaitSpawnEntity.push_back(point);
 }
 
-void SceneObjectEntitySpawner::OnSceneStart() {
+void SceneObjectEntitySpawner::OnRequestStartSceneObjectBehaviourEvent() {
   if (m_autoSpawn) StartOrStopWaitMainProcedure(true);
 }
 
@@ -83,7 +83,7 @@ void SceneObjectEntitySpawner::OnAllowSpawnerSceneObjectEntityEvent(
   }
 }
 
-void VillageHeroSpawner::OnSceneWillStart() {
+void VillageHeroSpawner::OnRequestWillStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add<RequestSpawnerObjectBaseEntityEventArgs>(
       this, [this](const auto& announced) { m_waitSpawnerObjectEntitySerialIDs.insert(announced.EnitySerialId); });
   m_subscriptions.Add<ShowObjectBaseEntitySuccessEventArgs>(

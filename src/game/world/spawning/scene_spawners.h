@@ -25,7 +25,7 @@ class SceneObjectEntitySpawner : public SceneBehaviour {
 
  private:
   void OnCreated() override;
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
   Routine ExcuteWaitMainProcedure();
   void OnAllowSpawnerSceneObjectEntityEvent(const AllowSpawnerSceneObjectEntityEventArgs& permission);
 
@@ -44,8 +44,8 @@ class VillageHeroSpawner : public SceneBehaviour {
   void Describe(Fields& fields) override { fields("Hero", m_hero); }
 
  private:
-  void OnSceneWillStart() override;
-  void OnSceneEnd() override { m_spawnWhenReady.Stop(); }
+  void OnRequestWillStartSceneObjectBehaviourEvent() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override { m_spawnWhenReady.Stop(); }
   bool IsAnyoneAwaited() const;
   Routine SpawnWhenReady();
 
