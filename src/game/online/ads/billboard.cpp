@@ -28,11 +28,11 @@ void BillboardItem::EnableInterActive(ObjectBaseEntity&) {
 }
 
 void BillboardItem::OnRequestStartSceneObjectBehaviourEvent() {
-  m_subscriptions.Add<DailySupportAdCountChangedEventArgs>(this, &BillboardItem::RefreshCount);
-  RefreshCount();
+  m_subscriptions.Add<DailySupportAdCountChangedEventArgs>(this, &BillboardItem::UpdateAdCount);
+  UpdateAdCount();
 }
 
-void BillboardItem::RefreshCount() {
+void BillboardItem::UpdateAdCount() {
   m_txtCount->Value = fmt::format("{}/{}", MyGameEntry::MyGameData->DailySupportAdCount(),
                                   MyGameEntry::MyDataTable->GameConfig->MaxDailySupportADCount);
 }

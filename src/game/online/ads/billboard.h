@@ -28,7 +28,7 @@ class BillboardItem : public SceneBehaviour, public IInterActive {
 
  private:
   void OnRequestStartSceneObjectBehaviourEvent() override;
-  void RefreshCount();
+  void UpdateAdCount();
 
   Ref<TextMesh> m_txtCount;
 };
