@@ -38,7 +38,12 @@ void RandomMapPieceController::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add<RequestSetSceneMapCameraDataEventArgs>(this, &RandomMapPieceController::SendCameraData);
   m_subscriptions.Add(this, &RandomMapPieceController::OnRequestSetTileMapSizeEvent);
   InitData();
-  m_corWaitRandomMapSpawn.Start(*this, ExcuteWaitRandomMapSpawn());
+  StartOrStopWaitRandomMapSpawn(true);
+}
+
+void RandomMapPieceController::StartOrStopWaitRandomMapSpawn(bool value) {
+  m_corWaitRandomMapSpawn.Stop();
+  if (value) m_corWaitRandomMapSpawn.Start(*this, ExcuteWaitRandomMapSpawn());
 }
 
 Routine RandomMapPieceController::ExcuteWaitRandomMapSpawn() {

@@ -50,12 +50,13 @@ class RandomMapPieceController : public SceneBehaviour {
 
  private:
   void OnRequestStartSceneObjectBehaviourEvent() override;
-  void OnRequestEndSceneObjectBehaviourEvent() override { m_corWaitRandomMapSpawn.Stop(); }
+  void OnRequestEndSceneObjectBehaviourEvent() override { StartOrStopWaitRandomMapSpawn(false); }
   void InitData();
   int CountOf(int index) const;
   void StartSpawnRandomMap();
   bool CheckCloseRing() const;
   RandomMapPieceFsmBase* FindEndPiece() const;
+  void StartOrStopWaitRandomMapSpawn(bool value);
   Routine ExcuteWaitRandomMapSpawn();
   void FrameMap();
   void SendCameraData() { Fire(m_cameraData, this); }

@@ -50,7 +50,7 @@ class VillageHeroSpawner : public SceneBehaviour {
   Routine SpawnWhenReady();
 
   Ref<SceneObjectEntityLabel> m_hero;
-  std::set<int> m_waitSpawnerObjectEntitySerialIDs;
+  std::set<int> WaitSpawnerObjectEntitySerialIDs;
   RoutineSlot m_spawnWhenReady;
 };
 
