@@ -52,7 +52,7 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
 
   // The sum of the attached stat buffs.
   BuffData Buffs() const;
-  // What the buffs add to the critical chance of its attacks.
+  // What they add to the chance of a critical hit.
   float CriticalBuffValue() const { return Buffs().CriticalValueBuff; }
   void AddBuffData(const BuffData& buff);
   void RemoveBuffData(int buffID);
@@ -137,6 +137,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   }
   // Owns an item that flies on its own. It stops being owned when it goes back to its pool.
   void AddItem(ItemBase& item);
+  // The unspawn callback that AddItem gives an item; one that replaces it calls it too.
+  void OnUnspawnItemCallBack(ItemBase& item);
   bool HasItem(const ItemBase* item) const;
   void UnspawnAllItem();
 
@@ -223,6 +225,7 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   void OnBuffsChanged(DamageBuffType kind);
   void UpdateDamageBuffIconPosition();
   void UpdateBleedEffect();
+  void OnUnspawnBleedItemCallBack(ItemBase& item);
 
   void WatchAttackers();
   bool AdvanceAttacker(IBattleObject* attacker, AttackProgressType progress);

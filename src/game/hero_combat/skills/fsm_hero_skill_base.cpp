@@ -16,7 +16,7 @@ FsmHeroSkillBase::FsmHeroSkillBase(const HeroStateSetup& setup, HeroSkillType sk
 
 void FsmHeroSkillBase::OnEnter() {
   FsmHeroWeaponBaseAttack::OnEnter();
-  Fire(EnableHeroSkillEventArgs{.Skill = Skill}, this);
+  EnableSkill();
   m_excuteInput = ExcuteDrop = false;
   Halt();
   PlayClip(AnimationName);
@@ -27,6 +27,8 @@ void FsmHeroSkillBase::OnFixedUpdate(float step) {
   Falls() ? Fall(0) : Halt();
   if (m_excuteInput) TryCutShort();
 }
+
+void FsmHeroSkillBase::EnableSkill() { Fire(EnableHeroSkillEventArgs{.Skill = Skill}, this); }
 
 bool FsmHeroSkillBase::TryCutShort() {
   return TryAnyJump() || TryRoll() || TryDefend() || TrySkill() || (OnGround() ? TryAttack() : TryAirAttack());

@@ -20,6 +20,10 @@ class FsmHeroSkillBase : public FsmHeroWeaponBaseAttack {
 
   bool ExcuteDrop = false;
   bool m_excuteInput = false;
+
+ private:
+  // Starts the cool-down, whatever happens next.
+  void EnableSkill();
 };
 
 }  // namespace qv
