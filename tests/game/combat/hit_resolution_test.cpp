@@ -142,6 +142,23 @@ TEST_F(Duel, AKnockBackPushesAwayFromTheAttackerAndWearsOff) {
   EXPECT_EQ(Victim->Position().x, pushedTo);
 }
 
+// An opponent is sensed once and let go once; its own side, or a body on another layer, never.
+TEST_F(Duel, AnOpponentIsSensedOnceAndOnlyWithTheRightTagAndLayer) {
+  Puppet& ally = Puppet::Show({3, 1.005f}, CampType::Partner);
+  Puppet& hidden = Puppet::Show({7, 1.005f});
+  hidden.Object().SetLayer(LayerId("Player"));
+  EXPECT_TRUE(Attacker->AddEnemy(Victim->Object()));
+  EXPECT_FALSE(Attacker->AddEnemy(Victim->Object()));
+  EXPECT_FALSE(Attacker->AddEnemy(ally.Object()));
+  EXPECT_FALSE(Attacker->AddEnemy(hidden.Object()));
+  ASSERT_EQ(Attacker->EnemySet.size(), 1u);
+  EXPECT_EQ(Attacker->EnemySet[0].Get(), Victim.Get());
+  EXPECT_EQ(Attacker->CurrentEnemy(), Victim.Get());
+  EXPECT_TRUE(Attacker->RemoveEnemy(Victim->Object()));
+  EXPECT_FALSE(Attacker->RemoveEnemy(Victim->Object()));
+  EXPECT_EQ(Attacker->CurrentEnemy(), nullptr);
+}
+
 TEST_F(Duel, OnlyTheNamedVictimFollowsAnAttack) {
   Puppet& bystander = Puppet::Show({8, 1.005f});
   Attacker->OnSelfWillStartAttack(Victim);

@@ -42,21 +42,21 @@ void ObjectBaseEntity::Attach(ItemBase& item, SceneObject& anchor, Vec2 localPos
 }
 
 void ObjectBaseEntity::AddItem(ItemBase& item) {
-  m_allItemSet.push_back(&item);
+  AllItemSet.push_back(&item);
   item.DOnUnspawnCallBack = {this, &ObjectBaseEntity::OnUnspawnItemCallBack};
 }
 
 void ObjectBaseEntity::OnUnspawnItemCallBack(ItemBase& item) {
-  std::erase_if(m_allItemSet, [&item](const Ref<ItemBase>& owned) { return owned == &item; });
+  std::erase_if(AllItemSet, [&item](const Ref<ItemBase>& owned) { return owned == &item; });
 }
 
 bool ObjectBaseEntity::HasItem(const ItemBase* item) const {
-  return std::ranges::any_of(m_allItemSet,
+  return std::ranges::any_of(AllItemSet,
                              [item](const Ref<ItemBase>& owned) { return owned.IsSameUse() && owned == item; });
 }
 
 void ObjectBaseEntity::UnspawnAllItem() {
-  for (Ref<ItemBase>& item : std::exchange(m_allItemSet, {})) UnspawnIfHeld(item);
+  for (Ref<ItemBase>& item : std::exchange(AllItemSet, {})) UnspawnIfHeld(item);
 }
 
 // Whatever else hangs on the character would be deactivated with it, and never go back.
@@ -149,13 +149,13 @@ void ObjectBaseEntity::ShowRunDust(GroundType ground) {
 void ObjectBaseEntity::ShowTrilFade() { ShowEffect<SpriteFadeItem>({}, *Body, kAfterImageSeconds, kAfterImageAlpha); }
 
 void ObjectBaseEntity::ShowWarnAttackTip(bool show) {
-  if (!show) return UnspawnIfHeld(m_warnAttackTip);
-  ShowMark<WarnAttackTipItem>(*this, m_warnAttackTip);
+  if (!show) return UnspawnIfHeld(WarnAttackTip);
+  ShowMark<WarnAttackTipItem>(*this, WarnAttackTip);
 }
 
 void ObjectBaseEntity::ShowWarnBattleTip(bool show) {
-  if (!show) return UnspawnIfHeld(m_warnBattleTip);
-  ShowMark<WarnBattleTipItem>(*this, m_warnBattleTip);
+  if (!show) return UnspawnIfHeld(WarnBattleTip);
+  ShowMark<WarnBattleTipItem>(*this, WarnBattleTip);
 }
 
 }  // namespace qv

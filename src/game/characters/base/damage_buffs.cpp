@@ -26,22 +26,36 @@ IBattleObject* RootOwner(IBattleObject* attacker) {
 
 }  // namespace
 
-void ObjectBaseEntity::AddDamageBuffStatus(DamageBuffType kind, IBattleObject* attacker, float damageRatio) {
+void ObjectBaseEntity::AddBuff(DamageBuffType kind, IBattleObject* attacker, float damageRatio) {
   if (IsDeath() || BattleProperty == BattlePropertyType::DisAttack) return;
-  const auto* icons = m_damageBuffSet.Find(kind);
+  const auto* icons = DamageBuffSet.Find(kind);
   if ((icons ? std::ssize(*icons) : 0) >= Config().RuleOf(kind).MaxCount) return;
   if (kind == DamageBuffType::Ice) Freeze(attacker, damageRatio);
 
-  DamageBuffItem* icon = DamageBuffItem::Create(kind);
+  const BuffItemCallBack callBack = BuffItemCallBackOf(kind);
+  DamageBuffItem* icon = callBack ? DamageBuffItem::Create(kind) : nullptr;
   if (!icon) return;
   Attach(*icon, *HpItemPointParent, {});
-  icon->DOnUnspawnCallBack = {this, [this, kind](ItemBase& item) {
-                                OnUnspawnItemCallBack(item);
-                                RemoveBuff(kind, item);
-                              }};
+  icon->DOnUnspawnCallBack = {this, callBack};
   icon->SetData(kind, *this, RootOwner(attacker), damageRatio);
-  m_damageBuffSet[kind].push_back(icon);
+  DamageBuffSet[kind].push_back(icon);
   OnBuffsChanged(kind);
+}
+
+ObjectBaseEntity::BuffItemCallBack ObjectBaseEntity::BuffItemCallBackOf(DamageBuffType kind) {
+  switch (kind) {
+    case DamageBuffType::Bleed: return &ObjectBaseEntity::OnUnspawnBleedBuffItemCallBack;
+    case DamageBuffType::Ice: return &ObjectBaseEntity::OnUnspawnIceBuffItemCallBack;
+    case DamageBuffType::Fire: return &ObjectBaseEntity::OnUnspawnFireBuffItemCallBack;
+    case DamageBuffType::Poison: return &ObjectBaseEntity::OnUnspawnPoisonBuffItemCallBack;
+    case DamageBuffType::Electric: return &ObjectBaseEntity::OnUnspawnElectricBuffItemCallBack;
+    default: return nullptr;
+  }
+}
+
+void ObjectBaseEntity::OnUnspawnBuffItemCallBack(DamageBuffType kind, ItemBase& icon) {
+  OnUnspawnItemCallBack(icon);
+  RemoveBuff(kind, icon);
 }
 
 void ObjectBaseEntity::Freeze(IBattleObject* attacker, float damageRatio) {
@@ -56,15 +70,15 @@ void ObjectBaseEntity::Freeze(IBattleObject* attacker, float damageRatio) {
 }
 
 void ObjectBaseEntity::RemoveBuff(DamageBuffType kind, ItemBase& icon) {
-  auto* icons = m_damageBuffSet.Find(kind);
+  auto* icons = DamageBuffSet.Find(kind);
   if (!icons || std::erase(*icons, &icon) == 0) return;
-  if (icons->empty()) m_damageBuffSet.Remove(kind);
+  if (icons->empty()) DamageBuffSet.Remove(kind);
   if (kind == DamageBuffType::Ice) StartOrStopBodyShake(false);
   OnBuffsChanged(kind);
 }
 
 void ObjectBaseEntity::RemoveAllDamageBuff() {
-  auto buffs = m_damageBuffSet;
+  auto buffs = DamageBuffSet;
   for (auto& [kind, icons] : buffs) {
     for (Ref<ItemBase>& icon : icons) UnspawnIfHeld(icon);
   }
@@ -82,7 +96,7 @@ void ObjectBaseEntity::OnBuffsChanged(DamageBuffType kind) {
 // One centred row per kind.
 void ObjectBaseEntity::UpdateDamageBuffIconPosition() {
   float row = 1;
-  for (const auto& [kind, icons] : m_damageBuffSet) {
+  for (const auto& [kind, icons] : DamageBuffSet) {
     float column = -0.5f * (std::ssize(icons) - 1);
     for (const Ref<ItemBase>& icon : icons) icon->Object().SetLocalPosition(Vec2{column++, row} * kIconSpacing);
     ++row;
@@ -95,8 +109,8 @@ void ObjectBaseEntity::UpdateBuffBodyMatEffect() {
   if (m_flash.IsRunning() || m_dissolve.IsRunning()) return;
   SetDefaultBodyMat();
   const auto hasLook = [](const auto& buff) { return buff.first != DamageBuffType::Bleed; };
-  const auto buff = std::ranges::find_if(m_damageBuffSet, hasLook);
-  if (buff == m_damageBuffSet.end()) return;
+  const auto buff = std::ranges::find_if(DamageBuffSet, hasLook);
+  if (buff == DamageBuffSet.end()) return;
 
   const AssetsConponent& assets = *MyGameEntry::MyAssets;
   if (buff->first == DamageBuffType::Ice && IsFreeze()) Body->Material = assets.IceMat();
@@ -123,10 +137,10 @@ void ObjectBaseEntity::OnUnspawnBleedItemCallBack(ItemBase& item) {
 // Unlike the hit reactions, this adds up the hits of all attackers.
 bool ObjectBaseEntity::EnableBleed() {
   const DRBattleConfig& config = *MyGameEntry::MyDataTable->BattleConfig;
-  std::erase_if(m_cachedBleedSet,
+  std::erase_if(CachedBleedSet,
                 [&](const BleedData& wound) { return Clock::Time() - wound.OnHitTime > config.BleedTimeThreshold; });
   float lost = 0;
-  for (const BleedData& wound : m_cachedBleedSet) lost += wound.DamagePercent;
+  for (const BleedData& wound : CachedBleedSet) lost += wound.DamagePercent;
   return config.EnableBleed && lost >= config.BleedDamagePercentThreshold;
 }
 

@@ -65,9 +65,9 @@ void ObjectBaseEntity::ApplyDamage(const OnHitData& hit) {
   ShowDamageValue(damage, hit.isCritical);
   if (IsDeath()) return OnDeath(hit);
 
-  m_cachedBleedSet.push_back({Clock::Time(), static_cast<float>(damage) / HpValue()});
+  CachedBleedSet.push_back({Clock::Time(), static_cast<float>(damage) / HpValue()});
   if (EnableBleed()) {
-    m_cachedBleedSet.clear();
+    RemoveAllCachedBleedData();
     AddDamageBuffStatus(DamageBuffType::Bleed, hit.Attacker, 1);
   }
 }
@@ -78,7 +78,7 @@ void ObjectBaseEntity::OnDeath(const OnHitData& hit) {
   Fire(ObjectEntityDeathEventArgs{.ObjectEntity = this}, this);
   FreezeTime = 0;
   AnimationController->PauseTime = 0;
-  m_cachedBleedSet.clear();
+  RemoveAllCachedBleedData();
   RemoveAllDamageBuff();
   OnSelfDeath(hit);
   kDeathSound.Play(Position());
@@ -188,12 +188,12 @@ bool ObjectBaseEntity::AttackDoor() {
 }
 
 void ObjectBaseEntity::RemoveIgnoreDamageObject(const IBattleObject& attacker) {
-  const auto first = std::find(m_ignoreDamageObjectSet.begin(), m_ignoreDamageObjectSet.end(), &attacker);
-  if (first != m_ignoreDamageObjectSet.end()) m_ignoreDamageObjectSet.erase(first);
+  const auto first = std::find(IgnoreDamageObjectSet.begin(), IgnoreDamageObjectSet.end(), &attacker);
+  if (first != IgnoreDamageObjectSet.end()) IgnoreDamageObjectSet.erase(first);
 }
 
 bool ObjectBaseEntity::HasIgnoreDamageObject(const IBattleObject* attacker) const {
-  return attacker && std::count(m_ignoreDamageObjectSet.begin(), m_ignoreDamageObjectSet.end(), attacker) > 0;
+  return attacker && std::count(IgnoreDamageObjectSet.begin(), IgnoreDamageObjectSet.end(), attacker) > 0;
 }
 
 }  // namespace qv

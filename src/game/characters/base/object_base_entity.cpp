@@ -53,9 +53,9 @@ void ObjectBaseEntity::ResetData() {
   for (HitLedger& ledger : m_ledgers) ledger.Clear();
   AttackerStatusSet.clear();
   CachedWillStartAttacker.clear();
-  m_allItemSet.clear();
-  m_damageBuffSet.clear();
-  m_cachedBleedSet.clear();
+  AllItemSet.clear();
+  DamageBuffSet.clear();
+  RemoveAllCachedBleedData();
 }
 
 void ObjectBaseEntity::HideSelf() { EntityExtension::HideEntity(*this); }
@@ -105,21 +105,21 @@ void ObjectBaseEntity::ChangeHp(std::int64_t offset) {
 
 BuffData ObjectBaseEntity::Buffs() const {
   BuffData sum;
-  for (const BuffData& buff : m_allBuffData) sum += buff;
+  for (const BuffData& buff : AllBuffData) sum += buff;
   return sum;
 }
 
 void ObjectBaseEntity::AddBuffData(const BuffData& buff) {
-  const auto twin = std::ranges::find(m_allBuffData, buff.ID, &BuffData::ID);
-  if (twin == m_allBuffData.end()) {
-    m_allBuffData.push_back(buff);
+  const auto twin = std::ranges::find(AllBuffData, buff.ID, &BuffData::ID);
+  if (twin == AllBuffData.end()) {
+    AllBuffData.push_back(buff);
   } else if (*twin != buff) {
     Log::Error("添加了相同了BuffID：{0}", buff.ID);
   }
 }
 
 void ObjectBaseEntity::RemoveBuffData(int buffID) {
-  std::erase_if(m_allBuffData, [buffID](const BuffData& buff) { return buff.ID == buffID; });
+  std::erase_if(AllBuffData, [buffID](const BuffData& buff) { return buff.ID == buffID; });
 }
 
 }  // namespace qv

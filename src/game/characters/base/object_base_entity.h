@@ -48,15 +48,16 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   // The dead stay as they are.
   virtual void SetHpOffset(int offset);
   virtual void AddHPPercentBuff(float share);
-  virtual void Relive(std::optional<int> hp) { m_ignoreDamageObjectSet.clear(); }
+  virtual void Relive(std::optional<int> hp) { IgnoreDamageObjectSet.clear(); }
 
-  // The sum of the attached stat buffs.
+  // The stat buffs that are attached, and their sum.
+  std::vector<BuffData> AllBuffData;
   BuffData Buffs() const;
   // What they add to the chance of a critical hit.
   float CriticalBuffValue() const { return Buffs().CriticalValueBuff; }
   void AddBuffData(const BuffData& buff);
   void RemoveBuffData(int buffID);
-  void ClearBuffData() { m_allBuffData.clear(); }
+  void ClearBuffData() { AllBuffData.clear(); }
 
   // Taking hits
 
@@ -80,20 +81,37 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   HitThreshold ThresholdOf(HitReaction reaction) const;
   void ClearOnHitCachedSet(HitReaction reaction) { LedgerOf(reaction).Clear(); }
 
-  void AddIgnoreDamageObject(IBattleObject& attacker) { m_ignoreDamageObjectSet.push_back(&attacker); }
+  // The attackers whose hits it ignores, as often as they were added.
+  std::vector<Ref<IBattleObject>> IgnoreDamageObjectSet;
+
+  void AddIgnoreDamageObject(IBattleObject& attacker) { IgnoreDamageObjectSet.push_back(&attacker); }
   void RemoveIgnoreDamageObject(const IBattleObject& attacker);
   bool HasIgnoreDamageObject(const IBattleObject* attacker) const;
-  void ClearIgnoreDamageObjectSet() { m_ignoreDamageObjectSet.clear(); }
+  void ClearIgnoreDamageObjectSet() { IgnoreDamageObjectSet.clear(); }
 
   // Damage buffs
 
+  // A damaging hit, kept for a while for the bleeding that heavy hits cause.
+  struct BleedData {
+    float OnHitTime;
+    float DamagePercent;  // of HpValue at the time
+  };
+
   // Seconds of ice left. The kinds count it down.
   float FreezeTime = 0;
+  // The icons of each kind that is on, in the order the kinds came.
+  OrderedMap<DamageBuffType, std::vector<Ref<ItemBase>>> DamageBuffSet;
+  std::vector<BleedData> CachedBleedSet;
 
   bool IsFreeze() const { return FreezeTime > 0; }
-  void AddDamageBuffStatus(DamageBuffType kind, IBattleObject* attacker, float damageRatio) override;
-  bool HasBuff(DamageBuffType kind) const { return m_damageBuffSet.Contains(kind); }
+  void AddDamageBuffStatus(DamageBuffType kind, IBattleObject* attacker, float damageRatio) override {
+    AddBuff(kind, attacker, damageRatio);
+  }
+  // Nothing for the dead, the untouchable, or a kind that has as many icons as it may.
+  void AddBuff(DamageBuffType kind, IBattleObject* attacker, float damageRatio);
+  bool HasBuff(DamageBuffType kind) const { return DamageBuffSet.Contains(kind); }
   void RemoveAllDamageBuff();
+  void RemoveAllCachedBleedData() { CachedBleedSet.clear(); }
   // Sets the speed and the body's material from the buffs that are on.
   void UpdateBuffBodyMatEffect();
 
@@ -106,6 +124,9 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   // The hero's copy of that, taken as the guard goes up.
   AttackProgressSet CachedWillStartAttacker;
 
+  // Whether it senses that object as an opponent from now on, or no longer.
+  bool AddEnemy(const SceneObject& object);
+  bool RemoveEnemy(const SceneObject& object);
   void OnTriggerEnterCheckCollider(Collider& other);
   void OnTriggerExitCheckCollider(Collider& other);
   bool IsEnemy(const IBattleObject* other) const;
@@ -135,6 +156,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
     if (item) Attach(*item, anchor ? *anchor : *EffectParent, localPosition);
     return item;
   }
+  // The items it owns, until they go back to their pools.
+  std::vector<Ref<ItemBase>> AllItemSet;
   // Owns an item that flies on its own. It stops being owned when it goes back to its pool.
   void AddItem(ItemBase& item);
   // The unspawn callback that AddItem gives an item; one that replaces it calls it too.
@@ -155,6 +178,9 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   void ShowRunDust(GroundType ground);
   // An after-image.
   void ShowTrilFade();
+  // The marks over its head before it attacks and as it enters a fight, while they are out.
+  Ref<ItemBase> WarnAttackTip;
+  Ref<ItemBase> WarnBattleTip;
   void ShowWarnAttackTip(bool show);
   void ShowWarnBattleTip(bool show);
 
@@ -206,11 +232,6 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   Vec2 DirectionOfHit(const OnHitData& hit);
 
  private:
-  struct BleedData {
-    float OnHitTime;
-    float DamagePercent;
-  };
-
   HitLedger& LedgerOf(HitReaction reaction) { return m_ledgers[static_cast<int>(reaction)]; }
   bool CanBeBrokenBy(const OnHitData& hit) const;
   void FileHit(const OnHitData& hit);
@@ -222,6 +243,15 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   bool EnableBleed();
   void Freeze(IBattleObject* attacker, float damageRatio);
   void RemoveBuff(DamageBuffType kind, ItemBase& icon);
+  // Each kind's icon goes back through a callback of its own.
+  using BuffItemCallBack = void (ObjectBaseEntity::*)(ItemBase&);
+  static BuffItemCallBack BuffItemCallBackOf(DamageBuffType kind);
+  void OnUnspawnBleedBuffItemCallBack(ItemBase& icon) { OnUnspawnBuffItemCallBack(DamageBuffType::Bleed, icon); }
+  void OnUnspawnIceBuffItemCallBack(ItemBase& icon) { OnUnspawnBuffItemCallBack(DamageBuffType::Ice, icon); }
+  void OnUnspawnFireBuffItemCallBack(ItemBase& icon) { OnUnspawnBuffItemCallBack(DamageBuffType::Fire, icon); }
+  void OnUnspawnPoisonBuffItemCallBack(ItemBase& icon) { OnUnspawnBuffItemCallBack(DamageBuffType::Poison, icon); }
+  void OnUnspawnElectricBuffItemCallBack(ItemBase& icon) { OnUnspawnBuffItemCallBack(DamageBuffType::Electric, icon); }
+  void OnUnspawnBuffItemCallBack(DamageBuffType kind, ItemBase& icon);
   void OnBuffsChanged(DamageBuffType kind);
   void UpdateDamageBuffIconPosition();
   void UpdateBleedEffect();
@@ -230,7 +260,7 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   void WatchAttackers();
   bool AdvanceAttacker(IBattleObject* attacker, AttackProgressType progress);
   void Forget(const IBattleObject& dead);
-  ObjectBaseEntity* AsOpponent(const Collider& collider) const;
+  ObjectBaseEntity* AsOpponent(const SceneObject& other) const;
 
   void Attach(ItemBase& item, SceneObject& anchor, Vec2 localPosition);
   void ResetItemsParent();
@@ -242,19 +272,11 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   Routine Shake(float delay, float seconds);
 
   int m_currentHp = 0;
-  std::vector<BuffData> m_allBuffData;
   std::array<HitLedger, kHitReactionCount> m_ledgers;
-  std::vector<Ref<IBattleObject>> m_ignoreDamageObjectSet;
-  // The icons of each kind that is on, in the order the kinds came.
-  OrderedMap<DamageBuffType, std::vector<Ref<ItemBase>>> m_damageBuffSet;
-  std::vector<BleedData> m_cachedBleedSet;
   Ref<ObjectBaseEntity> m_currentEnemy;
   float m_cachedFixedUpdateTime = 0;
 
-  std::vector<Ref<ItemBase>> m_allItemSet;
   Ref<ItemBase> m_bleedItem;
-  Ref<ItemBase> m_warnAttackTip;
-  Ref<ItemBase> m_warnBattleTip;
   RoutineSlot m_flash;
   RoutineSlot m_dissolve;
   RoutineSlot m_shake;

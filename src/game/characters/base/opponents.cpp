@@ -6,22 +6,29 @@
 
 namespace qv {
 
-ObjectBaseEntity* ObjectBaseEntity::AsOpponent(const Collider& collider) const {
-  const SceneObject& other = collider.Object();
+ObjectBaseEntity* ObjectBaseEntity::AsOpponent(const SceneObject& other) const {
   const bool hostile = Data().EnemyMask.Contains(other.Layer()) && std::ranges::count(Data().EnemyTagNames, other.Tag);
   return hostile ? other.Find<ObjectBaseEntity>() : nullptr;
 }
 
-void ObjectBaseEntity::OnTriggerEnterCheckCollider(Collider& other) {
-  ObjectBaseEntity* opponent = AsOpponent(other);
-  if (!opponent || IsEnemy(opponent)) return;
+bool ObjectBaseEntity::AddEnemy(const SceneObject& object) {
+  ObjectBaseEntity* opponent = AsOpponent(object);
+  if (!opponent || IsEnemy(opponent)) return false;
   EnemySet.push_back(opponent);
-  OnEnemyListChanged();
+  return true;
+}
+
+bool ObjectBaseEntity::RemoveEnemy(const SceneObject& object) {
+  const ObjectBaseEntity* opponent = AsOpponent(object);
+  return opponent && std::erase(EnemySet, opponent) > 0;
+}
+
+void ObjectBaseEntity::OnTriggerEnterCheckCollider(Collider& other) {
+  if (AddEnemy(other.Object())) OnEnemyListChanged();
 }
 
 void ObjectBaseEntity::OnTriggerExitCheckCollider(Collider& other) {
-  const ObjectBaseEntity* opponent = AsOpponent(other);
-  if (opponent && std::erase(EnemySet, opponent) > 0) OnEnemyListChanged();
+  if (RemoveEnemy(other.Object())) OnEnemyListChanged();
 }
 
 bool ObjectBaseEntity::IsEnemy(const IBattleObject* other) const {
