@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider_index_internal.h"
 #include "engine/physics/collider_proxy.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/polygon.h"
@@ -72,7 +73,10 @@ void Collider::MarkChanged() {
 }
 
 void Collider::LeaveBody() {
-  if (Physics* physics = Physics::Find()) physics->m_simulation->Remove(*m_proxy);
+  if (Physics* physics = Physics::Find()) {
+    physics->m_simulation->Remove(*m_proxy);
+    physics->m_index->ForgetHolder(*m_proxy);
+  }
   MarkChanged();
 }
 

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <bit>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/physics/box2d_internal.h"
 #include "engine/physics/collider_proxy.h"
@@ -16,6 +18,8 @@ class ColliderIndex {
   // The collider is filed anew before the next search, or at FileChanged.
   void MarkChanged(ColliderProxy& proxy);
   void Remove(ColliderProxy& proxy);
+  // Its body may have changed: its holder is found again when it is filed.
+  void ForgetHolder(ColliderProxy& proxy);
   void FileChanged();
 
   // Visits the colliders whose bounds come close enough to touch something in `area`.
@@ -29,6 +33,18 @@ class ColliderIndex {
   template <class Visit>
   void ForEachNear(const Rect& area, const ContactFilter& filter, Visit visit) {
     ForEachNear(area, filter.Layers, filter.UseTriggers ? filter.Layers : LayerMask(), visit);
+  }
+  // The same, among the colliders that `holder` holds alone, however many others are near.
+  template <class Visit>
+  void ForEachHeldNear(const SceneObject& holder, const Rect& area, const ContactFilter& filter, Visit visit) {
+    if (!m_changed.empty()) FileChanged();
+    const auto held = m_held.find(&holder);
+    if (held == m_held.end()) return;
+    const Rect reach{area.Min - kWidestTouchingGap, area.Max + kWidestTouchingGap};
+    for (ColliderProxy* proxy : held->second) {
+      const bool isSought = filter.UseTriggers || !proxy->Owner.IsTrigger();
+      if (isSought && filter.Layers.Contains(proxy->Owner.Layer()) && proxy->Bounds.Overlaps(reach)) visit(*proxy);
+    }
   }
 
  private:
@@ -60,10 +76,14 @@ class ColliderIndex {
   };
 
   void File(ColliderProxy& proxy);
+  void Unplant(ColliderProxy& proxy);
+  void Hold(ColliderProxy& proxy);
 
   Forest m_solids;
   Forest m_triggers;
   ColliderList m_changed;
+  // The filed colliders by their holders. A holder that holds none has no entry.
+  std::unordered_map<const SceneObject*, std::vector<ColliderProxy*>> m_held;
 };
 
 }  // namespace qv

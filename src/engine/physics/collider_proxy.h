@@ -43,6 +43,8 @@ struct ColliderProxy {
   int TreeNode = 0;
   Vec2 IndexedCenter;
   bool AwaitsIndexing = false;
+  // The object whose colliders it is counted among while it is filed: its body's, or its own where it has none.
+  const SceneObject* Holder = nullptr;
 
   // Simulation's
   Ref<RigidBody> Body;

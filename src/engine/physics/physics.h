@@ -70,6 +70,10 @@ class Physics : public Service<Physics> {
   // Whether the cast hits one of the colliders that `isSought` takes, whatever else it meets on the way.
   bool CastMeets(const Shape& shape, Vec2 direction, float length, const ContactFilter& filter,
                  const ColliderTest& isSought);
+  // Whether the cast hits one of the colliders that `holder` holds: those of the body on it, or, where no body carries
+  // it, those on it. Only those are tested, however many others are on the way.
+  bool CastMeets(const Shape& shape, Vec2 direction, float length, const ContactFilter& filter,
+                 const SceneObject& holder);
 
   std::optional<CastHit> Raycast(Vec2 origin, Vec2 direction, float length, const ContactFilter& filter) {
     return Cast(Shape::Point(origin), direction, length, filter);

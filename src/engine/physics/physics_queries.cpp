@@ -132,4 +132,13 @@ bool Physics::CastMeets(const Shape& shape, Vec2 direction, float length, const 
   return met;
 }
 
+bool Physics::CastMeets(const Shape& shape, Vec2 direction, float length, const ContactFilter& filter,
+                        const SceneObject& holder) {
+  const ShapeCast cast(shape, direction, length);
+  bool met = false;
+  m_index->ForEachHeldNear(holder, cast.Bounds(), filter,
+                           [&](const ColliderProxy& proxy) { met = met || cast.Against(proxy).has_value(); });
+  return met;
+}
+
 }  // namespace qv

@@ -104,6 +104,52 @@ TEST_F(PhysicsQueries, FiltersChooseLayersAndTriggers) {
   EXPECT_EQ(m_physics.Overlap(probe, LayerMask::All()), &trigger);
 }
 
+// A character is looked for among its own colliders, wherever they are and whatever stands between.
+TEST_F(PhysicsQueries, CastsForOneObjectMeetOnlyTheCollidersItHolds) {
+  SceneObject& blocker = AddCharacter({2, 0}, 0, "Enemy").Object();
+  SceneObject& holder = AddCharacter({5, 0}, 0, "Enemy").Object();
+  BoxCollider& area = AddCollider<BoxCollider>("EnemySensor", {8, 0}, &holder);
+  area.SetTrigger(true);
+  SceneObject& shot = AddCollider<BoxCollider>("Attack", {10, 0}, &holder).Object();
+  shot.Add<RigidBody>().GravityScale = 0;
+  const auto meets = [&](float from, float length, const ContactFilter& filter, const SceneObject& object) {
+    return m_physics.CastMeets(Shape::Point({from, 0}), kRight, length, filter, object);
+  };
+  const struct {
+    const char* What;
+    float From;
+    float Length;
+    ContactFilter Filter;
+    const SceneObject& Object;
+    bool Meets;
+  } cases[] = {
+      {"its body, past another", 0, 10, LayerMask::All(), holder, true},
+      {"the other alone, short of it", 0, 4, LayerMask::All(), holder, false},
+      {"its area beyond its body", 6, 10, LayerMask::All(), holder, true},
+      {"its area, without triggers", 6, 10, ContactFilter(), holder, false},
+      {"not its layer", 0, 10, LayerMask{"Ground"}, holder, false},
+      {"the one in the way", 0, 10, LayerMask::All(), blocker, true},
+      {"a child that the body carries", 6, 10, LayerMask::All(), area.Object(), false},
+      {"a child with a body of its own", 9, 10, LayerMask::All(), shot, true},
+      {"the parent of a child with a body of its own", 9, 10, LayerMask::All(), holder, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(meets(c.From, c.Length, c.Filter, c.Object), c.Meets) << c.What;
+
+  holder.Get<RigidBody>().SetEnabled(false);
+  EXPECT_TRUE(meets(6, 10, LayerMask::All(), area.Object()));
+  EXPECT_FALSE(meets(6, 10, LayerMask::All(), holder));
+  EXPECT_TRUE(meets(0, 10, LayerMask::All(), holder));
+  holder.Get<RigidBody>().SetEnabled(true);
+  EXPECT_TRUE(meets(6, 10, LayerMask::All(), holder));
+  area.Object().SetParent(&blocker);
+  EXPECT_FALSE(meets(6, 10, LayerMask::All(), holder));
+  EXPECT_TRUE(meets(6, 10, LayerMask::All(), blocker));
+  blocker.Destroy();
+  Step();
+  EXPECT_TRUE(meets(0, 10, LayerMask::All(), holder));
+  EXPECT_TRUE(meets(9, 10, LayerMask::All(), shot));
+}
+
 TEST_F(PhysicsQueries, EveryChangeIsSeenWithoutAStep) {
   SceneObject& parent = SceneObject::Create("Parent");
   auto& box = AddCollider<BoxCollider>("Ground", {}, &parent);

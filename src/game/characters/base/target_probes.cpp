@@ -12,23 +12,6 @@ constexpr float kFollowDistance = 2;
 // A capsule that rests on a floor overlaps it, and lifted by this much it does not.
 constexpr float kRestingTolerance = 0.01f;
 
-bool IsWithin(const SceneObject& object, const SceneObject& tree) {
-  for (const SceneObject* place = &object; place; place = place->Parent()) {
-    if (place == &tree) return true;
-  }
-  return false;
-}
-
-// Whether the collider is the object's own, or belongs to its body. A body is the collider's object or above it, so
-// others' colliders are told apart without looking for it.
-ColliderTest IsPartOf(const SceneObject& target) {
-  return [&target](const Collider& collider) {
-    if (!IsWithin(collider.Object(), target)) return false;
-    const RigidBody* body = collider.Body();
-    return &(body ? body->Object() : collider.Object()) == &target;
-  };
-}
-
 }  // namespace
 
 bool CharacterProbes::CheckTargetDirectionGround(Vec2 position, Vec2 direction, const SceneObject& target,
@@ -45,7 +28,7 @@ bool CharacterProbes::CheckTargetDirectionGround(Vec2 position, Vec2 direction, 
 
 bool CharacterProbes::SweepMeets(const SceneObject& target, Vec2 direction) const {
   const float distance = Distance(Position(), target.Position());
-  return Physics::Get().CastMeets(BodyCapsule(BodyCenter()), direction, distance, LayerMask::All(), IsPartOf(target));
+  return Physics::Get().CastMeets(BodyCapsule(BodyCenter()), direction, distance, LayerMask::All(), target);
 }
 
 std::vector<ObjectBaseEntity*> CharacterProbes::CheckHorizontalDirectionEnemy(float distance) const {
@@ -61,8 +44,7 @@ std::vector<ObjectBaseEntity*> CharacterProbes::CheckHorizontalDirectionEnemy(fl
 bool CharacterProbes::IsVisibleTargetToSelf(const SceneObject& target) const {
   const Vec2 eye = target.Position();
   const Vec2 line = Position() - eye;
-  return Physics::Get().CastMeets(Shape::Point(eye), line, Length(line), Data().CheckSelfVisibleMask,
-                                  IsPartOf(Object())) &&
+  return Physics::Get().CastMeets(Shape::Point(eye), line, Length(line), Data().CheckSelfVisibleMask, Object()) &&
          !Physics::Get().Raycast(eye, line, Length(line), Data().AllGroundLayerMask);
 }
 
