@@ -176,6 +176,24 @@ TEST_F(Sprites, PreparedPicturesTallerThanABandLookAsTheyWouldUnprepared) {
   }
 }
 
+TEST_F(Sprites, StayUploadedAcrossAChangeOfSceneOnceShownInTwoScenesInARow) {
+  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Sheet.atlas#1"})");
+  const auto uploadsAfterAChange = [] {
+    Renderer::Get().TurnTextureEra();
+    Shot();
+    return Renderer::Get().LastFrame().Uploads;
+  };
+  Shot();
+  EXPECT_EQ(uploadsAfterAChange(), 1);
+  EXPECT_EQ(uploadsAfterAChange(), 0);
+  EXPECT_EQ(uploadsAfterAChange(), 0);
+  sprite.Object().SetActive(false);
+  EXPECT_EQ(uploadsAfterAChange(), 0);
+  sprite.Object().SetActive(true);
+  EXPECT_EQ(uploadsAfterAChange(), 1);
+  EXPECT_EQ(Row(1.5f), "....R...");
+}
+
 // Frames as the game shows them, into a camera's target, which can be read without drawing again.
 class ShownSprites : public Sprites {
  protected:

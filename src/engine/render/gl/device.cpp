@@ -226,7 +226,8 @@ void Device::TurnEra() {
 
   const int ending = m_era++;
   for (auto& [texture, resident] : m_residents) {
-    if (resident.Owner && resident.Owner->IsUntouchedFile() && resident.Era < ending) Release(resident);
+    const bool lasting = resident.Era == ending && resident.Since < ending;
+    if (resident.Owner && resident.Owner->IsUntouchedFile() && !lasting) Release(resident);
   }
   ForgetDeadTextures();
   // The pictures are large, and the allocator would otherwise keep their pages for the next ones.
@@ -243,7 +244,11 @@ Device::Resident& Device::Record(const Texture& texture) {
   return resident;
 }
 
-void Device::Touch(Resident& resident) const { resident.Era = m_era; }
+void Device::Touch(Resident& resident) const {
+  if (resident.Era == m_era) return;
+  if (resident.Era != m_era - 1) resident.Since = m_era;
+  resident.Era = m_era;
+}
 
 const Device::Resident& Device::MakeResident(const Texture& texture) {
   Resident& resident = Record(texture);

@@ -40,8 +40,9 @@ class Device {
   void UploadPrepared();
   // Before a picture is taken, which should show everything: waits for all that is prepared, and uploads it.
   void CompletePrepared();
-  // Starts a new era, and frees the graphics memory of untouched files that were neither drawn nor prepared in the era
-  // that ends. What was prepared but not uploaded is dropped. They are read again should they be drawn.
+  // Starts a new era. Untouched files that were drawn or prepared in both the era that ends and the one before it stay
+  // uploaded: they outlast a change of scene. The graphics memory of the others is freed, and what was prepared but
+  // not uploaded is dropped. They are read again should they be drawn.
   void TurnEra();
   // How many files were uploaded since the last call.
   int TakeUploads() { return std::exchange(m_uploads, 0); }
@@ -55,7 +56,8 @@ class Device {
     unsigned Name = 0;
     unsigned Framebuffer = 0;
     int Revision = -1;
-    int Era = -2;  // the last one in which it was drawn or prepared
+    int Era = -2;   // the last one in which it was drawn or prepared
+    int Since = 0;  // the first of the eras in a row that end with that one
   };
   // A prepared picture on its way up, band by band.
   struct PartUpload {
