@@ -48,6 +48,7 @@ class Texture : public Tracked {
   void CancelDecoding() const;
   // Queued or under way. A draw leaves such a picture out rather than wait for it.
   bool IsDecoding() const;
+  bool IsDecodingQueued() const { return m_decodingQueued; }
   // An untouched file's pixels, which it lets go of once the patches of its regions are found, to be read again
   // should anyone ask. A copy of any other texture's.
   Bitmap TakePixels() const;

@@ -207,19 +207,27 @@ class ShownSprites : public Sprites {
   }
 };
 
-TEST_F(ShownSprites, LeaveOutPreparedPicturesUntilTheyAreUploaded) {
+TEST_F(ShownSprites, LeaveOutPreparedPicturesUntilTheyAreUploadedAndDecodeAFewAtATime) {
   // Too large to be decoded before the frame that follows, and to go up within one frame.
   Bitmap tall(512, 2048, kRed);
   for (int y = 0; y < 2048; ++y) tall.At(y % 512, y) = kGreen;
-  Write("Art/Tall.png", tall.EncodePng());
-  const TexturePtr picture = Assets::Get().Load<Texture>("Art/Tall.png");
-  Renderer::Get().Prepare(picture);
-  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Tall.png"})", {0.5f, 1});
+  const std::string png = tall.EncodePng();
+  std::vector<TexturePtr> pictures;
+  for (const std::string name : {"A", "B", "C"}) {
+    Write("Art/" + name + ".png", png);
+    pictures.push_back(Assets::Get().Load<Texture>("Art/" + name + ".png"));
+    Renderer::Get().Prepare(pictures.back());
+  }
+  // The last is shown, and so is decoded next, but only once one of the first two is done.
+  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/C.png"})", {0.5f, 1});
   sprite.Sprite->PixelsPerUnit = 1000;
   Step(1);
   EXPECT_EQ(ShownRow(0.5f), "........");
-  AwaitDecoding(*picture);
-  for (int frame = 0; frame < 100 && ShownRow(0.5f) == "........"; ++frame) Step(1);
+  EXPECT_TRUE(pictures[2]->IsDecodingQueued());
+  for (int frame = 0; frame < 1000 && ShownRow(0.5f) == "........"; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Step(1);
+  }
   EXPECT_EQ(ShownRow(0.5f), "....R...");
 }
 

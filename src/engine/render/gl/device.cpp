@@ -152,16 +152,24 @@ void Device::Prepare(TexturePtr texture) {
 }
 
 void Device::DecodeNextPrepared() {
-  for (std::size_t i = 0; i < std::min(m_prepared.size(), kDecodingAtOnce); ++i) m_prepared[i]->Prefetch();
+  // Those decoded or under way hold their pixels until they are uploaded.
+  std::size_t started =
+      std::ranges::count_if(m_prepared, [](const TexturePtr& texture) { return !texture->IsDecodingQueued(); });
+  for (const TexturePtr& texture : m_prepared) {
+    if (started >= kDecodingAtOnce) return;
+    if (!texture->IsDecodingQueued()) continue;
+    texture->Prefetch();
+    ++started;
+  }
 }
 
 bool Device::IsAwaited(const Texture& texture) {
   if (m_partUpload && m_partUpload->Texture.get() == &texture) return true;
   const auto prepared = std::ranges::find(m_prepared, &texture, &TexturePtr::get);
   if (prepared == m_prepared.end()) return false;
-  if (prepared - m_prepared.begin() >= static_cast<std::ptrdiff_t>(kDecodingAtOnce)) {
+  if ((*prepared)->IsDecodingQueued()) {
     std::rotate(m_prepared.begin(), prepared, prepared + 1);
-    m_prepared.front()->Prefetch();
+    DecodeNextPrepared();
   }
   return true;
 }
