@@ -21,10 +21,10 @@ class FsmHeroDefend : public FsmHeroLogicBase {
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
   void OnLeave(const FsmData& next) override;
-  void OnAnimationEvent(std::string_view key, float value) override;
+  void OnAnimationEventCallBack(std::string_view key, float value) override;
 
   const Guard m_guard;
-  int m_defendSoundID = 0;
+  int DefendSoundID = 0;
 };
 
 class FsmHeroDefendCounterFire : public FsmHeroWeaponBaseAttack {
@@ -38,14 +38,19 @@ class FsmHeroDefendCounterFire : public FsmHeroWeaponBaseAttack {
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
   void OnLeave(const FsmData& next) override;
-  void OnAnimationEvent(std::string_view key, float value) override;
+  void OnAnimationEventCallBack(std::string_view key, float value) override;
   void ShowParry();
   void ChooseNextState();
+
+  static constexpr float DefendCounterFireStartTime = 0.05f;
 
   // It cannot hurt the hero while the counter lasts.
   Ref<IBattleObject> m_enemy;
   bool m_isRealCounter = false;
-  bool m_cachedDenfendStatus = true;
+  // On a fall after "Drop".
+  float GravityRatio = 1;
+  // Whether the button was down at the last step.
+  bool CachedDenfendStatus = true;
   bool m_drop = false;
 };
 

@@ -119,6 +119,10 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   virtual void OnSelfWillStartAttack(IBattleObject* target);
   virtual void OnSelfBeginAttack();
   virtual void OnSelfEndAttack();
+  // Around every frame event that a state's clip delivers, whatever the state: for what a kind does on an event in
+  // all of its states. Every kind leaves them empty.
+  virtual void OnStartAnimationEventCallBack(std::string_view eventName, float value) {}
+  virtual void OnEndAnimationEventCallBack(std::string_view eventName, float value) {}
 
   // Items that follow the character. It returns them when it is hidden.
 
@@ -131,6 +135,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   }
   // Owns an item that flies on its own. It stops being owned when it goes back to its pool.
   void AddItem(ItemBase& item);
+  // The unspawn callback that AddItem gives an item; one that replaces it calls it too.
+  void OnUnspawnItemCallBack(ItemBase& item);
   bool HasItem(const ItemBase* item) const;
   void UnspawnAllItem();
 
@@ -217,6 +223,7 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   void OnBuffsChanged(DamageBuffType kind);
   void UpdateDamageBuffIconPosition();
   void UpdateBleedEffect();
+  void OnUnspawnBleedItemCallBack(ItemBase& item);
 
   void WatchAttackers();
   bool AdvanceAttacker(IBattleObject* attacker, AttackProgressType progress);

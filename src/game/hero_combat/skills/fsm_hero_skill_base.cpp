@@ -14,7 +14,7 @@ FsmHeroSkillBase::FsmHeroSkillBase(const HeroStateSetup& setup, HeroSkillType sk
 
 void FsmHeroSkillBase::OnEnter() {
   FsmHeroWeaponBaseAttack::OnEnter();
-  Fire(EnableHeroSkillEventArgs{.Skill = m_skill}, this);
+  EnableSkill();
   m_excuteInput = ExcuteDrop = false;
   Halt();
   PlayClip(AnimationName);
@@ -26,12 +26,14 @@ void FsmHeroSkillBase::OnFixedUpdate(float step) {
   if (m_excuteInput) TryCutShort();
 }
 
+void FsmHeroSkillBase::EnableSkill() { Fire(EnableHeroSkillEventArgs{.Skill = m_skill}, this); }
+
 bool FsmHeroSkillBase::TryCutShort() {
   return TryAnyJump() || TryRoll() || TryDefend() || TrySkill() || (OnGround() ? TryAttack() : TryAirAttack());
 }
 
-void FsmHeroSkillBase::OnAnimationEvent(std::string_view key, float value) {
-  if (key == "MoveForward_X") FsmHeroWeaponBaseAttack::OnAnimationEvent(key, value);
+void FsmHeroSkillBase::OnAnimationEventCallBack(std::string_view key, float value) {
+  if (key == "MoveForward_X") FsmHeroWeaponBaseAttack::OnAnimationEventCallBack(key, value);
   if (key == "ExcuteInput") m_excuteInput = true;
   if (key == "Drop") ExcuteDrop = true;
 }
