@@ -40,9 +40,14 @@ void Renderer::ShowFrame() {
   }
 }
 
-Bitmap Renderer::Screenshot() { return ReadPixels(DrawScreen()); }
+// A picture that is asked for shows what is prepared, where a frame would leave it out until it is uploaded.
+Bitmap Renderer::Screenshot() {
+  Graphics().CompletePrepared();
+  return ReadPixels(DrawScreen());
+}
 
 Bitmap Renderer::Capture(const Camera& camera, IVec2 size) {
+  Graphics().CompletePrepared();
   const TexturePtr target = Texture::MakeTarget(size);
   const Color background = camera.Background.value_or(kClear);
   DrawCamera(camera, *target, camera.Target ? background : background.WithAlpha(1));

@@ -62,6 +62,7 @@ IVec2 Texture::Size() const {
 
 const Bitmap& Texture::Pixels() const {
   if (IsUntouchedFile() && !HoldsPixels()) {
+    m_decodingQueued = false;
     m_pixels = Bitmap(1, 1, kMissingColor);
     m_unreadable = !Guarded("Loading a picture", [&] {
       m_pixels = m_decoding.valid() ? m_decoding.get() : Bitmap::Decode(Assets::Get().Read(m_path), m_path);
@@ -71,8 +72,11 @@ const Bitmap& Texture::Pixels() const {
   return m_pixels;
 }
 
+void Texture::QueueDecoding() const { m_decodingQueued = IsUntouchedFile() && !HoldsPixels() && !m_decoding.valid(); }
+
 void Texture::Prefetch() const {
   if (!IsUntouchedFile() || HoldsPixels() || m_decoding.valid()) return;
+  m_decodingQueued = false;
   // Read here, so that the other thread needs nothing but the bytes. Pixels reports an unreadable file.
   std::string bytes;
   try {
@@ -84,8 +88,15 @@ void Texture::Prefetch() const {
       std::async(std::launch::async, [bytes = std::move(bytes), path = m_path] { return Bitmap::Decode(bytes, path); });
 }
 
+void Texture::CancelDecoding() const {
+  m_decodingQueued = false;
+  // Waits for the other thread, if it is still at work.
+  m_decoding = {};
+}
+
 bool Texture::IsDecoding() const {
-  return m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  const bool underWay = m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  return m_decodingQueued || underWay;
 }
 
 Bitmap Texture::TakePixels() const {

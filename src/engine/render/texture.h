@@ -41,9 +41,14 @@ class Texture : public Tracked {
   // The pixels, to be changed or replaced before the next draw. Ask again for every change.
   Bitmap& Edit();
 
-  // Starts decoding an untouched file in the background, so that Pixels need not wait for it.
+  // An untouched file can be decoded in the background, so that Pixels need not wait for it. Queued, it counts as
+  // decoding until Prefetch starts the work; CancelDecoding drops either, and what was decoded.
+  void QueueDecoding() const;
   void Prefetch() const;
+  void CancelDecoding() const;
+  // Queued or under way. A draw leaves such a picture out rather than wait for it.
   bool IsDecoding() const;
+  bool IsDecodingQueued() const { return m_decodingQueued; }
   // An untouched file's pixels, which it lets go of once the patches of its regions are found, to be read again
   // should anyone ask. A copy of any other texture's.
   Bitmap TakePixels() const;
@@ -72,6 +77,7 @@ class Texture : public Tracked {
   mutable Bitmap m_pixels;
   mutable std::map<RegionKey, std::optional<std::vector<Patch>>> m_patches;
   mutable std::future<Bitmap> m_decoding;
+  mutable bool m_decodingQueued = false;
   mutable IVec2 m_fileSize{0, 0};
   mutable bool m_unreadable = false;
   IVec2 m_targetSize{0, 0};

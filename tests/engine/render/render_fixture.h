@@ -32,7 +32,8 @@ class RenderFixture : public testing::Test {
   static constexpr Pixel kGrey{100, 100, 100, 255};
   static constexpr Pixel kDark{0, 0, 0, 255};
 
-  RenderFixture() {
+  explicit RenderFixture(DisplayMode display = DisplayMode::OnDemand)
+      : m_engine({.AssetFolder = m_folder.Path(), .WindowSize = {80, 40}, .Display = display}) {
     m_camera.OrthographicSize = 2;
     Write("Settings/render.json", R"({"SortingLayers": ["Back", "Default", "Front"]})");
   }
@@ -84,7 +85,7 @@ class RenderFixture : public testing::Test {
 
   TempFolder m_folder;
   LoggedErrors m_errors;
-  Engine m_engine{{.AssetFolder = m_folder.Path(), .WindowSize = {80, 40}}};
+  Engine m_engine;
   Camera& m_camera = SceneObject::Create("Camera").Add<Camera>();
 };
 

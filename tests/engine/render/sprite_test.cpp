@@ -15,7 +15,7 @@ using testing::ThrowsMessage;
 
 class Sprites : public RenderFixture {
  protected:
-  Sprites() {
+  explicit Sprites(DisplayMode display = DisplayMode::OnDemand) : RenderFixture(display) {
     Write("Art/Sheet.png", Paint({"RGB", "WGB"}).EncodePng());
     Write("Art/Sheet.atlas", R"({"texture": "Sheet.png", "pixelsPerUnit": 1, "sprites": [
         {"name": "1", "rect": [0, 0, 1, 2], "pivot": [0, 0]},
@@ -155,6 +155,80 @@ TEST_F(Sprites, PreparedPicturesAreUploadedBeforeTheyShow) {
   Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Sheet.atlas#3"})");
   EXPECT_EQ(Row(0.5f), "....B...");
   EXPECT_EQ(Renderer::Get().LastFrame().Uploads, 0);
+}
+
+TEST_F(Sprites, PreparedPicturesTallerThanABandLookAsTheyWouldUnprepared) {
+  Bitmap tower(300, 900);
+  for (int y = 0; y < 900; ++y) {
+    for (int x = 0; x < 300; ++x) tower.At(x, y) = Pixel{kRed.r, static_cast<std::uint8_t>(y / 4), 0, 128};
+  }
+  Write("Art/Tower.png", tower.EncodePng());
+  m_camera.OrthographicSize = 2.5f;
+  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Tower.png"})");
+  sprite.Object().SetLocalScale({0.1f, 0.15f});
+  Renderer::Get().Prepare(sprite.Sprite->Source);
+  const Bitmap prepared = Shot();
+  EXPECT_EQ(Renderer::Get().LastFrame().Uploads, 1);
+  sprite.Sprite = Sprite::Of(std::make_shared<Texture>(tower));
+  const Bitmap whole = Shot();
+  for (std::size_t i = 0; i < whole.Pixels().size(); ++i) {
+    ASSERT_THAT(prepared.Pixels()[i], LooksLike(whole.Pixels()[i])) << i;
+  }
+}
+
+TEST_F(Sprites, StayUploadedAcrossAChangeOfSceneOnceShownInTwoScenesInARow) {
+  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Sheet.atlas#1"})");
+  const auto uploadsAfterAChange = [] {
+    Renderer::Get().TurnTextureEra();
+    Shot();
+    return Renderer::Get().LastFrame().Uploads;
+  };
+  Shot();
+  EXPECT_EQ(uploadsAfterAChange(), 1);
+  EXPECT_EQ(uploadsAfterAChange(), 0);
+  EXPECT_EQ(uploadsAfterAChange(), 0);
+  sprite.Object().SetActive(false);
+  EXPECT_EQ(uploadsAfterAChange(), 0);
+  sprite.Object().SetActive(true);
+  EXPECT_EQ(uploadsAfterAChange(), 1);
+  EXPECT_EQ(Row(1.5f), "....R...");
+}
+
+// Frames as the game shows them, into a camera's target, which can be read without drawing again.
+class ShownSprites : public Sprites {
+ protected:
+  ShownSprites() : Sprites(DisplayMode::OffScreen) { m_camera.Target = Texture::MakeTarget({80, 40}); }
+  std::string ShownRow(float y) const {
+    const Bitmap shown = Renderer::Get().ReadPixels(*m_camera.Target);
+    std::string row;
+    for (float x = -3.5f; x < 4; ++x)
+      row += shown.At(FloorToInt(40 + x * 10), FloorToInt(20 - y * 10)) == kRed ? 'R' : '.';
+    return row;
+  }
+};
+
+TEST_F(ShownSprites, LeaveOutPreparedPicturesUntilTheyAreUploadedAndDecodeAFewAtATime) {
+  // Too large to be decoded before the frame that follows, and to go up within one frame.
+  Bitmap tall(512, 2048, kRed);
+  for (int y = 0; y < 2048; ++y) tall.At(y % 512, y) = kGreen;
+  const std::string png = tall.EncodePng();
+  std::vector<TexturePtr> pictures;
+  for (const std::string name : {"A", "B", "C"}) {
+    Write("Art/" + name + ".png", png);
+    pictures.push_back(Assets::Get().Load<Texture>("Art/" + name + ".png"));
+    Renderer::Get().Prepare(pictures.back());
+  }
+  // The last is shown, and so is decoded next, but only once one of the first two is done.
+  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/C.png"})", {0.5f, 1});
+  sprite.Sprite->PixelsPerUnit = 1000;
+  Step(1);
+  EXPECT_EQ(ShownRow(0.5f), "........");
+  EXPECT_TRUE(pictures[2]->IsDecodingQueued());
+  for (int frame = 0; frame < 1000 && ShownRow(0.5f) == "........"; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Step(1);
+  }
+  EXPECT_EQ(ShownRow(0.5f), "....R...");
 }
 
 TEST_F(Sprites, SortByLayerThenOrderThenDepthThenAge) {

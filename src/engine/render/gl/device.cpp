@@ -13,9 +13,10 @@ namespace {
 
 constexpr GLuint kWindowFramebuffer = 0;
 // Prepared pictures are decoded a few at a time, since each takes memory until it is uploaded, and wait for the next
-// frame once this much time has gone into uploading them.
+// frame once this much time has gone into uploading them. A band is what goes up between looks at the clock.
 constexpr std::size_t kDecodingAtOnce = 2;
 constexpr auto kUploadTimePerFrame = std::chrono::milliseconds(4);
+constexpr int kBandBytes = 1 << 19;
 // Pictures take allocations of their own at least this large, so that freeing one gives its memory back.
 constexpr int kOwnPagesFrom = 1 << 20;
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
@@ -33,11 +34,18 @@ void DescribeCorners() {
   describe(4, GL_UNSIGNED_SHORT, false, offsetof(Corner, Region));
 }
 
-// Filtering straight alpha would draw the colour of transparent texels as a rim.
-void Premultiply(Bitmap& picture) {
-  for (Pixel& pixel : picture.Pixels()) {
-    if (pixel.a == 255) continue;
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+// Filtering straight alpha would draw the colour of transparent texels as a rim. Without branches, so that the
+// compiler can do many texels at once: (t + t / 256) / 256 with t = c a + 128 is c a / 255 to the nearest.
+void Premultiply(std::span<Pixel> pixels) {
+  for (Pixel& pixel : pixels) {
+    const unsigned alpha = pixel.a;
+    const auto scale = [alpha](std::uint8_t channel) {
+      const unsigned scaled = channel * alpha + 128;
+      return static_cast<std::uint8_t>((scaled + (scaled >> 8)) >> 8);
+    };
+    pixel.r = scale(pixel.r);
+    pixel.g = scale(pixel.g);
+    pixel.b = scale(pixel.b);
   }
 }
 
@@ -46,6 +54,16 @@ void Straighten(Bitmap& picture) {
     if (pixel.a == 255 || pixel.a == 0) continue;
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
   }
+}
+
+// Gives the bound texture storage of that size, filled if pixels are given. Crisp pixels are the shader's work, on
+// top of linear filtering.
+void Define(const Texture& texture, IVec2 size, const Pixel* pixels) {
+  const GLint wrap = texture.Wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
@@ -122,69 +140,138 @@ void Device::ForgetDeadTextures() {
 }
 
 void Device::Prepare(TexturePtr texture) {
-  if (texture->IsTarget()) return;
-  if (const auto resident = m_residents.find(texture.get()); resident != m_residents.end() && resident->second.Owner) {
-    resident->second.Era = m_era;
-    return;
+  if (texture->IsTarget() || IsAwaited(*texture)) return;
+  if (const auto found = m_residents.find(texture.get()); found != m_residents.end() && found->second.Owner) {
+    Resident& resident = found->second;
+    Touch(resident);
+    if (resident.Name && resident.Revision == texture->Revision()) return;
   }
-  if (std::ranges::count(m_prepared, texture) > 0) return;
+  texture->QueueDecoding();
   m_prepared.push_back(std::move(texture));
   DecodeNextPrepared();
 }
 
 void Device::DecodeNextPrepared() {
-  for (std::size_t i = 0; i < std::min(m_prepared.size(), kDecodingAtOnce); ++i) m_prepared[i]->Prefetch();
+  // Those decoded or under way hold their pixels until they are uploaded.
+  std::size_t started =
+      std::ranges::count_if(m_prepared, [](const TexturePtr& texture) { return !texture->IsDecodingQueued(); });
+  for (const TexturePtr& texture : m_prepared) {
+    if (started >= kDecodingAtOnce) return;
+    if (!texture->IsDecodingQueued()) continue;
+    texture->Prefetch();
+    ++started;
+  }
+}
+
+bool Device::IsAwaited(const Texture& texture) {
+  if (m_partUpload && m_partUpload->Texture.get() == &texture) return true;
+  const auto prepared = std::ranges::find(m_prepared, &texture, &TexturePtr::get);
+  if (prepared == m_prepared.end()) return false;
+  if ((*prepared)->IsDecodingQueued()) {
+    std::rotate(m_prepared.begin(), prepared, prepared + 1);
+    DecodeNextPrepared();
+  }
+  return true;
 }
 
 void Device::UploadPrepared() {
   glActiveTexture(GL_TEXTURE0 + Shaders::kPictureUnit);
   const auto start = std::chrono::steady_clock::now();
-  while (std::chrono::steady_clock::now() - start < kUploadTimePerFrame) {
-    const auto decoding = m_prepared.begin() + std::min(m_prepared.size(), kDecodingAtOnce);
-    const auto ready =
-        std::find_if(m_prepared.begin(), decoding, [](const auto& texture) { return !texture->IsDecoding(); });
-    if (ready == decoding) break;
-    MakeResident(**ready);
-    m_prepared.erase(ready);
-    DecodeNextPrepared();
+  while (std::chrono::steady_clock::now() - start < kUploadTimePerFrame && UploadNextBand(/*wait=*/false)) {
   }
 }
 
-void Device::TurnEra() {
-  const int lastEra = m_era++;
-  for (auto& [texture, resident] : m_residents) {
-    if (resident.Owner && resident.Era < lastEra && resident.Owner->IsUntouchedFile()) Release(resident);
+void Device::CompletePrepared() {
+  glActiveTexture(GL_TEXTURE0 + Shaders::kPictureUnit);
+  while (UploadNextBand(/*wait=*/true)) {
   }
-  std::erase_if(m_residents, [](const auto& entry) { return !entry.second.Owner; });
+}
+
+bool Device::UploadNextBand(bool wait) {
+  if (!m_partUpload && !StartPartUpload(wait)) return false;
+  PartUpload& part = *m_partUpload;
+  const int width = part.Pixels.Width();
+  const int rows = std::clamp(kBandBytes / static_cast<int>(width * sizeof(Pixel)), 1, part.Pixels.Height() - part.Row);
+  const std::span<Pixel> band = part.Pixels.Pixels().subspan(std::size_t(part.Row) * width, std::size_t(rows) * width);
+  Premultiply(band);
+  Resident& resident = Record(*part.Texture);
+  glBindTexture(GL_TEXTURE_2D, resident.Name);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, part.Row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+  part.Row += rows;
+  if (part.Row < part.Pixels.Height()) return true;
+
+  resident.Revision = part.Texture->Revision();
+  Touch(resident);
+  m_uploads += part.Texture->IsUntouchedFile();
+  m_partUpload.reset();
+  return true;
+}
+
+bool Device::StartPartUpload(bool wait) {
+  auto next = std::ranges::find_if(m_prepared, [](const TexturePtr& texture) { return !texture->IsDecoding(); });
+  if (next == m_prepared.end() && wait && !m_prepared.empty()) next = m_prepared.begin();
+  if (next == m_prepared.end()) return false;
+
+  PartUpload part{.Texture = std::move(*next)};
+  m_prepared.erase(next);
+  DecodeNextPrepared();
+  part.Pixels = part.Texture->TakePixels();
+  Resident& resident = Record(*part.Texture);
+  if (!resident.Name) glGenTextures(1, &resident.Name);
+  glBindTexture(GL_TEXTURE_2D, resident.Name);
+  Define(*part.Texture, {part.Pixels.Width(), part.Pixels.Height()}, nullptr);
+  resident.Revision = -1;
+  m_partUpload = std::move(part);
+  return true;
+}
+
+void Device::TurnEra() {
+  // What the scene that is left asked for is no longer awaited.
+  for (const TexturePtr& texture : m_prepared) texture->CancelDecoding();
+  m_prepared.clear();
+  if (m_partUpload) Release(Record(*m_partUpload->Texture));
+  m_partUpload.reset();
+
+  const int ending = m_era++;
+  for (auto& [texture, resident] : m_residents) {
+    const bool lasting = resident.Era == ending && resident.Since < ending;
+    if (resident.Owner && resident.Owner->IsUntouchedFile() && !lasting) Release(resident);
+  }
+  ForgetDeadTextures();
   // The pictures are large, and the allocator would otherwise keep their pages for the next ones.
   malloc_trim(0);
 }
 
-const Device::Resident& Device::MakeResident(const Texture& texture) {
+Device::Resident& Device::Record(const Texture& texture) {
   Resident& resident = m_residents[&texture];
   // A new texture may have taken a dead one's address.
   if (!resident.Owner) {
     Release(resident);
-    resident.Owner = &texture;
-    glGenTextures(1, &resident.Name);
+    resident = {.Owner = &texture};
   }
+  return resident;
+}
+
+void Device::Touch(Resident& resident) const {
+  if (resident.Era == m_era) return;
+  if (resident.Era != m_era - 1) resident.Since = m_era;
+  resident.Era = m_era;
+}
+
+const Device::Resident& Device::MakeResident(const Texture& texture) {
+  Resident& resident = Record(texture);
+  if (!resident.Name) glGenTextures(1, &resident.Name);
   glBindTexture(GL_TEXTURE_2D, resident.Name);
   if (resident.Revision != texture.Revision()) Upload(texture, resident);
-  resident.Era = m_era;
+  Touch(resident);
   return resident;
 }
 
 void Device::Upload(const Texture& texture, Resident& resident) {
   Bitmap pixels = texture.IsTarget() ? Bitmap(texture.Size().x, texture.Size().y) : texture.TakePixels();
-  if (!texture.IsTarget()) Premultiply(pixels);
+  if (!texture.IsTarget()) Premultiply(pixels.Pixels());
   m_uploads += texture.IsUntouchedFile();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.Pixels().data());
-  // Crisp pixels are the shader's work, on top of linear filtering.
-  const GLint wrap = texture.Wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  Define(texture, {pixels.Width(), pixels.Height()}, pixels.Pixels().data());
   resident.Revision = texture.Revision();
   if (!texture.IsTarget() || resident.Framebuffer) return;
 
@@ -197,7 +284,8 @@ void Device::Upload(const Texture& texture, Resident& resident) {
 void Device::Release(Resident& resident) {
   glDeleteFramebuffers(1, &resident.Framebuffer);
   glDeleteTextures(1, &resident.Name);
-  resident = {};
+  resident.Name = resident.Framebuffer = 0;
+  resident.Revision = -1;
 }
 
 // The buffers only grow, so that passes and frames reuse their memory.
@@ -238,6 +326,10 @@ void Device::Submit(const Batcher& batch, unsigned framebuffer, IVec2 size, std:
   const Texture* bound = nullptr;
   std::optional<Rect> clip;
   for (const DrawList::Call& call : batch.List().Calls) {
+    const std::size_t indices = call.Quads * kQuadIndices.size();
+    const std::size_t first = std::exchange(firstIndex, firstIndex + indices);
+    // Rather than wait for it: it shows a frame or two later.
+    if (IsAwaited(*call.Source)) continue;
     if (call.Source != bound) MakeResident(*call.Source);
     bound = call.Source;
     m_shaders->Use(call, pass);
@@ -245,9 +337,7 @@ void Device::Submit(const Batcher& batch, unsigned framebuffer, IVec2 size, std:
     m_blending = !call.Solid;
     if (call.Clip != clip) ApplyClip(call.Clip, size);
     clip = call.Clip;
-    const std::size_t indices = call.Quads * kQuadIndices.size();
-    glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
-    firstIndex += indices;
+    glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(GLuint)));
   }
   if (clip) ApplyClip({}, size);
 }
