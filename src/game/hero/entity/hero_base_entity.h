@@ -67,8 +67,15 @@ class HeroBaseEntity : public ObjectBaseEntity {
   bool IsWalk() const;
   // The button is held, whatever the state.
   bool IsDefendStatus() const override { return InputData().CurrentInputOperate() == InputOperateType::Defend; }
-  void EnterDefendFsm() { CachedEnterDefendFsmTime = Clock::Time(); }
+  // A raised guard starts the cool-down and lets only part of the damage through.
+  void EnterDefendFsm() {
+    CachedEnterDefendFsmTime = Clock::Time();
+    DamageRatio = Data().DefendStatusDamageRatio;
+  }
+  void LeaveDefendFsm() { DamageRatio = Data().IdleStatusDamageRatio; }
+  // After a counter the guard may go up again at once. The counter may have made the hero untouchable.
   void EnterDefendCounterFireFsm() { CachedEnterDefendFsmTime = 0; }
+  void LeaveDefendCounterFireFsm() { BattleProperty = BattlePropertyType::Idle; }
 
   // Combat values
 
@@ -91,6 +98,20 @@ class HeroBaseEntity : public ObjectBaseEntity {
   // Sizes the body for a status, keeping its feet where they are.
   void SetCollider(ObjectMotionStatusType status);
   void ResetAllCollider() override { PassThroughPlatforms(false); }
+  // The phases of a movement in which only the ground stops the body, so that it passes through platforms. Each
+  // start has its end, and ResetAllCollider, which every state's entry runs, ends any that is left open.
+  void OnJumpUpStartCallBack() { PassThroughPlatforms(true); }
+  void OnJumpUpEndCallBack() { PassThroughPlatforms(false); }
+  void OnDashStartCallBack() { PassThroughPlatforms(true); }
+  void OnDashEndCallBack() { PassThroughPlatforms(false); }
+  void OnHopOutStartCallBack() { PassThroughPlatforms(true); }
+  void OnHopOutEndCallBack() { PassThroughPlatforms(false); }
+  void OnSpeelJumpStartCallBack() { PassThroughPlatforms(true); }
+  void OnSpeelJumpEndCallBack() { PassThroughPlatforms(false); }
+  void OnSpeelHorizontalStartCallBack() { PassThroughPlatforms(true); }
+  void OnSpeelHorizontalEndCallBack() { PassThroughPlatforms(false); }
+  void OnSpeelVerticleStartCallBack() { PassThroughPlatforms(true); }
+  void OnSpeelVerticleEndCallBack() { PassThroughPlatforms(false); }
   SceneObject& BodyForwardCursor() const override { return *m_bodyForwardCursor; }
   void ResetSafePoint(Vec2 safePoint);
 
