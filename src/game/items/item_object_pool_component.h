@@ -36,6 +36,12 @@ class ItemKinds {
   static void Add(ItemKind kind);
 };
 
+class ArrowItem;
+class MittsDefendCounterFireItem;
+class MittsLaserItem;
+class PistolBulletFireItem;
+class PistolBulletItem;
+
 class ItemObjectPoolComponent : public FrameworkComponent {
  public:
   // Items hang here unless their creator attaches them to something.
@@ -44,7 +50,18 @@ class ItemObjectPoolComponent : public FrameworkComponent {
   // An active item in that pose, at unit scale. Null when the kind has no template, which is logged once.
   ItemBase* Create(std::type_index kind, const Pose& pose);
 
+  // What the hero's ranged weapons launch, and the pistol's muzzle flash. Each is Create for its own kind.
+  PistolBulletItem* CreatePistolBulletItem(const Pose& pose);
+  PistolBulletFireItem* CreatePistolBulletFireItem(const Pose& pose);
+  ArrowItem* CreateArrowItem(const Pose& pose);
+  MittsLaserItem* CreateMittsLaserItem(const Pose& pose);
+  MittsDefendCounterFireItem* CreateMittsDefendCounterFireItem(const Pose& pose);
+
  private:
+  template <class Item>
+  Item* CreateAs(const Pose& pose) {
+    return static_cast<Item*>(Create(typeid(Item), pose));
+  }
   ItemBase* Take(const ItemKind& kind);
 
   std::vector<std::type_index> m_reportedMissing;
