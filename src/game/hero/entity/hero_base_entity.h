@@ -27,6 +27,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
   ObjectMotionStatusType CurrentStatus = ObjectMotionStatusType::Null;
   Ref<FsmHeroLogicBase> CurrentMontionFsm;
   Ref<FsmHeroLogicBase> PreviouMontionFsm;
+  // The last three states entered, the oldest first.
+  std::deque<Ref<FsmHeroLogicBase>> CachedFsm;
 
   // Leaves the current state and enters the next before it returns; both get the record (see MakeHeroData).
   // A status that has no state is logged, and changes nothing.
@@ -35,7 +37,7 @@ class HeroBaseEntity : public ObjectBaseEntity {
   FsmHeroLogicBase* GetFsm(ObjectMotionStatusType status) const;
   // Whether the current state was made for one of these.
   bool IsIn(std::initializer_list<ObjectMotionStatusType> statuses) const;
-  // Among the last three states entered, the oldest first.
+  // Among CachedFsm.
   FsmHeroLogicBase* GetFsmInCached(ObjectMotionStatusType status) const;
   bool HasFsmInCached(ObjectMotionStatusType status) const { return GetFsmInCached(status) != nullptr; }
 
@@ -48,6 +50,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
   HeroWeaponsType CurrentWeapon() const;
   HeroSkillType CurrentSkill() const;
   bool UsingWeapon() const { return CurrentWeapon() != HeroWeaponsType::GongFu; }
+  // Sideways in the air, before the step.
+  float CurrentJumpMoveSpeed() const { return Data().RunJumpSpeed; }
 
   // What the states ask before they switch
 
@@ -113,6 +117,10 @@ class HeroBaseEntity : public ObjectBaseEntity {
   void OnSpeelVerticleStartCallBack() { PassThroughPlatforms(true); }
   void OnSpeelVerticleEndCallBack() { PassThroughPlatforms(false); }
   SceneObject& BodyForwardCursor() const override { return *m_bodyForwardCursor; }
+  // The share of its height that the camera's cursor closes per second.
+  static constexpr float CursorDamp = 5;
+  // Where there is open space above and below, for the camera.
+  Ref<CheckSpaceColliderController> SpaceCursor;
   void ResetSafePoint(Vec2 safePoint);
 
   // By the ground underfoot.
@@ -147,6 +155,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
  private:
   void RunLogicStep(float step);
   void OnEnterFsm(FsmHeroLogicBase& state);
+  void OnFixedUpdateFsm();
+  void OnLeaveFsm(FsmHeroLogicBase& state);
   void LogSwitch(ObjectMotionStatusType status) const;
   void MoveCursor(float step);
   void MatchCollidersToBody();
@@ -154,9 +164,7 @@ class HeroBaseEntity : public ObjectBaseEntity {
   void OnRequestResetObjectEntitySafePointEvent(const RequestResetObjectEntitySafePointEventArgs& request);
   void OnAllowConsumeBloodVialEvent(const AllowConsumeBloodVialEventArgs& offer);
 
-  std::deque<Ref<FsmHeroLogicBase>> m_cachedFsm;
   Ref<SceneObject> m_bodyForwardCursor;
-  Ref<CheckSpaceColliderController> m_spaceCursor;
   Ref<ItemBase> m_onhitEffect;
 };
 

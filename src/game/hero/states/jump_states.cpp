@@ -28,7 +28,7 @@ class SteeredJump : public FsmHeroLogicBase {
 
  protected:
   void Fly() {
-    Fall(OriginDirection.x + Steer(Data().RunJumpSpeed), MaxJumpValue);
+    Fall(OriginDirection.x + Steer(Hero().CurrentJumpMoveSpeed()), MaxJumpValue);
     Hero().SetBodyDirection(Hero().MoveVelocity.x);
   }
 
