@@ -114,7 +114,7 @@ class FsmHeroSpeelRope : public HandOverHand {
     KeepOnAxis();
     if (TryStepOff() || TrySlipOff(Hero().CheckSpeelableRope()) || TryLeapOff() || TryLetGo() || TryRoll()) return;
     const bool climbs = CanClimb(Hero().CheckSpeelableRopeByHead());
-    const bool pulls = climbs && m_animationProgressPercent < kRopePullShare;
+    const bool pulls = climbs && AnimationProgressPercent < kRopePullShare;
     Move({0, pulls ? ClimbSpeed() * kRopePullRatio : 0});
     AdvanceStride(climbs ? Vertical() : 0);
   }
