@@ -41,6 +41,8 @@ class MittsDefendCounterFireItem;
 class MittsLaserItem;
 class PistolBulletFireItem;
 class PistolBulletItem;
+class ReliveEffectItem;
+class VertigoStarItem;
 
 class ItemObjectPoolComponent : public FrameworkComponent {
  public:
@@ -56,6 +58,9 @@ class ItemObjectPoolComponent : public FrameworkComponent {
   ArrowItem* CreateArrowItem(const Pose& pose);
   MittsLaserItem* CreateMittsLaserItem(const Pose& pose);
   MittsDefendCounterFireItem* CreateMittsDefendCounterFireItem(const Pose& pose);
+  // The stars over a stunned head, and the glow of a revival.
+  VertigoStarItem* CreateVertigoStarItem(const Pose& pose = {});
+  ReliveEffectItem* CreateReliveEffectItem(const Pose& pose);
 
  private:
   template <class Item>

@@ -2,6 +2,7 @@
 #include "game/combat/attack_items/arrows.h"
 #include "game/combat/attack_items/skill_items.h"
 #include "game/combat/attack_items/straight_shots.h"
+#include "game/items/effects/status_items.h"
 #include "game/items/effects/timed_effect_item.h"
 #include "game/items/item_object_pool_component.h"
 
@@ -23,6 +24,14 @@ MittsLaserItem* ItemObjectPoolComponent::CreateMittsLaserItem(const Pose& pose) 
 
 MittsDefendCounterFireItem* ItemObjectPoolComponent::CreateMittsDefendCounterFireItem(const Pose& pose) {
   return CreateAs<MittsDefendCounterFireItem>(pose);
+}
+
+VertigoStarItem* ItemObjectPoolComponent::CreateVertigoStarItem(const Pose& pose) {
+  return CreateAs<VertigoStarItem>(pose);
+}
+
+ReliveEffectItem* ItemObjectPoolComponent::CreateReliveEffectItem(const Pose& pose) {
+  return CreateAs<ReliveEffectItem>(pose);
 }
 
 }  // namespace qv

@@ -71,7 +71,7 @@ void FsmEnemyVertigoBase::OnEnter() {
   Enemy().Status = BattleObjectStatusType::Vertigo;
   Apply(m_options.Entry);
   PlayAnimation(m_options.Loops);
-  m_starItem = Enemy().AttachItem<VertigoStarItem>(kStarPosition);
+  m_starItem = Enemy().AttachItem(MyGameEntry::MyItemObjectPool->CreateVertigoStarItem(), kStarPosition);
 }
 
 float FsmEnemyVertigoBase::Duration() const {
