@@ -37,11 +37,13 @@ class ItemKinds {
 };
 
 class ArrowItem;
+class BattleStatusTextItem;
 class MittsDefendCounterFireItem;
 class MittsLaserItem;
 class PistolBulletFireItem;
 class PistolBulletItem;
 class ReliveEffectItem;
+class StreamerBuffItem;
 class VertigoStarItem;
 
 class ItemObjectPoolComponent : public FrameworkComponent {
@@ -61,6 +63,9 @@ class ItemObjectPoolComponent : public FrameworkComponent {
   // The stars over a stunned head, and the glow of a revival.
   VertigoStarItem* CreateVertigoStarItem(const Pose& pose = {});
   ReliveEffectItem* CreateReliveEffectItem(const Pose& pose);
+  // The word over a guarding hero, and the banner of a streamer's gift.
+  BattleStatusTextItem* CreateBattleStatusTextItem(const Pose& pose);
+  StreamerBuffItem* CreateStreamerBuffItem(const Pose& pose);
 
  private:
   template <class Item>

@@ -2,6 +2,8 @@
 #include "game/combat/attack_items/arrows.h"
 #include "game/combat/attack_items/skill_items.h"
 #include "game/combat/attack_items/straight_shots.h"
+#include "game/combat/streamer_buff_item.h"
+#include "game/items/effects/readout_items.h"
 #include "game/items/effects/status_items.h"
 #include "game/items/effects/timed_effect_item.h"
 #include "game/items/item_object_pool_component.h"
@@ -32,6 +34,14 @@ VertigoStarItem* ItemObjectPoolComponent::CreateVertigoStarItem(const Pose& pose
 
 ReliveEffectItem* ItemObjectPoolComponent::CreateReliveEffectItem(const Pose& pose) {
   return CreateAs<ReliveEffectItem>(pose);
+}
+
+BattleStatusTextItem* ItemObjectPoolComponent::CreateBattleStatusTextItem(const Pose& pose) {
+  return CreateAs<BattleStatusTextItem>(pose);
+}
+
+StreamerBuffItem* ItemObjectPoolComponent::CreateStreamerBuffItem(const Pose& pose) {
+  return CreateAs<StreamerBuffItem>(pose);
 }
 
 }  // namespace qv
