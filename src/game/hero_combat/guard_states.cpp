@@ -19,7 +19,6 @@ float CounterFireGodTime() { return MyGameEntry::MyDataTable->GameConfig->Counte
 void FsmHeroDefend::OnEnter() {
   Hero().EnterDefendFsm();
   Move({0, OnGround() ? 0 : std::min(Hero().MoveVelocity.y, 0.f)});
-  Hero().DamageRatio = Data().DefendStatusDamageRatio;
   PlayAnimation(false);
 }
 
@@ -34,7 +33,7 @@ void FsmHeroDefend::OnFixedUpdate(float step) {
 }
 
 void FsmHeroDefend::OnLeave(const FsmData& next) {
-  Hero().DamageRatio = Data().IdleStatusDamageRatio;
+  Hero().LeaveDefendFsm();
   SoundCue::Stop(std::exchange(DefendSoundID, 0));
 }
 
@@ -88,7 +87,7 @@ void FsmHeroDefendCounterFire::ChooseNextState() {
 }
 
 void FsmHeroDefendCounterFire::OnLeave(const FsmData& next) {
-  Hero().BattleProperty = BattlePropertyType::Idle;
+  Hero().LeaveDefendCounterFireFsm();
   FsmHeroWeaponBaseDefendCountFireAttack::OnLeave(next);
 }
 

@@ -36,6 +36,16 @@ class ItemKinds {
   static void Add(ItemKind kind);
 };
 
+class ArrowItem;
+class BattleStatusTextItem;
+class MittsDefendCounterFireItem;
+class MittsLaserItem;
+class PistolBulletFireItem;
+class PistolBulletItem;
+class ReliveEffectItem;
+class StreamerBuffItem;
+class VertigoStarItem;
+
 class ItemObjectPoolComponent : public FrameworkComponent {
  public:
   // Items hang here unless their creator attaches them to something.
@@ -44,7 +54,24 @@ class ItemObjectPoolComponent : public FrameworkComponent {
   // An active item in that pose, at unit scale. Null when the kind has no template, which is logged once.
   ItemBase* Create(std::type_index kind, const Pose& pose);
 
+  // What the hero's ranged weapons launch, and the pistol's muzzle flash. Each is Create for its own kind.
+  PistolBulletItem* CreatePistolBulletItem(const Pose& pose);
+  PistolBulletFireItem* CreatePistolBulletFireItem(const Pose& pose);
+  ArrowItem* CreateArrowItem(const Pose& pose);
+  MittsLaserItem* CreateMittsLaserItem(const Pose& pose);
+  MittsDefendCounterFireItem* CreateMittsDefendCounterFireItem(const Pose& pose);
+  // The stars over a stunned head, and the glow of a revival.
+  VertigoStarItem* CreateVertigoStarItem(const Pose& pose = {});
+  ReliveEffectItem* CreateReliveEffectItem(const Pose& pose);
+  // The word over a guarding hero, and the banner of a streamer's gift.
+  BattleStatusTextItem* CreateBattleStatusTextItem(const Pose& pose);
+  StreamerBuffItem* CreateStreamerBuffItem(const Pose& pose);
+
  private:
+  template <class Item>
+  Item* CreateAs(const Pose& pose) {
+    return static_cast<Item*>(Create(typeid(Item), pose));
+  }
   ItemBase* Take(const ItemKind& kind);
 
   std::vector<std::type_index> m_reportedMissing;

@@ -94,6 +94,8 @@ class CharacterBody : public Entity {
 
   // The rigid body's velocity, in the character's own frame: x along its right, y along its up.
   Vec2 MoveOffsetVelocity() const { return Object().DirectionToLocal(Rigidbody->Velocity); }
+  // The same, for the states that ask where the body is heading rather than what they told it.
+  Vec2 LocalVelocity() const { return MoveOffsetVelocity(); }
   void SetMoveOffsetVelocity(Vec2 local) { Rigidbody->Velocity = Object().DirectionToWorld(local); }
   void SetGravityScale(bool falls) { Rigidbody->GravityScale = falls ? 1 : 0; }
   // Of the animation and the states; ice lowers it.
@@ -107,7 +109,8 @@ class CharacterBody : public Entity {
 
   // Colliders
 
-  void SetEnabledShell(bool enabled) { ShellCollider->Object().SetActive(enabled); }
+  // Switches the shell's object on or off.
+  void EnabledShell(bool enabled) { ShellCollider->Object().SetActive(enabled); }
   void SetEnabledMainColliderCollision(bool solid) { MainCollider->SetTrigger(!solid); }
   void SetEnabledIgnorePlatformCollider(bool enabled) { IgnorePlatformCollider->SetEnabled(enabled); }
   // Swaps the solid collider for the one that only the ground stops, or back.

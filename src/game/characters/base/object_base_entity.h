@@ -38,8 +38,10 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   Vec2 Forward() const override { return Facing(); }
   CampType Camp() const override { return Data().Camp; }
   bool IsDeath() const override { return CurrentHp() < 1; }
-  float AttackValue() const override { return OriginAttackValue + Buffs().AttackValueBuff; }
-  float DefendValue() const override { return OriginDefendValue + Buffs().DefendValueBuff; }
+  float AttackValue() const override { return OriginAttackValue + AttackBuffValue(); }
+  float DefendValue() const override { return OriginDefendValue + DefendBuffValue(); }
+  float AttackBuffValue() const { return Buffs().AttackValueBuff; }
+  float DefendBuffValue() const { return Buffs().DefendValueBuff; }
   virtual int HpValue() const { return OriginHpValue + Buffs().HpValueBuff; }
   virtual int CurrentHp() const { return m_currentHp; }
   virtual void SetCurrentHp(int hp) { m_currentHp = hp; }
@@ -80,6 +82,9 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
 
   HitThreshold ThresholdOf(HitReaction reaction) const;
   void ClearOnHitCachedSet(HitReaction reaction) { LedgerOf(reaction).Clear(); }
+  // A character that reels from a break or a stun starts counting towards the next one afresh.
+  void ClearOnHitBreakCachedSet() { ClearOnHitCachedSet(HitReaction::Break); }
+  void ClearOnHitVertigoCachedSet() { ClearOnHitCachedSet(HitReaction::Vertigo); }
 
   // The attackers whose hits it ignores, as often as they were added.
   std::vector<Ref<IBattleObject>> IgnoreDamageObjectSet;
@@ -152,7 +157,11 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   // Hands out an item, hangs it under `anchor` (EffectParent by default) and owns it. Null without a template.
   template <class Item>
   Item* AttachItem(Vec2 localPosition = {}, SceneObject* anchor = nullptr) {
-    Item* item = CreateItem<Item>();
+    return AttachItem(CreateItem<Item>(), localPosition, anchor);
+  }
+  // The same for an item already taken from its pool, or none.
+  template <class Item>
+  Item* AttachItem(Item* item, Vec2 localPosition = {}, SceneObject* anchor = nullptr) {
     if (item) Attach(*item, anchor ? *anchor : *EffectParent, localPosition);
     return item;
   }

@@ -136,7 +136,7 @@ void EnemyBaseEntity::OnRequestReliveEnemyEvent() {
 
 void EnemyBaseEntity::Relive(std::optional<int> hp) {
   ObjectBaseEntity::Relive(hp);
-  SetEnabledShell(true);
+  EnabledShell(true);
   MainCollider->SetEnabled(true);
   SetEnabledIgnorePlatformCollider(false);
 }

@@ -71,7 +71,7 @@ void PartnerBaseEntity::FullDataRowPropertyData() {
 }
 
 void PartnerBaseEntity::InitiaData() {
-  SetEnabledShell(false);
+  EnabledShell(false);
   SetEnabledMainColliderCollision(true);
   SetCurrentHp(HpValue());
   UpdateBodyPointLight();
@@ -85,12 +85,12 @@ float PartnerBaseEntity::AttackValue() const {
 
 void PartnerBaseEntity::Relive(std::optional<int> hp) {
   ObjectBaseEntity::Relive(hp);
-  SetEnabledShell(false);
+  EnabledShell(false);
 }
 
 void PartnerBaseEntity::OnBattleVertigo(const OnHitData& hit) {
   ObjectBaseEntity::OnBattleVertigo(hit);
-  ClearOnHitCachedSet(HitReaction::Vertigo);
+  ClearOnHitVertigoCachedSet();
 }
 
 bool PartnerBaseEntity::CanTarget(const ObjectBaseEntity& opponent) const {

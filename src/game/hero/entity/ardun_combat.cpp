@@ -5,7 +5,6 @@
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/states/fsm_hero_logic_base.h"
 #include "game/items/effects/readout_items.h"
-#include "game/items/effects/timed_effect_item.h"
 #include "game/services/utilities/color_tool.h"
 #include "game/services/world_gravity.h"
 #include "game/tables/data_table_cache_component.h"
@@ -60,8 +59,9 @@ bool ArdunEntity::TryParry(IBattleObject& attacker, int attackID, int attackLeve
 }
 
 void ArdunEntity::ShowStatusText(std::string_view key, std::string_view color, float height) {
-  ShowEffect<BattleStatusTextItem>({ConverLocalPositionToWorldPosition({0, height})}, Localize(key),
-                                   ColorTool::GetColor(color), kStatusTextSeconds);
+  BattleStatusTextItem* word =
+      MyGameEntry::MyItemObjectPool->CreateBattleStatusTextItem({ConverLocalPositionToWorldPosition({0, height})});
+  if (word) word->SetData(Localize(key), ColorTool::GetColor(color), kStatusTextSeconds);
 }
 
 bool ArdunEntity::Reboundable(IBattleObject& victim, int attackID) { return !IsIn({Defend, CounterFire}); }
@@ -91,7 +91,7 @@ void ArdunEntity::OnHpValueChanged(int oldHp, int newHp, int totalHp) {
 void ArdunEntity::Relive(std::optional<int> hp) {
   if (!IsDeath()) return;
   HeroBaseEntity::Relive(hp);
-  SetEnabledShell(true);
+  EnabledShell(true);
   SetAndAnnounceHp(hp > 0 ? *hp : Config().HeroReliveDefaultHPValue);
   if (!IsDeath()) Fire(HeroReliveSuccessEventArgs{}, this);
 }

@@ -117,7 +117,8 @@ void ArdunEntity::OnHeroFullChasmEvent() {
 void ArdunEntity::OnUseStreamerSuccessEvent() {
   const DRStreamerBuff* row = MyGameEntry::MyDataTable->GetStreamerDR(MyGameEntry::MyGameData->CurrentStreamerID());
   if (!row) return;
-  if (auto* banner = CreateItem<StreamerBuffItem>(FacingPose().At(FootPoint()))) banner->SetData(*row);
+  if (auto* banner = MyGameEntry::MyItemObjectPool->CreateStreamerBuffItem(FacingPose().At(FootPoint())))
+    banner->SetData(*row);
 }
 
 void ArdunEntity::OnRequestEatFoodEvent(const RequestEatFoodEventArgs& food) {

@@ -8,12 +8,12 @@ enum Column { kLeftColumn, kMiddleColumn, kRightColumn };
 }  // namespace
 
 void CheckSpaceColliderController::Describe(Fields& fields) {
-  fields("UpColliders_0", m_upColliders[kLeftColumn]);
-  fields("UpColliders_1", m_upColliders[kMiddleColumn]);
-  fields("UpColliders_2", m_upColliders[kRightColumn]);
-  fields("DownColliders_0", m_downColliders[kLeftColumn]);
-  fields("DownColliders_1", m_downColliders[kMiddleColumn]);
-  fields("DownColliders_2", m_downColliders[kRightColumn]);
+  fields("UpColliders_0", CheckSpaceColliderUPSet[kLeftColumn]);
+  fields("UpColliders_1", CheckSpaceColliderUPSet[kMiddleColumn]);
+  fields("UpColliders_2", CheckSpaceColliderUPSet[kRightColumn]);
+  fields("DownColliders_0", CheckSpaceColliderDownSet[kLeftColumn]);
+  fields("DownColliders_1", CheckSpaceColliderDownSet[kMiddleColumn]);
+  fields("DownColliders_2", CheckSpaceColliderDownSet[kRightColumn]);
   fields("ContactFilter", m_contactFilter2D);
   fields("HeightStep", m_heightStep);
 }
@@ -23,8 +23,8 @@ void CheckSpaceColliderController::OnCreated() {
 }
 
 float CheckSpaceColliderController::GetCurcorHeight(float direction) {
-  const float up = HasFreeBox(m_upColliders, direction) ? m_heightStep : 0;
-  const float down = HasFreeBox(m_downColliders, direction) ? m_heightStep : 0;
+  const float up = CheckUp(direction) ? m_heightStep : 0;
+  const float down = CheckDown(direction) ? m_heightStep : 0;
   return up - down;
 }
 

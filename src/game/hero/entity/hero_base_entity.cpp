@@ -17,16 +17,15 @@ namespace {
 using enum ObjectMotionStatusType;
 
 constexpr std::size_t kCachedFsmCount = 3;
-// The camera's cursor leads by this much, and closes these shares of its distance per second.
+// The camera's cursor leads by this much, and closes this share of its distance per second when he turns.
 constexpr float kCursorLead = 3;
 constexpr float kCursorTurnDamp = 10;
-constexpr float kCursorDamp = 5;
 
 }  // namespace
 
 void HeroBaseEntity::OnInit(const UserData& userData) {
   ObjectBaseEntity::OnInit(userData);
-  m_spaceCursor = &Object().At("CheckSpaceColliders").Get<CheckSpaceColliderController>();
+  SpaceCursor = &Object().At("CheckSpaceColliders").Get<CheckSpaceColliderController>();
   m_bodyForwardCursor = &Object().At("CheckSpaceColliders/BodyForwardCursor");
 }
 
@@ -36,7 +35,7 @@ void HeroBaseEntity::OnShow(const UserData& userData) {
   m_subscriptions.Add(this, &HeroBaseEntity::OnAllowConsumeBloodVialEvent);
   CurrentStatus = Null;
   CurrentMontionFsm = PreviouMontionFsm = nullptr;
-  m_cachedFsm.clear();
+  CachedFsm.clear();
   MoveVelocity = {0, 0};
   CachedMultiJump = 0;
   BattleCollision = Data().AllAttackableMask;
@@ -81,8 +80,8 @@ void HeroBaseEntity::SetOperateAndFsm(ObjectMotionStatusType status, const FsmDa
 
 void HeroBaseEntity::OnEnterFsm(FsmHeroLogicBase& state) {
   CurrentMontionFsm = &state;
-  m_cachedFsm.push_back(&state);
-  if (m_cachedFsm.size() > kCachedFsmCount) m_cachedFsm.pop_front();
+  CachedFsm.push_back(&state);
+  if (CachedFsm.size() > kCachedFsmCount) CachedFsm.pop_front();
   ResetAllCollider();
   SetCollider(state.Status);
   Fire(HeroEnterMotionStatusEventArgs{.Motion = state.Status}, &state);
@@ -91,9 +90,13 @@ void HeroBaseEntity::OnEnterFsm(FsmHeroLogicBase& state) {
 void HeroBaseEntity::ExitFsm(const FsmData& next) {
   FsmHeroLogicBase* state = std::exchange(CurrentMontionFsm, nullptr);
   if (!state) return;
-  PreviouMontionFsm = state;
-  Fire(HeroLeaveMotionStatusEventArgs{.Motion = state->Status}, state);
+  OnLeaveFsm(*state);
   state->Leave(next);
+}
+
+void HeroBaseEntity::OnLeaveFsm(FsmHeroLogicBase& state) {
+  PreviouMontionFsm = &state;
+  Fire(HeroLeaveMotionStatusEventArgs{.Motion = state.Status}, &state);
 }
 
 void HeroBaseEntity::ForceResetCurrentMontionFsm() {
@@ -114,7 +117,7 @@ bool HeroBaseEntity::IsIn(std::initializer_list<ObjectMotionStatusType> statuses
 }
 
 FsmHeroLogicBase* HeroBaseEntity::GetFsmInCached(ObjectMotionStatusType status) const {
-  for (FsmHeroLogicBase* state : m_cachedFsm) {
+  for (FsmHeroLogicBase* state : CachedFsm) {
     if (state->Status == status) return state;
   }
   return nullptr;
@@ -136,20 +139,25 @@ void HeroBaseEntity::OnFixedUpdateEvent(float step, float realStep) {
 void HeroBaseEntity::RunLogicStep(float step) {
   Object().SetRotation(WorldGravity::Angle());
   if (CurrentMontionFsm) CurrentMontionFsm->FixedUpdate(step);
+  OnFixedUpdateFsm();
+  InputData().ClearInputData();
+}
+
+// Whatever the state switched to, the status is now that of the state it left the hero in.
+void HeroBaseEntity::OnFixedUpdateFsm() {
   if (CurrentMontionFsm) {
     CurrentStatus = CurrentMontionFsm->Status;
   } else if (Available()) {
     Log::Error("没有当前状态机！");
   }
-  InputData().ClearInputData();
 }
 
 // The camera follows the cursor: ahead of the hero, and towards open space above or below.
 void HeroBaseEntity::MoveCursor(float step) {
   const Vec2 cursor = m_bodyForwardCursor->LocalPosition();
-  const float height = OnAllGround() ? m_spaceCursor->GetCurcorHeight(BodyDirection()) : 0;
+  const float height = OnAllGround() ? SpaceCursor->GetCurcorHeight(BodyDirection()) : 0;
   m_bodyForwardCursor->SetLocalPosition({Lerp(cursor.x, BodyDirection() * kCursorLead, step * kCursorTurnDamp),
-                                         Lerp(cursor.y, height, step * kCursorDamp)});
+                                         Lerp(cursor.y, height, step * CursorDamp)});
 }
 
 }  // namespace qv

@@ -28,6 +28,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
   ObjectMotionStatusType CurrentStatus = ObjectMotionStatusType::Null;
   Ref<FsmHeroLogicBase> CurrentMontionFsm;
   Ref<FsmHeroLogicBase> PreviouMontionFsm;
+  // The last three states entered, the oldest first.
+  std::deque<Ref<FsmHeroLogicBase>> CachedFsm;
 
   // Leaves the current state and enters the next before it returns; both get the record (see MakeHeroData).
   // A status that has no state is logged, and changes nothing.
@@ -36,7 +38,7 @@ class HeroBaseEntity : public ObjectBaseEntity {
   FsmHeroLogicBase* GetFsm(ObjectMotionStatusType status) const;
   // Whether the current state was made for one of these.
   bool IsIn(std::initializer_list<ObjectMotionStatusType> statuses) const;
-  // Among the last three states entered, the oldest first.
+  // Among CachedFsm.
   FsmHeroLogicBase* GetFsmInCached(ObjectMotionStatusType status) const;
   bool HasFsmInCached(ObjectMotionStatusType status) const { return GetFsmInCached(status) != nullptr; }
 
@@ -58,6 +60,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
   HeroWeaponsType CurrentWeapon() const;
   HeroSkillType CurrentSkill() const;
   bool UsingWeapon() const { return CurrentWeapon() != HeroWeaponsType::GongFu; }
+  // Sideways in the air, before the step.
+  float CurrentJumpMoveSpeed() const { return Data().RunJumpSpeed; }
 
   // What the states ask before they switch
 
@@ -77,8 +81,15 @@ class HeroBaseEntity : public ObjectBaseEntity {
   bool IsWalk() const;
   // The button is held, whatever the state.
   bool IsDefendStatus() const override { return InputData().CurrentInputOperate() == InputOperateType::Defend; }
-  void EnterDefendFsm() { CachedEnterDefendFsmTime = Clock::Time(); }
+  // A raised guard starts the cool-down and lets only part of the damage through.
+  void EnterDefendFsm() {
+    CachedEnterDefendFsmTime = Clock::Time();
+    DamageRatio = Data().DefendStatusDamageRatio;
+  }
+  void LeaveDefendFsm() { DamageRatio = Data().IdleStatusDamageRatio; }
+  // After a counter the guard may go up again at once. The counter may have made the hero untouchable.
   void EnterDefendCounterFireFsm() { CachedEnterDefendFsmTime = 0; }
+  void LeaveDefendCounterFireFsm() { BattleProperty = BattlePropertyType::Idle; }
 
   // Combat values
 
@@ -101,7 +112,25 @@ class HeroBaseEntity : public ObjectBaseEntity {
   // Sizes the body for a status, keeping its feet where they are.
   void SetCollider(ObjectMotionStatusType status);
   void ResetAllCollider() override { PassThroughPlatforms(false); }
+  // The phases of a movement in which only the ground stops the body, so that it passes through platforms. Each
+  // start has its end, and ResetAllCollider, which every state's entry runs, ends any that is left open.
+  void OnJumpUpStartCallBack() { PassThroughPlatforms(true); }
+  void OnJumpUpEndCallBack() { PassThroughPlatforms(false); }
+  void OnDashStartCallBack() { PassThroughPlatforms(true); }
+  void OnDashEndCallBack() { PassThroughPlatforms(false); }
+  void OnHopOutStartCallBack() { PassThroughPlatforms(true); }
+  void OnHopOutEndCallBack() { PassThroughPlatforms(false); }
+  void OnSpeelJumpStartCallBack() { PassThroughPlatforms(true); }
+  void OnSpeelJumpEndCallBack() { PassThroughPlatforms(false); }
+  void OnSpeelHorizontalStartCallBack() { PassThroughPlatforms(true); }
+  void OnSpeelHorizontalEndCallBack() { PassThroughPlatforms(false); }
+  void OnSpeelVerticleStartCallBack() { PassThroughPlatforms(true); }
+  void OnSpeelVerticleEndCallBack() { PassThroughPlatforms(false); }
   SceneObject& BodyForwardCursor() const override { return *m_bodyForwardCursor; }
+  // The share of its height that the camera's cursor closes per second.
+  static constexpr float CursorDamp = 5;
+  // Where there is open space above and below, for the camera.
+  Ref<CheckSpaceColliderController> SpaceCursor;
   void ResetSafePoint(Vec2 safePoint);
 
   // By the ground underfoot.
@@ -136,6 +165,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
  private:
   void RunLogicStep(float step);
   void OnEnterFsm(FsmHeroLogicBase& state);
+  void OnFixedUpdateFsm();
+  void OnLeaveFsm(FsmHeroLogicBase& state);
   void LogSwitch(ObjectMotionStatusType status) const;
   void MoveCursor(float step);
   void MatchCollidersToBody();
@@ -143,9 +174,7 @@ class HeroBaseEntity : public ObjectBaseEntity {
   void OnRequestResetObjectEntitySafePointEvent(const RequestResetObjectEntitySafePointEventArgs& request);
   void OnAllowConsumeBloodVialEvent(const AllowConsumeBloodVialEventArgs& offer);
 
-  std::deque<Ref<FsmHeroLogicBase>> m_cachedFsm;
   Ref<SceneObject> m_bodyForwardCursor;
-  Ref<CheckSpaceColliderController> m_spaceCursor;
   Ref<ItemBase> m_onhitEffect;
 };
 

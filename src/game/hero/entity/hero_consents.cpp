@@ -1,5 +1,6 @@
 // What the hero's states may do now.
 #include <algorithm>
+#include <span>
 
 #include "game/hero/states/fsm_hero_logic_base.h"
 #include "game/savedata/game_data_component.h"
@@ -12,10 +13,15 @@ using enum ObjectMotionStatusType;
 
 constexpr float kRunPush = 0.5f;
 
-// Only bare hands can kick and spin.
-constexpr ObjectMotionStatusType kWeaponMotionSet[] = {Punch, CrouchPunch, ForwardPunch, JumpPunch, UpPunch, Defend};
-constexpr ObjectMotionStatusType kBareHandMotionSet[] = {RotatePunch, Leg,       CrouchLeg, ForwardLeg,
-                                                         JumpLeg,     RotateLeg, UpLeg,     CounterFire};
+// The attacks and the guard that a weapon may go into. Only bare hands kick, spin and counter.
+std::span<const ObjectMotionStatusType> WeaponMotionSet(HeroWeaponsType weapon) {
+  static constexpr ObjectMotionStatusType kBareHands[] = {Punch,     CrouchPunch, ForwardPunch, JumpPunch,  RotatePunch,
+                                                          UpPunch,   Leg,         CrouchLeg,    ForwardLeg, JumpLeg,
+                                                          RotateLeg, UpLeg,       CounterFire,  Defend};
+  static constexpr ObjectMotionStatusType kWeapon[] = {Punch, CrouchPunch, ForwardPunch, JumpPunch, UpPunch, Defend};
+  if (weapon == HeroWeaponsType::GongFu) return kBareHands;
+  return kWeapon;
+}
 
 bool NeedsRoomToSwing(HeroWeaponsType weapon) {
   return weapon != HeroWeaponsType::GongFu && weapon != HeroWeaponsType::Pistol && weapon != HeroWeaponsType::Bow;
@@ -30,8 +36,7 @@ HeroSkillType HeroBaseEntity::CurrentSkill() const { return MyGameEntry::MyGameD
 bool HeroBaseEntity::AllowEnableWeaponAttackFsm(ObjectMotionStatusType status) const {
   const bool isCrouching = CurrentStatus == Crouch || CurrentStatus == CrouchLoop;
   if (isCrouching && NeedsRoomToSwing(CurrentWeapon())) return AllowStand();
-  return std::ranges::count(kWeaponMotionSet, status) > 0 ||
-         (!UsingWeapon() && std::ranges::count(kBareHandMotionSet, status) > 0);
+  return std::ranges::count(WeaponMotionSet(CurrentWeapon()), status) > 0;
 }
 
 bool HeroBaseEntity::AllowEnableDefend() const { return IsDefendStatus() && AllowStand() && DefendFsmEnabled(); }

@@ -50,11 +50,11 @@ void HeroBaseEntity::OnAllowConsumeBloodVialEvent(const AllowConsumeBloodVialEve
 }
 
 float HeroBaseEntity::AttackValue() const {
-  return Buffs().AttackValueBuff + OriginAttackValue * Advance(BattleAttackPropertyType::Attack);
+  return AttackBuffValue() + OriginAttackValue * Advance(BattleAttackPropertyType::Attack);
 }
 
 float HeroBaseEntity::DefendValue() const {
-  return Buffs().DefendValueBuff + OriginDefendValue * Advance(BattleAttackPropertyType::Defend);
+  return DefendBuffValue() + OriginDefendValue * Advance(BattleAttackPropertyType::Defend);
 }
 
 DamageBuffRatios HeroBaseEntity::BuffDamageRatios() const {
@@ -68,7 +68,7 @@ DamageBuffRatios HeroBaseEntity::BuffDamageRatios() const {
 
 void HeroBaseEntity::SetUntouchable(bool untouchable) {
   BattleProperty = untouchable ? BattlePropertyType::DisAttack : BattlePropertyType::Idle;
-  SetEnabledShell(!untouchable);
+  EnabledShell(!untouchable);
 }
 
 bool HeroBaseEntity::IsInFront(const IBattleObject* attacker) const {
@@ -85,7 +85,7 @@ void HeroBaseEntity::OnBattleOnHit(const OnHitData& hit) {
 
 void HeroBaseEntity::OnBattleBreak(const OnHitData& hit) {
   if (IsDeath()) return;
-  ClearOnHitCachedSet(HitReaction::Break);
+  ClearOnHitBreakCachedSet();
   const int level = hit.BattleAttackLevel;
   const int absorbedLevel = MyGameEntry::MyDataTable->GameConfig->HeroOnHitBattleAttackLevelThresholdByDefend;
   if ((IsDefendStatus() && level <= absorbedLevel) || !AllowStand()) return;
@@ -96,7 +96,7 @@ void HeroBaseEntity::OnBattleBreak(const OnHitData& hit) {
 
 void HeroBaseEntity::OnBattleVertigo(const OnHitData& hit) {
   ObjectBaseEntity::OnBattleVertigo(hit);
-  ClearOnHitCachedSet(HitReaction::Vertigo);
+  ClearOnHitVertigoCachedSet();
   if (!AllowStand()) return;
   const float seconds = Data().VertigoTime * std::max(0.f, 1 - Buffs().VertigoTimePercentDefendBuff);
   SetOperateAndFsm(Vertigo, MakeHeroData(FsmHeroVertigoData{seconds}));

@@ -9,14 +9,14 @@ void HeroShell::Describe(Fields& fields) {
 }
 
 void HeroShell::OnCollisionStay(const Collision& collision) {
-  if (--m_collisionCounter > 0) return;
-  m_collisionCounter = m_maxCollisionCounter;
+  if (--CollisionCounter > 0) return;
+  CollisionCounter = m_maxCollisionCounter;
   m_capsule->SetTrigger(true);
 }
 
 void HeroShell::OnTriggerStay(Collider& other) {
-  if (--m_triggerCounter > 0) return;
-  m_triggerCounter = m_maxTriggerCounter;
+  if (--TriggerCounter > 0) return;
+  TriggerCounter = m_maxTriggerCounter;
   m_capsule->SetTrigger(false);
 }
 

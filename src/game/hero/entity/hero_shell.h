@@ -12,10 +12,10 @@ class HeroShell : public Component, public ContactListener {
   void Describe(Fields& fields) override;
 
  private:
-  void OnCollisionEnter(const Collision& collision) override { m_collisionCounter = m_maxCollisionCounter; }
+  void OnCollisionEnter(const Collision& collision) override { CollisionCounter = m_maxCollisionCounter; }
   void OnCollisionStay(const Collision& collision) override;
   void OnCollisionExit(const Collision& collision) override { m_capsule->SetTrigger(false); }
-  void OnTriggerEnter(Collider& other) override { m_triggerCounter = m_maxTriggerCounter; }
+  void OnTriggerEnter(Collider& other) override { TriggerCounter = m_maxTriggerCounter; }
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override { m_capsule->SetTrigger(false); }
 
@@ -23,8 +23,8 @@ class HeroShell : public Component, public ContactListener {
   // In physics steps.
   int m_maxCollisionCounter = 10;
   int m_maxTriggerCounter = 10;
-  int m_collisionCounter = m_maxCollisionCounter;
-  int m_triggerCounter = m_maxTriggerCounter;
+  int CollisionCounter = m_maxCollisionCounter;
+  int TriggerCounter = m_maxTriggerCounter;
 };
 
 }  // namespace qv

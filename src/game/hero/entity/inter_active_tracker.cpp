@@ -15,12 +15,12 @@ bool IsUsable(const IInterActive* thing) { return thing && thing->IsUsable; }
 }  // namespace
 
 void InterActiveTracker::Touch(IInterActive& thing) {
-  if (std::count(m_interActiveSet.begin(), m_interActiveSet.end(), &thing) == 0) m_interActiveSet.push_back(&thing);
+  if (std::count(InterActiveSet.begin(), InterActiveSet.end(), &thing) == 0) InterActiveSet.push_back(&thing);
   if (thing.IsUsable) MakeCurrent(&thing);
 }
 
 void InterActiveTracker::Leave(IInterActive& thing) {
-  std::erase_if(m_interActiveSet, [&](const Ref<IInterActive>& touched) { return !touched || touched == &thing; });
+  std::erase_if(InterActiveSet, [&](const Ref<IInterActive>& touched) { return !touched || touched == &thing; });
   if (CurrentInterActive == &thing) CurrentInterActive = LatestUsable();
   thing.ShowOrHideInterActiveTip(false);
   ShowTipIfUsable();
@@ -33,19 +33,19 @@ void InterActiveTracker::ShowCurrentTip() {
 
 void InterActiveTracker::OnVerticalValueChangedEvent(float oldValue, float newValue) {
   const bool pushedUp = oldValue == 0 && newValue == 1;
-  if (!pushedUp || m_interActiveSet.size() < 2 || Clock::Time() - m_switchInterActiveTime <= kSwitchSeconds) return;
+  if (!pushedUp || InterActiveSet.size() < 2 || Clock::Time() - m_switchInterActiveTime <= kSwitchSeconds) return;
   m_switchInterActiveTime = Clock::Time();
   if (CurrentInterActive) MakeCurrent(NextAfterCurrent());
 }
 
 void InterActiveTracker::Clear() {
-  m_interActiveSet.clear();
+  InterActiveSet.clear();
   CurrentInterActive = nullptr;
   m_switchInterActiveTime = 0;
 }
 
 IInterActive* InterActiveTracker::LatestUsable() const {
-  for (IInterActive* thing : std::views::reverse(m_interActiveSet)) {
+  for (IInterActive* thing : std::views::reverse(InterActiveSet)) {
     if (IsUsable(thing)) return thing;
   }
   return nullptr;
@@ -53,12 +53,12 @@ IInterActive* InterActiveTracker::LatestUsable() const {
 
 // When none of the others is usable, the search ends on the last one it tried.
 IInterActive* InterActiveTracker::NextAfterCurrent() const {
-  const auto current = std::find(m_interActiveSet.begin(), m_interActiveSet.end(), CurrentInterActive);
-  const std::size_t count = m_interActiveSet.size();
-  const std::size_t first = current == m_interActiveSet.end() ? 0 : current - m_interActiveSet.begin() + 1;
+  const auto current = std::find(InterActiveSet.begin(), InterActiveSet.end(), CurrentInterActive);
+  const std::size_t count = InterActiveSet.size();
+  const std::size_t first = current == InterActiveSet.end() ? 0 : current - InterActiveSet.begin() + 1;
   IInterActive* next = nullptr;
   for (std::size_t tried = 0; tried + 1 < count && !IsUsable(next); ++tried) {
-    next = m_interActiveSet[(first + tried) % count];
+    next = InterActiveSet[(first + tried) % count];
   }
   return next;
 }

@@ -26,7 +26,7 @@ class InterActiveTracker : public Tracked {
   void ShowTipIfUsable();
 
   // In the order they were touched.
-  std::vector<Ref<IInterActive>> m_interActiveSet;
+  std::vector<Ref<IInterActive>> InterActiveSet;
   float m_switchInterActiveTime = 0;
 };
 

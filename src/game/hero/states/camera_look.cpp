@@ -1,26 +1,28 @@
 #include "game/hero/states/camera_look.h"
 
-#include <utility>
-
 #include "game/services/camera/camera_component.h"
 #include "game/shell/my_game_entry.h"
 
 namespace qv {
 namespace {
 
-constexpr float kLookUpCDTime = 0.3f;
 constexpr float kLookSpeed = 4;
 constexpr float kLookDistance = 4;
 
 float& HeightOffset() { return MyGameEntry::MyCamera->HeightOffset; }
 
+void Look(float direction, float step) {
+  HeightOffset() = Clamp(HeightOffset() + direction * kLookSpeed * step, -kLookDistance, kLookDistance);
+}
+
 }  // namespace
 
 void CameraLook::Step(int direction, float step) {
-  if (std::exchange(m_direction, direction) != direction) Restart();
-  if (direction != 0) m_heldSeconds += step;
-  if (m_heldSeconds <= kLookUpCDTime) return LookAhead();
-  HeightOffset() = Clamp(HeightOffset() + direction * kLookSpeed * step, -kLookDistance, kLookDistance);
+  CurrentLookUpCDTime = direction > 0 ? CurrentLookUpCDTime + step : 0;
+  CurrentLookDownCDTime = direction < 0 ? CurrentLookDownCDTime + step : 0;
+  if (CurrentLookUpCDTime > LookUpCDTime) return Look(1, step);
+  if (CurrentLookDownCDTime > LookUpCDTime) return Look(-1, step);
+  LookAhead();
 }
 
 void CameraLook::LookAhead() { HeightOffset() = 0; }

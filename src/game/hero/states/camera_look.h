@@ -5,14 +5,18 @@ namespace qv {
 
 class CameraLook {
  public:
+  // How long the stick must be held before the view moves.
+  static constexpr float LookUpCDTime = 0.3f;
+
   // `direction` is 1 for up, -1 for down, and 0 to look ahead.
   void Step(int direction, float step);
-  void Restart() { m_heldSeconds = 0; }
+  void Restart() { CurrentLookUpCDTime = CurrentLookDownCDTime = 0; }
   static void LookAhead();
 
  private:
-  int m_direction = 0;
-  float m_heldSeconds = 0;
+  // How long the stick has been held up, or down, without a break.
+  float CurrentLookUpCDTime = 0;
+  float CurrentLookDownCDTime = 0;
 };
 
 }  // namespace qv

@@ -28,7 +28,7 @@ class SteeredJump : public FsmHeroLogicBase {
 
  protected:
   void Fly() {
-    Fall(OriginDirection.x + Steer(Data().RunJumpSpeed), MaxJumpValue);
+    Fall(OriginDirection.x + Steer(Hero().CurrentJumpMoveSpeed()), MaxJumpValue);
     Hero().SetBodyDirection(Hero().MoveVelocity.x);
   }
 
@@ -48,7 +48,7 @@ class FsmHeroJumpUp : public SteeredJump {
     StartJumpPosition = Hero().Position();
     PlayAnimation(false);
     m_fromSpring ? Launch(*record) : Leap();
-    Hero().PassThroughPlatforms(true);
+    Hero().OnJumpUpStartCallBack();
     m_soundID = kJumpSound.Play(Hero().Position());
 
     const bool isFirstJump = Hero().PreviouMontionFsm && !CameFrom({JumpUp, JumpDown}) && Hero().CachedMultiJump < 1;
@@ -66,12 +66,12 @@ class FsmHeroJumpUp : public SteeredJump {
     if (SwitchIf(WantsKick() && IsUpHeld(), UpLeg) || TryAirAttack() || TrySkill()) return;
     if (TryWallJump() || (AllowSecondJump && TryAirJump())) return;
     if (TryHoldLedge() || TryClimb() || TryReachPlatform()) return;
-    if (Hero().MoveOffsetVelocity().y < 0) SwitchToJumpDown();
+    if (Hero().LocalVelocity().y < 0) SwitchToJumpDown();
   }
 
   void OnLeave(const FsmData& next) override {
     ++Hero().CachedMultiJump;
-    Hero().PassThroughPlatforms(false);
+    Hero().OnJumpUpEndCallBack();
     SoundCue::Stop(m_soundID);
   }
 
@@ -160,7 +160,7 @@ class FsmHeroReverseJump : public FsmHeroLogicBase {
     Hero().SetBodyDirection(-Hero().BodyDirection());
     Move({Push(), Data().JumpPower * kWallJumpKickRatio});
     PlayAnimation(false);
-    Hero().PassThroughPlatforms(true);
+    Hero().OnJumpUpStartCallBack();
     kWallJumpSound.Play(Hero().Position());
   }
 
@@ -179,7 +179,7 @@ class FsmHeroReverseJump : public FsmHeroLogicBase {
     }
   }
 
-  void OnLeave(const FsmData& next) override { Hero().PassThroughPlatforms(false); }
+  void OnLeave(const FsmData& next) override { Hero().OnJumpUpEndCallBack(); }
 
   float Push() const { return Hero().BodyDirection() * Data().RunSpeed * FixedDeltaTime * kWallJumpSpeedRatio; }
 };
@@ -193,7 +193,7 @@ class FsmHeroHopOut : public FsmHeroLogicBase {
     Hero().SetUntouchable(true);
     DropPosition = Hero().Position();
     m_hopOutHeight = (Hero().Height() + Data().BodyStandHeight) / 2 + GameSceneSettingComponent::PlatformThickness;
-    Hero().PassThroughPlatforms(true);
+    Hero().OnHopOutStartCallBack();
     PlayAnimation(false);
     Halt();
   }
@@ -201,7 +201,7 @@ class FsmHeroHopOut : public FsmHeroLogicBase {
   void OnFixedUpdate(float step) override {
     Fall(0);
     const bool isThrough = HeightBetween(DropPosition, Hero().Position()) >= m_hopOutHeight;
-    if (isThrough) Hero().PassThroughPlatforms(false);
+    if (isThrough) Hero().OnHopOutEndCallBack();
 
     if (SwitchIf(Hero().OnOnlyGround(), DropGround)) return;
     const bool airborne = !OnGround();
@@ -214,7 +214,7 @@ class FsmHeroHopOut : public FsmHeroLogicBase {
 
   void OnLeave(const FsmData& next) override {
     Hero().SetUntouchable(false);
-    Hero().PassThroughPlatforms(false);
+    Hero().OnHopOutEndCallBack();
   }
 
   Vec2 DropPosition{0, 0};

@@ -8,15 +8,16 @@ namespace qv {
 class LandingSound {
  public:
   void Play(HeroBaseEntity& hero) {
-    if (Clock::Time() - m_waitStepSoundTime < kStepSoundTimeCD) return;
-    m_waitStepSoundTime = Clock::Time();
+    if (Clock::Time() - WaitStepSoundTime < StepSoundTimeCD) return;
+    WaitStepSoundTime = Clock::Time();
     hero.PlayDropGroundSound();
   }
 
  private:
-  static constexpr float kStepSoundTimeCD = 0.5f;
+  static constexpr float StepSoundTimeCD = 0.5f;
 
-  float m_waitStepSoundTime = 0;
+  // When it last sounded. It outlasts a visit, so that quick landings in a row make one sound.
+  float WaitStepSoundTime = 0;
 };
 
 }  // namespace qv

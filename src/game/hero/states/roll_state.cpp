@@ -18,13 +18,13 @@ class FsmHeroRoll : public FsmHeroLogicBase {
  private:
   void OnEnter() override {
     Hero().BattleProperty = BattlePropertyType::DodgeAttack;
-    Hero().SetEnabledShell(false);
+    Hero().EnabledShell(false);
     AppressGround();
     m_gravityRatio = OnGround() ? 1 : kAirGravityRatio;
-    m_rollValue = HasHorizontalInput() ? Horizontal() : Hero().BodyDirection();
+    RollValue = HasHorizontalInput() ? Horizontal() : Hero().BodyDirection();
     m_startDropPosition = Hero().Position();
     MoveAlongGround(RollVelocity());
-    Hero().SetBodyDirection(m_rollValue);
+    Hero().SetBodyDirection(RollValue);
     PlayAnimation(false);
     m_soundID = kRollSound.Play(Hero().Position());
   }
@@ -65,9 +65,9 @@ class FsmHeroRoll : public FsmHeroLogicBase {
     if (!OnGround() && !TryHoldLedge()) TryWallJump();
   }
 
-  float RollVelocity() const { return m_rollValue * Data().RollSpeed * FixedDeltaTime; }
+  float RollVelocity() const { return RollValue * Data().RollSpeed * FixedDeltaTime; }
 
-  float m_rollValue = 1;
+  float RollValue = 1;
   float m_gravityRatio = 1;
   Vec2 m_startDropPosition{0, 0};
   int m_soundID = 0;

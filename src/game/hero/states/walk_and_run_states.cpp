@@ -13,11 +13,11 @@ class GroundMove : public FsmHeroLogicBase {
   using FsmHeroLogicBase::FsmHeroLogicBase;
 
  protected:
-  bool IsTurning() const { return Horizontal() * m_cachedBodyDirection < 0; }
+  bool IsTurning() const { return Horizontal() * CachedBodyDirection < 0; }
   void SwitchToRun() { SwitchTo(Run, FsmHeroRunData{.PlayRunTurn = IsTurning()}); }
   void SwitchToWalk() { SwitchTo(Walk, FsmHeroWalkData{.PlayWalkTurn = IsTurning()}); }
 
-  float m_cachedBodyDirection = 1;
+  float CachedBodyDirection = 1;
 };
 
 // A walk or a run: a looping clip that a turn interrupts.
@@ -28,7 +28,7 @@ class Stride : public GroundMove {
 
  protected:
   void Start(bool playTurn, float speed) {
-    m_cachedBodyDirection = Hero().BodyDirection();
+    CachedBodyDirection = Hero().BodyDirection();
     if (!playTurn && !IsTurning()) PlayAnimation(true);
     FollowStick(playTurn);
     MoveAlongGround(Steer(speed));
@@ -37,7 +37,7 @@ class Stride : public GroundMove {
   void FollowStick(bool playTurn = false) {
     if (playTurn || IsTurning()) PlayAnimation(m_turnAnimation, false);
     FaceInput();
-    m_cachedBodyDirection = Hero().BodyDirection();
+    CachedBodyDirection = Hero().BodyDirection();
   }
 
   void Stop(ObjectMotionStatusType stopping) {
@@ -45,11 +45,8 @@ class Stride : public GroundMove {
     SwitchTo(stopping);
   }
 
+  // The turn's clip has events of its own.
   bool IsPlayingTurn() const { return Animation().IsPlaying(m_turnAnimation); }
-
-  void OnAnimationEventCallBack(std::string_view key, float value) override {
-    if (key == "End" && IsPlayingTurn()) PlayAnimation(true);
-  }
 
  private:
   std::string_view m_turnAnimation;
@@ -61,6 +58,14 @@ class FsmHeroWalk : public Stride {
 
  private:
   void OnEnter() override { Start(EntryData<FsmHeroWalkData>().PlayWalkTurn, Data().WalkSpeed); }
+
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    if (IsPlayingTurn()) OnAnimationWalkTurnEventCallBack(key, value);
+  }
+
+  void OnAnimationWalkTurnEventCallBack(std::string_view key, float value) {
+    if (key == "End") PlayAnimation(true);
+  }
 
   void OnFixedUpdate(float step) override {
     AppressGround();
@@ -79,15 +84,16 @@ class FsmHeroRun : public Stride {
 
  private:
   void OnEnter() override {
-    m_subscriptions.Add<EnableRunFastEventArgs>(this, [this] { ChangePace(true); });
-    m_subscriptions.Add<DisableRunFastEventArgs>(this, [this] { ChangePace(false); });
-    SetPace(Hero().RunFast);
-    Start(EntryData<FsmHeroRunData>().PlayRunTurn, m_runSpeed);
+    m_subscriptions.Add(this, &FsmHeroRun::OnEnableRunFastEvent);
+    m_subscriptions.Add(this, &FsmHeroRun::OnDisableRunFastEvent);
+    UpdateRunSpeed(Hero().RunFast);
+    UpdateRunAnimation(Hero().RunFast);
+    Start(EntryData<FsmHeroRunData>().PlayRunTurn, RunSpeed);
   }
 
   void OnFixedUpdate(float step) override {
     AppressGround();
-    MoveAlongGround(Steer(m_runSpeed));
+    MoveAlongGround(Steer(RunSpeed));
     if (TryDefend() || TryRoll() || TrySpring() || TrySwim() || TryFall()) return;
     if (SwitchIf(!Hero().AllowStand() || IsDownHeld(), Crouch)) return;
     if (HasHorizontalInput() && NothingPressed()) return Hero().IsWalk() ? SwitchToWalk() : FollowStick();
@@ -98,8 +104,13 @@ class FsmHeroRun : public Stride {
   void OnLeave(const FsmData& next) override { m_subscriptions.Clear(); }
 
   void OnAnimationEventCallBack(std::string_view key, float value) override {
+    if (IsPlayingTurn()) return OnAnimationRunTurnEventCallBack(key, value);
     if (key == "StepSound") Hero().PlayStepGroundSound();
-    Stride::OnAnimationEventCallBack(key, value);
+  }
+
+  void OnAnimationRunTurnEventCallBack(std::string_view key, float value) {
+    if (key == "StepSound") Hero().PlayStepGroundSound();
+    if (key == "End") PlayAnimation(true);
   }
 
   // A forward attack needs a run-up.
@@ -111,17 +122,20 @@ class FsmHeroRun : public Stride {
     return TryAttack(choose(ForwardPunch, Punch), choose(ForwardLeg, Leg));
   }
 
-  void SetPace(bool fast) {
-    m_runSpeed = fast ? Data().RunFastSpeed : Data().RunSpeed;
-    AnimationName = fast ? "RunFast" : "Run";
-  }
+  // RunFast sets the pace as the run starts; the two events change it while he runs, and leave RunFast alone.
+  void UpdateRunSpeed(bool fast) { RunSpeed = fast ? Data().RunFastSpeed : Data().RunSpeed; }
+  void UpdateRunAnimation(bool fast) { AnimationName = fast ? "RunFast" : "Run"; }
+  void OnEnableRunFastEvent(const EnableRunFastEventArgs&) { ChangePace(true); }
+  void OnDisableRunFastEvent(const DisableRunFastEventArgs&) { ChangePace(false); }
 
+  // A turn in progress ends in the new pace.
   void ChangePace(bool fast) {
-    SetPace(fast);
+    UpdateRunSpeed(fast);
+    UpdateRunAnimation(fast);
     if (!IsPlayingTurn() && !Animation().IsPlaying(AnimationName)) PlayAnimation(true);
   }
 
-  float m_runSpeed = 0;
+  float RunSpeed = 0;
   Subscriptions m_subscriptions;
 };
 
@@ -131,7 +145,7 @@ class Stopping : public GroundMove {
 
  private:
   void OnEnter() override {
-    m_cachedBodyDirection = Hero().BodyDirection();
+    CachedBodyDirection = Hero().BodyDirection();
     Halt();
     PlayAnimation(false);
   }

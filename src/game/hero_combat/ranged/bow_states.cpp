@@ -1,6 +1,4 @@
 // The bow. Its clips nock a real arrow, draw it and release it; one that is never released costs nothing.
-#include <algorithm>
-
 #include "game/combat/attack_items/arrows.h"
 #include "game/hero_combat/combat_states.h"
 #include "game/hero_combat/guard_states.h"
@@ -11,12 +9,11 @@
 namespace qv {
 namespace {
 
-// Where the arrow lies for each value of an event, from 1, which nocks it.
-struct Draw {
-  std::string_view Event;
-  std::vector<Vec2> Points;
+// Where the arrow lies for each value of an event, from 1, which nocks it. The standing attack nocks at "Ready_0" to
+// "Ready_2", the others at "Ready".
+struct Draws {
+  std::vector<Vec2> Ready, Ready_0, Ready_1, Ready_2;
 };
-using Draws = std::vector<Draw>;
 
 template <class Stance>
 class BowAttack : public RangedAttack<Stance> {
@@ -29,9 +26,11 @@ class BowAttack : public RangedAttack<Stance> {
  private:
   void OnAnimationEventCallBack(std::string_view key, float value) override {
     Stance::OnAnimationEventCallBack(key, value);
-    if (key == "Fire") return ExcuteFireArrow();
-    const auto draw = std::ranges::find(m_draws, key, &Draw::Event);
-    if (draw != m_draws.end()) ExcuteReadyArrow(*draw, TruncateToInt(value));
+    if (key == "Fire") ExcuteFireArrow();
+    if (key == "Ready") ExcuteReadyArrow(value);
+    if (key == "Ready_0") ExcuteReady_0Arrow(value);
+    if (key == "Ready_1") ExcuteReady_1Arrow(value);
+    if (key == "Ready_2") ExcuteReady_2Arrow(value);
   }
 
   void OnLeave(const FsmData& next) override {
@@ -40,13 +39,19 @@ class BowAttack : public RangedAttack<Stance> {
     m_arrow = nullptr;
   }
 
-  void ExcuteReadyArrow(const Draw& draw, int stage) {
-    if (stage < 1 || stage > std::ssize(draw.Points)) return;
-    const Pose pose = this->PoseAt(draw.Points[stage - 1]);
+  void ExcuteReadyArrow(float value) { Draw(m_draws.Ready, value); }
+  void ExcuteReady_0Arrow(float value) { Draw(m_draws.Ready_0, value); }
+  void ExcuteReady_1Arrow(float value) { Draw(m_draws.Ready_1, value); }
+  void ExcuteReady_2Arrow(float value) { Draw(m_draws.Ready_2, value); }
+
+  void Draw(const std::vector<Vec2>& points, float value) {
+    const int stage = TruncateToInt(value);
+    if (stage < 1 || stage > std::ssize(points)) return;
+    const Pose pose = this->PoseAt(points[stage - 1]);
     if (stage > 1) {
       if (m_arrow.IsSameUse()) pose.ApplyTo(m_arrow->Object());
     } else if (this->CheckAmmunition()) {
-      m_arrow = CreateItem<ArrowItem>(pose);
+      m_arrow = MyGameEntry::MyItemObjectPool->CreateArrowItem(pose);
       MyGameEntry::MyGameManager->Physics2DSyncTransforms();
       m_allArrow.push_back(m_arrow);
     }
@@ -75,25 +80,25 @@ void AddBowStates(HeroStateTable& states) {
   auto& standing = states.Add<BowAttack<FsmHeroWeaponBaseIdleAttack>>(
       Punch, "BowAttack",
       AttackMove{.Name = "FsmHeroBowAttack", .Hits = HitsOf(row.SeriesAttackProperty), .Feet = Footwork::StepBack},
-      Draws{{"Ready_0", {{1, 0.7f}, {0.8f, 0.7f}, {0.65f, 0.7f}, {0.4f, 0.7f}, {0.15f, 0.7f}}},
-            {"Ready_1", {{1.55f, 0.1f}, {2.35f, 0.1f}, {0.9f, 0.1f}}},
-            {"Ready_2", {{1.4f, 0.1f}, {1.35f, 0.1f}, {1.15f, 0.1f}}}});
+      Draws{.Ready_0 = {{1, 0.7f}, {0.8f, 0.7f}, {0.65f, 0.7f}, {0.4f, 0.7f}, {0.15f, 0.7f}},
+            .Ready_1 = {{1.55f, 0.1f}, {2.35f, 0.1f}, {0.9f, 0.1f}},
+            .Ready_2 = {{1.4f, 0.1f}, {1.35f, 0.1f}, {1.15f, 0.1f}}});
   states.Share(UpPunch, standing);
   states.Add<BowAttack<FsmHeroWeaponBaseForwardAttack>>(
       ForwardPunch, "BowForwardAttack",
       AttackMove{.Name = "FsmHeroBowForwardAttack", .Hits = HitsOf(row.ForwardAttackProperty)},
-      Draws{{"Ready", {{1.25f, -0.16f}, {1.2f, -0.115f}, {1.15f, 0.05f}, {1.1f, 0.09f}, {1.05f, 0.14f}, {1, 0.14f}}}});
+      Draws{.Ready = {{1.25f, -0.16f}, {1.2f, -0.115f}, {1.15f, 0.05f}, {1.1f, 0.09f}, {1.05f, 0.14f}, {1, 0.14f}}});
   states.Add<BowAttack<FsmHeroWeaponBaseCrouchPunchAttack>>(
       CrouchPunch, "BowCrouchAttack",
       AttackMove{.Name = "FsmHeroBowCrouchAttack", .Hits = HitsOf(row.CrouchAttackProperty), .Feet = Footwork::None},
-      Draws{{"Ready", {{0.9f, 0.14f}, {0.65f, 0.14f}, {0.4f, 0.14f}}}});
+      Draws{.Ready = {{0.9f, 0.14f}, {0.65f, 0.14f}, {0.4f, 0.14f}}});
   states.Add<BowAttack<FsmHeroWeaponBaseJumpAttack>>(
       JumpPunch, "BowJumpAttack",
       AttackMove{.Name = "FsmHeroBowJumpAttack",
                  .Hits = HitsOf(row.JumpAttackProperty),
                  .MaxAttackCounter = 1,
                  .Feet = Footwork::None},
-      Draws{{"Ready", {{1.175f, 0.63f}, {1.125f, 0.65f}, {0.9f, 0.8f}, {0.825f, 0.8f}}}});
+      Draws{.Ready = {{1.175f, 0.63f}, {1.125f, 0.65f}, {0.9f, 0.8f}, {0.825f, 0.8f}}});
   states.Add<FsmHeroDefend>(Defend, "BowDefend", Guard{"FsmHeroBowDefend", "BowDefendIdle"});
   states.Add<FsmHeroDefendCounterFire>(CounterFire, "BowDefendCounterFire", "FsmHeroBowDefendCounterFire",
                                        row.DefendCounterFireProperty);

@@ -1,6 +1,4 @@
 // The pistol and the mitts, which fire at their clips' events.
-#include <algorithm>
-
 #include "game/combat/attack_items/skill_items.h"
 #include "game/combat/attack_items/straight_shots.h"
 #include "game/combat/battle_component.h"
@@ -23,15 +21,18 @@ constexpr float kFlashSeconds = 0.5f;
 
 // Points are from the hero's centre, with +x ahead.
 struct Shot {
-  std::string_view Event;
   Vec2 Muzzle;
   float EffectSize;
   AttackSound Sound;
   std::optional<Vec2> Flash;
 };
-using Shots = std::vector<Shot>;
+// By the clip event that fires each. The standing attacks fire at "Fire_0" to "Fire_2", as do the mitts in the air.
+struct Shots {
+  std::optional<Shot> Fire, Fire_0, Fire_1, Fire_2;
+};
 
-template <class Stance, class Projectile>
+// Each shot is its own item, taken from the pool by the creator of its kind.
+template <class Stance, auto CreateProjectile>
 class GunAttack : public RangedAttack<Stance> {
  public:
   GunAttack(const HeroStateSetup& setup, AttackMove move, Shots shots)
@@ -40,19 +41,29 @@ class GunAttack : public RangedAttack<Stance> {
  private:
   void OnAnimationEventCallBack(std::string_view key, float value) override {
     Stance::OnAnimationEventCallBack(key, value);
-    const auto shot = std::ranges::find(m_shots, key, &Shot::Event);
-    if (shot != m_shots.end()) ExcuteFire(*shot);
+    if (key == "Fire") ExcuteFire();
+    if (key == "Fire_0") ExcuteFire_0();
+    if (key == "Fire_1") ExcuteFire_1();
+    if (key == "Fire_2") ExcuteFire_2();
   }
 
+  void ExcuteFire() { Shoot(m_shots.Fire); }
+  void ExcuteFire_0() { Shoot(m_shots.Fire_0); }
+  void ExcuteFire_1() { Shoot(m_shots.Fire_1); }
+  void ExcuteFire_2() { Shoot(m_shots.Fire_2); }
+
   // A forward attack that has started fires even on empty.
-  void ExcuteFire(const Shot& shot) {
-    if (this->Status != ForwardPunch && !this->CheckAmmunition()) return;
-    auto* projectile = CreateItem<Projectile>(this->PoseAt(shot.Muzzle));
+  void Shoot(const std::optional<Shot>& shot) {
+    if (!shot || (this->Status != ForwardPunch && !this->CheckAmmunition())) return;
+    ItemObjectPoolComponent& pool = *MyGameEntry::MyItemObjectPool;
+    auto* projectile = (pool.*CreateProjectile)(this->PoseAt(shot->Muzzle));
     if (!projectile) return;
-    projectile->SetData(this->kFlyTime, this->kFadeTime, this->ShotVelocity(), {shot.EffectSize, shot.EffectSize},
+    projectile->SetData(this->kFlyTime, this->kFadeTime, this->ShotVelocity(), {shot->EffectSize, shot->EffectSize},
                         this->MakeAttack(*projectile));
-    if (shot.Flash) ShowEffect<PistolBulletFireItem>(this->PoseAt(*shot.Flash), kFlashSeconds);
-    this->PlaySound(shot.Sound);
+    if (shot->Flash) {
+      if (auto* flash = pool.CreatePistolBulletFireItem(this->PoseAt(*shot->Flash))) flash->SetData(kFlashSeconds);
+    }
+    this->PlaySound(shot->Sound);
     this->UseAmmunition();
   }
 
@@ -60,9 +71,9 @@ class GunAttack : public RangedAttack<Stance> {
 };
 
 template <class Stance>
-using Pistol = GunAttack<Stance, PistolBulletItem>;
+using Pistol = GunAttack<Stance, &ItemObjectPoolComponent::CreatePistolBulletItem>;
 template <class Stance>
-using Mitts = GunAttack<Stance, MittsLaserItem>;
+using Mitts = GunAttack<Stance, &ItemObjectPoolComponent::CreateMittsLaserItem>;
 
 // Its burst costs no ammunition, and cannot be dodged.
 class FsmHeroMittsDefendCounterFire : public FsmHeroDefendCounterFire {
@@ -77,7 +88,7 @@ class FsmHeroMittsDefendCounterFire : public FsmHeroDefendCounterFire {
   void OnAttackEvent() override {
     constexpr Vec2 kPalm{0.6f, 0.3f};
     constexpr float kBurstSpeed = 20;
-    auto* burst = CreateItem<MittsDefendCounterFireItem>(PoseAt(kPalm));
+    auto* burst = MyGameEntry::MyItemObjectPool->CreateMittsDefendCounterFireItem(PoseAt(kPalm));
     if (!burst) return;
     BattleAttackData attack = MakeAttack(*burst);
     attack.ResetAttackID(MyGameEntry::MyBattle->AttackID());
@@ -97,23 +108,24 @@ void AddPistolStates(HeroStateTable& states) {
   auto& standing = states.Add<Pistol<FsmHeroWeaponBaseIdleAttack>>(
       Punch, "PistolAttack",
       AttackMove{.Name = "FsmHeroPistolAttack", .Hits = HitsOf(row.SeriesAttackProperty), .Feet = Footwork::StepBack},
-      Shots{WithFlash({"Fire_0", {1, 0.725f}, 1, kFire}), WithFlash({"Fire_1", {1.2f, 0.725f}, 1.3f, kFire}),
-            WithFlash({"Fire_2", {1.2f, 0.45f}, 1.5f, kFire})});
+      Shots{.Fire_0 = WithFlash({{1, 0.725f}, 1, kFire}),
+            .Fire_1 = WithFlash({{1.2f, 0.725f}, 1.3f, kFire}),
+            .Fire_2 = WithFlash({{1.2f, 0.45f}, 1.5f, kFire})});
   states.Share(UpPunch, standing);
   states.Add<Pistol<FsmHeroWeaponBaseForwardAttack>>(
       ForwardPunch, "PistolForwardAttack",
       AttackMove{.Name = "FsmHeroPistolForwardAttack", .Hits = HitsOf(row.ForwardAttackProperty)},
-      Shots{WithFlash({"Fire", {1.2f, 0.225f}, 2, kHeavyFire})});
+      Shots{.Fire = WithFlash({{1.2f, 0.225f}, 2, kHeavyFire})});
   states.Add<Pistol<FsmHeroWeaponBaseCrouchPunchAttack>>(
       CrouchPunch, "PistolCrouchAttack",
       AttackMove{.Name = "FsmHeroPistolCrouchAttack", .Hits = HitsOf(row.CrouchAttackProperty), .Feet = Footwork::None},
-      Shots{WithFlash({"Fire", {1, 0.28f}, 1, kFire})});
+      Shots{.Fire = WithFlash({{1, 0.28f}, 1, kFire})});
   states.Add<Pistol<FsmHeroWeaponBaseJumpAttack>>(JumpPunch, "PistolJumpAttack",
                                                   AttackMove{.Name = "FsmHeroPistolJumpAttack",
                                                              .Hits = HitsOf(row.JumpAttackProperty),
                                                              .MaxAttackCounter = 1,
                                                              .Feet = Footwork::None},
-                                                  Shots{{"Fire", {1, 0.8f}, 1, kFire, Vec2{1.2f, 0.85f}}});
+                                                  Shots{.Fire = Shot{{1, 0.8f}, 1, kFire, Vec2{1.2f, 0.85f}}});
   states.Add<FsmHeroDefend>(Defend, "PistolDefend", Guard{"FsmHeroPistolDefend", "PistolDefendIdle"});
   states.Add<FsmHeroDefendCounterFire>(CounterFire, "PistolDefendCounterFire", "FsmHeroPistolDefendCounterFire",
                                        row.DefendCounterFireProperty);
@@ -124,25 +136,25 @@ void AddMittsStates(HeroStateTable& states) {
   auto& standing = states.Add<Mitts<FsmHeroWeaponBaseIdleAttack>>(
       Punch, "MittsAttack",
       AttackMove{.Name = "FsmHeroMittsAttack", .Hits = HitsOf(row.SeriesAttackProperty), .Feet = Footwork::None},
-      Shots{{"Fire_0", {1, 0.45f}, 1, kFire},
-            {"Fire_1", {0.75f, 0.5f}, 1.3f, kFire},
-            {"Fire_2", {0.8f, 0.325f}, 1.5f, kFire}});
+      Shots{.Fire_0 = Shot{{1, 0.45f}, 1, kFire},
+            .Fire_1 = Shot{{0.75f, 0.5f}, 1.3f, kFire},
+            .Fire_2 = Shot{{0.8f, 0.325f}, 1.5f, kFire}});
   states.Share(UpPunch, standing);
   states.Add<Mitts<FsmHeroWeaponBaseForwardAttack>>(
       ForwardPunch, "MittsForwardAttack",
       AttackMove{.Name = "FsmHeroMittsForwardAttack", .Hits = HitsOf(row.ForwardAttackProperty)},
-      Shots{{"Fire", {1, 0.25f}, 2, kQuickHeavyFire}});
+      Shots{.Fire = Shot{{1, 0.25f}, 2, kQuickHeavyFire}});
   states.Add<Mitts<FsmHeroWeaponBaseCrouchPunchAttack>>(
       CrouchPunch, "MittsCrouchAttack",
       AttackMove{.Name = "FsmHeroMittsCrouchAttack", .Hits = HitsOf(row.CrouchAttackProperty), .Feet = Footwork::None},
-      Shots{{"Fire", {1.5f, 0}, 1, kQuickFire}});
+      Shots{.Fire = Shot{{1.5f, 0}, 1, kQuickFire}});
   states.Add<Mitts<FsmHeroWeaponBaseJumpAttack>>(JumpPunch, "MittsJumpAttack",
                                                  AttackMove{.Name = "FsmHeroMittsJumpAttack",
                                                             .Hits = OneHitPerStep(row.JumpSeriesAttackProperty),
                                                             .Feet = Footwork::None},
-                                                 Shots{{"Fire_0", {0.95f, 0.9f}, 1, kQuickFire},
-                                                       {"Fire_1", {0.95f, 0.9f}, 1.3f, kQuickFire},
-                                                       {"Fire_2", {0.5575f, 1}, 1.5f, kQuickFire}});
+                                                 Shots{.Fire_0 = Shot{{0.95f, 0.9f}, 1, kQuickFire},
+                                                       .Fire_1 = Shot{{0.95f, 0.9f}, 1.3f, kQuickFire},
+                                                       .Fire_2 = Shot{{0.5575f, 1}, 1.5f, kQuickFire}});
   states.Add<FsmHeroDefend>(Defend, "MittsDefend", Guard{"FsmHeroMittsDefend", "MittsDefendIdle"});
   states.Add<FsmHeroMittsDefendCounterFire>(CounterFire, "MittsDefendCounterFire", row.DefendCounterFireProperty);
 }

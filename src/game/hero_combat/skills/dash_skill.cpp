@@ -19,7 +19,7 @@ class FsmHeroSkillDash : public FsmHeroSkillBase {
   void OnEnter() override {
     FsmHeroSkillBase::OnEnter();
     AttackType = BattleAttackType::SelfAttack;
-    Hero().PassThroughPlatforms(true);
+    Hero().OnDashStartCallBack();
   }
 
   void OnFixedUpdate(float step) override {
@@ -30,7 +30,7 @@ class FsmHeroSkillDash : public FsmHeroSkillBase {
 
   void OnLeave(const FsmData& next) override {
     ReleaseTrail();
-    Hero().PassThroughPlatforms(false);
+    Hero().OnDashEndCallBack();
     FsmHeroSkillBase::OnLeave(next);
   }
 

@@ -37,14 +37,14 @@ class HandOverHand : public VerticalClimb {
  protected:
   bool TryMount(Ref<Collider> climbable) {
     if (!TryTakeHold(climbable)) return false;
-    Hero().PassThroughPlatforms(true);
+    Hero().OnSpeelVerticleStartCallBack();
     KeepOnAxis();
     return true;
   }
 
   void OnLeave(const FsmData& next) override {
     VerticalClimb::OnLeave(next);
-    Hero().PassThroughPlatforms(false);
+    Hero().OnSpeelVerticleEndCallBack();
     MoveAlongGround(0);
   }
 
@@ -114,7 +114,7 @@ class FsmHeroSpeelRope : public HandOverHand {
     KeepOnAxis();
     if (TryStepOff() || TrySlipOff(Hero().CheckSpeelableRope()) || TryLeapOff() || TryLetGo() || TryRoll()) return;
     const bool climbs = CanClimb(Hero().CheckSpeelableRopeByHead());
-    const bool pulls = climbs && m_animationProgressPercent < kRopePullShare;
+    const bool pulls = climbs && AnimationProgressPercent < kRopePullShare;
     Move({0, pulls ? ClimbSpeed() * kRopePullRatio : 0});
     AdvanceStride(climbs ? Vertical() : 0);
   }
@@ -154,7 +154,7 @@ class FsmHeroSpeelJump : public FsmHeroLogicBase {
  private:
   void OnEnter() override {
     m_data = EntryData<FsmHeroSpeelJumpData>();
-    Hero().PassThroughPlatforms(true);
+    Hero().OnSpeelJumpStartCallBack();
     const bool isCramped = Hero().CheckUpGroundFromHeadTop(kFullJumpHeadroom * Data().BodyStandHeight);
     Move({Across(Data().RunSpeed), isCramped ? Data().SpeelJumpPower : Data().JumpPower});
     Hero().SetBodyDirection(m_data.Direction);
@@ -169,6 +169,8 @@ class FsmHeroSpeelJump : public FsmHeroLogicBase {
     const bool jumpsAgain = Pressed(Operate::Jump) && MyGameEntry::MyGameData->EnableSecondsJump;
     if (!SwitchIf(jumpsAgain, JumpUp) && !TryAirAttack()) TrySkill();
   }
+
+  void OnLeave(const FsmData& next) override { Hero().OnSpeelJumpEndCallBack(); }
 
   float Across(float speed) const { return m_data.Direction * speed * FixedDeltaTime; }
 

@@ -18,7 +18,7 @@ class HoldingState : public FsmHeroLogicBase {
   bool TryTakeHold(Ref<Collider> hold) {
     m_hold = hold;
     if (SwitchIf(!m_hold, Idle)) return false;
-    Hero().SetEnabledShell(false);
+    Hero().EnabledShell(false);
     Halt();
     return true;
   }
@@ -42,19 +42,19 @@ class HoldingState : public FsmHeroLogicBase {
 
   void StartStride() {
     Animation().StopPlay();
-    m_animationProgressPercent = 0;
+    AnimationProgressPercent = 0;
     AdvanceStride(0);
   }
   // A negative input winds the clip back.
   void AdvanceStride(float input) {
-    m_animationProgressPercent += input * FixedDeltaTime * kStridesPerSecond;
-    if (m_animationProgressPercent > 1) m_animationProgressPercent = 0;
-    if (m_animationProgressPercent < 0) m_animationProgressPercent = 1;
-    Animation().ShowFrameAt(AnimationName, m_animationProgressPercent);
+    AnimationProgressPercent += input * FixedDeltaTime * kStridesPerSecond;
+    if (AnimationProgressPercent > 1) AnimationProgressPercent = 0;
+    if (AnimationProgressPercent < 0) AnimationProgressPercent = 1;
+    Animation().ShowFrameAt(AnimationName, AnimationProgressPercent);
   }
 
   Ref<Collider> m_hold;
-  float m_animationProgressPercent = 0;
+  float AnimationProgressPercent = 0;
 
  private:
   Vec2 WayToHold() const { return m_hold->Object().Position() - Hero().Position(); }

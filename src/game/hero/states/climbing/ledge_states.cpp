@@ -22,25 +22,28 @@ class FsmHeroMoveToHoldSpeel : public FsmHeroLogicBase {
     if (SwitchIf(!m_data.Position, Idle)) return;
     Hero().SetUntouchable(true);
     PlayAnimation(true);
-    m_pointPosition = Hero().Position() + WorldGravity::HorizontalPart(*m_data.Position - Hero().Position());
-    m_moveDirection = Dot(Hero().Right(), m_pointPosition - Hero().Position()) > 0 ? 1 : -1;
-    Hero().SetBodyDirection(m_moveDirection);
+    PointPosition = Hero().Position() + WorldGravity::HorizontalPart(*m_data.Position - Hero().Position());
+    PointDirection = PointPosition - Hero().Position();
+    MoveDirection = Dot(Hero().Right(), PointDirection) > 0 ? 1 : -1;
+    Hero().SetBodyDirection(MoveDirection);
     Halt();
   }
 
   void OnFixedUpdate(float step) override {
     if (SwitchIf(TotalTime() > kLongestRollSeconds, Idle)) return;
-    const Vec2 way = m_pointPosition - Hero().Position();
-    const bool hasArrived = Length(way) < Data().BodyStandWidth / 2 || Dot(way, Hero().Right()) * m_moveDirection <= 0;
-    if (!hasArrived) return MoveAlongGround(m_moveDirection * Data().RunSpeed * step);
+    const Vec2 way = PointPosition - Hero().Position();
+    const bool hasArrived = Length(way) < Data().BodyStandWidth / 2 || Dot(way, PointDirection) <= 0;
+    if (!hasArrived) return MoveAlongGround(MoveDirection * Data().RunSpeed * step);
     SwitchTo(HoldSpeelWall, FsmHeroHoldSpeelData{m_data.Direction, m_data.Position, Status});
   }
 
   void OnLeave(const FsmData& next) override { Hero().SetUntouchable(false); }
 
   FsmHeroMoveToHoldSpeelData m_data;
-  Vec2 m_pointPosition{0, 0};  // above the hold, level with the hero
-  float m_moveDirection = 1;
+  Vec2 PointPosition{0, 0};  // above the hold, level with the hero
+  // The way there, as he set off.
+  Vec2 PointDirection{0, 0};
+  float MoveDirection = 1;
 };
 
 class FsmHeroHoldSpeelWall : public FsmHeroLogicBase {
@@ -49,7 +52,7 @@ class FsmHeroHoldSpeelWall : public FsmHeroLogicBase {
 
  private:
   void OnEnter() override {
-    Hero().SetEnabledShell(false);
+    Hero().EnabledShell(false);
     FaceInput();
     Halt();
     const std::optional<Vec2> point = TurnToHold();
@@ -70,7 +73,7 @@ class FsmHeroHoldSpeelWall : public FsmHeroLogicBase {
   }
 
   void OnLeave(const FsmData& next) override {
-    Hero().SetEnabledShell(true);
+    Hero().EnabledShell(true);
     ShiftBody(0);
   }
 

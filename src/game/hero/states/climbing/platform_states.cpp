@@ -15,7 +15,7 @@ class FsmHeroSpeelHorizontal : public HoldingState {
   void OnEnter() override {
     const auto data = EntryData<FsmHeroSpeelHorizontalData>();
     if (!TryTakeHold(data.SpeelCollider)) return;
-    Hero().PassThroughPlatforms(true);
+    Hero().OnSpeelHorizontalStartCallBack();
     Move(data.PositionOffset);
     data.SpeelPoint ? Hero().Object().SetPosition(*data.SpeelPoint) : PlaceAtHeight(HangHeight());
     StartStride();
@@ -29,6 +29,11 @@ class FsmHeroSpeelHorizontal : public HoldingState {
     FaceInput();
     AdvanceStride(std::abs(Horizontal()));
   }
+
+  void OnLeave(const FsmData& next) override {
+    HoldingState::OnLeave(next);
+    Hero().OnSpeelHorizontalEndCallBack();
+  }
 };
 
 // The clip moves the body: each of its frames says how high above the platform it is.
@@ -40,9 +45,14 @@ class ThroughPlatform : public HoldingState {
   bool TryBegin(Ref<Collider> platform) {
     if (!TryTakeHold(platform)) return false;
     Hero().SetUntouchable(true);
-    Hero().PassThroughPlatforms(true);
+    Hero().OnHopOutStartCallBack();
     PlayAnimation(false);
     return true;
+  }
+
+  void OnLeave(const FsmData& next) override {
+    HoldingState::OnLeave(next);
+    Hero().OnHopOutEndCallBack();
   }
 
   void OnAnimationEventCallBack(std::string_view key, float value) override {

@@ -14,9 +14,6 @@ namespace qv {
 namespace {
 
 constexpr SoundCue kDeathSound{.Path = "Sounds/Common/HeroDead.mp3", .StartTime = 0.05f};
-// In game seconds. The slow-motion curve is read from 0 to 1 over the first.
-constexpr float kTotalGameSpeedTime = 2;
-constexpr float kTotalDelayOpenUIFormTime = 1;
 constexpr float kSplitSeconds = 1;
 constexpr float kReliveEffectSeconds = 2;
 
@@ -33,10 +30,11 @@ class FsmHeroDeadBase : public ReelingState {
  private:
   void OnEnter() override {
     m_subscriptions.Add(this, &FsmHeroDeadBase::OnRequestReadyReliveHeroEvent);
-    m_resumeHpValue.reset();
+    RedayRelive = false;
+    ResumeHpValue = 0;
     m_opened = m_showSplitEffect = false;
-    m_gameSpeedTime = m_delayOpenUIFormTime = 0;
-    Hero().SetEnabledShell(false);
+    GameSpeedTime = DelayOpenUIFormTime = 0;
+    Hero().EnabledShell(false);
     Hero().BattleProperty = BattlePropertyType::DodgeAttack;
     AnimationName = WasBowledOver() ? "OnHitRoll" : m_collapseAnimation;
     PlayAnimation(false);
@@ -45,11 +43,11 @@ class FsmHeroDeadBase : public ReelingState {
 
     const Ref<IBattleObject> attacker = EntryData<FsmHeroDeadBaseData>().Attacker;
     Fire(HeroDeadStartEventArgs{.Attacker = attacker.Get(), .Hero = &Hero()}, this);
-    if (!m_resumeHpValue) Fire(HeroDeadEndEventArgs{.Attacker = attacker.Get(), .Hero = &Hero()}, this);
+    if (!RedayRelive) Fire(HeroDeadEndEventArgs{.Attacker = attacker.Get(), .Hero = &Hero()}, this);
   }
 
   void OnFixedUpdate(float step) override {
-    if (IsAnimationEnd() && Hero().IsDeath()) m_resumeHpValue ? TakeRevival() : Dissolve(step);
+    if (IsAnimationEnd() && Hero().IsDeath()) RedayRelive ? TakeRevival() : Dissolve(step);
     if (!IsCurrent()) return;
     SlowTime(step);
     OnGround() ? MoveAlongGround(0) : Fall(0);
@@ -68,24 +66,26 @@ class FsmHeroDeadBase : public ReelingState {
   bool WasBowledOver() const { return EntryData<FsmHeroDeadBaseData>().AttackLevel > 1; }
 
   void SlowTime(float step) {
-    m_gameSpeedTime += step;
-    const float progress = m_gameSpeedTime / kTotalGameSpeedTime;
+    GameSpeedTime += step;
+    const float progress = GameSpeedTime / TotalGameSpeedTime;
     MyGameEntry::Base->SetGameSpeed(MyGameEntry::MyGameSceneSetting->GetCurveValue("HeroDeadTimeSpeed", progress));
   }
 
   void OnRequestReadyReliveHeroEvent(const RequestReadyReliveHeroEventArgs& offer) {
-    m_resumeHpValue = offer.ResumeHpValuePercent;
+    RedayRelive = true;
+    ResumeHpValue = offer.ResumeHpValuePercent;
   }
 
   void TakeRevival() {
-    Fire(RequestReliveHeroEventArgs{.ResumeHpValue = RoundToInt(*m_resumeHpValue * Hero().HpValue())}, this);
-    ShowEffect<ReliveEffectItem>({Hero().FootPoint(), Hero().Object().Rotation()}, kReliveEffectSeconds);
+    Fire(RequestReliveHeroEventArgs{.ResumeHpValue = RoundToInt(ResumeHpValue * Hero().HpValue())}, this);
+    const Pose atFeet{Hero().FootPoint(), Hero().Object().Rotation()};
+    if (auto* glow = MyGameEntry::MyItemObjectPool->CreateReliveEffectItem(atFeet)) glow->SetData(kReliveEffectSeconds);
   }
 
   void Dissolve(float step) {
     if (!std::exchange(m_showSplitEffect, true)) Hero().StartOrStopDeadSplitEffect(true, kSplitSeconds);
-    m_delayOpenUIFormTime += step;
-    if (m_delayOpenUIFormTime < kTotalDelayOpenUIFormTime || std::exchange(m_opened, true)) return;
+    DelayOpenUIFormTime += step;
+    if (DelayOpenUIFormTime < TotalDelayOpenUIFormTime || std::exchange(m_opened, true)) return;
     UIExtension::OpenUIForm(UIFormId::HeroDeadUIForm, DialogData());
   }
 
@@ -106,10 +106,15 @@ class FsmHeroDeadBase : public ReelingState {
   const std::string m_collapseAnimation;
   const ObjectMotionStatusType m_getsUpBy;
   Subscriptions m_subscriptions;
+  // In game seconds. The slow-motion curve is read from 0 to 1 over the first.
+  static constexpr float TotalGameSpeedTime = 2;
+  static constexpr float TotalDelayOpenUIFormTime = 1;
+
+  bool RedayRelive = false;
   // The share of his hit points that the latest offer would bring him back with.
-  std::optional<float> m_resumeHpValue;
-  float m_gameSpeedTime = 0;
-  float m_delayOpenUIFormTime = 0;
+  float ResumeHpValue = 0;
+  float GameSpeedTime = 0;
+  float DelayOpenUIFormTime = 0;
   bool m_showSplitEffect = false;
   bool m_opened = false;
 };

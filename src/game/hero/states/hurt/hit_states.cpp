@@ -77,7 +77,7 @@ class FsmHeroVertigo : public ReelingState {
     Hero().Status = BattleObjectStatusType::Vertigo;
     PlayAnimation(false);
     MoveAlongGround(0);
-    m_starItem = Hero().AttachItem<VertigoStarItem>(kUp * kStarsHeight);
+    m_starItem = Hero().AttachItem(MyGameEntry::MyItemObjectPool->CreateVertigoStarItem(), kUp * kStarsHeight);
   }
 
   void OnAnimationEventCallBack(std::string_view key, float value) override {

@@ -24,7 +24,7 @@ class FsmHeroSitLoop : public StandingAction {
 
  private:
   void OnEnter() override {
-    m_cachedTime = 0;
+    CachedTime = 0;
     PlayAnimation(true);
     Halt();
     m_subscriptions.Add<RequestSitDownOrSitUpEventArgs>(this, [this] { SwitchTo(SitUp); });
@@ -34,7 +34,7 @@ class FsmHeroSitLoop : public StandingAction {
   void Carry(float step) override {
     const Ref<IChair> seat = EntryData<FsmHeroSitLoopData>().Chair;
     if (!seat) return;
-    m_cachedTime += step;
+    CachedTime += step;
     const DRGameConfig& config = *MyGameEntry::MyDataTable->GameConfig;
     if (seat->Chair() == ChairType::Bench && IsHurt() && TakeTurn(config.ChairResumeHPCDTime)) {
       Hero().AddHPPercentBuff(config.ChairResumeHpPercent);
@@ -51,13 +51,13 @@ class FsmHeroSitLoop : public StandingAction {
     return MyGameEntry::MyGameData->CurrentBloodVialSurplus() < MyGameEntry::MyGameData->TotalBloodVialCapacity();
   }
   bool TakeTurn(float resumeCDTime) {
-    if (m_cachedTime < resumeCDTime) return false;
-    m_cachedTime = 0;
+    if (CachedTime < resumeCDTime) return false;
+    CachedTime = 0;
     return true;
   }
 
   Subscriptions m_subscriptions;
-  float m_cachedTime = 0;  // since the last refill
+  float CachedTime = 0;  // since the last refill
 };
 
 using FsmHeroSitUp = StandingAction;
