@@ -14,11 +14,14 @@ FsmHeroSkillBase::FsmHeroSkillBase(const HeroStateSetup& setup, HeroSkillType sk
 
 void FsmHeroSkillBase::OnEnter() {
   FsmHeroWeaponBaseAttack::OnEnter();
-  Fire(EnableHeroSkillEventArgs{.Skill = m_skill}, this);
+  EnableSkill();
   m_excuteInput = ExcuteDrop = false;
   Halt();
   PlayClip(AnimationName);
 }
+
+// Its cool-down starts.
+void FsmHeroSkillBase::EnableSkill() { Fire(EnableHeroSkillEventArgs{.Skill = m_skill}, this); }
 
 void FsmHeroSkillBase::OnFixedUpdate(float step) {
   if (IsClipOver()) return SwitchTo(Falls() ? DropStart : Idle);

@@ -15,6 +15,7 @@ class FsmHeroSkillBase : public FsmHeroWeaponBaseAttack {
   void OnFixedUpdate(float step) override;
   void OnAnimationEventCallBack(std::string_view key, float value) override;
 
+  void EnableSkill();
   bool Falls() const { return ExcuteDrop && !OnGround(); }
   bool TryCutShort();
 

@@ -15,8 +15,8 @@ namespace {
 
 constexpr SoundCue kDeathSound{.Path = "Sounds/Common/HeroDead.mp3", .StartTime = 0.05f};
 // In game seconds. The slow-motion curve is read from 0 to 1 over the first.
-constexpr float kTotalGameSpeedTime = 2;
-constexpr float kTotalDelayOpenUIFormTime = 1;
+constexpr float TotalGameSpeedTime = 2;
+constexpr float TotalDelayOpenUIFormTime = 1;
 constexpr float kSplitSeconds = 1;
 constexpr float kReliveEffectSeconds = 2;
 
@@ -69,7 +69,7 @@ class FsmHeroDeadBase : public ReelingState {
 
   void SlowTime(float step) {
     m_gameSpeedTime += step;
-    const float progress = m_gameSpeedTime / kTotalGameSpeedTime;
+    const float progress = m_gameSpeedTime / TotalGameSpeedTime;
     MyGameEntry::Base->SetGameSpeed(MyGameEntry::MyGameSceneSetting->GetCurveValue("HeroDeadTimeSpeed", progress));
   }
 
@@ -85,7 +85,7 @@ class FsmHeroDeadBase : public ReelingState {
   void Dissolve(float step) {
     if (!std::exchange(m_showSplitEffect, true)) Hero().StartOrStopDeadSplitEffect(true, kSplitSeconds);
     m_delayOpenUIFormTime += step;
-    if (m_delayOpenUIFormTime < kTotalDelayOpenUIFormTime || std::exchange(m_opened, true)) return;
+    if (m_delayOpenUIFormTime < TotalDelayOpenUIFormTime || std::exchange(m_opened, true)) return;
     UIExtension::OpenUIForm(UIFormId::HeroDeadUIForm, DialogData());
   }
 
