@@ -30,6 +30,8 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   Ref<CapsuleCollider> CheckEnemyCollider;
   // Passes on who comes into and leaves CheckEnemyCollider.
   Ref<ColliderListener> CheckEnemyListener;
+  // The bar over its head; bosses show theirs in a form instead.
+  Ref<HpItem> MyHpItem;
 
   EnemyBaseEntityData& Data() const { return static_cast<EnemyBaseEntityData&>(ObjectBaseEntity::Data()); }
   const DREnemyBaseProperty& BaseProperty() const { return *m_baseProperty; }
@@ -110,7 +112,6 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   const DREnemyBaseProperty* m_baseProperty = nullptr;
   PropertyRatios m_ratios;
   std::vector<BattleFsmPropertyData> m_choices;
-  Ref<HpItem> m_hpItem;
   ColliderList m_resultTemp;
 };
 

@@ -20,14 +20,13 @@ void FsmHeroSkillBase::OnEnter() {
   PlayClip(AnimationName);
 }
 
-// Its cool-down starts.
-void FsmHeroSkillBase::EnableSkill() { Fire(EnableHeroSkillEventArgs{.Skill = m_skill}, this); }
-
 void FsmHeroSkillBase::OnFixedUpdate(float step) {
   if (IsClipOver()) return SwitchTo(Falls() ? DropStart : Idle);
   Falls() ? Fall(0) : Halt();
   if (m_excuteInput) TryCutShort();
 }
+
+void FsmHeroSkillBase::EnableSkill() { Fire(EnableHeroSkillEventArgs{.Skill = m_skill}, this); }
 
 bool FsmHeroSkillBase::TryCutShort() {
   return TryAnyJump() || TryRoll() || TryDefend() || TrySkill() || (OnGround() ? TryAttack() : TryAirAttack());

@@ -15,7 +15,6 @@ class FsmHeroSkillBase : public FsmHeroWeaponBaseAttack {
   void OnFixedUpdate(float step) override;
   void OnAnimationEventCallBack(std::string_view key, float value) override;
 
-  void EnableSkill();
   bool Falls() const { return ExcuteDrop && !OnGround(); }
   bool TryCutShort();
 
@@ -23,6 +22,8 @@ class FsmHeroSkillBase : public FsmHeroWeaponBaseAttack {
   bool m_excuteInput = false;
 
  private:
+  // Starts the cool-down, whatever happens next.
+  void EnableSkill();
   float DamageRatio() const override;
 
   const HeroSkillType m_skill;
