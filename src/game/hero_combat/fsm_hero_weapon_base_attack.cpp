@@ -32,7 +32,7 @@ void FsmHeroWeaponBaseAttack::OnEnter() {
   EnableNextAttackInput = NextAttackInputed = ExcuteNextAttack = false;
   EnableMove = true;
   AttackID = MyGameEntry::MyBattle->AttackID();
-  m_attackIndex = 0;
+  AttackIndex = 0;
   UpdateBattlePropertyValue();
   m_effectObject = fmt::format("{}_Effect", EnumName(Hero().CurrentWeapon()));
   Animation().AnimationStartUpdateEventCallBack.Add(this,
@@ -92,7 +92,7 @@ void FsmHeroWeaponBaseAttack::ResetForFollowUp() {
   NextAttackInputed = ExcuteNextAttack = false;
 }
 
-void FsmHeroWeaponBaseAttack::PlayStep() { PlayClip(fmt::format("{0}_{1}", AnimationName, m_attackCounter)); }
+void FsmHeroWeaponBaseAttack::PlayStep() { PlayClip(fmt::format("{0}_{1}", AnimationName, AttackCounter)); }
 
 void FsmHeroWeaponBaseAttack::PlayClip(std::string clip, bool loop) {
   m_clip = std::move(clip);
@@ -100,25 +100,25 @@ void FsmHeroWeaponBaseAttack::PlayClip(std::string clip, bool loop) {
 }
 
 void FsmHeroWeaponBaseAttack::AddAttackCounter() {
-  m_attackCounter = (m_attackCounter + 1) % m_move.MaxAttackCounter;
-  m_attackIndex = 0;
+  AttackCounter = (AttackCounter + 1) % m_move.MaxAttackCounter;
+  AttackIndex = 0;
   UpdateBattlePropertyValue();
 }
 
 void FsmHeroWeaponBaseAttack::ResetAttackCounter() {
-  m_attackCounter = m_attackIndex = 0;
+  AttackCounter = AttackIndex = 0;
   UpdateBattlePropertyValue();
 }
 
 void FsmHeroWeaponBaseAttack::AddAttackIndex() {
-  ++m_attackIndex;
+  ++AttackIndex;
   UpdateBattlePropertyValue();
 }
 
 // A clip with more hits than its row repeats the last record.
 void FsmHeroWeaponBaseAttack::UpdateBattlePropertyValue() {
-  const auto hits = m_move.Hits(m_attackCounter);
-  if (!hits.empty()) m_battleValues = hits[std::min<std::size_t>(m_attackIndex, hits.size() - 1)];
+  const auto hits = m_move.Hits(AttackCounter);
+  if (!hits.empty()) m_battleValues = hits[std::min<std::size_t>(AttackIndex, hits.size() - 1)];
 }
 
 bool FsmHeroWeaponBaseAttack::TryJumpOrTurn() {

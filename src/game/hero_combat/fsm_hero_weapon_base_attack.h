@@ -92,8 +92,8 @@ class FsmHeroWeaponBaseAttack : public FsmHeroLogicBase {
                                        .RepelValue = 20,
                                        .BattleAttackLevel = 1};
   // The step of the series, and the hit within it.
-  int m_attackCounter = 0;
-  int m_attackIndex = 0;
+  int AttackCounter = 0;
+  int AttackIndex = 0;
   std::string m_clip;
   std::string m_effectObject;
   bool m_isAnnounced = false;
