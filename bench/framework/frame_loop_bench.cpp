@@ -32,11 +32,13 @@ void RunEightOrderedAndHundredListedHooks(benchmark::State& state) {
   HookList listed("Listed");
   for (int priority = 0; priority < 8; ++priority) ordered.Add(priority, {&tallies[priority], &Tally::OnStep});
   for (Tally& tally : tallies) listed.Add({&tally, &Tally::OnStep});
-  ordered.Run(0, 0);
+  std::vector<int> eventIDs;
+  int index = 0;
+  ordered.Run(eventIDs, index, 0, 0);
   const AllocationCounter allocations(state);
   for (auto _ : state) {
-    ordered.Run(0.02f, 0.02f);
-    listed.Run(0.02f, 0.02f);
+    ordered.Run(eventIDs, index, 0.02f, 0.02f);
+    listed.Run(index, 0.02f, 0.02f);
   }
 }
 BENCHMARK(RunEightOrderedAndHundredListedHooks);

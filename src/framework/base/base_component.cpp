@@ -41,29 +41,37 @@ void BaseComponent::OnStarted() {
 }
 
 void BaseComponent::OnUpdate() {
-  m_updateStart.Run(Clock::Delta(), Clock::RealDelta());
+  m_updateStart.Run(m_eventIDSet, UpdateIndex, Clock::Delta(), Clock::RealDelta());
   UpdateModules();
-  m_updateEnd.Run(Clock::Delta(), Clock::RealDelta());
+  m_updateEnd.Run(m_eventIDSet, UpdateIndex, Clock::Delta(), Clock::RealDelta());
 }
 
-void BaseComponent::OnLateUpdate() { m_lateUpdate.Run(Clock::Delta(), Clock::RealDelta()); }
+void BaseComponent::OnLateUpdate() {
+  m_lateUpdate.Run(m_eventIDSet, LateUpdateIndex, Clock::Delta(), Clock::RealDelta());
+}
 
 void BaseComponent::OnFixedStep() {
   ++m_fixedSteps;
   const float step = Clock::FixedStep();
   const float realStep = IsGamePaused() ? step : step / GameSpeed();
-  m_fixedStart.Run(step, realStep);
-  m_fixedAnimation.Run(step, realStep);
-  m_fixedEnd.Run(step, realStep);
+  m_fixedStart.Run(m_eventIDSet, FixedUpdateIndex, step, realStep);
+  m_fixedAnimation.Run(FixedUpdateIndex, step, realStep);
+  m_fixedEnd.Run(FixedUpdateIndex, step, realStep);
 }
 
 void BaseComponent::UpdateModules() {
   for (const Ref<FrameworkModule>& module : m_modules) module->UpdateModule(Clock::Delta(), Clock::RealDelta());
 }
 
+void BaseComponent::OnApplicationFocus(bool focus) {
+  int place = 0;
+  m_focus.Run(m_eventIDSet, place, focus);
+}
+
 void BaseComponent::OnApplicationPause(bool pause) {
   IsPause = pause;
-  m_pause.Run(pause);
+  int place = 0;
+  m_pause.Run(m_eventIDSet, place, pause);
   // There may be no next frame in which to deliver what the hooks have queued.
   Guarded("Updating the framework at a pause", [this] { UpdateModules(); });
 }
@@ -71,19 +79,21 @@ void BaseComponent::OnApplicationPause(bool pause) {
 void BaseComponent::OnApplicationQuit() {
   // Quitting a minimised window must still be able to save.
   IsPause = false;
-  m_quitStart.Run();
+  int place = 0;
+  m_quitStart.Run(m_eventIDSet, place);
   StopAllRoutines();
-  m_quitEnd.Run();
+  m_quitEnd.Run(m_eventIDSet, place);
 }
 
 void BaseComponent::ShutDownModules() {
   if (std::exchange(m_shutDown, true)) return;
-  m_destroyStart.Run();
+  int place = 0;
+  m_destroyStart.Run(m_eventIDSet, place);
   for (const Ref<FrameworkModule>& module : m_modules | std::views::reverse) {
     Guarded("Shutting the framework down", [&] { module->Shutdown(); });
   }
   m_modules.clear();
-  m_destroyEnd.Run();
+  m_destroyEnd.Run(m_eventIDSet, place);
 }
 
 }  // namespace qv

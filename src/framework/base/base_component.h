@@ -51,6 +51,8 @@ class BaseComponent : public FrameworkComponent {
   bool AddFixedUpdateEndEvent(const StepHook& hook) { return m_fixedEnd.Add(hook); }
   bool RemoveFixedUpdateEndEvent(const StepHook& hook) { return m_fixedEnd.Remove(hook); }
   std::int64_t FixedUpdateFrameCounter() const { return m_fixedSteps; }
+  // The sorted priorities of the set that runs, or that ran last.
+  const std::vector<int>& EventIDSet() const { return m_eventIDSet; }
 
   // Frames per second that the program aims for; 0 or less leaves it to the display.
   int FrameRate() const { return m_frameRate; }
@@ -66,7 +68,7 @@ class BaseComponent : public FrameworkComponent {
   void ResetNormalGameSpeed() { SetGameSpeed(1); }
 
   // The application's notices, passed on by Framework.
-  void OnApplicationFocus(bool focus) { m_focus.Run(focus); }
+  void OnApplicationFocus(bool focus);
   void OnApplicationPause(bool pause);
   void OnApplicationQuit();
   void ShutDownModules();
@@ -92,6 +94,13 @@ class BaseComponent : public FrameworkComponent {
   OrderedHooks<> m_quitEnd{"ApplicationQuitEndEventSet"};
   OrderedHooks<> m_destroyStart{"DestroyStartEventSet"};
   OrderedHooks<> m_destroyEnd{"DestroyEndEventSet"};
+
+  // All the keyed passes sort into the one list. The indices are the places that the per-frame, late and fixed-step
+  // passes have got to; the notices' passes keep theirs on the stack.
+  std::vector<int> m_eventIDSet;
+  int UpdateIndex = 0;
+  int LateUpdateIndex = 0;
+  int FixedUpdateIndex = 0;
 
   std::vector<Ref<FrameworkModule>> m_modules;
   std::int64_t m_fixedSteps = 0;

@@ -14,13 +14,13 @@ bool HookList::Add(const StepHook& hook) {
   return true;
 }
 
-void HookList::Run(float elapseSeconds, float realElapseSeconds) {
+void HookList::Run(int& index, float elapseSeconds, float realElapseSeconds) {
   std::erase_if(m_hooks, [](const StepHook& hook) { return !hook; });
-  for (int i = 0; i < std::ssize(m_hooks); ++i) {
+  for (index = 0; index < std::ssize(m_hooks); ++index) {
     try {
-      m_hooks[i](elapseSeconds, realElapseSeconds);
+      m_hooks[index](elapseSeconds, realElapseSeconds);
     } catch (const std::exception& error) {
-      LogHookFailure(error, m_name, i);
+      LogHookFailure(error, m_name, index);
     }
   }
 }

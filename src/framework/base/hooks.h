@@ -16,7 +16,8 @@ using StepHook = Callback<void(float, float)>;
 void LogHookFailure(const std::exception& error, std::string_view set, int place);
 
 // At most one hook per priority, run from the lowest up. A hook removed before its turn is skipped, and a priority
-// added during a pass waits for the next.
+// added during a pass waits for the next. A pass sorts the priorities into the list it is given, which all the sets of
+// one frame loop share, and keeps its place in `index`.
 template <class... Args>
 class OrderedHooks {
  public:
@@ -27,13 +28,13 @@ class OrderedHooks {
   bool Add(int priority, const Hook& hook) { return m_hooks.try_emplace(priority, hook).second; }
   bool Remove(int priority) { return m_hooks.erase(priority) > 0; }
 
-  void Run(Args... args) {
-    m_pass.clear();
-    for (const auto& entry : m_hooks) m_pass.push_back(entry.first);
-    for (std::size_t i = 0; i < m_pass.size(); ++i) {
-      const int priority = m_pass[i];
+  void Run(std::vector<int>& eventIDs, int& index, Args... args) {
+    eventIDs.clear();
+    for (const auto& entry : m_hooks) eventIDs.push_back(entry.first);
+    for (index = 0; index < std::ssize(eventIDs); ++index) {
+      const int priority = eventIDs[index];
       const auto entry = m_hooks.find(priority);
-      if (entry == m_hooks.end()) continue;
+      if (entry == m_hooks.end() || !entry->second) continue;
       try {
         entry->second(args...);
       } catch (const std::exception& error) {
@@ -45,7 +46,6 @@ class OrderedHooks {
  private:
   std::string_view m_name;
   std::map<int, Hook> m_hooks;
-  std::vector<int> m_pass;
 };
 
 // Hooks in the order they were added. A pass walks the live list: a hook added during it runs in it, and removing one
@@ -57,7 +57,8 @@ class HookList {
   bool Has(const StepHook& hook) const { return std::ranges::find(m_hooks, hook) != m_hooks.end(); }
   bool Add(const StepHook& hook);
   bool Remove(const StepHook& hook) { return std::erase(m_hooks, hook) > 0; }
-  void Run(float elapseSeconds, float realElapseSeconds);
+  // `index` is the place of the hook whose turn it is.
+  void Run(int& index, float elapseSeconds, float realElapseSeconds);
 
  private:
   std::string_view m_name;

@@ -131,6 +131,6 @@ class BossBrawlerEntity : public BossEntity {
 
 }  // namespace
 
-void RegisterBossBrawler() { AddEnemyKind<BossBrawlerEntity, BossBrawlerEntityData>(40002); }
+void RegisterBossBrawler() { AddEnemyKind<BossBrawlerEntity, BossBrawlerEntityData>(40002, "ShowBossBrawlerEntity"); }
 
 }  // namespace qv

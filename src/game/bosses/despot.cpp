@@ -83,6 +83,6 @@ class BossDespotEntity : public BossEntity {
 
 }  // namespace
 
-void RegisterBossDespot() { AddEnemyKind<BossDespotEntity, BossDespotEntityData>(40003); }
+void RegisterBossDespot() { AddEnemyKind<BossDespotEntity, BossDespotEntityData>(40003, "ShowBossDespotEntity"); }
 
 }  // namespace qv

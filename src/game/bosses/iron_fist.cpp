@@ -193,6 +193,8 @@ class BossIronFistEntity : public BossEntity {
 
 }  // namespace
 
-void RegisterBossIronFist() { AddEnemyKind<BossIronFistEntity, BossIronFistEntityData>(40001); }
+void RegisterBossIronFist() {
+  AddEnemyKind<BossIronFistEntity, BossIronFistEntityData>(40001, "ShowBossIronFistEntity");
+}
 
 }  // namespace qv

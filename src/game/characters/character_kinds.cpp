@@ -1,7 +1,5 @@
 #include "game/characters/character_kinds.h"
 
-#include <map>
-
 namespace qv {
 namespace {
 
@@ -15,5 +13,7 @@ const CharacterKind* CharacterKinds::Find(int typeId) {
   const auto kind = g_kinds.find(typeId);
   return kind == g_kinds.end() ? nullptr : &kind->second;
 }
+
+const std::map<int, CharacterKind>& CharacterKinds::All() { return g_kinds; }
 
 }  // namespace qv

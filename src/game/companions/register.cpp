@@ -10,10 +10,11 @@
 namespace qv {
 
 void RegisterCompanionsClasses() {
-  CharacterKinds::Add<ForeKnowEntity, ForeKnowEntityData>(101, "NPC");
-  CharacterKinds::Add<FlamenEntity, FlamenEntityData>(102, "NPC");
-  CharacterKinds::Add<RobotEntity, RobotEntityData>(103, "NPC");
-  CharacterKinds::Add<SnowManEntity, SnowManEntityData>(SnowManEntity::kEntityTypeID, "Player");
+  CharacterKinds::Add<ForeKnowEntity, ForeKnowEntityData>(101, "NPC", "ShowNPCForeKnowEntity");
+  CharacterKinds::Add<FlamenEntity, FlamenEntityData>(102, "NPC", "ShowNPCFlamenEntity");
+  CharacterKinds::Add<RobotEntity, RobotEntityData>(103, "NPC", "ShowNPCRobotEntity");
+  CharacterKinds::Add<SnowManEntity, SnowManEntityData>(SnowManEntity::kEntityTypeID, "Player",
+                                                        "ShowPartnerSnowManEntity");
 
   ComponentTypes::Add<PartnerComponent>("PartnerComponent");
 

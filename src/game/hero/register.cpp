@@ -10,7 +10,7 @@
 namespace qv {
 
 void RegisterHeroClasses() {
-  CharacterKinds::Add<ArdunEntity, ArdunEntityData>(ArdunEntityData::kTypeId, "Player");
+  CharacterKinds::Add<ArdunEntity, ArdunEntityData>(ArdunEntityData::kTypeId, "Player", "ShowPlayerEntity");
   ComponentTypes::Add<CheckSpaceColliderController>("CheckSpaceColliderController");
   ComponentTypes::Add<HeroComponent>("HeroComponent");
   ComponentTypes::Add<HeroShell>("HeroShell");

@@ -37,6 +37,9 @@ class ItemBase : public Component {
  private:
   friend class ItemBaseObject;
 
+  // A scene change sends every item back.
+  void OnRequestUnspanAllObjectPoolEvent() { Unspawn(); }
+
   ObjectPool* m_pool = nullptr;
   bool m_isSpawned = false;
 };

@@ -63,9 +63,12 @@ void CosServerComponent::OnStarted() {
   Subscribe<CheckCOSArchiveFailEventArgs>(this, [] { ShowTip(Localize("CheckArchiveFail")); });
   Subscribe<UpLoadArchiveSuccessEventArgs>(this, &CosServerComponent::OnUploaded);
   Subscribe<UpLoadArchiveFailEventArgs>(this, [] { ShowTip(Localize("UploadArchiveFail")); });
-  Subscribe<DownLoadArchiveSuccessEventArgs>(this, [this] { Fire(RequestShutdownRestartEventArgs{}, this); });
+  Subscribe<DownLoadArchiveSuccessEventArgs>(this, &CosServerComponent::OnDownLoadMainArchiveSuccessEvent);
   Subscribe<DownLoadArchiveFailEventArgs>(this, [] { ShowTip(Localize("DownLoadArchiveFail")); });
 }
+
+// The downloaded save has replaced the one on disk: the game starts again on it.
+void CosServerComponent::OnDownLoadMainArchiveSuccessEvent() { Fire(RequestShutdownRestartEventArgs{}, this); }
 
 void CosServerComponent::ConnectStorage() {
   const DRServerConfig& server = online::ServerConfig();

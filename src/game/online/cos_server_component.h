@@ -64,6 +64,7 @@ class CosServerComponent : public FrameworkComponent {
   Routine Check();
   void OnRequestUpload();
   void OnUploaded();
+  void OnDownLoadMainArchiveSuccessEvent();
   float UploadWaitSeconds() const;
   Routine Upload();
   Routine Download();

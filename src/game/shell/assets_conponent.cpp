@@ -31,7 +31,7 @@ void AssetsConponent::OnStarted() {
 }
 
 void AssetsConponent::InitAllData() {
-  if (m_isLoading || !m_allAssetsDict.empty()) return;
+  if (m_isLoading || !AllAssetsDict.empty()) return;
   AssetLists lists;
   try {
     lists = AssetLists::Gather();
@@ -60,11 +60,11 @@ void AssetsConponent::Request(const std::vector<std::string>& paths) {
 }
 
 void AssetsConponent::OnLoaded(const std::string& path, const Asset& asset) {
-  m_allAssetsDict.emplace(path, asset);
+  AllAssetsDict.emplace(path, asset);
   const std::filesystem::path file(path);
-  if (const auto* material = std::get_if<MaterialPtr>(&asset)) m_allMaterialDict.emplace(file.stem(), *material);
+  if (const auto* material = std::get_if<MaterialPtr>(&asset)) AllMaterialDict.emplace(file.stem(), *material);
   if (const auto* atlas = std::get_if<AtlasPtr>(&asset)) {
-    m_objectAtlas[file.parent_path().filename()].emplace(file.stem(), *atlas);
+    ObjectAtlas[file.parent_path().filename()].emplace(file.stem(), *atlas);
   }
   ++m_loadedCount;
   Fire(UpdateInitiaAssetsStatusEventArgs{.CurrentCount = m_loadedCount, .NeedCount = m_localTotalCount}, this);
@@ -85,7 +85,7 @@ void AssetsConponent::AnnounceWhenComplete() {
 }
 
 const AssetsConponent::Asset* AssetsConponent::GetAssets(std::string_view path) const {
-  return Lookup(m_allAssetsDict, path);
+  return Lookup(AllAssetsDict, path);
 }
 
 SpritePtr AssetsConponent::GetSpriteFromAssetsPath(std::string_view path) const {
@@ -94,7 +94,7 @@ SpritePtr AssetsConponent::GetSpriteFromAssetsPath(std::string_view path) const 
 }
 
 const Atlas* AssetsConponent::FindAtlas(std::string_view objectName, std::string_view type) const {
-  const TextMap<AtlasPtr>* atlases = Lookup(m_objectAtlas, objectName);
+  const TextMap<AtlasPtr>* atlases = Lookup(ObjectAtlas, objectName);
   const AtlasPtr* atlas = atlases ? Lookup(*atlases, type) : nullptr;
   return atlas ? atlas->get() : nullptr;
 }
@@ -112,7 +112,7 @@ const std::vector<SpritePtr>* AssetsConponent::GetAllObjectSpriteAsset(std::stri
 }
 
 void AssetsConponent::PrepareObjectSprites(std::string_view objectName) const {
-  const TextMap<AtlasPtr>* atlases = Lookup(m_objectAtlas, objectName);
+  const TextMap<AtlasPtr>* atlases = Lookup(ObjectAtlas, objectName);
   if (!atlases) return;
   // An atlas cuts all its sprites from one picture.
   for (const auto& [type, atlas] : *atlases) {
@@ -121,7 +121,7 @@ void AssetsConponent::PrepareObjectSprites(std::string_view objectName) const {
 }
 
 MaterialPtr AssetsConponent::FindMaterial(std::string_view name) const {
-  const MaterialPtr* material = Lookup(m_allMaterialDict, name);
+  const MaterialPtr* material = Lookup(AllMaterialDict, name);
   return material ? *material : nullptr;
 }
 

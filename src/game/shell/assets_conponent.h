@@ -66,9 +66,9 @@ class AssetsConponent : public FrameworkComponent {
   bool m_hasFailed = false;
   int m_localTotalCount = 0;
   int m_loadedCount = 0;
-  TextMap<Asset> m_allAssetsDict;
-  TextMap<MaterialPtr> m_allMaterialDict;
-  TextMap<TextMap<AtlasPtr>> m_objectAtlas;
+  TextMap<Asset> AllAssetsDict;
+  TextMap<MaterialPtr> AllMaterialDict;
+  TextMap<TextMap<AtlasPtr>> ObjectAtlas;
 };
 
 }  // namespace qv

@@ -24,7 +24,7 @@ double AsPercent(float share) {
 }  // namespace
 
 const std::vector<const DataRowBase*>* DataTableCacheComponent::GetDataTableAllRows(std::string_view table) const {
-  return m_allDataTableRowCache.Find(table);
+  return AllDataTableRowCache.Find(table);
 }
 
 const DataRowBase* DataTableCacheComponent::GetMaxDataRow(std::string_view table) const {

@@ -75,7 +75,7 @@ class DataTableCacheComponent : public FrameworkComponent {
   }
 
   static std::vector<std::string_view> AllDataTableNames();
-  bool IsCachedDataTableRow() const { return !m_allDataTableRowCache.empty(); }
+  bool IsCachedDataTableRow() const { return !AllDataTableRowCache.empty(); }
   void CacheDataTableRows();
 
   const std::vector<const DataRowBase*>* GetDataTableAllRows(std::string_view table) const;
@@ -150,8 +150,9 @@ class DataTableCacheComponent : public FrameworkComponent {
   void CacheKeyedRows();
   void CheckRequiredRows() const;
   const DRScene* FirstSceneOf(MapType map) const;
+  void OnRequestStartCacheDataTableRowEvent() { CacheDataTableRows(); }
 
-  OrderedMap<std::string_view, std::vector<const DataRowBase*>> m_allDataTableRowCache;
+  OrderedMap<std::string_view, std::vector<const DataRowBase*>> AllDataTableRowCache;
 };
 
 }  // namespace qv

@@ -69,7 +69,8 @@ void RequireDistinctStates(const DREnemyAttack& row, const std::vector<Entry>& e
 }  // namespace
 
 void DataTableCacheComponent::OnStarted() {
-  Subscribe<RequestStartCacheDataTableRowEventArgs>(this, &DataTableCacheComponent::CacheDataTableRows);
+  Subscribe<RequestStartCacheDataTableRowEventArgs>(this,
+                                                    &DataTableCacheComponent::OnRequestStartCacheDataTableRowEvent);
 }
 
 std::vector<std::string_view> DataTableCacheComponent::AllDataTableNames() {
@@ -78,7 +79,7 @@ std::vector<std::string_view> DataTableCacheComponent::AllDataTableNames() {
 }
 
 void DataTableCacheComponent::CacheDataTableRows() {
-  m_allDataTableRowCache.clear();
+  AllDataTableRowCache.clear();
   try {
     CacheFirstRows();
     CacheKeyedRows();
@@ -87,7 +88,7 @@ void DataTableCacheComponent::CacheDataTableRows() {
     Log::Error("Can not use data table '{}': {}.", error.Table, error.what());
     return Fire(CacheDataRowFailureEventArgs{.DataTableName = std::string(error.Table)}, this);
   }
-  for (const TableKind& kind : AllTableKinds()) m_allDataTableRowCache[kind.Name] = kind.Rows(*MyGameEntry::DataTable);
+  for (const TableKind& kind : AllTableKinds()) AllDataTableRowCache[kind.Name] = kind.Rows(*MyGameEntry::DataTable);
   Fire(CachedDataRowFinishedEventArgs{}, this);
 }
 

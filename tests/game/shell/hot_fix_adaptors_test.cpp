@@ -53,6 +53,21 @@ TEST_F(HotFixAdaptors, AScriptClassStandsBehindAFormAndItsButton) {
   EXPECT_EQ(Shared("SampleButton").Get("clicks").AsInt(), 1);
 }
 
+TEST_F(HotFixAdaptors, AScriptShowsEveryKindOfCharacterByItsOwnName) {
+  ReachTitle();
+  Run(R"(robotId = MyGameEntry.Entity.ShowNPCRobotEntity(3, 4)
+         seerId = MyGameEntry.Entity.ShowNPCForeKnowEntity(-3, 4))");
+  const int robotId = Script().Find("robotId").AsInt();
+  const int seerId = Script().Find("seerId").AsInt();
+  EXPECT_LT(robotId, 0);
+  EXPECT_EQ(seerId, robotId - 1);
+  ASSERT_TRUE(StepUntil([&] { return EntityExtension::GetGameEntity(seerId) != nullptr; }, 200));
+  const Entity* robot = EntityExtension::GetGameEntity(robotId);
+  ASSERT_NE(robot, nullptr);
+  EXPECT_THAT(typeid(*robot).name(), testing::HasSubstr("RobotEntity"));
+  EXPECT_NEAR(robot->Object().Position().x, 3, 0.01f);
+}
+
 TEST_F(HotFixAdaptors, AScriptClassStandsBehindAnEntity) {
   ReachTitle();
   Run(R"(sampleId = MyGameEntry.Entity.ShowHotFixEntity(90001, "SampleEntity", 1, 2))");

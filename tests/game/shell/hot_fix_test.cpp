@@ -87,6 +87,19 @@ TEST_F(HotFix, RoutinesWaitAndCanBeStopped) {
   EXPECT_FALSE(made);
 }
 
+TEST_F(HotFix, AFunctionStartedByNameRunsWithItsArgumentUntilStoppedByName) {
+  ExtendScript(R"(function Blink(word) while true do Note(word); coroutine.yield(0.5) end end
+                  function Count() for i = 1, 3 do Note(tostring(i)); coroutine.yield() end end)");
+  Game().ReachMenu();
+  Run(R"(MyGameEntry.MyHotFix.DoStartCoroutine("Blink", "on")
+         MyGameEntry.MyHotFix.DoStartCoroutine("Blink", "off"))");
+  Game().StepSeconds(0.7f);
+  Run(R"(MyGameEntry.MyHotFix.DoStopCoroutine("Blink")
+         MyGameEntry.MyHotFix.DoStartCoroutine("Count"))");
+  Game().StepSeconds(1);
+  EXPECT_EQ(Notes(), "on;off;on;off;1;2;3;");
+}
+
 TEST_F(HotFix, HandlersGetThePayloadsOfRequestsAndSceneLoads) {
   ExtendScript(R"(
     Event.Subscribe(LoadSceneSuccessEventArgs.EventId, function(sender, e)

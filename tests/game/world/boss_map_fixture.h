@@ -37,7 +37,7 @@ class BossStandIn : public Tracked {
     m_boss.MinGoldCount = m_boss.MaxGoldCount = 100;
     m_boss.HasGoldProbability = 1;
     for (const int type : {kType, kMinion}) {
-      CharacterKinds::Add<Puppet, StandInData>(type, "Enemy");
+      CharacterKinds::Add<Puppet, StandInData>(type, "Enemy", "ShowPuppetEntity");
       MyGameEntry::MyDataTable->AllEntitys[type] = &m_entity;
     }
     MyGameEntry::MyDataTable->EnemyBaseProperty[kType] = &m_boss;
@@ -59,7 +59,7 @@ class BossStandIn : public Tracked {
   void StandInFor(int bossType) {
     m_bossType = bossType;
     if (CharacterKinds::Find(bossType)) return;
-    CharacterKinds::Add<Puppet, StandInData>(bossType, "Enemy");
+    CharacterKinds::Add<Puppet, StandInData>(bossType, "Enemy", "ShowPuppetBossEntity");
     MyGameEntry::MyDataTable->AllEntitys[bossType] = &m_entity;
   }
 

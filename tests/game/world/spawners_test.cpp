@@ -22,7 +22,7 @@ class Spawners : public Level {
     Level::SetUp();
     m_row.AssetName = "../Templates/Character";
     for (const int type : {1, 2}) {
-      CharacterKinds::Add<Puppet, ObjectBaseEntityData>(type, "NPC");
+      CharacterKinds::Add<Puppet, ObjectBaseEntityData>(type, "NPC", "ShowPuppetEntity");
       MyGameEntry::MyDataTable->AllEntitys[type] = &m_row;
     }
   }

@@ -22,9 +22,9 @@ void EnemyBaseEntity::OnInit(const UserData& userData) {
   ObjectBaseEntity::OnInit(userData);
   SceneObject& senses = Object().At("CheckEnemyCollider");
   CheckEnemyCollider = &senses.Get<CapsuleCollider>();
-  auto& listener = senses.Get<ColliderListener>();
-  listener.DOnTriggerEnter2D = {this, &EnemyBaseEntity::OnTriggerEnterCheckCollider};
-  listener.DOnTriggerExit2D = {this, &EnemyBaseEntity::OnTriggerExitCheckCollider};
+  CheckEnemyListener = &senses.Get<ColliderListener>();
+  CheckEnemyListener->DOnTriggerEnter2D = {this, &EnemyBaseEntity::OnTriggerEnterCheckCollider};
+  CheckEnemyListener->DOnTriggerExit2D = {this, &EnemyBaseEntity::OnTriggerExitCheckCollider};
   auto* marker = Object().FindInChildren<MiniMapObject>();
   if (!marker) return Log::Error("找不到MinObject：{0}", Object().Name);
   marker->SetScale(MyGameEntry::MyDataTable->GameConfig->EnemyMinObjectScale);

@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class ColliderListener;
 class EnemyStates;
 class HpItem;
 struct DREnemyBaseProperty;
@@ -27,6 +28,8 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   // Whose smears its attacks show.
   std::string EffectNameHead;
   Ref<CapsuleCollider> CheckEnemyCollider;
+  // Passes on who comes into and leaves CheckEnemyCollider.
+  Ref<ColliderListener> CheckEnemyListener;
   // The bar over its head; bosses show theirs in a form instead.
   Ref<HpItem> MyHpItem;
 

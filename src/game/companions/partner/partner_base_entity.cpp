@@ -22,9 +22,9 @@ void PartnerBaseEntity::OnInit(const UserData& userData) {
   ObjectBaseEntity::OnInit(userData);
   SetEnabledMainColliderCollision(true);
   SetEnabledIgnorePlatformCollider(false);
-  auto& senses = Object().At("CheckEnemyCollider").Get<ColliderListener>();
-  senses.DOnTriggerEnter2D = {this, &PartnerBaseEntity::OnTriggerEnterCheckCollider};
-  senses.DOnTriggerExit2D = {this, &PartnerBaseEntity::OnTriggerExitCheckCollider};
+  CheckEnemyListener = &Object().At("CheckEnemyCollider").Get<ColliderListener>();
+  CheckEnemyListener->DOnTriggerEnter2D = {this, &PartnerBaseEntity::OnTriggerEnterCheckCollider};
+  CheckEnemyListener->DOnTriggerExit2D = {this, &PartnerBaseEntity::OnTriggerExitCheckCollider};
   MyInterActive = &Object().At("InterActive");
   NPCBase = &MyInterActive->Get<NPCBaseItem>();
 }

@@ -9,6 +9,7 @@
 namespace qv {
 
 class HeroBaseEntity;
+class ColliderListener;
 class NPCBaseItem;
 struct DRPartnerBaseProperty;
 
@@ -39,6 +40,8 @@ class PartnerBaseEntity : public ObjectBaseEntity {
  public:
   StateMachine States;
   Ref<HeroBaseEntity> Master;
+  // Senses the enemies that come near.
+  Ref<ColliderListener> CheckEnemyListener;
   Ref<SceneObject> MyInterActive;
   Ref<NPCBaseItem> NPCBase;
 

@@ -72,9 +72,9 @@ class BadEggBigEntity : public StandardEnemy {
 }  // namespace
 
 void RegisterBadEggs() {
-  AddEnemyKind<BadEggSmallEntity, BadEggSmallEntityData>(20016);
-  AddEnemyKind<BadEggMiddleEntity, BadEggMiddleEntityData>(20017);
-  AddEnemyKind<BadEggBigEntity, BadEggBigEntityData>(20018);
+  AddEnemyKind<BadEggSmallEntity, BadEggSmallEntityData>(20016, "ShowBadEggSmallEntity");
+  AddEnemyKind<BadEggMiddleEntity, BadEggMiddleEntityData>(20017, "ShowBadEggMiddleEntity");
+  AddEnemyKind<BadEggBigEntity, BadEggBigEntityData>(20018, "ShowBadEggBigEntity");
 }
 
 }  // namespace qv

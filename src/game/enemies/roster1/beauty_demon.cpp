@@ -65,6 +65,6 @@ class BeautyDemonEntity : public SightOnlyEnemy {
 
 }  // namespace
 
-void RegisterBeautyDemon() { AddEnemyKind<BeautyDemonEntity, BeautyDemonEntityData>(20024); }
+void RegisterBeautyDemon() { AddEnemyKind<BeautyDemonEntity, BeautyDemonEntityData>(20024, "ShowBeautyDemonEntity"); }
 
 }  // namespace qv

@@ -57,6 +57,6 @@ class BeetleEntity : public SightOnlyEnemy {
 
 }  // namespace
 
-void RegisterBeetle() { AddEnemyKind<BeetleEntity, BeetleEntityData>(20027); }
+void RegisterBeetle() { AddEnemyKind<BeetleEntity, BeetleEntityData>(20027, "ShowBeetleEntity"); }
 
 }  // namespace qv

@@ -34,6 +34,6 @@ class BullKingEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterBullKing() { AddEnemyKind<BullKingEntity, BullKingEntityData>(20009); }
+void RegisterBullKing() { AddEnemyKind<BullKingEntity, BullKingEntityData>(20009, "ShowBullKingEntity"); }
 
 }  // namespace qv

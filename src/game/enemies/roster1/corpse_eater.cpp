@@ -29,6 +29,6 @@ class CorpseEaterEntity : public SightOnlyEnemy {
 
 }  // namespace
 
-void RegisterCorpseEater() { AddEnemyKind<CorpseEaterEntity, CorpseEaterEntityData>(20028); }
+void RegisterCorpseEater() { AddEnemyKind<CorpseEaterEntity, CorpseEaterEntityData>(20028, "ShowCorpseEaterEntity"); }
 
 }  // namespace qv

@@ -54,6 +54,6 @@ class DeathEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterDeath() { AddEnemyKind<DeathEntity, DeathEntityData>(20014); }
+void RegisterDeath() { AddEnemyKind<DeathEntity, DeathEntityData>(20014, "ShowDeathEntity"); }
 
 }  // namespace qv

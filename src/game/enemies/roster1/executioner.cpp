@@ -34,6 +34,6 @@ class ExecutionerEntity : public SightOnlyEnemy {
 
 }  // namespace
 
-void RegisterExecutioner() { AddEnemyKind<ExecutionerEntity, ExecutionerEntityData>(20032); }
+void RegisterExecutioner() { AddEnemyKind<ExecutionerEntity, ExecutionerEntityData>(20032, "ShowExecutionerEntity"); }
 
 }  // namespace qv

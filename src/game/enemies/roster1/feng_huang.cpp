@@ -102,8 +102,8 @@ class FengHuangIceEntity : public Bird {
 }  // namespace
 
 void RegisterFengHuang() {
-  AddEnemyKind<FengHuangFireEntity, FengHuangFireEntityData>(20029);
-  AddEnemyKind<FengHuangIceEntity, FengHuangIceEntityData>(20030);
+  AddEnemyKind<FengHuangFireEntity, FengHuangFireEntityData>(20029, "ShowFengHuangFireEntity");
+  AddEnemyKind<FengHuangIceEntity, FengHuangIceEntityData>(20030, "ShowFengHuangIceEntity");
 }
 
 }  // namespace qv

@@ -20,6 +20,8 @@ class TrainScareCrowEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterTrainScareCrow() { AddEnemyKind<TrainScareCrowEntity, ScareCrowEntityData>(20000); }
+void RegisterTrainScareCrow() {
+  AddEnemyKind<TrainScareCrowEntity, ScareCrowEntityData>(20000, "ShowTrainScareCrowEntity");
+}
 
 }  // namespace qv

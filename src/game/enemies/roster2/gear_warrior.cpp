@@ -49,6 +49,6 @@ class GearWarriorEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterGearWarrior() { AddEnemyKind<GearWarriorEntity, GearWarriorEntityData>(20023); }
+void RegisterGearWarrior() { AddEnemyKind<GearWarriorEntity, GearWarriorEntityData>(20023, "ShowGearWarriorEntity"); }
 
 }  // namespace qv

@@ -40,6 +40,6 @@ class GhostRobberEntity : public SightOnlyEnemy {
 
 }  // namespace
 
-void RegisterGhostRobber() { AddEnemyKind<GhostRobberEntity, GhostRobberEntityData>(20025); }
+void RegisterGhostRobber() { AddEnemyKind<GhostRobberEntity, GhostRobberEntityData>(20025, "ShowGhostRobberEntity"); }
 
 }  // namespace qv

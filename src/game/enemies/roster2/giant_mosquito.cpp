@@ -266,7 +266,7 @@ class GiantMosquitoEntity : public StandardEnemy {
 }  // namespace
 
 void RegisterGiantMosquito() {
-  AddEnemyKind<GiantMosquitoEntity, GiantMosquitoEntityData>(20012);
+  AddEnemyKind<GiantMosquitoEntity, GiantMosquitoEntityData>(20012, "ShowGiantMosquitoEntity");
   ComponentTypes::Add<CheckPlayerFlyAttackPoint>("CheckPlayerFlyAttackPoint");
 }
 

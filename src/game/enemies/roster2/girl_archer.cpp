@@ -129,6 +129,6 @@ class GirlArcherEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterGirlArcher() { AddEnemyKind<GirlArcherEntity, GirlArcherEntityData>(20008); }
+void RegisterGirlArcher() { AddEnemyKind<GirlArcherEntity, GirlArcherEntityData>(20008, "ShowGirlArcherEntity"); }
 
 }  // namespace qv

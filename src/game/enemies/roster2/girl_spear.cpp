@@ -43,6 +43,6 @@ class GirlSpearEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterGirlSpear() { AddEnemyKind<GirlSpearEntity, GirlSpearEntityData>(20007); }
+void RegisterGirlSpear() { AddEnemyKind<GirlSpearEntity, GirlSpearEntityData>(20007, "ShowGirlSpearEntity"); }
 
 }  // namespace qv

@@ -146,6 +146,6 @@ class GoblinMageEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterGoblinMage() { AddEnemyKind<GoblinMageEntity, GoblinMageEntityData>(20006); }
+void RegisterGoblinMage() { AddEnemyKind<GoblinMageEntity, GoblinMageEntityData>(20006, "ShowGoblinMageEntity"); }
 
 }  // namespace qv

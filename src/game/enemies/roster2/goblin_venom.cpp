@@ -57,6 +57,6 @@ class GoblinVenomEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterGoblinVenom() { AddEnemyKind<GoblinVenomEntity, GoblinVenomEntityData>(20033); }
+void RegisterGoblinVenom() { AddEnemyKind<GoblinVenomEntity, GoblinVenomEntityData>(20033, "ShowGoblinVenomEntity"); }
 
 }  // namespace qv

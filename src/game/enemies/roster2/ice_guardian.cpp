@@ -135,6 +135,6 @@ class IceGuardianEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterIceGuardian() { AddEnemyKind<IceGuardianEntity, IceGuardianEntityData>(20022); }
+void RegisterIceGuardian() { AddEnemyKind<IceGuardianEntity, IceGuardianEntityData>(20022, "ShowIceGuardianEntity"); }
 
 }  // namespace qv

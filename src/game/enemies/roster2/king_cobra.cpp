@@ -60,6 +60,6 @@ class KingCobraEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterKingCobra() { AddEnemyKind<KingCobraEntity, KingCobraEntityData>(20001); }
+void RegisterKingCobra() { AddEnemyKind<KingCobraEntity, KingCobraEntityData>(20001, "ShowKingCobraEntity"); }
 
 }  // namespace qv

@@ -27,6 +27,8 @@ class PhagocyticFlowerEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterPhagocyticFlower() { AddEnemyKind<PhagocyticFlowerEntity, PhagocyticFlowerEntityData>(20019); }
+void RegisterPhagocyticFlower() {
+  AddEnemyKind<PhagocyticFlowerEntity, PhagocyticFlowerEntityData>(20019, "ShowPhagocyticFlowerEntity");
+}
 
 }  // namespace qv

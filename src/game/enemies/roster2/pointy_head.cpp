@@ -118,6 +118,6 @@ class PointyHeadEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterPointyHead() { AddEnemyKind<PointyHeadEntity, PointyHeadEntityData>(20005); }
+void RegisterPointyHead() { AddEnemyKind<PointyHeadEntity, PointyHeadEntityData>(20005, "ShowPointyHeadEntity"); }
 
 }  // namespace qv

@@ -170,6 +170,6 @@ class QuickSilverEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterQuickSilver() { AddEnemyKind<QuickSilverEntity, QuickSilverEntityData>(20013); }
+void RegisterQuickSilver() { AddEnemyKind<QuickSilverEntity, QuickSilverEntityData>(20013, "ShowQuickSilverEntity"); }
 
 }  // namespace qv

@@ -33,6 +33,6 @@ class RatEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterRat() { AddEnemyKind<RatEntity, RatEntityData>(20021); }
+void RegisterRat() { AddEnemyKind<RatEntity, RatEntityData>(20021, "ShowRatEntity"); }
 
 }  // namespace qv

@@ -67,6 +67,8 @@ class RedRobeSwordEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterRedRobeSword() { AddEnemyKind<RedRobeSwordEntity, RedRobeSwordEntityData>(20011); }
+void RegisterRedRobeSword() {
+  AddEnemyKind<RedRobeSwordEntity, RedRobeSwordEntityData>(20011, "ShowRedRobeSwardEntity");
+}
 
 }  // namespace qv

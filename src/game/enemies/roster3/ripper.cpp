@@ -46,6 +46,6 @@ class RipperEntity : public SightOnlyEnemy {
 
 }  // namespace
 
-void RegisterRipper() { AddEnemyKind<RipperEntity, RipperEntityData>(20031); }
+void RegisterRipper() { AddEnemyKind<RipperEntity, RipperEntityData>(20031, "ShowRipperEntity"); }
 
 }  // namespace qv

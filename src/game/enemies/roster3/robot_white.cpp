@@ -54,6 +54,6 @@ class RobotWhiteEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterRobotWhite() { AddEnemyKind<RobotWhiteEntity, RobotWhiteEntityData>(20037); }
+void RegisterRobotWhite() { AddEnemyKind<RobotWhiteEntity, RobotWhiteEntityData>(20037, "ShowRobotWhiteEntity"); }
 
 }  // namespace qv

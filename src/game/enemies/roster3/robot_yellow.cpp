@@ -77,6 +77,6 @@ class RobotYellowEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterRobotYellow() { AddEnemyKind<RobotYellowEntity, RobotYellowEntityData>(20036); }
+void RegisterRobotYellow() { AddEnemyKind<RobotYellowEntity, RobotYellowEntityData>(20036, "ShowRobotYellowEntity"); }
 
 }  // namespace qv

@@ -55,6 +55,6 @@ class ScarabEntity : public SightOnlyEnemy {
 
 }  // namespace
 
-void RegisterScarab() { AddEnemyKind<ScarabEntity, ScarabEntityData>(20026); }
+void RegisterScarab() { AddEnemyKind<ScarabEntity, ScarabEntityData>(20026, "ShowScarabEntity"); }
 
 }  // namespace qv

@@ -34,6 +34,6 @@ class ScareCrowEntity : public StandardEnemy {
 }  // namespace
 
 // The training dummy is shown with the same data; only the type id tells them apart.
-void RegisterScareCrow() { AddEnemyKind<ScareCrowEntity, ScareCrowEntityData>(20002); }
+void RegisterScareCrow() { AddEnemyKind<ScareCrowEntity, ScareCrowEntityData>(20002, "ShowScareCrowEntity"); }
 
 }  // namespace qv

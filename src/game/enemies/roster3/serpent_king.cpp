@@ -92,6 +92,6 @@ class SerpentKingEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterSerpentKing() { AddEnemyKind<SerpentKingEntity, SerpentKingEntityData>(20038); }
+void RegisterSerpentKing() { AddEnemyKind<SerpentKingEntity, SerpentKingEntityData>(20038, "ShowSerpentKingEntity"); }
 
 }  // namespace qv

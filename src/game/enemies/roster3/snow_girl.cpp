@@ -55,6 +55,6 @@ class SnowGirlEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterSnowGirl() { AddEnemyKind<SnowGirlEntity, SnowGirlEntityData>(20035); }
+void RegisterSnowGirl() { AddEnemyKind<SnowGirlEntity, SnowGirlEntityData>(20035, "ShowSnowGirlEntity"); }
 
 }  // namespace qv

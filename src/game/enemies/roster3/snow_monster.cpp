@@ -40,6 +40,6 @@ class SnowMonsterEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterSnowMonster() { AddEnemyKind<SnowMonsterEntity, SnowMonsterEntityData>(20034); }
+void RegisterSnowMonster() { AddEnemyKind<SnowMonsterEntity, SnowMonsterEntityData>(20034, "ShowSnowMonsterEntity"); }
 
 }  // namespace qv

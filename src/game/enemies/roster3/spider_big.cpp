@@ -29,6 +29,6 @@ class SpiderBigEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterSpiderBig() { AddEnemyKind<SpiderBigEntity, SpiderBigEntityData>(20003); }
+void RegisterSpiderBig() { AddEnemyKind<SpiderBigEntity, SpiderBigEntityData>(20003, "ShowSpiderBigEntity"); }
 
 }  // namespace qv

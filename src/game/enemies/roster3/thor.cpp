@@ -125,6 +125,6 @@ class ThorEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterThor() { AddEnemyKind<ThorEntity, ThorEntityData>(20004); }
+void RegisterThor() { AddEnemyKind<ThorEntity, ThorEntityData>(20004, "ShowThorEntity"); }
 
 }  // namespace qv

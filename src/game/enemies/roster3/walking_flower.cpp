@@ -27,6 +27,8 @@ class WalkingFlowerEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterWalkingFlower() { AddEnemyKind<WalkingFlowerEntity, WalkingFlowerEntityData>(20020); }
+void RegisterWalkingFlower() {
+  AddEnemyKind<WalkingFlowerEntity, WalkingFlowerEntityData>(20020, "ShowWalkingFlowerEntity");
+}
 
 }  // namespace qv

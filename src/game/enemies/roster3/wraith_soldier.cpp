@@ -44,6 +44,8 @@ class WraithSoldierEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterWraithSoldier() { AddEnemyKind<WraithSoldierEntity, WraithSoldierEntityData>(20010); }
+void RegisterWraithSoldier() {
+  AddEnemyKind<WraithSoldierEntity, WraithSoldierEntityData>(20010, "ShowWraithSoldierEntity");
+}
 
 }  // namespace qv

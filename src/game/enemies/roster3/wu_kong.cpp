@@ -88,6 +88,6 @@ class WuKongEntity : public StandardEnemy {
 
 }  // namespace
 
-void RegisterWuKong() { AddEnemyKind<WuKongEntity, WuKongEntityData>(20015); }
+void RegisterWuKong() { AddEnemyKind<WuKongEntity, WuKongEntityData>(20015, "ShowWuKongEntity"); }
 
 }  // namespace qv

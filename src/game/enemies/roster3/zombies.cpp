@@ -101,8 +101,8 @@ class ZombieEntityB : public ZombieEntity<ZombieEntityBData, kZombieB> {};
 }  // namespace
 
 void RegisterZombies() {
-  AddEnemyKind<ZombieEntityA, ZombieEntityAData>(30001);
-  AddEnemyKind<ZombieEntityB, ZombieEntityBData>(30002);
+  AddEnemyKind<ZombieEntityA, ZombieEntityAData>(30001, "ShowZombieAEntity");
+  AddEnemyKind<ZombieEntityB, ZombieEntityBData>(30002, "ShowZombieBEntity");
 }
 
 }  // namespace qv

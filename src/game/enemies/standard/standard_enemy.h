@@ -36,8 +36,8 @@ class SightOnlyEnemy : public StandardEnemy {
 };
 
 template <std::derived_from<EnemyBaseEntity> Logic, std::derived_from<EnemyBaseEntityData> Data>
-void AddEnemyKind(int typeId) {
-  CharacterKinds::Add<Logic, Data>(typeId, "Enemy");
+void AddEnemyKind(int typeId, std::string_view showOperation) {
+  CharacterKinds::Add<Logic, Data>(typeId, "Enemy", showOperation);
 }
 
 }  // namespace qv

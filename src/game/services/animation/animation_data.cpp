@@ -5,9 +5,9 @@ namespace qv {
 AnimationBase::AnimationBase(std::uint64_t id, SceneObject* target, UIAnimationMode mode, bool resumeDataByStop)
     : Target(target), ID(id), Mode(mode), ResumeDataByStop(resumeDataByStop) {
   if (!resumeDataByStop || !target) return;
-  m_cachePosition = target->LocalPosition();
-  m_cacheRotation = target->LocalRotation();
-  m_cacheScale = target->LocalScale();
+  CachePosition = target->LocalPosition();
+  CacheRotation = target->LocalRotation();
+  CacheScale = target->LocalScale();
 }
 
 bool AnimationBase::IsNotStartOrEnd() const {
@@ -16,9 +16,9 @@ bool AnimationBase::IsNotStartOrEnd() const {
 
 void AnimationBase::ResumeTransformData() {
   if (!Target) return;
-  Target->SetLocalPosition(m_cachePosition);
-  Target->SetLocalRotation(m_cacheRotation);
-  Target->SetLocalScale(m_cacheScale);
+  Target->SetLocalPosition(CachePosition);
+  Target->SetLocalRotation(CacheRotation);
+  Target->SetLocalScale(CacheScale);
 }
 
 void RotationAnimationData::Apply(int from, int to, float share) {

@@ -55,10 +55,10 @@ class AnimationBase {
   float Percent = 0;
   RoutineHandle MyCoroutine;
 
- private:
-  Vec2 m_cachePosition{0, 0};
-  float m_cacheRotation = 0;
-  Vec2 m_cacheScale{1, 1};
+  // The target's local pose when the record was made.
+  Vec2 CachePosition{0, 0};
+  float CacheRotation = 0;
+  Vec2 CacheScale{1, 1};
 };
 
 class KeyframeAnimationData : public AnimationBase {

@@ -6,8 +6,8 @@ namespace qv {
 
 void Pulse::Describe(Fields& fields) { fields("Speed", m_speed); }
 
-float Pulse::Weight(float phase) const {
-  return static_cast<float>(std::sin(Clock::PreciseTime() * m_speed + phase) + 1) / 2;
+float PulseWeight(float speed, float phase) {
+  return static_cast<float>(std::sin(Clock::PreciseTime() * speed + phase) + 1) / 2;
 }
 
 void ValuePulse::Describe(Fields& fields) {
@@ -47,9 +47,11 @@ void ScaleAnimation::Describe(Fields& fields) {
 }
 
 void LightFade::Describe(Fields& fields) {
-  ValuePulse::Describe(fields);
-  fields("Target", m_myLight);
-  fields("RandomSeed", m_randomSeed);
+  fields("Speed", FadeSpeed);
+  fields("MinValue", MinIntensity);
+  fields("MaxValue", MaxIntensity);
+  fields("Target", MyLight);
+  fields("RandomSeed", RandomSeed);
 }
 
 void Light2DFade::Describe(Fields& fields) {

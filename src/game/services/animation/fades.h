@@ -7,14 +7,16 @@
 
 namespace qv {
 
+// Swings between 0 and 1 with the game's time, `speed` radians a second. `phase` is in radians.
+float PulseWeight(float speed, float phase = 0);
+
 // Content switches one off with "Enabled", and code with SetEnabled: it then leaves its property alone.
 class Pulse : public Component {
  public:
   void Describe(Fields& fields) override;
 
  protected:
-  // Swings between 0 and 1. `phase` is in radians.
-  float Weight(float phase = 0) const;
+  float Weight(float phase = 0) const { return PulseWeight(m_speed, phase); }
 
   float m_speed = 4;  // radians a second
 };
@@ -48,10 +50,12 @@ class ColorFade : public Pulse {
   Color EndColor{0.5f, 0.5f, 0.5f, 1};
 
   void Describe(Fields& fields) override;
-  void ResetData() { m_imgColor->Color = StartColor; }
+  Color CurrentColor() const { return m_imgColor->Color; }
+  void SetCurrentColor(Color color) { m_imgColor->Color = color; }
+  void ResetData() { SetCurrentColor(StartColor); }
 
  private:
-  void OnUpdate() override { m_imgColor->Color = Lerp(StartColor, EndColor, Weight()); }
+  void OnUpdate() override { SetCurrentColor(Lerp(StartColor, EndColor, Weight())); }
 
   Ref<Image> m_imgColor;
 };
@@ -90,18 +94,24 @@ class ScaleAnimation : public ValuePulse {
 };
 
 // A light whose place in the pulse is chosen by content.
-class LightFade : public ValuePulse {
+class LightFade : public Component {
  public:
+  Ref<Light2D> MyLight;
+  float MinIntensity = 0.4f;
+  float MaxIntensity = 1;
+  float FadeSpeed = 4;   // radians a second
+  float RandomSeed = 0;  // seconds ahead of the clock
+  // What the light had before it pulsed.
+  float OriginIntensity = 0;
+
   void Describe(Fields& fields) override;
-  void ResetData() { m_myLight->Intensity = m_originIntensity; }
+  void ResetData() { MyLight->Intensity = OriginIntensity; }
 
  private:
-  void OnCreated() override { m_originIntensity = m_myLight->Intensity; }
-  void OnUpdate() override { m_myLight->Intensity = Value(m_randomSeed * m_speed); }
-
-  Ref<Light2D> m_myLight;
-  float m_randomSeed = 0;  // seconds ahead of the clock
-  float m_originIntensity = 0;
+  void OnCreated() override { OriginIntensity = MyLight->Intensity; }
+  void OnUpdate() override {
+    MyLight->Intensity = Lerp(MinIntensity, MaxIntensity, PulseWeight(FadeSpeed, RandomSeed * FadeSpeed));
+  }
 };
 
 // A light that pulses out of step with its neighbours, and can be dimmed.

@@ -81,20 +81,20 @@ Routine Oscillate(std::shared_ptr<FadeData> fade) {
 std::uint64_t UIAnimationComponent::GenericAnimationID() {
   do {
     ++m_animationID;
-  } while (m_animationCoroutineDict.contains(m_animationID));
+  } while (AnimationCoroutineDict.contains(m_animationID));
   return m_animationID;
 }
 
 std::shared_ptr<AnimationBase> UIAnimationComponent::GetUIAnimationData(std::uint64_t id) const {
-  const auto found = m_animationCoroutineDict.find(id);
-  return found == m_animationCoroutineDict.end() ? nullptr : found->second;
+  const auto found = AnimationCoroutineDict.find(id);
+  return found == AnimationCoroutineDict.end() ? nullptr : found->second;
 }
 
 bool UIAnimationComponent::StopUIAnimation(std::uint64_t id) {
   const Ptr<AnimationBase> data = GetUIAnimationData(id);
   if (!data || !data->IsRuning()) return false;
   std::exchange(data->MyCoroutine, {}).Stop();
-  m_animationCoroutineDict.erase(id);
+  AnimationCoroutineDict.erase(id);
   data->Percent = 0;
   data->Status = (data->Status & ~Flags::Playing) | Flags::Stop | Flags::End;
   if (data->ResumeDataByStop) data->ResumeTransformData();
@@ -103,7 +103,7 @@ bool UIAnimationComponent::StopUIAnimation(std::uint64_t id) {
 }
 
 bool UIAnimationComponent::PlayUITransformAnimation(const Ptr<AnimationBase>& data) {
-  m_animationCoroutineDict.emplace(data->ID, data);
+  AnimationCoroutineDict.emplace(data->ID, data);
   if (data->Type == UIAnimationType::Null) return false;
   Play(data, false);
   return true;
@@ -116,7 +116,7 @@ std::uint64_t UIAnimationComponent::PlaySpriteRendererAnimation(const Ptr<UISpri
 
 std::uint64_t UIAnimationComponent::Play(const Ptr<AnimationBase>& data, bool stopOld) {
   if (stopOld) StopUIAnimation(data->ID);
-  m_animationCoroutineDict.emplace(data->ID, data);
+  AnimationCoroutineDict.emplace(data->ID, data);
   if (const auto keys = std::dynamic_pointer_cast<KeyframeAnimationData>(data)) {
     data->MyCoroutine = StartRoutine(PlayKeys(keys));
   } else if (const auto sprites = std::dynamic_pointer_cast<UISpriteAnimationData>(data)) {
@@ -150,7 +150,7 @@ Routine UIAnimationComponent::PlayKeys(Ptr<KeyframeAnimationData> data) {
 Routine UIAnimationComponent::PlaySprites(Ptr<UISpriteAnimationData> data) {
   const int count = static_cast<int>(data->SpriteList.size());
   if (count == 0) {
-    m_animationCoroutineDict.erase(data->ID);
+    AnimationCoroutineDict.erase(data->ID);
     co_return;
   }
   data->Status = Flags::Start;
@@ -180,7 +180,7 @@ Routine UIAnimationComponent::HoldWhilePaused(AnimationBase& data) {
 
 // The id is free before the callbacks run, so that they can play the record again.
 void UIAnimationComponent::Finish(AnimationBase& data, bool hasTarget) {
-  m_animationCoroutineDict.erase(data.ID);
+  AnimationCoroutineDict.erase(data.ID);
   data.Status &= ~(Flags::Playing | Flags::Pause | Flags::Resume);
   if (!hasTarget) {
     data.Status |= Flags::Stop;

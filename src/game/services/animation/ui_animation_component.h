@@ -53,7 +53,7 @@ class UIAnimationComponent : public FrameworkComponent {
   void Tell(AnimationBase& data, const AnimationBase::Handler& handler);
 
   std::uint64_t m_animationID = 0;
-  std::map<std::uint64_t, Ptr<AnimationBase>> m_animationCoroutineDict;
+  std::map<std::uint64_t, Ptr<AnimationBase>> AnimationCoroutineDict;
 };
 
 }  // namespace qv

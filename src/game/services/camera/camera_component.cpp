@@ -172,13 +172,13 @@ void CameraComponent::LateUpdateEvent() {
 }
 
 void CameraComponent::RegisteUpdatePosition(const PositionCallBack& callBack) {
-  m_updatePosition.Add(callBack);
+  DUpdatePosition.Add(callBack);
   callBack(m_scaleCamera->Position());
 }
 
 void CameraComponent::OnLateUpdate() {
   const Vec2 position = m_scaleCamera->Position();
-  if (std::exchange(m_cachedCameraPosition, position) != position) m_updatePosition(position);
+  if (std::exchange(m_cachedCameraPosition, position) != position) DUpdatePosition(position);
 }
 
 }  // namespace qv

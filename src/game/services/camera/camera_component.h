@@ -70,7 +70,7 @@ class CameraComponent : public FrameworkComponent {
 
   // The callback learns the camera's position at once, and after every frame that has changed it.
   void RegisteUpdatePosition(const PositionCallBack& callBack);
-  void RemoveUpdatePosition(const PositionCallBack& callBack) { m_updatePosition.Remove(callBack); }
+  void RemoveUpdatePosition(const PositionCallBack& callBack) { DUpdatePosition.Remove(callBack); }
 
  private:
   void OnStarted() override;
@@ -112,7 +112,7 @@ class CameraComponent : public FrameworkComponent {
   Curve m_acvScale;  // the zoom's factor over a pulse
   RandomStream m_shakeRandom{1};
   Vec2 m_cachedCameraPosition;
-  CallbackList<Vec2> m_updatePosition;
+  CallbackList<Vec2> DUpdatePosition;
 
   RoutineSlot m_corFollowCameraX;
   RoutineSlot m_corFollowCameraY;

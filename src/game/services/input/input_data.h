@@ -29,24 +29,37 @@ struct InputDataBase {
   Callback<void(InputDataBase&)> DChangedCallBack;
 };
 
-template <class Type>
+// A record knows what it holds, so that one callback can serve several.
+struct InputDirectionData : InputDataBase {
+  explicit InputDirectionData(InputDirectionType direction) : Direction(direction) {}
+
+  InputDirectionType Direction;
+};
+
+struct InputOperateData : InputDataBase {
+  explicit InputOperateData(InputOperateType operate) : Operate(operate) {}
+
+  InputOperateType Operate;
+};
+
+template <class Type, std::derived_from<InputDataBase> Record>
 struct InputDataSet {
   InputDataSet() {
     for (const Type type : EnumValues<Type>()) {
-      if (type != Type::Null) DataSet[type] = {};
+      if (type != Type::Null) DataSet.try_emplace(type, type);
     }
   }
 
   // Answers true once per rendered frame.
   bool BeginFramePass() { return std::exchange(CachedUpdateFrameNumber, UpdateFrameNumber) != UpdateFrameNumber; }
 
-  std::map<Type, InputDataBase> DataSet;
+  std::map<Type, Record> DataSet;
   int UpdateFrameNumber = 0;
   int FixedUpdateFrameNumber = 0;
   int CachedUpdateFrameNumber = 0;
 };
 
-using InputDirectionDataSet = InputDataSet<InputDirectionType>;
-using InputOperateDataSet = InputDataSet<InputOperateType>;
+using InputDirectionDataSet = InputDataSet<InputDirectionType, InputDirectionData>;
+using InputOperateDataSet = InputDataSet<InputOperateType, InputOperateData>;
 
 }  // namespace qv

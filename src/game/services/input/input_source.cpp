@@ -45,14 +45,14 @@ void IInputDataBase::StoreScreenDirection(InputDirectionType horizontal, InputDi
 }
 
 void IInputDataBase::StoreDirection(InputDirectionType type, float value) {
-  InputDataBase& record = MyDirection.DataSet.at(type);
+  InputDirectionData& record = MyDirection.DataSet.at(type);
   record.SetData(value, Clock::Time());
   const bool isHorizontal = type == HorizontalRaw || type == Horizontal;
   (isHorizontal ? InputHoriztontalEvent : InputVerticalEvent)(record.OldValue, value);
 }
 
 void IInputDataBase::StoreOperate(InputOperateType operate, float value) {
-  InputDataBase& record = MyOperate.DataSet.at(operate);
+  InputOperateData& record = MyOperate.DataSet.at(operate);
   record.SetData(value, Clock::Time());
   InputOperateEvent(operate, record.OldValue, value);
 }

@@ -28,7 +28,7 @@ class IInputDataBase {
   float InputVerticalRawValue() const { return Output(InputDirectionType::VerticalRaw); }
   float InputHorizontalValue() const { return Output(InputDirectionType::Horizontal); }
   float InputVerticalValue() const { return Output(InputDirectionType::Vertical); }
-  const InputDataBase& GetDirectionData(InputDirectionType type) const { return MyDirection.DataSet.at(type); }
+  const InputDirectionData& GetDirectionData(InputDirectionType type) const { return MyDirection.DataSet.at(type); }
 
   // For the on-screen stick, in screen directions.
   void SetDirectionRaw(float horizontal, float vertical);

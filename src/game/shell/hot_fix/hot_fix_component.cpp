@@ -51,8 +51,8 @@ void HotFixComponent::RequestScript() {
 
 void HotFixComponent::OnLoaded(const std::string& assetName, const std::shared_ptr<TextAsset>& asset) {
   Log::Info("加载HotFix资源成功回调");
-  (assetName == kScriptAsset ? m_DLLBytes : m_PDBBytes) = asset;
-  const bool hasEverything = m_DLLBytes && (m_PDBBytes || Mode == HotFixMode::Release);
+  (assetName == kScriptAsset ? DLLBytes : PDBBytes) = asset;
+  const bool hasEverything = DLLBytes && (PDBBytes || Mode == HotFixMode::Release);
   if (hasEverything) LoadScript();
 }
 
@@ -63,7 +63,7 @@ void HotFixComponent::OnLoadFailed(const std::string& assetName, const std::stri
 void HotFixComponent::LoadScript() {
   ScriptDomain& domain = *AppDoMainInstance;
   try {
-    domain.Load(m_DLLBytes->Text, m_PDBBytes ? Trim(m_PDBBytes->Text) : HotFixNameSpace);
+    domain.Load(DLLBytes->Text, PDBBytes ? Trim(PDBBytes->Text) : HotFixNameSpace);
     if (!domain.Find(kEntryType).IsTable()) throw ScriptError(fmt::format("it has no type '{}'", kEntryType));
     const ScriptValue selfTest = domain.Find(kSelfTest);
     if (Mode == HotFixMode::Release && selfTest.IsFunction()) selfTest.Call();

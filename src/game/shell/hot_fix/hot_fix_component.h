@@ -65,8 +65,8 @@ class HotFixComponent : public FrameworkComponent {
   void OnApplicationFocus(bool focus);
   void OnApplicationPause(bool pause);
 
-  std::shared_ptr<TextAsset> m_DLLBytes;
-  std::shared_ptr<TextAsset> m_PDBBytes;
+  std::shared_ptr<TextAsset> DLLBytes;
+  std::shared_ptr<TextAsset> PDBBytes;
   EntryMethods m_entry;
 };
 

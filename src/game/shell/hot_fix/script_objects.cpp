@@ -1,12 +1,15 @@
 // What a script can do with the objects that adaptors hand it: find the parts that a template's reference boxes name,
-// change a text, show or hide an object, close a form; and open forms and show entities whose class is its own.
+// change a text, show or hide an object, close a form; open forms and show entities whose class is its own; and show
+// the game's own characters.
 #include "engine/ui/text/text.h"
 #include "framework/ui/ui_component.h"
+#include "game/characters/character_kinds.h"
 #include "game/services/entities/entity_extension.h"
 #include "game/services/utilities/asset_utility.h"
 #include "game/shell/hot_fix/hot_fix_logic.h"
 #include "game/shell/hot_fix/script_api.h"
 #include "game/shell/my_game_entry.h"
+#include "game/world/game_scene_setting_component.h"
 
 namespace qv {
 namespace {
@@ -58,6 +61,16 @@ void OfferObjectsToScript(ScriptDomain& domain) {
     if (!EntityExtension::ShowEntity(EntityLogicType::Of<HotFixEntity>(), "NPC", data)) return {};
     return data->Id;
   });
+  // Every kind of character, under its own name, at a point: MyGameEntry.Entity.ShowRatEntity(3, 4) gives the new id.
+  for (const auto& [typeId, kind] : CharacterKinds::All()) {
+    if (kind.ShowOperation.empty()) continue;
+    domain.Offer(fmt::format("MyGameEntry.Entity.{}", kind.ShowOperation), [typeId](ScriptArguments a) {
+      const int id = EntityExtension::GenerateSerialId();
+      const Vec2 position{a[0].IsNil() ? 0 : a[0].AsFloat(), a[1].IsNil() ? 0 : a[1].AsFloat()};
+      MyGameEntry::MyGameSceneSetting->SpawnObjectEntity(typeId, id, position);
+      return ScriptValue(id);
+    });
+  }
 }
 
 }  // namespace qv

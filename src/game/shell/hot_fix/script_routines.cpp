@@ -8,11 +8,11 @@ namespace {
 
 // Makes a function that yields into an object with the operations of a routine.
 constexpr std::string_view kRoutineOfFunction = R"(
-function Routine(body)
-  local thread, awaited = coroutine.create(body), nil
+function Routine(body, ...)
+  local thread, awaited, arguments = coroutine.create(body), nil, table.pack(...)
   local routine = {}
   function routine:MoveNext()
-    local ok, result = coroutine.resume(thread)
+    local ok, result = coroutine.resume(thread, table.unpack(arguments, 1, arguments.n))
     if not ok then error(result, 0) end
     awaited = result
     return coroutine.status(thread) ~= "dead"
@@ -40,21 +40,33 @@ Routine DestroyAfter(Ref<SceneObject> object, float seconds) {
   if (object) object->Destroy();
 }
 
-// The routines that the script has started, under the numbers by which it knows them.
+// The routines that the script has started, under the numbers by which it knows them, and the names of the functions
+// that it started by name.
 struct StartedRoutines {
-  int Start(Component& host, const ScriptValue& routine) {
-    std::erase_if(Handles, [](const auto& entry) { return !entry.second.IsRunning(); });
+  struct Started {
+    RoutineHandle Handle;
+    std::string FunctionName;
+  };
+
+  int Start(Component& host, const ScriptValue& routine, std::string functionName = {}) {
+    std::erase_if(Handles, [](const auto& entry) { return !entry.second.Handle.IsRunning(); });
     const int number = ++LastNumber;
-    const RoutineHandle handle = host.StartRoutine(CoroutineAdapter(routine));
-    Handles[number] = handle;
+    Handles[number] = {host.StartRoutine(CoroutineAdapter(routine)), std::move(functionName)};
     return number;
   }
 
   void Stop(int number) {
-    if (const auto entry = Handles.find(number); entry != Handles.end()) entry->second.Stop();
+    if (const auto entry = Handles.find(number); entry != Handles.end()) entry->second.Handle.Stop();
   }
 
-  std::map<int, RoutineHandle> Handles;
+  // Every one that runs that function.
+  void Stop(std::string_view functionName) {
+    for (auto& [number, started] : Handles) {
+      if (started.FunctionName == functionName) started.Handle.Stop();
+    }
+  }
+
+  std::map<int, Started> Handles;
   int LastNumber = 0;
 };
 
@@ -63,10 +75,19 @@ struct StartedRoutines {
 void OfferRoutinesToScript(ScriptDomain& domain, Component& host) {
   domain.Load(kRoutineOfFunction, "Routine");
   const auto routines = std::make_shared<StartedRoutines>();
-  domain.Offer("MyGameEntry.MyHotFix.DoStartCoroutine",
-               [&host, routines](ScriptArguments arguments) { return routines->Start(host, arguments[0]); });
+  // A routine object, or the path of a function of the script and the one argument that it is run with.
+  domain.Offer("MyGameEntry.MyHotFix.DoStartCoroutine", [&host, &domain, routines](ScriptArguments arguments) {
+    if (!arguments[0].IsString()) return routines->Start(host, arguments[0]);
+    std::string functionName = arguments[0].AsString();
+    const ScriptValue function = domain.Find(functionName);
+    if (!function.IsFunction()) throw ScriptError(fmt::format("there is no function '{}'", functionName));
+    const ScriptValue routine = domain.Find("Routine").Call({function, arguments[1]});
+    return routines->Start(host, routine, std::move(functionName));
+  });
   domain.Offer("MyGameEntry.MyHotFix.DoStopCoroutime",
                [routines](ScriptArguments arguments) { routines->Stop(arguments[0].AsInt()); });
+  domain.Offer("MyGameEntry.MyHotFix.DoStopCoroutine",
+               [routines](ScriptArguments arguments) { routines->Stop(arguments[0].AsString()); });
 
   // The template is an asset path or an object to copy.
   domain.Offer("MyGameEntry.MyHotFix.DoInstantiate", [](ScriptArguments arguments) {

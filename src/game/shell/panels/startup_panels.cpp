@@ -15,16 +15,6 @@ void StartupPanel::Describe(Fields& fields) {
   fields("WaitTip", m_txtWaitTip);
 }
 
-void StartupPanel::ShowOrHideUpdateProgress(bool visible) {
-  m_goMask->SetActive(visible);
-  StartOrStopPlayerAnimation(visible);
-}
-
-void StartupPanel::StartOrStopPlayerAnimation(bool value) {
-  m_waiting.Stop();
-  if (value) m_waiting.Start(*this, ExcuteWaitAnimation());
-}
-
 Routine StartupPanel::ExcuteWaitAnimation() {
   for (int dots = 1;; dots = dots % m_maxDots + 1) {
     m_txtWaitTip->Value = MyGameEntry::Localization->GetString(m_textKey) + std::string(dots, '.');
@@ -38,6 +28,16 @@ void ProgressPanel::Describe(Fields& fields) {
   fields("Slider", m_sliderProgress);
   fields("Count", m_txtProgress);
   fields("Percent", m_txtPercent);
+}
+
+void ProgressPanel::ShowOrHideUpdateProgress(bool visible) {
+  m_goMask->SetActive(visible);
+  StartOrStopPlayerAnimation(visible);
+}
+
+void ProgressPanel::StartOrStopPlayerAnimation(bool value) {
+  m_waiting.Stop();
+  if (value) m_waiting.Start(*this, ShowGeneratingAnimation());
 }
 
 void ProgressPanel::ShowShare(std::int64_t current, std::int64_t total) {
@@ -55,7 +55,18 @@ void CheckVersionUIForm::OnStarted() { Subscribe(this, &CheckVersionUIForm::OnSh
 
 void CheckVersionUIForm::OnShowOrHideCheckResourcesUIForm(const ShowOrHideCheckVersionEventArgs& request) {
   Log::Info("检查版本界面:{0}", request.Visable);
-  ShowOrHideUpdateProgress(request.Visable);
+  ShowOrHideCheckResources(request.Visable);
+}
+
+void CheckVersionUIForm::ShowOrHideCheckResources(bool visible) {
+  m_goMask->SetActive(visible);
+  StopPlayCheckVersionTipAnimation();
+  if (visible) StartPlayCheckVersionTipAnimation();
+}
+
+void CheckVersionUIForm::StartPlayCheckVersionTipAnimation() {
+  m_waiting.Stop();
+  m_waiting.Start(*this, ExcuteWaitAnimation());
 }
 
 std::string UpdateResourcesUIForm::ReducedUnit(std::int64_t size) {
@@ -80,7 +91,7 @@ void UpdateResourcesUIForm::OnStarted() {
 }
 
 void UpdateResourcesUIForm::OnShowOrHideUpdateResourcesUIForm(const ShowOrHideUpdateResourcesUIFormEventArgs& request) {
-  ShowOrHideUpdateProgress(request.Visable);
+  ShowOrHideUpDateResources(request.Visable);
 }
 
 void UpdateResourcesUIForm::OnUpdateResourcesProcess(const UpdateResourcesProcessEventArgs& progress) {

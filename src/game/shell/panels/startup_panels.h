@@ -19,18 +19,15 @@ class StartupPanel : public Component {
  protected:
   StartupPanel(std::string_view textKey, int maxDots) : m_textKey(textKey), m_maxDots(maxDots) {}
 
-  // Showing it again restarts the dots.
-  void ShowOrHideUpdateProgress(bool visible);
-  void StartOrStopPlayerAnimation(bool value);
-
- private:
   Routine ExcuteWaitAnimation();
 
+  Ref<SceneObject> m_goMask;
+  RoutineSlot m_waiting;
+
+ private:
   std::string_view m_textKey;
   int m_maxDots;
-  Ref<SceneObject> m_goMask;
   Ref<Text> m_txtWaitTip;
-  RoutineSlot m_waiting;
 };
 
 // With a bar and a count.
@@ -42,6 +39,11 @@ class ProgressPanel : public StartupPanel {
 
  protected:
   explicit ProgressPanel(std::string_view textKey) : StartupPanel(textKey, 3) {}
+
+  // Showing it again restarts the dots.
+  void ShowOrHideUpdateProgress(bool visible);
+  void StartOrStopPlayerAnimation(bool value);
+  Routine ShowGeneratingAnimation() { return ExcuteWaitAnimation(); }
 
   void ShowShare(std::int64_t current, std::int64_t total);
   void ShowCount(int current, int total);
@@ -59,6 +61,10 @@ class CheckVersionUIForm : public StartupPanel {
  private:
   void OnStarted() override;
   void OnShowOrHideCheckResourcesUIForm(const ShowOrHideCheckVersionEventArgs& request);
+  // Showing it again restarts the dots.
+  void ShowOrHideCheckResources(bool visible);
+  void StartPlayCheckVersionTipAnimation();
+  void StopPlayCheckVersionTipAnimation() { m_waiting.Stop(); }
 };
 
 class UpdateResourcesUIForm : public ProgressPanel {
@@ -73,6 +79,7 @@ class UpdateResourcesUIForm : public ProgressPanel {
  private:
   void OnStarted() override;
   void OnShowOrHideUpdateResourcesUIForm(const ShowOrHideUpdateResourcesUIFormEventArgs& request);
+  void ShowOrHideUpDateResources(bool visible) { ShowOrHideUpdateProgress(visible); }
   void OnUpdateResourcesProcess(const UpdateResourcesProcessEventArgs& progress);
 
   Ref<Text> m_txtNeedUpdateSize;

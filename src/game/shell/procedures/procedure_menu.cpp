@@ -14,8 +14,8 @@ namespace qv {
 
 void ProcedureMenu::OnEnter() {
   m_subscriptions.Add(this, &ProcedureMenu::OnRequestEnterTargetSceneIndexEvent);
-  m_subscriptions.Add<RequestEnterGameEventArgs>(this, &ProcedureMenu::OnRequestEnterGame);
-  m_subscriptions.Add<CheckTapLoginStatusFinishedEventArgs>(this, &ProcedureMenu::OpenLoginUIFormAndPlayMusic);
+  m_subscriptions.Add<RequestEnterGameEventArgs>(this, &ProcedureMenu::OnRequestEnterGameEvent);
+  m_subscriptions.Add<CheckTapLoginStatusFinishedEventArgs>(this, &ProcedureMenu::OnCheckTapLoginStatusFinishedEvent);
 
   if (MyGameEntry::MyTap->IsLogined.has_value()) {
     OpenLoginUIFormAndPlayMusic();

@@ -19,6 +19,8 @@ class ProcedureMenu : public ProcedureBase {
   void OnLeave(bool isShutdown) override;
 
   void OpenLoginUIFormAndPlayMusic();
+  void OnCheckTapLoginStatusFinishedEvent() { OpenLoginUIFormAndPlayMusic(); }
+  void OnRequestEnterGameEvent() { OnRequestEnterGame(); }
   void OnRequestEnterGame();
   void OnRequestEnterTargetSceneIndexEvent(const RequestEnterTargetSceneIndexEventArgs& request);
 };

@@ -29,21 +29,33 @@ void PlayerInputMainUIForm::Describe(Fields& fields) {
   fields("InputPanels", m_tfInputPanels);
 }
 
+bool PlayerInputMainUIForm::operator[](KeyType key) const {
+  const auto status = KeyStatus.find(key);
+  return status != KeyStatus.end() && status->second;
+}
+
+int PlayerInputMainUIForm::StatusCount() const {
+  return static_cast<int>(std::ranges::count(KeyStatus | std::views::values, true));
+}
+
 template <InputOperateType Operate>
 void PlayerInputMainUIForm::OnButtonDown(UIEventListener&, const PointerEvent&) {
-  if (m_isDefendHeld) return;
-  m_isDefendHeld = Operate == InputOperateType::Defend;
+  if (StatusCount() != 0) return;
+  if (Operate == InputOperateType::Defend) KeyStatus[KeyType::Defend] = true;
   MyGameEntry::MyInput->SetPlayerInputOperateValue(Operate, 1);
 }
 
 void PlayerInputMainUIForm::OnDefendUp(UIEventListener&, const PointerEvent&) {
-  m_isDefendHeld = false;
+  KeyStatus[KeyType::Defend] = false;
   if (MyGameEntry::MyInput) MyGameEntry::MyInput->SetPlayerInputOperateValue(InputOperateType::Defend, 0);
 }
 
 void PlayerInputMainUIForm::OnInit(const UserData& userData) {
   using enum InputOperateType;
   FramixForm::OnInit(userData);
+  for (KeyType key : {KeyType::Defend, KeyType::Jump, KeyType::Punch, KeyType::Leg, KeyType::Roll, KeyType::Prop}) {
+    KeyStatus[key] = false;
+  }
   m_uelRoll->DOnPointerDown = {this, &PlayerInputMainUIForm::OnButtonDown<Roll>};
   m_uelSkill->DOnPointerDown = {this, &PlayerInputMainUIForm::OnButtonDown<Skill>};
   m_uelJump->DOnPointerDown = {this, &PlayerInputMainUIForm::OnButtonDown<Jump>};
@@ -79,9 +91,10 @@ void PlayerInputMainUIForm::ListenToTheGame() {
   Listen<HeroWeaponChangedEventArgs>([this](const auto& change) { UpdateHeroWeaponIcon(change.CurrentWeapon); });
   Listen<SwitchHeroSkillFinishedEventArgs>([this](const auto& change) {
     UpdateHeroSkillIcon(change.NewSkill);
-    StartUpdateSkillCDTime(change.NewSkill);
+    StartOrStopUpdateSkillCDTime(true, change.NewSkill);
   });
-  Listen<StartResumeHeroSkillCDTimeEventArgs>([this](const auto& used) { StartUpdateSkillCDTime(used.Skill); });
+  Listen<StartResumeHeroSkillCDTimeEventArgs>(
+      [this](const auto& used) { StartOrStopUpdateSkillCDTime(true, used.Skill); });
   Listen<RequestUpdateInputPanelPositionEventArgs>([this] { UpdateInputPanelPositionData(); });
   Listen<RequestEnableHeroInputMaskEventArgs>([this] { m_goInputMask.Show(); });
   Listen<RequestDisableHeroInputMaskEventArgs>([this] { m_goInputMask.Hide(); });
@@ -90,7 +103,7 @@ void PlayerInputMainUIForm::ListenToTheGame() {
 
 void PlayerInputMainUIForm::OnResume() {
   FramixForm::OnResume();
-  StartUpdateSkillCDTime(MyGameEntry::MyGameData->CurrentSkill());
+  StartOrStopUpdateSkillCDTime(true, MyGameEntry::MyGameData->CurrentSkill());
 }
 
 void PlayerInputMainUIForm::OnUpdate(float, float) {
@@ -112,9 +125,11 @@ void PlayerInputMainUIForm::SetInput(float horizontal, float vertical) {
   if (m_data.IInput) m_data.IInput->SetDirection(horizontal, vertical);
 }
 
+void PlayerInputMainUIForm::UpdateStartEvent(float, float) { OnUpdateStart(); }
+
 // A state may drop the held guard, so it is pressed anew in every frame.
-void PlayerInputMainUIForm::UpdateStartEvent() {
-  if (m_isDefendHeld) MyGameEntry::MyInput->SetPlayerInputOperateValue(InputOperateType::Defend, 1);
+void PlayerInputMainUIForm::OnUpdateStart() {
+  if ((*this)[KeyType::Defend]) MyGameEntry::MyInput->SetPlayerInputOperateValue(InputOperateType::Defend, 1);
 }
 
 void PlayerInputMainUIForm::UpdateKeyHints() {
@@ -154,8 +169,10 @@ void PlayerInputMainUIForm::UpdateSkillCDTime(HeroSkillType skill) {
   m_txtSkillCDTime->Value = fmt::format("{:.0f}", saved.GetHeroSkillSurplusCDTime(skill));
 }
 
-void PlayerInputMainUIForm::StartUpdateSkillCDTime(HeroSkillType skill) {
-  m_corUpdateSkillTime.Start(*this, ExcuteUpdateSkillCDTime(skill));
+void PlayerInputMainUIForm::StartOrStopUpdateSkillCDTime(bool value, HeroSkillType skill) {
+  m_corUpdateSkillTime.Stop();
+  m_goSkillMask.Hide();
+  if (value) m_corUpdateSkillTime.Start(*this, ExcuteUpdateSkillCDTime(skill));
 }
 
 Routine PlayerInputMainUIForm::ExcuteUpdateSkillCDTime(HeroSkillType skill) {
@@ -182,7 +199,13 @@ void PlayerInputMainUIForm::UpdateRollCDTime() {
 
 // The latest request wins, so that a slide cannot carry the controls off after a menu has put them back.
 void PlayerInputMainUIForm::OnRequestMovePanelEvent(const RequestMovePlayerInputMainPanelEventArgs& request) {
-  m_corMovePanel.Start(*this, ExcuteMovePanel(request.Status, request.AnimationTime));
+  StartOrStopMovePanel(true, request.Status, request.AnimationTime);
+}
+
+void PlayerInputMainUIForm::StartOrStopMovePanel(bool value, bool status, bool slides) {
+  m_corMovePanel.Stop();
+  m_goPanelMask.Hide();
+  if (value) m_corMovePanel.Start(*this, ExcuteMovePanel(status, slides));
 }
 
 Routine PlayerInputMainUIForm::ExcuteMovePanel(bool status, bool slides) {

@@ -12,6 +12,9 @@ namespace qv {
 
 struct RequestMovePlayerInputMainPanelEventArgs;
 
+// The action keys whose holding the form keeps track of.
+enum class KeyType { Null, Roll, Defend, Jump, Punch, Leg, Prop };
+
 struct PlayerInputMainUIFormData {
   Ref<IInputDataBase> IInput;  // what the stick steers
 };
@@ -24,6 +27,10 @@ class PlayerInputMainUIForm : public FramixForm {
   void SetInputRow(float horizontal, float vertical);
   void SetInput(float horizontal, float vertical);
 
+  bool operator[](KeyType key) const;
+  // How many keys are held.
+  int StatusCount() const;
+
  private:
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData& userData) override;
@@ -35,24 +42,28 @@ class PlayerInputMainUIForm : public FramixForm {
   template <InputOperateType Operate>
   void OnButtonDown(UIEventListener&, const PointerEvent&);
   void OnDefendUp(UIEventListener&, const PointerEvent&);
-  void UpdateStartEvent();
+  void UpdateStartEvent(float elapseSeconds, float realElapseSeconds);
+  void OnUpdateStart();
   void UpdateKeyHints();
   void UpdateInputPanelPositionData();
 
   void UpdateHeroWeaponIcon(HeroWeaponsType weapon);
   void UpdateHeroSkillIcon(HeroSkillType skill);
   void UpdateSkillCDTime(HeroSkillType skill);
-  void StartUpdateSkillCDTime(HeroSkillType skill);
+  // Stops the running display and, when `value` is true, starts one for the skill.
+  void StartOrStopUpdateSkillCDTime(bool value, HeroSkillType skill);
   Routine ExcuteUpdateSkillCDTime(HeroSkillType skill);
   void UpdateDefendCDTime();
   void UpdateRollCDTime();
 
   void OnRequestMovePanelEvent(const RequestMovePlayerInputMainPanelEventArgs& request);
+  // Stops the running slide and, when `value` is true, moves the controls in (`status` true) or out.
+  void StartOrStopMovePanel(bool value, bool status, bool slides);
   Routine ExcuteMovePanel(bool status, bool slides);
 
   PlayerInputMainUIFormData m_data;
-  // While it is, the other buttons are ignored.
-  bool m_isDefendHeld = false;
+  // While one is held, the other buttons are ignored. Only the guard is ever held.
+  std::map<KeyType, bool> KeyStatus;
   bool m_showsKeyHints = true;
   RoutineSlot m_corUpdateSkillTime;
   RoutineSlot m_corMovePanel;

@@ -164,13 +164,14 @@ void LightningArc::OnUpdate() {
 // The bolt burns away from its start point towards its end.
 Routine LightningArc::ExcuteDecay() {
   m_jitter.Stop();
-  for (;;) {
-    m_DecayDistance += Clock::Delta() * m_DecaySpeed;
-    const int gone = std::clamp(static_cast<int>(std::floor(m_DecayDistance / m_DistancePerSegment)), 0, m_NumSegments);
-    m_LineRenderer->Points.resize(m_NumSegments - gone);
-    if (gone == m_NumSegments) co_return;
-    co_await NextFrame();
-  }
+  while (!Decay()) co_await NextFrame();
+}
+
+bool LightningArc::Decay() {
+  m_DecayDistance += Clock::Delta() * m_DecaySpeed;
+  const int gone = std::clamp(static_cast<int>(std::floor(m_DecayDistance / m_DistancePerSegment)), 0, m_NumSegments);
+  m_LineRenderer->Points.resize(m_NumSegments - gone);
+  return gone == m_NumSegments;
 }
 
 void GroundFogEnvironment::OnStarted() {

@@ -51,6 +51,8 @@ class LightningArc : public Component {
   void Rebuild();
   Routine ExcuteJitter();
   Routine ExcuteDecay();
+  // One step of the burning; true once nothing is left.
+  bool Decay();
   Vec3 StartPoint() const;
 
   Ref<LineRenderer> m_LineRenderer;
