@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "framework/base/framework_component.h"
 #include "game/world/scene_setting_events.h"
+#include "game/world/spawning/character_depths.h"
 
 namespace qv {
 
@@ -39,9 +40,10 @@ class GameSceneSettingComponent : public FrameworkComponent {
   // error, ShowEntityFailureEventArgs: whoever waits for the character hears both.
   void SpawnObjectEntity(int entityTypeID, int enitySerialId, Vec2 position, float rotation = 0,
                          std::shared_ptr<EntityData> userData = {});
-  // A z for a character's sprites, so that characters that overlap keep their order.
-  float AddOrGetObjectDepth(int entityID);
-  void RemoveObjectDepth(int entityID) { m_objectDepth.erase(entityID); }
+  // A z for a character's sprites, so that characters that overlap keep their order. `kind` is its type id: kinds lie
+  // in the order of the entity table, so the hero in front of the enemies.
+  float AddOrGetObjectDepth(int entityID, int kind);
+  void RemoveObjectDepth(int entityID) { m_characterDepths.Remove(entityID); }
 
   // Ground, along the present gravity
 
@@ -100,7 +102,7 @@ class GameSceneSettingComponent : public FrameworkComponent {
 
   OrderedMap<std::string, Curve> m_curveSet;
   std::vector<Color> m_colorQualitys{kWhite};
-  std::map<int, float> m_objectDepth;
+  CharacterDepths m_characterDepths;
 };
 
 }  // namespace qv
