@@ -32,8 +32,8 @@ bool BossEntity::IsTrainMap() { return MyGameEntry::MyDataTable->CurrentMapType(
 
 void BossEntity::OnShow(const UserData& userData) {
   HeroDeath = false;
-  m_subscriptions.Add<HeroDeadEndEventArgs>(this, [this] { HeroDeath = true; });
-  m_subscriptions.Add<HeroReliveSuccessEventArgs>(this, [this] { HeroDeath = false; });
+  m_subscriptions.Add(this, &BossEntity::OnHeroDeadEndEvent);
+  m_subscriptions.Add(this, &BossEntity::OnHeroReliveSuccessEvent);
   EnemyBaseEntity::OnShow(userData);
 }
 

@@ -7,6 +7,9 @@
 
 namespace qv {
 
+struct HeroDeadEndEventArgs;
+struct HeroReliveSuccessEventArgs;
+
 // The names of a boss's states that its own rules switch to.
 struct BossLook {
   std::string_view Drop;
@@ -59,6 +62,8 @@ class BossEntity : public EnemyBaseEntity {
  private:
   // The reaction to a blow from that attacker: the back one when it stands in front.
   void Reel(const IBattleObject* attacker);
+  void OnHeroDeadEndEvent(const HeroDeadEndEventArgs&) { HeroDeath = true; }
+  void OnHeroReliveSuccessEvent(const HeroReliveSuccessEventArgs&) { HeroDeath = false; }
 
   BossLook m_look;
 };

@@ -8,6 +8,7 @@
 #include "game/online/tap_sdk_component.h"
 #include "game/savedata/default_setting_helper.h"
 #include "game/savedata/save_file.h"
+#include "game/services/utilities/stack_trace.h"
 #include "game/shell/game_manager_component.h"
 #include "game/ui/base/form_text.h"
 #include "sdk/device/device.h"
@@ -117,7 +118,7 @@ Routine CosServerComponent::Check() {
       co_await answer.Arrival();
       exists = answer.Get();
     } catch (const std::exception& error) {
-      failure = error.what();
+      failure = fmt::format("{}\n堆栈跟踪：\n{}", error.what(), StackTrace());
     }
   }
   IsCheckingMainArchive = false;
@@ -161,7 +162,7 @@ Routine CosServerComponent::Upload() {
     co_await key.Arrival();
     uploaded = !key.Get().empty();
   } catch (const std::exception& error) {
-    Log::Error("上传主存档异常：{}", error.what());
+    Log::Error("上传主存档异常：{}\n{}", error.what(), StackTrace());
   }
   IsUpLoadMainArchive = false;
   uploaded ? Fire(UpLoadArchiveSuccessEventArgs{}, this) : Fire(UpLoadArchiveFailEventArgs{}, this);

@@ -5,6 +5,7 @@
 #include "engine/net/http_client.h"
 #include "engine/net/url.h"
 #include "framework/net/web_request_component.h"
+#include "game/services/utilities/stack_trace.h"
 #include "game/shell/my_game_entry.h"
 #include "game/shell/service_address.h"
 
@@ -36,17 +37,18 @@ SpritePtr DecodePicture(std::string_view bytes, std::string_view source) {
   return Sprite::Of(std::make_shared<Texture>(std::move(picture)));
 }
 
-SpritePtr LoadPicture(const std::filesystem::path& file) {
+SpritePtr LoadPicture(const std::filesystem::path& file, std::string_view failure, std::string_view traceHeading,
+                      std::source_location caller) {
   try {
     return DecodePicture(ReadFile(file), file.string());
   } catch (const std::exception& error) {
-    Log::Warning("IO加载本地图片异常：{}", error.what());
+    Log::Error("{}{}{}{}", failure, error.what(), traceHeading, StackTrace(caller));
     return nullptr;
   }
 }
 
 Routine FetchPicture(std::string address, std::filesystem::path file, std::string_view failure,
-                     std::function<void(SpritePtr)> take) {
+                     std::function<void(SpritePtr)> take, std::source_location caller) {
   const std::optional<std::string> from = PictureAddress(address);
   if (!from) co_return Log::Warning("A picture at {} is not fetched: only the service, HTTPS or this machine", address);
   const WebRequest request = MyGameEntry::WebRequest->Send({.Url = *from, .MaxResponseBytes = kMaxPictureBytes});
@@ -58,7 +60,7 @@ Routine FetchPicture(std::string address, std::filesystem::path file, std::strin
     WriteFile(file, response.Body);
     take(std::move(sprite));
   } catch (const std::exception& error) {
-    Log::Error("{}{}", failure, error.what());
+    Log::Error("{}{}\n堆栈跟踪：\n{}", failure, error.what(), StackTrace(caller));
   }
 }
 

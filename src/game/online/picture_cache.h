@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,16 @@ std::optional<std::string> PictureAddress(std::string_view address);
 
 // PNG or JPEG of a sane size, as a sprite pivoted at its centre. Throws a DataError naming `source` otherwise.
 SpritePtr DecodePicture(std::string_view bytes, std::string_view source);
-// The cached file, or null (and a log line) when it is unreadable.
-SpritePtr LoadPicture(const std::filesystem::path& file);
+// The cached file, or null when it is unreadable: then the error is logged as `failure`, its message, `traceHeading`
+// and the caller's place.
+SpritePtr LoadPicture(const std::filesystem::path& file, std::string_view failure, std::string_view traceHeading,
+                      std::source_location caller = std::source_location::current());
 
 // Fetches the picture and, only once it has decoded, replaces `file` with its bytes and hands it over. A picture that
-// does not arrive is a warning; one that arrives unreadable is logged after `failure`. Neither hands anything over.
+// does not arrive is a warning; one that arrives unreadable is an error headed `failure` and naming the caller's place.
+// Neither hands anything over.
 Routine FetchPicture(std::string address, std::filesystem::path file, std::string_view failure,
-                     std::function<void(SpritePtr)> take);
+                     std::function<void(SpritePtr)> take,
+                     std::source_location caller = std::source_location::current());
 
 }  // namespace qv::online

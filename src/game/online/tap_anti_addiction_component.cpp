@@ -43,9 +43,11 @@ void TapAntiAddictionComponent::OnStarted() {
   Subscribe<SaveGameDataEventArgs>(this, &TapAntiAddictionComponent::OnSaveGameData);
   Subscribe<TapLoginDataChangedEventArgs>(this, &TapAntiAddictionComponent::OnLoginDataChanged);
   Subscribe<RequestTapTapAntiAddictionEventArgs>(this, &TapAntiAddictionComponent::OnRequestCheck);
-  const auto onFocus = [this](bool focused) { focused ? EnterGame() : LeaveGame(); };
-  MyGameEntry::Base->AddApplicationFocusEvent(kFocusPriority, {this, onFocus});
+  MyGameEntry::Base->AddApplicationFocusEvent(kFocusPriority,
+                                              {this, &TapAntiAddictionComponent::OnApplicationFocusChangedCallBack});
 }
+
+void TapAntiAddictionComponent::OnApplicationFocusChangedCallBack(bool focused) { focused ? EnterGame() : LeaveGame(); }
 
 bool TapAntiAddictionComponent::UsesKit() const { return EnableTapTapAntiAddiction && !online::IsDevelopmentRun(); }
 
@@ -59,7 +61,7 @@ void TapAntiAddictionComponent::OnStartInitGameData() {
              .ShowSwitchAccount = showSwitchAccount,
              .OnStatus = {this, &TapAntiAddictionComponent::OnKitStatus},
              .OnError = {this, &TapAntiAddictionComponent::OnKitError}});
-  Log::Debug("剩余游戏时长：{}", Kit->RemainingTime());
+  Log::Debug("剩余游戏时长：{0}", Kit->RemainingTime());
 }
 
 void TapAntiAddictionComponent::OnSaveGameData() { MyGameEntry::Setting->SetObject(kSaveKey, MyData); }
@@ -123,8 +125,8 @@ void TapAntiAddictionComponent::OnKitStatus(std::optional<int> code) {
     if (m_kitUserID == UserID()) StatusCode = *code;
     if (*code == kMayPlay && !m_kitUserID.empty() && !IsCleared(m_kitUserID))
       MyData.CachedUserIDs.push_back(m_kitUserID);
-    if (*code == kIdentityWindowClosed) Log::Error("初始化防沉迷回调   剩余游戏时长：{}", RemainTime());
-    Log::Debug("初始化防沉迷回调：{}   {}", *code, MeaningOf(*code));
+    if (*code == kIdentityWindowClosed) Log::Error("初始化防沉迷回调   剩余游戏时长：{0}", RemainTime());
+    Log::Debug("初始化防沉迷回调：{0}   {1}", *code, MeaningOf(*code));
   } else {
     Log::Error("初始化防沉迷回调 data == null");
   }

@@ -12,7 +12,7 @@ std::filesystem::path TapSDKComponent::UserHeadFilePath() { return online::DataF
 void TapSDKComponent::OnLoginDataChanged() {
   if (ExcutingDownLoadUserHead() || MyData.ProfileData.avatar.empty()) return;
   if (!std::filesystem::exists(UserHeadFilePath())) return StartDownLoadUserHead();
-  SetUserHead(online::LoadPicture(UserHeadFilePath()));
+  SetUserHead(online::LoadPicture(UserHeadFilePath(), "处理下载本地用户头像异常：", "\n堆栈跟踪：\n"));
 }
 
 void TapSDKComponent::StartDownLoadUserHead() {

@@ -7,6 +7,7 @@
 #include "game/events/startup_events.h"
 #include "game/online/device_id_component.h"
 #include "game/online/online_support.h"
+#include "game/services/utilities/stack_trace.h"
 #include "sdk/device/device.h"
 #include "sdk/login/local_login.h"
 
@@ -17,7 +18,7 @@ constexpr std::string_view kSaveKey = "TapData";
 
 const std::string& DeviceID() { return MyGameEntry::MyDeviceID->DeviceID; }
 
-std::string Explain(const LoginError& error) {
+std::string Explain(const LoginError& error, const std::string& trace) {
   switch (error.Code) {
     case LoginErrorCode::Undefined: return "未知登录错误";
     case LoginErrorCode::NotInitialised: return "登录未初始化";
@@ -28,7 +29,7 @@ std::string Explain(const LoginError& error) {
     case LoginErrorCode::BridgeExecution: return "登录桥接处理";
     case LoginErrorCode::LoginCancelled: return "取消登录";
   }
-  return fmt::format("登录错误:{} message:{}", error.Code, error.what());
+  return fmt::format("登录错误:{0} message:{1}\n{2}", error.Code, error.what(), trace);
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void TapSDKComponent::BootstrapSdk() {
     Sdk->Bootstrap({.ClientID = ClientID, .ClientToken = clientToken, .ServerURL = ServerURL, .Region = Region});
     InitTapSDKException = "开始初始化TapSDK\n\n初始化TapSDK完成";
   } catch (const std::exception& error) {
-    InitTapSDKException = fmt::format("初始化TapSDK异常：{}", error.what());
+    InitTapSDKException = fmt::format("初始化TapSDK异常：{}\n堆栈跟踪：{}", error.what(), StackTrace());
   }
 }
 
@@ -105,7 +106,7 @@ void TapSDKComponent::FillProfileData(const std::optional<LoginProfile>& profile
   MyProfile = profile;
   if (!profile) return;
   MyData.ProfileData = TapProfileData(*profile);
-  Log::Debug("填充简介数据：\n{}    {}", MyData.ProfileData.JsonData, Clock::Time());
+  Log::Debug("填充简介数据：\n{0}    {1}", MyData.ProfileData.JsonData, Clock::Time());
 }
 
 void TapSDKComponent::OnRequestCheckLoginStatus() {
@@ -171,17 +172,19 @@ Routine TapSDKComponent::Login() {
     Queue(TapLoginSuccessEventArgs{}, this);
   } catch (const std::exception& error) {
     IsLogined = false;
-    if (const auto* refusal = dynamic_cast<const LoginError*>(&error)) ReportLoginError(*refusal);
-    online::QueueLogLine(fmt::format("Tap登录异常！错误消息：{}", error.what()));
+    const std::string trace = StackTrace();
+    if (const auto* refusal = dynamic_cast<const LoginError*>(&error)) ReportLoginError(*refusal, trace);
+    online::QueueLogLine(fmt::format("Tap登录异常！错误消息：{}\n堆栈跟踪：{}", error.what(), trace));
   }
   ExcutingLogin = false;
   Queue(TapLoginDataChangedEventArgs{}, this);
 }
 
-void TapSDKComponent::ReportLoginError(const LoginError& error) {
-  Log::Debug("{}", Explain(error));
+void TapSDKComponent::ReportLoginError(const LoginError& error, const std::string& trace) {
+  Log::Debug("{}", Explain(error, trace));
   Queue(TapLoginFailEventArgs{.ErrorCode = static_cast<int>(error.Code)}, this);
-  online::QueueLogLine(fmt::format("Tap登录失败：{}，\n错误消息：{}", error.Code, error.what()));
+  online::QueueLogLine(
+      fmt::format("Tap登录失败：{0}，\n错误消息：{1}，\n堆栈跟踪：{2}", error.Code, error.what(), trace));
 }
 
 void TapSDKComponent::OnRequestLogOut() {

@@ -72,7 +72,7 @@ class TapSDKComponent : public FrameworkComponent {
   void StopCheckTapLoginStatus();
 
   Routine Login();
-  void ReportLoginError(const LoginError& error);
+  void ReportLoginError(const LoginError& error, const std::string& trace);
   void OnRequestLogOut();
 
   void OnLoginDataChanged();

@@ -22,14 +22,20 @@ void GameDataComponent::UpgradeAmmunition(HeroWeaponsType weapon, const UpgradeP
 }
 
 void GameDataComponent::AnswerAmmunitionRequests() {
-  Subscribe<ReuqestUpgradeHeroAmmunitionCapacityLevelEventArgs>(this, [this](const auto& request) {
-    UpgradeAmmunition<UpgradeHeroAmmunitionCapacityLevelSuccessEventArgs>(
-        request.Weapon, AmmunitionCapacityPath(request.Weapon), &HeroAmmunitionData::CapacityLevel, request.CallBack);
-  });
-  Subscribe<ReuqestUpgradeHeroAmmunitionResumeLevelEventArgs>(this, [this](const auto& request) {
-    UpgradeAmmunition<UpgradeHeroAmmunitionResumeCDTimeLevelSuccessEventArgs>(
-        request.Weapon, AmmunitionResumePath(request.Weapon), &HeroAmmunitionData::ResumeLevel, request.CallBack);
-  });
+  Subscribe(this, &GameDataComponent::OnReuqestUpgradeHeroAmmunitionCapacityLevelEvent);
+  Subscribe(this, &GameDataComponent::OnReuqestUpgradeHeroAmmunitionResumeLevelEvent);
+}
+
+void GameDataComponent::OnReuqestUpgradeHeroAmmunitionCapacityLevelEvent(
+    const ReuqestUpgradeHeroAmmunitionCapacityLevelEventArgs& request) {
+  UpgradeAmmunition<UpgradeHeroAmmunitionCapacityLevelSuccessEventArgs>(
+      request.Weapon, AmmunitionCapacityPath(request.Weapon), &HeroAmmunitionData::CapacityLevel, request.CallBack);
+}
+
+void GameDataComponent::OnReuqestUpgradeHeroAmmunitionResumeLevelEvent(
+    const ReuqestUpgradeHeroAmmunitionResumeLevelEventArgs& request) {
+  UpgradeAmmunition<UpgradeHeroAmmunitionResumeCDTimeLevelSuccessEventArgs>(
+      request.Weapon, AmmunitionResumePath(request.Weapon), &HeroAmmunitionData::ResumeLevel, request.CallBack);
 }
 
 bool GameDataComponent::NeedAmmunition(HeroWeaponsType weapon) const {

@@ -14,44 +14,62 @@ const DRBloodVial& Vial() { return *Tables().BloodVial; }
 }  // namespace
 
 void GameDataComponent::AnswerBloodVialRequests() {
-  // A drink is offered first, and costs the reserve only what the hero then really heals.
-  Subscribe<RequestConsumeBloodVialEventArgs>(this, [this](const auto& drink) {
-    if (!HasBloodVialSurplus()) return;
-    Fire(AllowConsumeBloodVialEventArgs{.RecoverValue = std::min(drink.ResumeValue, CurrentBloodVialSurplus())}, this);
-  });
-  Subscribe<ConsumeBloodVialSuccessEventArgs>(
-      this, [this](const auto& drink) { AddBloodVialSurplus(Minus(0, drink.ResumeValue)); });
-
-  Subscribe<RequestResumeBloodVialEventArgs>(this, [this](const auto& refill) { AddBloodVialSurplus(refill.Value); });
+  Subscribe(this, &GameDataComponent::OnRequestConsumeBloodVialEvent);
+  Subscribe(this, &GameDataComponent::OnConsumeBloodVialSuccessEvent);
+  Subscribe(this, &GameDataComponent::OnRequestResumeBloodVialEvent);
   Subscribe<RequestSetHeroBloodVialDefaultValueEventArgs>(this, &GameDataComponent::SetBloodVialDefaultValue);
-  Subscribe<RequestRechargeBloodVialEventArgs>(this, [this](const auto& request) {
-    const bool paid = RechargeBloodVial(request.Value);
-    request.ResultCallBack(paid);
-    if (paid) RequestSave();
-  });
+  Subscribe(this, &GameDataComponent::OnRequestRechargeBloodVialEvent);
+  Subscribe(this, &GameDataComponent::OnRequestUpgradeHeroBloodVialCapacityLevelEvent);
+  Subscribe(this, &GameDataComponent::OnRequestUpgradeHeroBloodVialResumeLevelEvent);
+  Subscribe(this, &GameDataComponent::OnRequestUpgradeHeroBloodVialDrinkSpeedLevelEvent);
+}
 
-  Subscribe<RequestUpgradeHeroBloodVialCapacityLevelEventArgs>(this, [this](const auto& request) {
-    BuyUpgrade(BloodVialCapacityPath(), BloodVialCapacityLevel(), request.CallBack, [&] {
-      ++MyData.BloodVialCapacityLevel;
-      MyData.CurrentBloodVialSurplus = TotalBloodVialCapacity();
-      request.CallBack(true);
-      Fire(UpgradeHeroBloodVialCapacityLevelSuccessEventArgs{}, this);
-      Fire(BloodVialSurplusChangedEventArgs{}, this);
-    });
+// A drink is offered first, and costs the reserve only what the hero then really heals.
+void GameDataComponent::OnRequestConsumeBloodVialEvent(const RequestConsumeBloodVialEventArgs& drink) {
+  if (!HasBloodVialSurplus()) return;
+  Fire(AllowConsumeBloodVialEventArgs{.RecoverValue = std::min(drink.ResumeValue, CurrentBloodVialSurplus())}, this);
+}
+
+void GameDataComponent::OnConsumeBloodVialSuccessEvent(const ConsumeBloodVialSuccessEventArgs& drink) {
+  AddBloodVialSurplus(Minus(0, drink.ResumeValue));
+}
+
+void GameDataComponent::OnRequestResumeBloodVialEvent(const RequestResumeBloodVialEventArgs& refill) {
+  AddBloodVialSurplus(refill.Value);
+}
+
+void GameDataComponent::OnRequestRechargeBloodVialEvent(const RequestRechargeBloodVialEventArgs& request) {
+  const bool paid = RechargeBloodVial(request.Value);
+  request.ResultCallBack(paid);
+  if (paid) RequestSave();
+}
+
+void GameDataComponent::OnRequestUpgradeHeroBloodVialCapacityLevelEvent(
+    const RequestUpgradeHeroBloodVialCapacityLevelEventArgs& request) {
+  BuyUpgrade(BloodVialCapacityPath(), BloodVialCapacityLevel(), request.CallBack, [&] {
+    ++MyData.BloodVialCapacityLevel;
+    MyData.CurrentBloodVialSurplus = TotalBloodVialCapacity();
+    request.CallBack(true);
+    Fire(UpgradeHeroBloodVialCapacityLevelSuccessEventArgs{}, this);
+    Fire(BloodVialSurplusChangedEventArgs{}, this);
   });
-  Subscribe<RequestUpgradeHeroBloodVialResumeLevelEventArgs>(this, [this](const auto& request) {
-    BuyUpgrade(BloodVialResumePath(), BloodVialResumeLevel(), request.CallBack, [&] {
-      ++MyData.BloodVialResumeLevel;
-      request.CallBack(true);
-      Fire(UpgradeHeroBloodVialResumeLevelSuccessEventArgs{}, this);
-    });
+}
+
+void GameDataComponent::OnRequestUpgradeHeroBloodVialResumeLevelEvent(
+    const RequestUpgradeHeroBloodVialResumeLevelEventArgs& request) {
+  BuyUpgrade(BloodVialResumePath(), BloodVialResumeLevel(), request.CallBack, [&] {
+    ++MyData.BloodVialResumeLevel;
+    request.CallBack(true);
+    Fire(UpgradeHeroBloodVialResumeLevelSuccessEventArgs{}, this);
   });
-  Subscribe<RequestUpgradeHeroBloodVialDrinkSpeedLevelEventArgs>(this, [this](const auto& request) {
-    BuyUpgrade(BloodVialDrinkSpeedPath(), BloodVialDrinkSpeedLevel(), request.CallBack, [&] {
-      ++MyData.BloodVialDrinkSpeedLevel;
-      request.CallBack(true);
-      Fire(UpgradeHeroBloodVialDrinkSpeedLevelSuccessEventArgs{}, this);
-    });
+}
+
+void GameDataComponent::OnRequestUpgradeHeroBloodVialDrinkSpeedLevelEvent(
+    const RequestUpgradeHeroBloodVialDrinkSpeedLevelEventArgs& request) {
+  BuyUpgrade(BloodVialDrinkSpeedPath(), BloodVialDrinkSpeedLevel(), request.CallBack, [&] {
+    ++MyData.BloodVialDrinkSpeedLevel;
+    request.CallBack(true);
+    Fire(UpgradeHeroBloodVialDrinkSpeedLevelSuccessEventArgs{}, this);
   });
 }
 

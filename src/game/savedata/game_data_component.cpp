@@ -134,20 +134,29 @@ void GameDataComponent::OnUpdateCDTimeCallBack(float elapseSeconds, float) {
 }
 
 void GameDataComponent::AnswerOptionRequests() {
-  Subscribe<RequestSetLightShadowEffectStatusEventArgs>(this, [this](const auto& request) {
-    MyData.EnableLightShadowEffect = request.Status;
-    Fire(RequestUpdateLightShadowEffectEventArgs{}, this);
-  });
-  Subscribe<RequestSetDepthEffectStatusEventArgs>(this, [this](const auto& request) {
-    MyData.EnableDepthEffect = request.Status;
-    Fire(RequestUpdateDepthEffectEventArgs{}, this);
-  });
-  Subscribe<RequestSetBattleWarnTipStatusEventArgs>(this, [this](const auto& request) {
-    MyData.EnableBattleWarnTip = request.Status;
-    Fire(RequestUpdateBattleWarnTipStatusEventArgs{}, this);
-  });
-  Subscribe<RequestSetHeroGodEventArgs>(this, [this](const auto& request) { God = request.Value; });
+  Subscribe(this, &GameDataComponent::OnRequestSetLightShadowEffectStatusEvent);
+  Subscribe(this, &GameDataComponent::OnRequestSetDepthEffectStatusEvent);
+  Subscribe(this, &GameDataComponent::OnRequestSetBattleWarnTipStatusEvent);
+  Subscribe(this, &GameDataComponent::OnRequestSetHeroGodEvent);
 }
+
+void GameDataComponent::OnRequestSetLightShadowEffectStatusEvent(
+    const RequestSetLightShadowEffectStatusEventArgs& request) {
+  MyData.EnableLightShadowEffect = request.Status;
+  Fire(RequestUpdateLightShadowEffectEventArgs{}, this);
+}
+
+void GameDataComponent::OnRequestSetDepthEffectStatusEvent(const RequestSetDepthEffectStatusEventArgs& request) {
+  MyData.EnableDepthEffect = request.Status;
+  Fire(RequestUpdateDepthEffectEventArgs{}, this);
+}
+
+void GameDataComponent::OnRequestSetBattleWarnTipStatusEvent(const RequestSetBattleWarnTipStatusEventArgs& request) {
+  MyData.EnableBattleWarnTip = request.Status;
+  Fire(RequestUpdateBattleWarnTipStatusEventArgs{}, this);
+}
+
+void GameDataComponent::OnRequestSetHeroGodEvent(const RequestSetHeroGodEventArgs& request) { God = request.Value; }
 
 Vec2 GameDataComponent::GetInputPanelData(int index) const { return ValueOrBlank(MyData.InputPanel, index); }
 

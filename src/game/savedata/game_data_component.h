@@ -16,6 +16,52 @@ namespace qv {
 struct DRHeroAmmunitionConfig;
 struct DRSoulBallProperty;
 
+struct AddDiamondValueEventArgs;
+struct AddGoldValueEventArgs;
+struct ConsumeBloodVialSuccessEventArgs;
+struct EnableHeroSkillEventArgs;
+struct FinishedMapBattleEventArgs;
+struct HeroDeadFinishedEventArgs;
+struct HeroReliveSuccessEventArgs;
+struct HeroSoulBallCountChangedEventArgs;
+struct KillEnemySuccessEventArgs;
+struct LoadSceneSuccessEventArgs;
+struct PlaySupportAdRewardEventArgs;
+struct ReadyLoadSceneEventArgs;
+struct RequestAddHeroSkillEventArgs;
+struct RequestAddHeroWeaponEventArgs;
+struct RequestBuyStreamerEventArgs;
+struct RequestCheckHeroHpValueEventArgs;
+struct RequestClearDiamondEventArgs;
+struct RequestClearGoldEventArgs;
+struct RequestClearHeroSoulBallEventArgs;
+struct RequestConsumeBloodVialEventArgs;
+struct RequestDecreaseCurrencyEventArgs;
+struct RequestEmployPartnerEventArgs;
+struct RequestEnableNextMapPortalEventArgs;
+struct RequestEnableSoulBallPropertyEventArgs;
+struct RequestEndSceneObjectBehaviourEventArgs;
+struct RequestRechargeBloodVialEventArgs;
+struct RequestResumeBloodVialEventArgs;
+struct RequestSelectStreamerEventArgs;
+struct RequestSetBattleWarnTipStatusEventArgs;
+struct RequestSetCurrentGameDifficultyLevelEventArgs;
+struct RequestSetDepthEffectStatusEventArgs;
+struct RequestSetHeroGodEventArgs;
+struct RequestSetHeroSkillQualityLevelEventArgs;
+struct RequestSetHeroWeaponQualityLevelEventArgs;
+struct RequestSetLightShadowEffectStatusEventArgs;
+struct RequestStartSceneObjectBehaviourEventArgs;
+struct RequestUpgradeHeroBloodVialCapacityLevelEventArgs;
+struct RequestUpgradeHeroBloodVialDrinkSpeedLevelEventArgs;
+struct RequestUpgradeHeroBloodVialResumeLevelEventArgs;
+struct RequestUpgradeHeroWeaponIntensifyLevelEventArgs;
+struct RequestUseStreamerEventArgs;
+struct ReuqestUpgradeHeroAmmunitionCapacityLevelEventArgs;
+struct ReuqestUpgradeHeroAmmunitionResumeLevelEventArgs;
+struct SetCurrentMaxGameDifficultyLevelEventArgs;
+struct SetHeroGuideProgressEventArgs;
+
 class GameDataComponent : public FrameworkComponent {
  public:
   // Told whether a purchase was paid.
@@ -37,6 +83,9 @@ class GameDataComponent : public FrameworkComponent {
   // The scale of an on-screen control at the two ends of its size slider.
   float MinPlayerInputSize = 0;
   float MaxPlayerInputSize = 2;
+  // The cool-down charged per skill, in seconds, and the soul balls' bonus per battle property.
+  OrderedMap<HeroSkillType, float> ResumeSkillCDTimes;
+  OrderedMap<BattleAttackPropertyType, float> BattlePropertyAdvanceDatas;
 
   void Describe(Fields& fields) override;
 
@@ -214,16 +263,65 @@ class GameDataComponent : public FrameworkComponent {
   Routine ExcuteAutoLoopSave();
   void OnUpdateCDTimeCallBack(float elapseSeconds, float realElapseSeconds);
 
+  // Each subscribes the handlers of its subject, which follow it.
   void AnswerOptionRequests();
+  void OnRequestSetLightShadowEffectStatusEvent(const RequestSetLightShadowEffectStatusEventArgs& request);
+  void OnRequestSetDepthEffectStatusEvent(const RequestSetDepthEffectStatusEventArgs& request);
+  void OnRequestSetBattleWarnTipStatusEvent(const RequestSetBattleWarnTipStatusEventArgs& request);
+  void OnRequestSetHeroGodEvent(const RequestSetHeroGodEventArgs& request);
   void AnswerCurrencyRequests();
+  void OnAddGoldValueEvent(const AddGoldValueEventArgs& gain);
+  void OnAddDiamondValueEvent(const AddDiamondValueEventArgs& gain);
+  void OnRequestClearGoldEvent(const RequestClearGoldEventArgs&);
+  void OnRequestClearDiamondEvent(const RequestClearDiamondEventArgs&);
+  void OnRequestDecreaseCurrencyEvent(const RequestDecreaseCurrencyEventArgs& request);
+  void OnRequestEmployPartnerEvent(const RequestEmployPartnerEventArgs& request);
   void AnswerWeaponRequests();
+  void OnRequestAddHeroWeaponEvent(const RequestAddHeroWeaponEventArgs& request);
+  void OnRequestSetHeroWeaponQualityLevelEvent(const RequestSetHeroWeaponQualityLevelEventArgs& request);
+  void OnRequestUpgradeHeroWeaponIntensifyLevelEvent(const RequestUpgradeHeroWeaponIntensifyLevelEventArgs& request);
+  void OnKillEnemySuccessEvent(const KillEnemySuccessEventArgs&);
   void AnswerSkillRequests();
+  void OnRequestAddHeroSkillEvent(const RequestAddHeroSkillEventArgs& request);
+  void OnRequestSetHeroSkillQualityLevelEvent(const RequestSetHeroSkillQualityLevelEventArgs& request);
+  void OnEnableHeroSkillEvent(const EnableHeroSkillEventArgs& use);
   void AnswerHitPointRequests();
+  void OnRequestCheckHeroHpValueEvent(const RequestCheckHeroHpValueEventArgs&);
+  void OnReadyLoadSceneEvent(const ReadyLoadSceneEventArgs& change);
   void AnswerBloodVialRequests();
+  void OnRequestConsumeBloodVialEvent(const RequestConsumeBloodVialEventArgs& drink);
+  void OnConsumeBloodVialSuccessEvent(const ConsumeBloodVialSuccessEventArgs& drink);
+  void OnRequestResumeBloodVialEvent(const RequestResumeBloodVialEventArgs& refill);
+  void OnRequestRechargeBloodVialEvent(const RequestRechargeBloodVialEventArgs& request);
+  void OnRequestUpgradeHeroBloodVialCapacityLevelEvent(
+      const RequestUpgradeHeroBloodVialCapacityLevelEventArgs& request);
+  void OnRequestUpgradeHeroBloodVialResumeLevelEvent(const RequestUpgradeHeroBloodVialResumeLevelEventArgs& request);
+  void OnRequestUpgradeHeroBloodVialDrinkSpeedLevelEvent(
+      const RequestUpgradeHeroBloodVialDrinkSpeedLevelEventArgs& request);
   void AnswerAmmunitionRequests();
+  void OnReuqestUpgradeHeroAmmunitionCapacityLevelEvent(
+      const ReuqestUpgradeHeroAmmunitionCapacityLevelEventArgs& request);
+  void OnReuqestUpgradeHeroAmmunitionResumeLevelEvent(const ReuqestUpgradeHeroAmmunitionResumeLevelEventArgs& request);
   void AnswerSoulBallRequests();
+  void OnRequestEnableBattlePropPropertyEvent(const RequestEnableSoulBallPropertyEventArgs& pickup);
+  void OnRequestClearHeroSoulBallEvent(const RequestClearHeroSoulBallEventArgs&);
+  void OnHeroSoulBallCountChangedEvent(const HeroSoulBallCountChangedEventArgs&);
   void AnswerStreamerRequests();
+  void OnRequestBuyStreamerEvent(const RequestBuyStreamerEventArgs& request);
+  void OnRequestSelectStreamerEvent(const RequestSelectStreamerEventArgs& request);
+  void OnRequestUseStreamerEvent(const RequestUseStreamerEventArgs&);
   void AnswerProgressRequests();
+  void OnLoadSceneSuccessEvent(const LoadSceneSuccessEventArgs& load);
+  void OnRequestStartSceneObjectBehaviourEvent(const RequestStartSceneObjectBehaviourEventArgs&);
+  void OnRequestEndSceneObjectBehaviourEvent(const RequestEndSceneObjectBehaviourEventArgs&);
+  void OnRequestEnableNextMapPortalEvent(const RequestEnableNextMapPortalEventArgs& end);
+  void OnFinishedMapBattleEvent(const FinishedMapBattleEventArgs&);
+  void OnRequestSetCurrentGameDifficultyLevelEvent(const RequestSetCurrentGameDifficultyLevelEventArgs& request);
+  void OnSetCurrentMaxGameDifficultyLevelEvent(const SetCurrentMaxGameDifficultyLevelEventArgs& gift);
+  void OnHeroDeadFinishedEvent(const HeroDeadFinishedEventArgs&);
+  void OnHeroReliveSuccessEvent(const HeroReliveSuccessEventArgs&);
+  void OnSetHeroGuideProgressEvent(const SetHeroGuideProgressEventArgs& talk);
+  void OnPlaySupportAdRewardEvent(const PlaySupportAdRewardEventArgs&);
 
   CurrencyData Purse(CurrencyType currency) const { return ValueOrBlank(MyData.MyCurrency, currency); }
   void SetBalance(CurrencyType currency, int balance);
@@ -268,8 +366,6 @@ class GameDataComponent : public FrameworkComponent {
   double m_cachedGameTime = 0;    // and the clock at that moment
   int m_movementOffsetID = 1;
   RoutineSlot m_corAutoSave;
-  OrderedMap<HeroSkillType, float> m_resumeSkillCDTimes;  // seconds charged
-  OrderedMap<BattleAttackPropertyType, float> m_battlePropertyAdvanceDatas;
 };
 
 }  // namespace qv

@@ -16,17 +16,35 @@ bool IsMoney(CurrencyType currency) { return currency == CurrencyType::Gold || c
 }  // namespace
 
 void GameDataComponent::AnswerCurrencyRequests() {
-  using enum CurrencyType;
-  Subscribe<AddGoldValueEventArgs>(this, [this](const auto& gain) { AddCurrency(Gold, gain.GoldValue); });
-  Subscribe<AddDiamondValueEventArgs>(this, [this](const auto& gain) { AddCurrency(Diamond, gain.DiamondValue); });
-  Subscribe<RequestClearGoldEventArgs>(this, [this] { SetBalance(Gold, 0); });
-  Subscribe<RequestClearDiamondEventArgs>(this, [this] { SetBalance(Diamond, 0); });
-  Subscribe<RequestDecreaseCurrencyEventArgs>(this, [this](const auto& request) {
-    if (!IsMoney(request.Currency)) return;
-    SetBalance(request.Currency, std::max(0, Minus(Balance(request.Currency), request.Value)));
-  });
-  Subscribe<RequestEmployPartnerEventArgs>(
-      this, [this](const auto& request) { EmployPartner(request.Partner, request.ResultCallBack); });
+  Subscribe(this, &GameDataComponent::OnAddGoldValueEvent);
+  Subscribe(this, &GameDataComponent::OnAddDiamondValueEvent);
+  Subscribe(this, &GameDataComponent::OnRequestClearGoldEvent);
+  Subscribe(this, &GameDataComponent::OnRequestClearDiamondEvent);
+  Subscribe(this, &GameDataComponent::OnRequestDecreaseCurrencyEvent);
+  Subscribe(this, &GameDataComponent::OnRequestEmployPartnerEvent);
+}
+
+void GameDataComponent::OnAddGoldValueEvent(const AddGoldValueEventArgs& gain) {
+  AddCurrency(CurrencyType::Gold, gain.GoldValue);
+}
+
+void GameDataComponent::OnAddDiamondValueEvent(const AddDiamondValueEventArgs& gain) {
+  AddCurrency(CurrencyType::Diamond, gain.DiamondValue);
+}
+
+void GameDataComponent::OnRequestClearGoldEvent(const RequestClearGoldEventArgs&) { SetBalance(CurrencyType::Gold, 0); }
+
+void GameDataComponent::OnRequestClearDiamondEvent(const RequestClearDiamondEventArgs&) {
+  SetBalance(CurrencyType::Diamond, 0);
+}
+
+void GameDataComponent::OnRequestDecreaseCurrencyEvent(const RequestDecreaseCurrencyEventArgs& request) {
+  if (!IsMoney(request.Currency)) return;
+  SetBalance(request.Currency, std::max(0, Minus(Balance(request.Currency), request.Value)));
+}
+
+void GameDataComponent::OnRequestEmployPartnerEvent(const RequestEmployPartnerEventArgs& request) {
+  EmployPartner(request.Partner, request.ResultCallBack);
 }
 
 void GameDataComponent::SetBalance(CurrencyType currency, int balance) {

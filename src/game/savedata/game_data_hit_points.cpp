@@ -10,14 +10,18 @@ using namespace savedata;
 
 void GameDataComponent::AnswerHitPointRequests() {
   Subscribe<RequestResetHeroHPEventArgs>(this, &GameDataComponent::ResetHPValue);
-  Subscribe<RequestCheckHeroHpValueEventArgs>(this, [this] {
-    if (HP() < 1 && Tables().CurrentMapType() == MapType::Village) SetHPDefault();
-  });
-  Subscribe<ReadyLoadSceneEventArgs>(this, [this](const auto& change) {
-    Fire(SetWorldGravityDirectionEventArgs{.Direction = MyGameEntry::MyGameManager->OriginGravityVector}, this);
-    CacheHPForScene(change.CurrentSceneID, change.NextSceneID);
-  });
+  Subscribe(this, &GameDataComponent::OnRequestCheckHeroHpValueEvent);
+  Subscribe(this, &GameDataComponent::OnReadyLoadSceneEvent);
   Subscribe<ReadyEnterGameEventArgs>(this, &GameDataComponent::OnReadyEnterGameEvent);
+}
+
+void GameDataComponent::OnRequestCheckHeroHpValueEvent(const RequestCheckHeroHpValueEventArgs&) {
+  if (HP() < 1 && Tables().CurrentMapType() == MapType::Village) SetHPDefault();
+}
+
+void GameDataComponent::OnReadyLoadSceneEvent(const ReadyLoadSceneEventArgs& change) {
+  Fire(SetWorldGravityDirectionEventArgs{.Direction = MyGameEntry::MyGameManager->OriginGravityVector}, this);
+  CacheHPForScene(change.CurrentSceneID, change.NextSceneID);
 }
 
 int GameDataComponent::OriginHPValue() const { return Tables().HeroBaseProperty->HpValue; }

@@ -14,42 +14,75 @@ namespace qv {
 using namespace savedata;
 
 void GameDataComponent::AnswerProgressRequests() {
-  Subscribe<LoadSceneSuccessEventArgs>(this, [this](const auto& load) {
-    const DRScene* scene = Tables().GetScene(load.SceneAssetName);
-    if (scene && scene->Map != MapType::Null) MyData.CurrentSceneID = scene->Id();
-  });
+  Subscribe(this, &GameDataComponent::OnLoadSceneSuccessEvent);
   Subscribe<RequestWillStartSceneObjectBehaviourEventArgs>(
       this, &GameDataComponent::OnRequestWillStartSceneObjectBehaviourEvent);
-  Subscribe<RequestStartSceneObjectBehaviourEventArgs>(this, [this] { ShowDeveloper = false; });
-  Subscribe<RequestEndSceneObjectBehaviourEventArgs>(this, [this] { ShowDeveloper = false; });
+  Subscribe(this, &GameDataComponent::OnRequestStartSceneObjectBehaviourEvent);
+  Subscribe(this, &GameDataComponent::OnRequestEndSceneObjectBehaviourEvent);
 
-  Subscribe<RequestEnableNextMapPortalEventArgs>(this, [this](const auto& end) { OpenPortalAfter(end.FromSceneID); });
-  Subscribe<FinishedMapBattleEventArgs>(this, [this] {
-    ResumeInVillage();
-    RequestSave();
-  });
+  Subscribe(this, &GameDataComponent::OnRequestEnableNextMapPortalEvent);
+  Subscribe(this, &GameDataComponent::OnFinishedMapBattleEvent);
   Subscribe<FinishCurrentGameDifficultyLevelEventArgs>(this,
                                                        &GameDataComponent::OnFinishCurrentGameDifficultyLevelEvent);
-  Subscribe<RequestSetCurrentGameDifficultyLevelEventArgs>(
-      this, [this](const auto& request) { ChooseDifficultyLevel(request.GameDifficultyLevel); });
-  Subscribe<SetCurrentMaxGameDifficultyLevelEventArgs>(
-      this, [this](const auto& gift) { UnlockDifficultyLevel(gift.GameDifficultyLevel); });
+  Subscribe(this, &GameDataComponent::OnRequestSetCurrentGameDifficultyLevelEvent);
+  Subscribe(this, &GameDataComponent::OnSetCurrentMaxGameDifficultyLevelEvent);
 
   Subscribe<HeroDeadEndEventArgs>(this, &GameDataComponent::OnHeroDeadEndEvent);
-  Subscribe<HeroDeadFinishedEventArgs>(this, [this] {
-    Fire(RequestCheckHeroHpValueEventArgs{}, this);
-    RequestSave();
-  });
-  Subscribe<HeroReliveSuccessEventArgs>(this, [this] {
-    MyData.CurrentSceneID = Tables().CurrentSceneID();
-    RequestSave();
-  });
+  Subscribe(this, &GameDataComponent::OnHeroDeadFinishedEvent);
+  Subscribe(this, &GameDataComponent::OnHeroReliveSuccessEvent);
 
-  Subscribe<SetHeroGuideProgressEventArgs>(this, [this](const auto& talk) { SetGuideProgress(talk.Progress); });
-  Subscribe<PlaySupportAdRewardEventArgs>(this, [this] {
-    MyData.SupportAdCount.Value = Plus(DailySupportAdCount(), 1);
-    Fire(DailySupportAdCountChangedEventArgs{}, this);
-  });
+  Subscribe(this, &GameDataComponent::OnSetHeroGuideProgressEvent);
+  Subscribe(this, &GameDataComponent::OnPlaySupportAdRewardEvent);
+}
+
+void GameDataComponent::OnLoadSceneSuccessEvent(const LoadSceneSuccessEventArgs& load) {
+  const DRScene* scene = Tables().GetScene(load.SceneAssetName);
+  if (scene && scene->Map != MapType::Null) MyData.CurrentSceneID = scene->Id();
+}
+
+void GameDataComponent::OnRequestStartSceneObjectBehaviourEvent(const RequestStartSceneObjectBehaviourEventArgs&) {
+  ShowDeveloper = false;
+}
+
+void GameDataComponent::OnRequestEndSceneObjectBehaviourEvent(const RequestEndSceneObjectBehaviourEventArgs&) {
+  ShowDeveloper = false;
+}
+
+void GameDataComponent::OnRequestEnableNextMapPortalEvent(const RequestEnableNextMapPortalEventArgs& end) {
+  OpenPortalAfter(end.FromSceneID);
+}
+
+void GameDataComponent::OnFinishedMapBattleEvent(const FinishedMapBattleEventArgs&) {
+  ResumeInVillage();
+  RequestSave();
+}
+
+void GameDataComponent::OnRequestSetCurrentGameDifficultyLevelEvent(
+    const RequestSetCurrentGameDifficultyLevelEventArgs& request) {
+  ChooseDifficultyLevel(request.GameDifficultyLevel);
+}
+
+void GameDataComponent::OnSetCurrentMaxGameDifficultyLevelEvent(const SetCurrentMaxGameDifficultyLevelEventArgs& gift) {
+  UnlockDifficultyLevel(gift.GameDifficultyLevel);
+}
+
+void GameDataComponent::OnHeroDeadFinishedEvent(const HeroDeadFinishedEventArgs&) {
+  Fire(RequestCheckHeroHpValueEventArgs{}, this);
+  RequestSave();
+}
+
+void GameDataComponent::OnHeroReliveSuccessEvent(const HeroReliveSuccessEventArgs&) {
+  MyData.CurrentSceneID = Tables().CurrentSceneID();
+  RequestSave();
+}
+
+void GameDataComponent::OnSetHeroGuideProgressEvent(const SetHeroGuideProgressEventArgs& talk) {
+  SetGuideProgress(talk.Progress);
+}
+
+void GameDataComponent::OnPlaySupportAdRewardEvent(const PlaySupportAdRewardEventArgs&) {
+  MyData.SupportAdCount.Value = Plus(DailySupportAdCount(), 1);
+  Fire(DailySupportAdCountChangedEventArgs{}, this);
 }
 
 void GameDataComponent::ResumeInVillage() { MyData.CurrentSceneID = Tables().GetVillageScene()->Id(); }

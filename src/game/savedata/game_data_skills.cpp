@@ -9,13 +9,23 @@ namespace qv {
 using namespace savedata;
 
 void GameDataComponent::AnswerSkillRequests() {
-  Subscribe<RequestAddHeroSkillEventArgs>(this, [this](const auto& request) { AddHeroSkill(request.Skill); });
-  Subscribe<RequestSetHeroSkillQualityLevelEventArgs>(
-      this, [this](const auto& request) { SetHeroSkillQualityLevel(request.Skill, request.QualityLevel); });
-  Subscribe<EnableHeroSkillEventArgs>(this, [this](const auto& use) {
-    m_resumeSkillCDTimes[use.Skill] = 0;
-    Fire(StartResumeHeroSkillCDTimeEventArgs{.Skill = use.Skill}, this);
-  });
+  Subscribe(this, &GameDataComponent::OnRequestAddHeroSkillEvent);
+  Subscribe(this, &GameDataComponent::OnRequestSetHeroSkillQualityLevelEvent);
+  Subscribe(this, &GameDataComponent::OnEnableHeroSkillEvent);
+}
+
+void GameDataComponent::OnRequestAddHeroSkillEvent(const RequestAddHeroSkillEventArgs& request) {
+  AddHeroSkill(request.Skill);
+}
+
+void GameDataComponent::OnRequestSetHeroSkillQualityLevelEvent(
+    const RequestSetHeroSkillQualityLevelEventArgs& request) {
+  SetHeroSkillQualityLevel(request.Skill, request.QualityLevel);
+}
+
+void GameDataComponent::OnEnableHeroSkillEvent(const EnableHeroSkillEventArgs& use) {
+  ResumeSkillCDTimes[use.Skill] = 0;
+  Fire(StartResumeHeroSkillCDTimeEventArgs{.Skill = use.Skill}, this);
 }
 
 bool GameDataComponent::HasHeroSkill(HeroSkillType skill) const {
@@ -43,25 +53,25 @@ void GameDataComponent::SetHeroSkillQualityLevel(HeroSkillType skill, int skillQ
 }
 
 bool GameDataComponent::IsReadyHeroSkill(HeroSkillType skill) const {
-  const float* charged = m_resumeSkillCDTimes.Find(skill);
+  const float* charged = ResumeSkillCDTimes.Find(skill);
   return charged && *charged >= Tables().GetHeroSkillCDTime(skill);
 }
 
 float GameDataComponent::GetHeroSkillCDTimePercent(HeroSkillType skill) const {
-  return Progress(ValueOrBlank(m_resumeSkillCDTimes, skill), Tables().GetHeroSkillCDTime(skill));
+  return Progress(ValueOrBlank(ResumeSkillCDTimes, skill), Tables().GetHeroSkillCDTime(skill));
 }
 
 float GameDataComponent::GetHeroSkillSurplusCDTime(HeroSkillType skill) const {
-  const float* charged = m_resumeSkillCDTimes.Find(skill);
+  const float* charged = ResumeSkillCDTimes.Find(skill);
   const float coolDown = Tables().GetHeroSkillCDTime(skill);
   return charged ? Clamp(coolDown - *charged, 0, coolDown) : 0;
 }
 
-void GameDataComponent::ResetSkillCoolDowns() { m_resumeSkillCDTimes = Tables().HeroSkillCDTime; }
+void GameDataComponent::ResetSkillCoolDowns() { ResumeSkillCDTimes = Tables().HeroSkillCDTime; }
 
 void GameDataComponent::RechargeSkills(float seconds) {
   for (const auto& [skill, coolDown] : Tables().HeroSkillCDTime) {
-    float& charged = m_resumeSkillCDTimes[skill];
+    float& charged = ResumeSkillCDTimes[skill];
     if (charged >= coolDown) continue;
     charged = std::min(charged + seconds, coolDown);
     if (charged == coolDown) Fire(HeroSkillResumeCDTimeFinishedEventArgs{.Skill = skill}, this);

@@ -16,16 +16,23 @@ float RoundedBonus(float bonus) { return static_cast<float>(RoundToInt(bonus * k
 }  // namespace
 
 void GameDataComponent::AnswerSoulBallRequests() {
-  Subscribe<RequestEnableSoulBallPropertyEventArgs>(this, [this](const auto& pickup) {
-    if (const DRSoulBallProperty* row = Tables().GetBattlePropProperty(pickup.SoulBall)) AddSoulBallData(*row);
-  });
-  Subscribe<RequestClearHeroSoulBallEventArgs>(this, [this] {
-    for (auto& [kind, record] : MyData.SoulBallSet) record.SoulBallCount.clear();
-    Fire(HeroSoulBallCountChangedEventArgs{}, this);
-  });
-  Subscribe<HeroSoulBallCountChangedEventArgs>(
-      this, [this] { Fire(RequestUprateHeroBattlePropPrpertyDataEventArgs{}, this); });
+  Subscribe(this, &GameDataComponent::OnRequestEnableBattlePropPropertyEvent);
+  Subscribe(this, &GameDataComponent::OnRequestClearHeroSoulBallEvent);
+  Subscribe(this, &GameDataComponent::OnHeroSoulBallCountChangedEvent);
   Subscribe<RequestUprateHeroBattlePropPrpertyDataEventArgs>(this, &GameDataComponent::UpdateBattlePropPropertyAdvance);
+}
+
+void GameDataComponent::OnRequestEnableBattlePropPropertyEvent(const RequestEnableSoulBallPropertyEventArgs& pickup) {
+  if (const DRSoulBallProperty* row = Tables().GetBattlePropProperty(pickup.SoulBall)) AddSoulBallData(*row);
+}
+
+void GameDataComponent::OnRequestClearHeroSoulBallEvent(const RequestClearHeroSoulBallEventArgs&) {
+  for (auto& [kind, record] : MyData.SoulBallSet) record.SoulBallCount.clear();
+  Fire(HeroSoulBallCountChangedEventArgs{}, this);
+}
+
+void GameDataComponent::OnHeroSoulBallCountChangedEvent(const HeroSoulBallCountChangedEventArgs&) {
+  Fire(RequestUprateHeroBattlePropPrpertyDataEventArgs{}, this);
 }
 
 int GameDataComponent::GetCurrentSoulBallCount(BattleSoulBallType kind) const {
@@ -51,7 +58,7 @@ void GameDataComponent::AddSoulBallData(const DRSoulBallProperty& dataRow) {
 }
 
 void GameDataComponent::UpdateBattlePropPropertyAdvance() {
-  m_battlePropertyAdvanceDatas.clear();
+  BattlePropertyAdvanceDatas.clear();
   // Training shows the hero as he is without them.
   if (Tables().CurrentMapType() == MapType::Train) return;
 
@@ -62,17 +69,17 @@ void GameDataComponent::UpdateBattlePropPropertyAdvance() {
     cap = row->MaxAdvancePercent;
     const auto held = static_cast<float>(SumOf(record.SoulBallCount));
     for (const auto property : EnumValues<BattleAttackPropertyType>()) {
-      m_battlePropertyAdvanceDatas[property] += held * row->AdvancePercent(property);
+      BattlePropertyAdvanceDatas[property] += held * row->AdvancePercent(property);
     }
   }
-  for (auto& [property, bonus] : m_battlePropertyAdvanceDatas) bonus = Clamp(RoundedBonus(bonus), 0, cap);
+  for (auto& [property, bonus] : BattlePropertyAdvanceDatas) bonus = Clamp(RoundedBonus(bonus), 0, cap);
 
   Fire(RequestCheckHeroPropertyEventArgs{}, this);
   Fire(BattlePropertyChangedEventArgs{}, this);
 }
 
 float GameDataComponent::BattleAttackPropertyAdvancePercent(BattleAttackPropertyType property) const {
-  return ValueOrBlank(m_battlePropertyAdvanceDatas, property);
+  return ValueOrBlank(BattlePropertyAdvanceDatas, property);
 }
 
 }  // namespace qv

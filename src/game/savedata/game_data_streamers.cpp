@@ -7,18 +7,25 @@ namespace qv {
 using namespace savedata;
 
 void GameDataComponent::AnswerStreamerRequests() {
-  Subscribe<RequestBuyStreamerEventArgs>(
-      this, [this](const auto& request) { BuyStreamer(request.StreamerID, request.CallBack); });
-  Subscribe<RequestSelectStreamerEventArgs>(this, [this](const auto& request) {
-    MyData.CurrentStreamerID = request.StreamerID;
-    Fire(CurrentStreamerIDChangedEventArgs{}, this);
-    RequestSave();
-  });
-  Subscribe<RequestUseStreamerEventArgs>(this, [this] {
-    if (!EnableStreamer(CurrentStreamerID()) || !UseStreamer(CurrentStreamerID())) return;
-    Fire(UseStreamerSuccessEventArgs{}, this);
-    RequestSave();
-  });
+  Subscribe(this, &GameDataComponent::OnRequestBuyStreamerEvent);
+  Subscribe(this, &GameDataComponent::OnRequestSelectStreamerEvent);
+  Subscribe(this, &GameDataComponent::OnRequestUseStreamerEvent);
+}
+
+void GameDataComponent::OnRequestBuyStreamerEvent(const RequestBuyStreamerEventArgs& request) {
+  BuyStreamer(request.StreamerID, request.CallBack);
+}
+
+void GameDataComponent::OnRequestSelectStreamerEvent(const RequestSelectStreamerEventArgs& request) {
+  MyData.CurrentStreamerID = request.StreamerID;
+  Fire(CurrentStreamerIDChangedEventArgs{}, this);
+  RequestSave();
+}
+
+void GameDataComponent::OnRequestUseStreamerEvent(const RequestUseStreamerEventArgs&) {
+  if (!EnableStreamer(CurrentStreamerID()) || !UseStreamer(CurrentStreamerID())) return;
+  Fire(UseStreamerSuccessEventArgs{}, this);
+  RequestSave();
 }
 
 int GameDataComponent::GetStreamerCount(int id) const { return ValueOrBlank(MyData.StreamerSet, id).Count; }

@@ -10,15 +10,29 @@ namespace qv {
 using namespace savedata;
 
 void GameDataComponent::AnswerWeaponRequests() {
-  Subscribe<RequestAddHeroWeaponEventArgs>(this, [this](const auto& request) { AddHeroWeapon(request.Weapon); });
-  Subscribe<RequestSetHeroWeaponQualityLevelEventArgs>(
-      this, [this](const auto& request) { SetWeaponQualityLevel(request.Weapon, request.QualityLevel); });
-  Subscribe<RequestUpgradeHeroWeaponIntensifyLevelEventArgs>(
-      this, [this](const auto& request) { IntensifyWeapon(request.Weapon, request.ResultCallBack); });
-  // Every kill counts for the weapon in hand, whoever made it.
-  Subscribe<KillEnemySuccessEventArgs>(this, [this] {
-    if (HeroWeaponData* record = MyData.MyWeapons.AllWeapons.Find(CurrentWeapon())) Increase(record->KillEnemyCounter);
-  });
+  Subscribe(this, &GameDataComponent::OnRequestAddHeroWeaponEvent);
+  Subscribe(this, &GameDataComponent::OnRequestSetHeroWeaponQualityLevelEvent);
+  Subscribe(this, &GameDataComponent::OnRequestUpgradeHeroWeaponIntensifyLevelEvent);
+  Subscribe(this, &GameDataComponent::OnKillEnemySuccessEvent);
+}
+
+void GameDataComponent::OnRequestAddHeroWeaponEvent(const RequestAddHeroWeaponEventArgs& request) {
+  AddHeroWeapon(request.Weapon);
+}
+
+void GameDataComponent::OnRequestSetHeroWeaponQualityLevelEvent(
+    const RequestSetHeroWeaponQualityLevelEventArgs& request) {
+  SetWeaponQualityLevel(request.Weapon, request.QualityLevel);
+}
+
+void GameDataComponent::OnRequestUpgradeHeroWeaponIntensifyLevelEvent(
+    const RequestUpgradeHeroWeaponIntensifyLevelEventArgs& request) {
+  IntensifyWeapon(request.Weapon, request.ResultCallBack);
+}
+
+// Every kill counts for the weapon in hand, whoever made it.
+void GameDataComponent::OnKillEnemySuccessEvent(const KillEnemySuccessEventArgs&) {
+  if (HeroWeaponData* record = MyData.MyWeapons.AllWeapons.Find(CurrentWeapon())) Increase(record->KillEnemyCounter);
 }
 
 bool GameDataComponent::HaseddHeroWeapon(HeroWeaponsType weapon) const {
@@ -62,7 +76,7 @@ UpgradePath GameDataComponent::WeaponIntensifyPath(HeroWeaponsType weapon) const
   if (!row) return {};
   return {.MaxLevel = row->MaxIntensifyLevel,
           .Currency = row->Currency,
-          .BasePrice = row->IntensifyConsumeCurrencyBase,
+          .PriceBase = row->IntensifyConsumeCurrencyBase,
           .PriceRatio = row->IntensifyConsumeCurrencyRatio,
           .RoundsToNearest = true};
 }

@@ -5,7 +5,7 @@
 namespace qv {
 
 int UpgradePath::PriceOf(int level) const {
-  const float price = static_cast<float>(BasePrice) * std::pow(PriceRatio, static_cast<float>(level));
+  const float price = static_cast<float>(PriceBase) * std::pow(PriceRatio, static_cast<float>(level));
   return RoundsToNearest ? RoundToInt(price) : TruncateToInt(price);
 }
 

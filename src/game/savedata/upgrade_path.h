@@ -8,7 +8,7 @@ namespace qv {
 struct UpgradePath {
   int MaxLevel = 0;
   CurrencyType Currency{};
-  int BasePrice = 0;
+  int PriceBase = 0;
   float PriceRatio = 1;
   bool RoundsToNearest = false;  // otherwise fractions are cut off
 

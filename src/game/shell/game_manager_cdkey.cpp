@@ -16,6 +16,7 @@
 #include "game/online/mail/mail_box_component.h"
 #include "game/online/tap_sdk_component.h"
 #include "game/savedata/game_data_component.h"
+#include "game/services/utilities/stack_trace.h"
 #include "game/shell/game_manager_component.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/ui/base/form_text.h"
@@ -254,7 +255,7 @@ void GameManagerComponent::UseCDKEY(const std::string& cdkey) {
       return;
     }
   } catch (const std::exception& error) {
-    Log::Error("使用兑换码异常：{}", error.what());
+    Log::Error("使用兑换码异常：{}\n堆栈跟踪：\n{}", error.what(), StackTrace());
   }
 }
 

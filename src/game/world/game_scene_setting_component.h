@@ -11,6 +11,10 @@
 
 namespace qv {
 
+struct HideObjectBaseEntitySuccessEventArgs;
+struct ReadyLoadSceneEventArgs;
+struct ResetObjectEntitySafePointSuccessEventArgs;
+
 class GameSceneSettingComponent : public FrameworkComponent {
  public:
   static constexpr float PlatformThickness = 0.2f;
@@ -40,10 +44,11 @@ class GameSceneSettingComponent : public FrameworkComponent {
   // error, ShowEntityFailureEventArgs: whoever waits for the character hears both.
   void SpawnObjectEntity(int entityTypeID, int enitySerialId, Vec2 position, float rotation = 0,
                          std::shared_ptr<EntityData> userData = {});
-  // A z for a character's sprites, so that characters that overlap keep their order. `kind` is its type id: kinds lie
-  // in the order of the entity table, so the hero in front of the enemies.
+  // The z of each character's sprites, by entity id, so that characters that overlap keep their order. `kind` is its
+  // type id: kinds lie in the order of the entity table, so the hero in front of the enemies.
+  CharacterDepths ObjectDepth;
   float AddOrGetObjectDepth(int entityID, int kind);
-  void RemoveObjectDepth(int entityID) { m_characterDepths.Remove(entityID); }
+  void RemoveObjectDepth(int entityID) { ObjectDepth.Remove(entityID); }
 
   // Ground, along the present gravity
 
@@ -93,16 +98,19 @@ class GameSceneSettingComponent : public FrameworkComponent {
   void OnStarted() override;
   void OnObjectEntityDropTriggerBoundsEvent(const ObjectEntityDropTriggerBoundsEventArgs& drop);
   void OnObjectEntityDropCollisionBoundsEvent(const ObjectEntityDropCollisionBoundsEventArgs& drop);
+  void OnResetObjectEntitySafePointSuccessEvent(const ResetObjectEntitySafePointSuccessEventArgs& reset);
+  void OnHideObjectBaseEntitySuccessEvent(const HideObjectBaseEntitySuccessEventArgs& hide);
   void OnRequestSpawnRandomMapObjectEntityEvent(const RequestSpawnRandomMapObjectEntityEventArgs& request);
   void OnRedSoulEnterPortalSuccessEvent();
   void OnReadySpawnBattleSceneEnemyEvent(const ReadySpawnBattleSceneEnemyEventArgs& ready);
   void OnEnablePortalSuccessEvent(const EnablePortalSuccessEventArgs& opened);
+  void OnRequestCachedLastEnterPortalDataEvent(const RequestCachedLastEnterPortalDataEventArgs& entered);
+  void OnReadyLoadSceneEvent(const ReadyLoadSceneEventArgs& load);
   void SetCameraFollow(ObjectBaseEntity& hero, bool enabled);
   std::optional<Vec2> SearchSafeGround(Vec2 position, Vec2 stride) const;
 
   OrderedMap<std::string, Curve> m_curveSet;
   std::vector<Color> m_colorQualitys{kWhite};
-  CharacterDepths m_characterDepths;
 };
 
 }  // namespace qv

@@ -99,6 +99,21 @@ TEST_F(Login, TheLocalAccountIsRememberedUntilItLogsOutAndNoTokenIsSaved) {
   EXPECT_TRUE(Game().CanTap("LogIn"));
 }
 
+TEST_F(Login, ADamagedPictureInTheCacheIsReportedAndTheDefaultPictureStays) {
+  ReachTitle();
+  LogIn();
+  const std::filesystem::path cache = TapSDKComponent::UserHeadFilePath();
+  QuitGame();
+  WriteFile(cache, "not a picture");
+  ReachTitle();
+  EXPECT_EQ(Account().UserHeadSprite, nullptr);
+  // Read once when the check ends and once when its time is up.
+  EXPECT_THAT(Game().TakeErrors(),
+              testing::AllOf(Not(testing::IsEmpty()),
+                             testing::Each(testing::AllOf(HasSubstr("处理下载本地用户头像异常："),
+                                                          HasSubstr("\n堆栈跟踪：\nvoid qv::TapSDKComponent::")))));
+}
+
 TEST_F(Login, ASavedProfileIsShownAfterTheTimeOutButNotTrusted) {
   Game();
   const LoginProfile forged{.name = "Admin", .avatar = "bundled://service/Avatar.png", .openid = "a/b"};

@@ -32,8 +32,8 @@ TEST(UpgradePrices, AreCutOrRoundedAndNeverWrapAround) {
                                                          {10, 1.5f, 2, 22, 22},
                                                          {100, 10, 9, INT_MAX, INT_MAX},
                                                          {100, 10, 90, INT_MAX, INT_MAX}}) {
-    EXPECT_EQ((UpgradePath{.BasePrice = base, .PriceRatio = ratio}.PriceOf(level)), cut);
-    EXPECT_EQ((UpgradePath{.BasePrice = base, .PriceRatio = ratio, .RoundsToNearest = true}.PriceOf(level)), nearest);
+    EXPECT_EQ((UpgradePath{.PriceBase = base, .PriceRatio = ratio}.PriceOf(level)), cut);
+    EXPECT_EQ((UpgradePath{.PriceBase = base, .PriceRatio = ratio, .RoundsToNearest = true}.PriceOf(level)), nearest);
   }
 }
 

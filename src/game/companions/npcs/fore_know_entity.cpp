@@ -69,27 +69,17 @@ class FsmForeKnowPatrolIdle : public FsmNPCPatrolIdle {
 };
 
 // She keeps near the place where her first flight began.
-class FsmForeKnowPatrolFly : public FsmNPCPatrolWalk {
+class FsmForeKnowPatrolFly : public FsmNPCPatrolWalkNearPost {
  public:
-  using FsmNPCPatrolWalk::FsmNPCPatrolWalk;
+  explicit FsmForeKnowPatrolFly(NPCBaseEntity& owner) : FsmNPCPatrolWalkNearPost(owner, 4, 8) {}
 
  private:
-  static constexpr float kLeftDistance = 4;
-  static constexpr float kRightDistance = 8;
-
   void OnEnter() override {
     PlayAnimation("Fly", true);
-    if (!m_cachedPosition) m_cachedPosition = Npc().Position();
+    KeepPost();
   }
 
   float Speed() const override { return Npc().Data().RunSpeed; }
-
-  bool IsInRange() const override {
-    const float offset = Npc().Position().x - m_cachedPosition->x;
-    return Npc().BodyDirection() < 0 ? offset >= -kLeftDistance : offset <= kRightDistance;
-  }
-
-  std::optional<Vec2> m_cachedPosition;
 };
 
 class FsmForeKnowInterActive : public FsmNPCInterActive {

@@ -6,8 +6,6 @@ namespace qv {
 namespace {
 
 // In seconds.
-constexpr float kMinWaitTime = 1;
-constexpr float kMaxWaitTime = 2;
 constexpr float kLingerTime = 2;
 
 }  // namespace
@@ -36,7 +34,7 @@ bool FsmNPCGrounded::TryDrop() {
 }
 
 void FsmNPCPatrolIdle::OnEnter() {
-  m_waitTime = Random::Range(kMinWaitTime, kMaxWaitTime);
+  m_waitTime = Random::Range(MinWaitTime, MaxWaitTime);
   Stand("Idle");
 }
 
@@ -59,12 +57,12 @@ void FsmNPCPatrolWalk::OnFixedUpdate(float step) {
 
 void FsmNPCPatrolWalkNearPost::OnEnter() {
   FsmNPCPatrolWalk::OnEnter();
-  if (!m_post) m_post = Npc().Position();
+  KeepPost();
 }
 
 bool FsmNPCPatrolWalkNearPost::IsInRange() const {
-  const float offset = Npc().Position().x - m_post->x;
-  return Npc().BodyDirection() < 0 ? offset >= -m_reach : offset <= m_reach;
+  return Npc().BodyDirection() < 0 ? CurrentHorizontalOffset() >= -LeftDistance
+                                   : CurrentHorizontalOffset() <= RightDistance;
 }
 
 void FsmNPCInterActive::OnEnter() {

@@ -28,6 +28,10 @@ class FsmNPCPatrolIdle : public FsmNPCGrounded {
  public:
   using FsmNPCGrounded::FsmNPCGrounded;
 
+  // The pause, in seconds, is drawn anew on every entry.
+  float MinWaitTime = 1;
+  float MaxWaitTime = 2;
+
  protected:
   // On every step after the pause.
   virtual void MoveOn();
@@ -52,17 +56,26 @@ class FsmNPCPatrolWalk : public FsmNPCGrounded {
   void OnFixedUpdate(float step) override;
 };
 
-// Walks no further than its reach from where it first set out, so that it keeps to its post.
+// Walks no further behind and ahead than its distances from where it first set out, so that it keeps to its post.
 class FsmNPCPatrolWalkNearPost : public FsmNPCPatrolWalk {
  public:
-  FsmNPCPatrolWalkNearPost(NPCBaseEntity& owner, float reach) : FsmNPCPatrolWalk(owner), m_reach(reach) {}
+  FsmNPCPatrolWalkNearPost(NPCBaseEntity& owner, float leftDistance, float rightDistance)
+      : FsmNPCPatrolWalk(owner), LeftDistance(leftDistance), RightDistance(rightDistance) {}
+
+  const float LeftDistance;
+  const float RightDistance;
+  // The post: where the first walk after the NPC was shown began.
+  std::optional<Vec2> CachedPosition;
+
+ protected:
+  void OnEnter() override;
+  void KeepPost() {
+    if (!CachedPosition) CachedPosition = Npc().Position();
+  }
 
  private:
-  void OnEnter() override;
   bool IsInRange() const override;
-
-  float m_reach;
-  std::optional<Vec2> m_post;
+  float CurrentHorizontalOffset() const { return Npc().Position().x - CachedPosition->x; }
 };
 
 // Lasts until the hero has been out of reach for a while.

@@ -120,7 +120,7 @@ UpgradePath PartnerComponent::AttackPath(PartnerType partner) const {
   if (!row) return {};
   return {.MaxLevel = row->MaxAttackLevel,
           .Currency = HasPartner(partner) ? row->UpgradeAttackLevelConsumeCurrency : CurrencyType::Null,
-          .BasePrice = row->UpgradeAttackLevelConsumeCurrencyPriceBase,
+          .PriceBase = row->UpgradeAttackLevelConsumeCurrencyPriceBase,
           .PriceRatio = row->UpgradeAttackLevelConsumeCurrencyRatio};
 }
 
@@ -129,7 +129,7 @@ UpgradePath PartnerComponent::CallCDTimePath(PartnerType partner) const {
   if (!row) return {};
   return {.MaxLevel = row->MaxCallCDTimeLevel,
           .Currency = row->UpgradeCallCDTimeLevelConsumeCurrency,
-          .BasePrice = row->UpgradeCallCDTimeLevelConsumeCurrencyPriceBase,
+          .PriceBase = row->UpgradeCallCDTimeLevelConsumeCurrencyPriceBase,
           .PriceRatio = row->UpgradeCallCDTimeLevelConsumeCurrencyRatio};
 }
 

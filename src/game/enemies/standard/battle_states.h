@@ -16,6 +16,10 @@ class FsmEnemyBattleIdleBase : public StandardState {
 
   FsmEnemyBattleIdleBase(EnemyBaseEntity& enemy, Options options);
 
+  // The pause of this visit before its next attack, and how much longer it waits for somebody to fight.
+  float CurrentWaitAttackCDTime = 0;
+  float CurrentWaitPatrollCDTime = 0;
+
  protected:
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
@@ -31,9 +35,6 @@ class FsmEnemyBattleIdleBase : public StandardState {
 
  private:
   Options m_options;
-  // The pause of this visit, and how much longer it waits for somebody to fight.
-  float m_currentWaitAttackCDTime = 0;
-  float m_currentWaitPatrollCDTime = 0;
 };
 
 // Goes for the hero, and hands over to the battle idle as soon as there is something to do there.

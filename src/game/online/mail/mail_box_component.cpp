@@ -216,7 +216,8 @@ Routine MailBoxComponent::ExcuteDownLoadWebTexture2D(int id, std::string url, st
 }
 
 void MailBoxComponent::LoadLocalTexture2D(const std::filesystem::path& localPath, const std::string& fileName) {
-  if (SpritePtr sprite = online::LoadPicture(localPath)) CacheImage(fileName, std::move(sprite));
+  if (SpritePtr sprite = online::LoadPicture(localPath, "IO加载本地图片异常：", "\n"))
+    CacheImage(fileName, std::move(sprite));
 }
 
 void MailBoxComponent::CacheImage(const std::string& fileName, SpritePtr sprite) {

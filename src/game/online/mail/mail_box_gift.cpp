@@ -11,6 +11,7 @@
 #include "game/online/mail/mail_box_component.h"
 #include "game/online/tap_sdk_component.h"
 #include "game/savedata/game_data_component.h"
+#include "game/services/utilities/stack_trace.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/ui/base/form_text.h"
 
@@ -73,7 +74,7 @@ void MailBoxComponent::ExcuteGift(const std::string& cdkey) {
     // The code is marked before it pays, and both reach the file together.
     Fire(RequestSaveGameDataFileEventArgs{}, this);
   } catch (const std::exception& error) {
-    Log::Error("处理礼包异常：{}", error.what());
+    Log::Error("处理礼包异常：{}\n堆栈跟踪：\n{}", error.what(), StackTrace());
   }
 }
 

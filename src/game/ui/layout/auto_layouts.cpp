@@ -25,7 +25,7 @@ void AutoFillAdaptationUIForm::OnCreated() {
 }
 
 void AutoFillAdaptationUIForm::ShowOrHide(bool value) {
-  Log::Debug("自适应:{}", value);
+  Log::Debug("自适应:{0}", value);
   m_goBlack->SetActive(value);
 }
 
