@@ -18,7 +18,7 @@ atlas UI/Band size=4,2 wrap
 sprite A { fill R }
 )");
   Source("ui/two.art", "let G=#00ff00\natlas UI/Two size=2\nsprite B { fill G }\n");
-  Source("art/far.art", "let B=#0000ff\natlas Art/Far size=2\nsprite C { fill B }\n");
+  Source("ui/three.art", "let B=#0000ff\natlas Service/Far size=2\nsprite C { fill B }\n");
   BakeJobs();
 
   const auto atlas = [&](std::string_view name) { return Json::Parse(Asset(name), std::string(name)); };
@@ -26,7 +26,7 @@ sprite A { fill R }
                                                                                {"UI/Two.atlas", "One.png"},
                                                                                {"UI/Soft.atlas", "Soft.png"},
                                                                                {"UI/Band.atlas", "Band.png"},
-                                                                               {"Art/Far.atlas", "Far.png"}};
+                                                                               {"Service/Far.atlas", "Far.png"}};
   for (const auto& [name, picture] : pictures) EXPECT_EQ(atlas(name)["texture"].AsString(), picture) << name;
   EXPECT_EQ(atlas("UI/One.atlas")["pixelsPerUnit"].AsFloat(), 16);
   EXPECT_EQ(atlas("UI/Two.atlas")["pixelsPerUnit"].AsFloat(), 32);

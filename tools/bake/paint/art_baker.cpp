@@ -7,9 +7,14 @@
 namespace qv::bake {
 namespace {
 
-// Atlases of one folder that agree on their filter share pictures of up to this many pixels, each named after its
-// first atlas, so that what they show together is drawn in one call. One that wraps is its whole picture.
+// Atlases of one folder that agree on their filter and their asset folder share pictures of up to this many pixels,
+// each named after its first atlas, so that what they show together is drawn in one call. One that wraps is its
+// whole picture, and so is one alone in its asset folder, whose picture may be fetched by name.
 constexpr int kPixelsPerPage = 512 * 1024;
+
+std::filesystem::path AssetFolder(const art::PaintedAtlas& atlas) {
+  return std::filesystem::path(atlas.Path).parent_path();
+}
 
 int PixelsOf(const art::PaintedAtlas& atlas) {
   int pixels = 0;
@@ -28,7 +33,7 @@ void WriteAtlases(Job& job, const std::vector<art::PaintedAtlas>& atlases) {
     const auto page = std::ranges::find_if(pages, [&](const Page& page) {
       const AtlasStyle& style = page.Atlases[0]->Style;
       return !atlas.Style.Repeat && !style.Repeat && style.Smooth == atlas.Style.Smooth &&
-             page.Pixels + pixels <= kPixelsPerPage;
+             AssetFolder(*page.Atlases[0]) == AssetFolder(atlas) && page.Pixels + pixels <= kPixelsPerPage;
     });
     if (page == pages.end()) {
       pages.push_back({{&atlas}, pixels});
