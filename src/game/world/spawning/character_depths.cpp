@@ -1,5 +1,6 @@
 #include "game/world/spawning/character_depths.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qv {
