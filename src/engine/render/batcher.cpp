@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/clock.h"
+#include "engine/render/stock_sprites.h"
 
 namespace qv {
 namespace {
@@ -155,7 +156,10 @@ void Batcher::DrawQuad(const Texture& texture, const Rect& region, const Quad& q
   AddQuad(texture, region, quad, /*solid=*/false);
 }
 
-void Batcher::FillRect(const Rect& area, Color color) { DrawRegion(Texture::White(), {{0, 0}, {1, 1}}, area, color); }
+void Batcher::FillRect(const Rect& area, Color color) {
+  const Sprite& square = SquareSprite();
+  DrawRegion(*square.Source, square.Region, area, color);
+}
 
 void Batcher::Overwrite(const Texture& texture, const Rect& area) {
   AddPiece(texture, texture.Area(), {texture.Area(), area}, kWhite, /*solid=*/true);
@@ -184,15 +188,18 @@ void Batcher::AddQuad(const Texture& texture, const Rect& region, const Quad& qu
   Pixel tint;
   for (std::size_t i = 0; i < quad.size(); ++i) {
     if (i == 0 || quad[i].Tint != quad[i - 1].Tint) tint = Premultiplied(quad[i].Tint);
-    m_corners.push_back({pixels[i], quad[i].Texel, tint, limits});
+    m_corners.push_back({pixels[i], quad[i].Texel, tint, limits, m_shading.Lit ? 1.f : 0.f});
   }
   CountQuad(texture, solid, {bounds.Min - kPixelMargin, bounds.Max + kPixelMargin});
 }
 
 // Blending makes the order matter only where quads overlap, so a quad may move back past calls that it misses.
+// Lit and unlit quads share calls, since their corners say which they are.
 void Batcher::CountQuad(const Texture& texture, bool solid, const Rect& bounds) {
   const auto fits = [&](const DrawList::Call& call) {
-    return call.Source == &texture && call.Solid == solid && call.Clip == m_clip && call.Shader == m_shading;
+    Shading shading = call.Shader;
+    shading.Lit = m_shading.Lit;
+    return call.Source == &texture && call.Solid == solid && call.Clip == m_clip && shading == m_shading;
   };
   std::vector<DrawList::Call>& calls = m_list.Calls;
   std::size_t joined = calls.size();
@@ -209,6 +216,7 @@ void Batcher::CountQuad(const Texture& texture, bool solid, const Rect& bounds) 
     m_callBounds.push_back(bounds);
   }
   ++calls[joined].Quads;
+  calls[joined].Shader.Lit = calls[joined].Shader.Lit || m_shading.Lit;
   m_callBounds[joined] = {glm::min(m_callBounds[joined].Min, bounds.Min),
                           glm::max(m_callBounds[joined].Max, bounds.Max)};
   m_callOfQuad.push_back(static_cast<std::uint32_t>(joined));

@@ -34,10 +34,11 @@ struct DrawList {
     Vec2 Texel;
     Pixel Tint;                           // premultiplied; alpha 0 adds light
     std::array<std::uint16_t, 4> Region;  // the texels that may be sampled: left, top, right, bottom
+    float Lit;                            // 1 where the light map falls on it, 0 where it does not
   };
   struct Call {
     const Texture* Source = nullptr;
-    Shading Shader;
+    Shading Shader;            // Lit if any of its quads is
     std::optional<Rect> Clip;  // target pixels
     bool Solid = false;
     int Quads = 0;

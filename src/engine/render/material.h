@@ -21,7 +21,8 @@ class Fields;
 // Blur and Fringe are the passes of PostEffects.
 QV_ENUM(ShaderEffect, None, Flash, Recolor, Invert, Dissolve, Blur, Fringe);
 
-// What the shader needs to know. Neighbouring quads that agree on it and on their texture are drawn in one call.
+// What the shader needs to know. Neighbouring quads that agree on it, Lit aside, and on their texture are drawn in
+// one call.
 struct Shading {
   bool Lit = false;
   ShaderEffect Effect = ShaderEffect::None;

@@ -5,39 +5,47 @@ namespace {
 
 constexpr int kDiscSize = 128;
 
-// Never freed, so that they outlive whatever tracks their textures.
-const Sprite& MakeStock(Bitmap picture) {
-  return *new Sprite(*Sprite::Of(std::make_shared<Texture>(std::move(picture), TextureFilter::Smooth)));
-}
-
 // `alphaAt` takes the distance from the middle, which is 1 at the outermost texels.
-Bitmap Disc(float (*alphaAt)(float)) {
-  Bitmap disc(kDiscSize, kDiscSize);
+void PaintDisc(Bitmap& page, int left, float (*alphaAt)(float)) {
   const float radius = (kDiscSize - 1) * 0.5f;
   for (int y = 0; y < kDiscSize; ++y) {
     for (int x = 0; x < kDiscSize; ++x) {
       const float distance = Clamp01(Distance(Vec2(x, y), Vec2(radius)) / radius);
-      disc.At(x, y) = kWhite.WithAlpha(alphaAt(distance)).ToPixel();
+      page.At(left + x, y) = kWhite.WithAlpha(alphaAt(distance)).ToPixel();
     }
   }
-  return disc;
+}
+
+// The two discs side by side and one white texel after them, in one picture, so that the glows, fills and plain
+// particles drawn between one another share draw calls. Sprites never sample past their regions.
+struct StockPage {
+  StockPage() {
+    Bitmap page(2 * kDiscSize + 1, kDiscSize);
+    PaintDisc(page, 0, [](float d) { return (1 - d * d) * (1 - d * d) * (1 - 0.4f * d); });
+    PaintDisc(page, kDiscSize, [](float d) { return std::pow(1 - d, 2.2f); });
+    page.At(2 * kDiscSize, 0) = kWhite.ToPixel();
+    const auto texture = std::make_shared<Texture>(std::move(page), TextureFilter::Smooth);
+    const auto cut = [&](Rect region) {
+      return Sprite{.Source = texture, .Region = region, .Pivot = region.Size() * 0.5f};
+    };
+    Falloff = cut({{0, 0}, {kDiscSize, kDiscSize}});
+    Glow = cut({{kDiscSize, 0}, {2 * kDiscSize, kDiscSize}});
+    Square = cut({{2 * kDiscSize, 0}, {2 * kDiscSize + 1, 1}});
+  }
+
+  Sprite Falloff, Glow, Square;
+};
+
+// Never freed, so that it outlives whatever tracks its texture.
+const StockPage& Stock() {
+  static const StockPage* const page = new StockPage;
+  return *page;
 }
 
 }  // namespace
 
-const Sprite& SquareSprite() {
-  static const Sprite& sprite = MakeStock(Bitmap(1, 1, kWhite.ToPixel()));
-  return sprite;
-}
-
-const Sprite& FalloffSprite() {
-  static const Sprite& sprite = MakeStock(Disc([](float d) { return (1 - d * d) * (1 - d * d) * (1 - 0.4f * d); }));
-  return sprite;
-}
-
-const Sprite& GlowSprite() {
-  static const Sprite& sprite = MakeStock(Disc([](float d) { return std::pow(1 - d, 2.2f); }));
-  return sprite;
-}
+const Sprite& SquareSprite() { return Stock().Square; }
+const Sprite& FalloffSprite() { return Stock().Falloff; }
+const Sprite& GlowSprite() { return Stock().Glow; }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/render/batcher.h"
+#include "engine/render/stock_sprites.h"
 
 namespace qv {
 namespace {
@@ -82,8 +83,9 @@ Rect Image::FilledPart(Rect area) const {
 
 // One triangle per eighth of a turn, so that the rim follows the rectangle's corners.
 void Image::DrawSector(Batcher& batcher, const qv::Sprite* sprite, const Rect& area, qv::Color tint) const {
-  const Texture& texture = sprite ? *sprite->Source : Texture::White();
-  const Rect region = sprite ? sprite->Region : texture.Area();
+  if (!sprite) sprite = &SquareSprite();
+  const Texture& texture = *sprite->Source;
+  const Rect region = sprite->Region;
   const Vec2 mirror(Fill == FillDirection::Clockwise ? 1 : -1, 1);
   const auto vertexAt = [&](Vec2 offset) {
     offset *= mirror;

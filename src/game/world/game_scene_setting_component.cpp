@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kStainSeconds = 3;
 constexpr float kStainLift = 0.01f;  // toward the camera
-constexpr float kDepthStep = 0.001f;
 constexpr float kPortalArrowSeconds = 3;
 
 // The search for safe ground drops rays from high above, a unit apart, until enough in a row have hit.
@@ -87,8 +86,10 @@ bool GameSceneSettingComponent::AllowDropOutSoulBall() const {
   return scene && scene->DropOutSoulBall;
 }
 
-float GameSceneSettingComponent::AddOrGetObjectDepth(int entityID) {
-  return ObjectDepth.try_emplace(entityID, ObjectDepth.size() * kDepthStep).first->second;
+float GameSceneSettingComponent::AddOrGetObjectDepth(int entityID, int kind) {
+  const auto& kinds = Tables().AllEntitys;
+  const auto row = std::ranges::find(kinds, kind, [](const auto& entry) { return entry.first; });
+  return ObjectDepth.AddOrGet(entityID, static_cast<int>(row - kinds.begin()));
 }
 
 bool GameSceneSettingComponent::CheckDownGround(Vec2 position, float distance) const {

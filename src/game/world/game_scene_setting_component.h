@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "framework/base/framework_component.h"
 #include "game/world/scene_setting_events.h"
+#include "game/world/spawning/character_depths.h"
 
 namespace qv {
 
@@ -43,10 +44,11 @@ class GameSceneSettingComponent : public FrameworkComponent {
   // error, ShowEntityFailureEventArgs: whoever waits for the character hears both.
   void SpawnObjectEntity(int entityTypeID, int enitySerialId, Vec2 position, float rotation = 0,
                          std::shared_ptr<EntityData> userData = {});
-  // A z for each character's sprites, by entity id, so that characters that overlap keep their order.
-  std::map<int, float> ObjectDepth;
-  float AddOrGetObjectDepth(int entityID);
-  void RemoveObjectDepth(int entityID) { ObjectDepth.erase(entityID); }
+  // The z of each character's sprites, by entity id, so that characters that overlap keep their order. `kind` is its
+  // type id: kinds lie in the order of the entity table, so the hero in front of the enemies.
+  CharacterDepths ObjectDepth;
+  float AddOrGetObjectDepth(int entityID, int kind);
+  void RemoveObjectDepth(int entityID) { ObjectDepth.Remove(entityID); }
 
   // Ground, along the present gravity
 

@@ -79,6 +79,24 @@ TEST_F(Lights, AmbientDimsAndPointsBrightenOnlyWhatIsLit) {
   EXPECT_GT(At(2, 1).r, 190);
 }
 
+// They share the call of their picture, whose corners say which of them the light map falls on.
+TEST_F(Lights, FallOnlyOnWhatIsLitWhereLitAndUnlitShareADrawCall) {
+  auto& lit = Show({"g"}, Vec2(4, 4));
+  auto& unlit = SceneObject::Create("Sprite").Add<SpriteRenderer>();
+  unlit.Sprite = lit.Sprite;
+  unlit.Size = Vec2(4, 4);
+  unlit.OwnMaterial().Lit = false;
+  lit.Object().SetPosition({-2, 0});
+  unlit.Object().SetPosition({2, 0});
+  Make<Light2D>("Light2D", R"({"Kind": "Ambient", "Intensity": 0.5})");
+  Make<Light2D>("Light2D", R"({"Color": "#ff0000", "Radius": 2})", {-1, 1});
+  EXPECT_THAT(At(-1, 1), LooksLike(Pixel{150, 50, 50, 255}));
+  EXPECT_THAT(At(-3, -1.5f), LooksLike(Pixel{50, 50, 50, 255}));
+  EXPECT_EQ(At(0.5f, 1), kGrey);
+  EXPECT_EQ(At(3, -1.5f), kGrey);
+  EXPECT_EQ(Renderer::Get().LastFrame().DrawCalls, 1);
+}
+
 TEST_F(Lights, CastersShadeWhatLiesBehindThem) {
   Show({"g"}, Vec2(8, 4));
   Make<Light2D>("Light2D", R"({"Radius": 12, "ShadowStrength": 1})", {-3, 0});

@@ -1,5 +1,6 @@
 #include "engine/render/render_fixture.h"
 #include "engine/render/sprite_loop.h"
+#include "engine/render/stock_sprites.h"
 
 #include <thread>
 
@@ -275,6 +276,25 @@ TEST_F(Sprites, OfOneTextureShareADrawCallAcrossOthersThatTheyMiss) {
   between.Object().SetZ(-1);
   EXPECT_EQ(Row(1), "....G...");
   EXPECT_EQ(Renderer::Get().LastFrame().DrawCalls, 2);
+}
+
+// Fills, glows and soft spots come from one picture, so that effects drawn over one another share a call.
+TEST_F(Sprites, StockShapesShareADrawCall) {
+  struct Shapes : Drawable {
+    void Draw(Batcher& batcher) override {
+      batcher.FillRect({{-2, -1}, {2, 1}}, Color::From(kBlue));
+      batcher.DrawSprite(GlowSprite(), {{-1, -1}, {1, 1}}, Color::From(kRed));
+      batcher.DrawSprite(FalloffSprite(), {{1, -1}, {3, 1}}, Color::From(kGreen));
+      batcher.FillRect({{-1, -0.5f}, {0, 0.5f}}, Color::From(kBright));
+    }
+  };
+  SceneObject::Create("Shapes").Add<Shapes>();
+  EXPECT_EQ(At(-1.5f, 0), kBlue);
+  EXPECT_EQ(At(-0.5f, 0), kBright);
+  EXPECT_GT(At(0.5f, 0).r, 30);
+  EXPECT_GT(At(2, 0).g, 200);
+  EXPECT_EQ(Row(-1.5f), "........");
+  EXPECT_EQ(Renderer::Get().LastFrame().DrawCalls, 1);
 }
 
 TEST_F(Sprites, ShowEditsToTheirTexture) {

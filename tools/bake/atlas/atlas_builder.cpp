@@ -55,14 +55,19 @@ Packing Pack(const std::vector<Bitmap>& pictures) {
 
 }  // namespace
 
+void AtlasBuilder::BeginAtlas(std::string asset, const AtlasStyle& style) {
+  m_atlas = std::move(asset);
+  m_atlasStyle = style;
+}
+
 void AtlasBuilder::Add(std::string name, const Bitmap& picture, Vec2 pivot, Border border) {
   const auto isNamesake = [&](const Sprite& sprite) { return sprite.Name == name && sprite.Atlas == m_atlas; };
   if (std::ranges::any_of(m_sprites, isNamesake)) throw DataError(fmt::format("two sprites are named \"{}\"", name));
 
-  Bitmap stored = m_style.Trim && border == Border{} ? Trimmed(picture, pivot) : picture;
+  Bitmap stored = m_atlasStyle.Trim && border == Border{} ? Trimmed(picture, pivot) : picture;
   const std::size_t index = std::ranges::find(m_pictures, stored) - m_pictures.begin();
   if (index == m_pictures.size()) m_pictures.push_back(std::move(stored));
-  m_sprites.push_back({m_atlas, std::move(name), index, pivot, border});
+  m_sprites.push_back({m_atlas, m_atlasStyle.PixelsPerUnit, std::move(name), index, pivot, border});
 }
 
 void AtlasBuilder::Write(Job& job, std::string_view asset) const {
@@ -81,16 +86,19 @@ void AtlasBuilder::WriteAll(Job& job, std::string_view texture, std::string_view
   job.WritePng(texture, page);
 
   std::map<std::string_view, Json::Array> atlases;
+  std::map<std::string_view, float> pixelsPerUnit;
   if (!defaultAtlas.empty()) atlases[defaultAtlas];
   for (const Sprite& sprite : m_sprites) {
     const std::string_view atlas = sprite.Atlas.empty() ? defaultAtlas : sprite.Atlas;
     atlases[atlas].push_back(Describe(sprite, packing.Corners[sprite.Picture]));
+    pixelsPerUnit.try_emplace(atlas, sprite.PixelsPerUnit);
   }
   for (const auto& [asset, sprites] : atlases) {
     const std::filesystem::path folder = std::filesystem::path(FullAssetPath(asset)).parent_path();
     Json atlas;
     atlas.Set("texture", std::filesystem::path(FullAssetPath(texture)).lexically_relative(folder).string());
-    atlas.Set("pixelsPerUnit", m_style.PixelsPerUnit);
+    const auto own = pixelsPerUnit.find(asset);
+    atlas.Set("pixelsPerUnit", own != pixelsPerUnit.end() ? own->second : m_style.PixelsPerUnit);
     atlas.Set("filter", m_style.Smooth ? "smooth" : "pixel");
     atlas.Set("wrap", m_style.Repeat ? "repeat" : "clamp");
     atlas.Set("sprites", sprites);

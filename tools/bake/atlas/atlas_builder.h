@@ -24,13 +24,16 @@ class AtlasBuilder {
   void Write(Job& job, std::string_view asset) const;
 
   // For several atlases that share one picture, and so one draw call: the sprites added from now on go to `asset`.
-  void BeginAtlas(std::string asset) { m_atlas = std::move(asset); }
+  // Its own style may set its pixels per unit and trimming; filter and wrap are the picture's.
+  void BeginAtlas(std::string asset) { BeginAtlas(std::move(asset), m_style); }
+  void BeginAtlas(std::string asset, const AtlasStyle& style);
   // Writes each atlas that was begun and has a sprite, and their picture as `texture` ("Folder/Name.png").
   void WriteShared(Job& job, std::string_view texture) const { WriteAll(job, texture, {}); }
 
  private:
   struct Sprite {
     std::string Atlas;
+    float PixelsPerUnit = 0;
     std::string Name;
     std::size_t Picture = 0;
     Vec2 Pivot;
@@ -42,6 +45,7 @@ class AtlasBuilder {
 
   AtlasStyle m_style;
   std::string m_atlas;
+  AtlasStyle m_atlasStyle = m_style;
   std::vector<Sprite> m_sprites;
   std::vector<Bitmap> m_pictures;
 };

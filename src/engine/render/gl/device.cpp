@@ -32,6 +32,7 @@ void DescribeCorners() {
   describe(2, GL_FLOAT, false, offsetof(Corner, Texel));
   describe(4, GL_UNSIGNED_BYTE, true, offsetof(Corner, Tint));
   describe(4, GL_UNSIGNED_SHORT, false, offsetof(Corner, Region));
+  describe(1, GL_FLOAT, false, offsetof(Corner, Lit));
 }
 
 // Filtering straight alpha would draw the colour of transparent texels as a rim. Without branches, so that the

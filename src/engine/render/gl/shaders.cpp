@@ -10,11 +10,13 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aTexel;
 layout(location = 2) in vec4 aTint;
 layout(location = 3) in vec4 aRegion;
+layout(location = 4) in float aLit;
 uniform vec3 uTarget;  // 1 / size, and the direction of y
 out vec2 vTexel;
 out vec2 vLightAt;
 out vec4 vTint;
 flat out vec4 vRegion;
+flat out float vLit;
 
 void main() {
   vec2 share = aPosition * uTarget.xy;
@@ -23,6 +25,7 @@ void main() {
   vLightAt = vec2(share.x, 1.0 - share.y);
   vTint = aTint;
   vRegion = aRegion;
+  vLit = aLit;
 }
 )";
 
@@ -40,6 +43,7 @@ in vec2 vTexel;
 in vec2 vLightAt;
 in vec4 vTint;
 flat in vec4 vRegion;
+flat in float vLit;
 out vec4 oColor;
 
 vec4 Sample(vec2 texel) {
@@ -110,7 +114,8 @@ vec4 Shaded() {
 void main() {
   oColor = Shaded() * vTint;
 #if LIT
-  oColor.rgb *= texture(uLightMap, vLightAt).rgb * 2.0;
+  // A lit call may hold unlit quads.
+  oColor.rgb *= mix(vec3(1.0), texture(uLightMap, vLightAt).rgb * 2.0, vLit);
 #endif
 }
 )";

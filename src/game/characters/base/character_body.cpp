@@ -10,12 +10,6 @@
 #include "game/world/map/map_markers.h"
 
 namespace qv {
-namespace {
-
-constexpr float kEffectDepth = 0.001f;
-
-}  // namespace
-
 void CharacterBody::OnInit(const UserData& userData) {
   Entity::OnInit(userData);
   const SceneObject& self = Object();
@@ -60,10 +54,10 @@ void CharacterBody::ResetData() {
 }
 
 void CharacterBody::ResetBodyDepth() {
-  const float depth = MyGameEntry::MyGameSceneSetting->AddOrGetObjectDepth(Id());
-  EffectBackGround->Object().SetLocalZ(depth + kEffectDepth);
+  const float depth = MyGameEntry::MyGameSceneSetting->AddOrGetObjectDepth(Id(), m_data->TypeId);
+  EffectBackGround->Object().SetLocalZ(depth + CharacterDepths::kSpriteGap);
   Body->Object().SetLocalZ(depth);
-  EffectForeGround->Object().SetLocalZ(depth - kEffectDepth);
+  EffectForeGround->Object().SetLocalZ(depth - CharacterDepths::kSpriteGap);
 }
 
 void CharacterBody::UpdateBodyPointLight() {
