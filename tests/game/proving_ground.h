@@ -32,7 +32,7 @@ class ProvingGround : public GameTest {
 
   void StepSeconds(float seconds) { Game().StepSeconds(seconds); }
   void StepToApex() {
-    StepUntil([this] { return Hero().LocalVelocity().y <= 0; });
+    StepUntil([this] { return Hero().MoveOffsetVelocity().y <= 0; });
   }
 
   // The items of that kind that are out of their pool.

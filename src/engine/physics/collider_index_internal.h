@@ -13,9 +13,10 @@ namespace qv {
 
 class ColliderIndex {
  public:
-  // The collider is filed anew before the next search.
+  // The collider is filed anew before the next search, or at FileChanged.
   void MarkChanged(ColliderProxy& proxy);
   void Remove(ColliderProxy& proxy);
+  void FileChanged();
 
   // Visits the colliders whose bounds come close enough to touch something in `area`.
   template <class Visit>
@@ -58,7 +59,6 @@ class ColliderIndex {
     }
   };
 
-  void FileChanged();
   void File(ColliderProxy& proxy);
 
   Forest m_solids;

@@ -22,6 +22,8 @@ Physics::~Physics() = default;
 Vec2 Physics::Gravity() const { return m_simulation->Gravity(); }
 void Physics::SetGravity(Vec2 gravity) { m_simulation->SetGravity(gravity); }
 
+void Physics::SyncTransforms() { m_index->FileChanged(); }
+
 void Physics::Step() {
   for (const Collider* collider : m_changed) {
     if (collider && collider->IsActive()) m_simulation->Update(ColliderProxy::Of(*collider));

@@ -45,6 +45,10 @@ class Physics : public Service<Physics> {
   Vec2 Gravity() const;
   void SetGravity(Vec2 gravity);
 
+  // Files the colliders that were moved, reshaped or enabled since the last query now, rather than at the next query.
+  // Queries see such changes either way; this chooses when the work is done.
+  void SyncTransforms();
+
   // A layer mask may stand for any filter, and then finds triggers too. The forms that take a list replace what it
   // held, and allocate nothing once it has grown.
 

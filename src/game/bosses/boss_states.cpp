@@ -56,8 +56,8 @@ void BossManoeuvre::OnFixedUpdate(float step) {
 }
 
 // It stops short of walls, edges and the hero, in the way it goes, whatever the clip says.
-void BossManoeuvre::OnAnimationEvent(std::string_view key, float value) {
-  StandardState::OnAnimationEvent(key, value);
+void BossManoeuvre::OnAnimationEventCallBack(std::string_view key, float value) {
+  StandardState::OnAnimationEventCallBack(key, value);
   if (key != "MoveForward_X") return;
   const Vec2 way = Enemy().Forward() * (m_backwards ? -1.f : 1.f);
   if (!HasFloor(way, kManoeuvreRoom) || !IsClearOfOpponents(way, kManoeuvreRoom)) return;

@@ -52,7 +52,7 @@ class BossManoeuvre : public StandardState {
  private:
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
-  void OnAnimationEvent(std::string_view key, float value) override;
+  void OnAnimationEventCallBack(std::string_view key, float value) override;
 
   bool m_backwards;
 };

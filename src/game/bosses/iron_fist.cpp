@@ -64,8 +64,8 @@ class IronFistJump : public FsmEnemyAttackBase {
     Enemy().States.SetFsm<FsmEnemyDropBase>(std::make_shared<FsmEnemyDropBaseData>(true));
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmEnemyAttackBase::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmEnemyAttackBase::OnAnimationEventCallBack(key, value);
     if (key == "JumpStart") SetVelocity({0, Enemy().Data().JumpPower});
     if (key == "JumpEnd") StandStill();
     if (key == "Drop") {

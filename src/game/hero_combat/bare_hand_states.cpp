@@ -45,8 +45,8 @@ class Combo : public FsmHeroWeaponBaseAttack {
     if (!SwitchIf(IsClipOver(), Idle)) TryJumpOrTurn();
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmHeroWeaponBaseAttack::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmHeroWeaponBaseAttack::OnAnimationEventCallBack(key, value);
     if (key == "ExcuteNextAttack") ExcuteNextAttack = value != 0;
     if (key == "AllowExtraAttack") m_allowExtraAttack = value != 0;
   }

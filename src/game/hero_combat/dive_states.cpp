@@ -4,6 +4,7 @@
 #include "game/items/effects/debris_items.h"
 #include "game/services/sound_cue.h"
 #include "game/services/world_gravity.h"
+#include "game/shell/game_manager_component.h"
 #include "game/tables/data_table_cache_component.h"
 
 namespace qv {
@@ -29,7 +30,9 @@ class FsmHeroLanding : public FsmHeroWeaponBaseAttack {
 
   void OnFixedUpdate(float step) override {
     AppressGround();
-    if (TrySpring() || TrySwim() || SwitchIf(OnGround(), LandDropGround) || TryRoll()) return;
+    if (TrySpring() || TrySwim()) return;
+    MyGameEntry::MyGameManager->Physics2DSyncTransforms();
+    if (SwitchIf(OnGround(), LandDropGround) || TryRoll()) return;
     Plunge(kGravityRatio);
     Hero().ShowTrilFade();
   }
@@ -60,7 +63,7 @@ class FsmHeroLandDropGround : public FsmHeroWeaponBaseAttack {
     if (IsClipOver()) SwitchTo(Idle);
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
     if (key == "CheckCrouch" && IsDownHeld()) SwitchTo(CrouchLoop);
   }
 

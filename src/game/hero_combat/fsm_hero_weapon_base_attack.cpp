@@ -46,7 +46,7 @@ void FsmHeroWeaponBaseAttack::OnLeave(const FsmData& next) {
   if (std::exchange(m_isAnnounced, false)) Hero().OnSelfEndAttack();
 }
 
-void FsmHeroWeaponBaseAttack::OnAnimationEvent(std::string_view key, float value) {
+void FsmHeroWeaponBaseAttack::OnAnimationEventCallBack(std::string_view key, float value) {
   if (key == "MoveForward_X") MoveFeet(value);
   if (key == "EnableMove") EnableMove = value != 0;
   if (key == "ExcuteNextAttack") ExcuteNextAttack = true;

@@ -23,7 +23,7 @@ class FsmHeroWeaponBaseAttack : public FsmHeroLogicBase {
  protected:
   void OnEnter() override;
   void OnLeave(const FsmData& next) override;
-  void OnAnimationEvent(std::string_view key, float value) override;
+  void OnAnimationEventCallBack(std::string_view key, float value) override;
 
   // Starting
 

@@ -38,7 +38,7 @@ void FsmHeroDefend::OnLeave(const FsmData& next) {
   SoundCue::Stop(std::exchange(m_defendSoundID, 0));
 }
 
-void FsmHeroDefend::OnAnimationEvent(std::string_view key, float value) {
+void FsmHeroDefend::OnAnimationEventCallBack(std::string_view key, float value) {
   if (key == "DefendSound") {
     m_defendSoundID = PlayWeaponSound(Hero(), {.File = "/Defend.mp3", .StartTime = m_guard.DefendSoundStartTime});
   }
@@ -96,8 +96,8 @@ void FsmHeroDefendCounterFire::OnLeave(const FsmData& next) {
   FsmHeroWeaponBaseAttack::OnLeave(next);
 }
 
-void FsmHeroDefendCounterFire::OnAnimationEvent(std::string_view key, float value) {
-  if (key == "MoveForward_X") FsmHeroWeaponBaseAttack::OnAnimationEvent(key, value);
+void FsmHeroDefendCounterFire::OnAnimationEventCallBack(std::string_view key, float value) {
+  if (key == "MoveForward_X") FsmHeroWeaponBaseAttack::OnAnimationEventCallBack(key, value);
   if (key == "DefendCounerFireSound" && m_isRealCounter) PlaySound({.File = "/DefendCounterFire.mp3"});
   if (key == "Drop") m_drop = true;
   if (key == "EnableMove") EnableMove = true;

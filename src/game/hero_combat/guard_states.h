@@ -21,7 +21,7 @@ class FsmHeroDefend : public FsmHeroLogicBase {
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
   void OnLeave(const FsmData& next) override;
-  void OnAnimationEvent(std::string_view key, float value) override;
+  void OnAnimationEventCallBack(std::string_view key, float value) override;
 
   const Guard m_guard;
   int m_defendSoundID = 0;
@@ -38,7 +38,7 @@ class FsmHeroDefendCounterFire : public FsmHeroWeaponBaseAttack {
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
   void OnLeave(const FsmData& next) override;
-  void OnAnimationEvent(std::string_view key, float value) override;
+  void OnAnimationEventCallBack(std::string_view key, float value) override;
   void ShowParry();
   void ChooseNextState();
 

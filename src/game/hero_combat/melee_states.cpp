@@ -39,8 +39,8 @@ class FsmHeroHammerAttack : public FsmHeroWeaponBaseIdleAttack {
   static constexpr float kShakeSeconds = 0.1f;
   static constexpr float kShakeStrength = 0.4f;
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmHeroWeaponBaseIdleAttack::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmHeroWeaponBaseIdleAttack::OnAnimationEventCallBack(key, value);
     if (key == "HammerExplosionEffect") ShowImpact();
   }
 

@@ -1,5 +1,6 @@
 #include "game/shell/game_manager_component.h"
 
+#include "engine/physics/physics.h"
 #include "framework/framework.h"
 #include "framework/net/web_request_component.h"
 #include "framework/ui/ui_component.h"
@@ -44,6 +45,10 @@ void GameManagerComponent::Describe(Fields& fields) {
   fields("CheckPackageVersionInfo", CheckPackageVersionInfo);
   fields("CheckPackageVersionInfoURL", CheckPackageVersionInfoURL);
   fields("HideDebugIcon", HideDebugIcon);
+}
+
+void GameManagerComponent::Physics2DSyncTransforms() const {
+  if (Physics* physics = Physics::Find(); physics && EnablePhysics2DSyncTransforms) physics->SyncTransforms();
 }
 
 void GameManagerComponent::OnWake() { DefaultSettingHelper::EnableSaveData = true; }

@@ -44,6 +44,8 @@ class GameManagerComponent : public FrameworkComponent {
   bool PrintNPCFsmLog = false;
   bool PrintPartnerFsmLog = false;
   bool PrintEnemyFsmLog = false;
+  // Whether Physics2DSyncTransforms files moved colliders at once; off, the next query files them.
+  bool EnablePhysics2DSyncTransforms = true;
 
   // Empty until they have been fetched.
   std::optional<NoticeDataSet> MyNotice;
@@ -57,6 +59,9 @@ class GameManagerComponent : public FrameworkComponent {
   double CachedServerTimeGameTime = 0;
 
   void Describe(Fields& fields) override;
+
+  // After placing something that is looked for in the same step.
+  void Physics2DSyncTransforms() const;
 
   // Gravity is changed with SetWorldGravityDirectionEventArgs.
   Vec2 GravityDirection() const;

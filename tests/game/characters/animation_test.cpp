@@ -96,7 +96,7 @@ TEST_F(Animation, AStateHearsItsClipOnlyWhileItIsCurrent) {
   struct Beat : FsmLogicBase {
     using FsmLogicBase::FsmLogicBase;
     void OnEnter() override { PlayAnimation("Beat", true); }
-    void OnAnimationEvent(std::string_view key, float value) override { Heard += value; }
+    void OnAnimationEventCallBack(std::string_view key, float value) override { Heard += value; }
     float Heard = 0;
   } state(*Actor);
 

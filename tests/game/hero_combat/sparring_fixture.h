@@ -74,7 +74,7 @@ class Sparring : public HeroTest {
   }
   void JumpToApex() {
     Tap(Key::Space);
-    PlayUntil([] { return Hero().LocalVelocity().y <= 0; });
+    PlayUntil([] { return Hero().MoveOffsetVelocity().y <= 0; });
   }
 
   static GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }

@@ -121,7 +121,7 @@ void CharacterBody::ApplyMovementOffsets(float step) {
     push.Time += step;
     const float share =
         MyGameEntry::MyGameSceneSetting->GetCurveValue(push.CurveName, Progress(push.Time, push.TotalTime));
-    SetMoveOffsetVelocity(LocalVelocity() + push.OffsetValue * share);
+    SetMoveOffsetVelocity(MoveOffsetVelocity() + push.OffsetValue * share);
   }
   std::erase_if(m_movementOffsetSet, [](const MovementOffsetData& push) { return push.Time >= push.TotalTime; });
 }

@@ -92,8 +92,8 @@ class CharacterBody : public Entity {
 
   // Motion
 
-  // The rigid body's velocity, in the character's own frame.
-  Vec2 LocalVelocity() const { return Object().DirectionToLocal(Rigidbody->Velocity); }
+  // The rigid body's velocity, in the character's own frame: x along its right, y along its up.
+  Vec2 MoveOffsetVelocity() const { return Object().DirectionToLocal(Rigidbody->Velocity); }
   void SetMoveOffsetVelocity(Vec2 local) { Rigidbody->Velocity = Object().DirectionToWorld(local); }
   void SetGravityScale(bool falls) { Rigidbody->GravityScale = falls ? 1 : 0; }
   // Of the animation and the states; ice lowers it.

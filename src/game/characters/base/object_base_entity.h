@@ -119,6 +119,10 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   virtual void OnSelfWillStartAttack(IBattleObject* target);
   virtual void OnSelfBeginAttack();
   virtual void OnSelfEndAttack();
+  // Around every frame event that a state's clip delivers, whatever the state: for what a kind does on an event in
+  // all of its states. Every kind leaves them empty.
+  virtual void OnStartAnimationEventCallBack(std::string_view eventName, float value) {}
+  virtual void OnEndAnimationEventCallBack(std::string_view eventName, float value) {}
 
   // Items that follow the character. It returns them when it is hidden.
 

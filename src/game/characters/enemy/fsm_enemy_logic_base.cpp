@@ -36,7 +36,7 @@ void FsmEnemyLogicBase::OnLeave(const FsmData& next) {
   EndTrail();
 }
 
-void FsmEnemyLogicBase::OnAnimationEvent(std::string_view key, float value) {
+void FsmEnemyLogicBase::OnAnimationEventCallBack(std::string_view key, float value) {
   for (const EventRule& rule : m_events) {
     if (rule.Event == key && IsCurrent()) rule.Action(*this, value);
   }

@@ -46,7 +46,7 @@ class FsmEnemyLogicBase : public FsmWalkerLogicBase {
  protected:
   // Overrides of these two call them.
   void OnLeave(const FsmData& next) override;
-  void OnAnimationEvent(std::string_view key, float value) override;
+  void OnAnimationEventCallBack(std::string_view key, float value) override;
 
  private:
   EnemyBaseEntity& m_enemy;

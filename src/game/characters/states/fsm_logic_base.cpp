@@ -43,8 +43,14 @@ std::string FsmLogicBase::Name() const {
 SpriteAnimationController& FsmLogicBase::Animation() const { return *m_owner.AnimationController; }
 
 void FsmLogicBase::PlayAnimation(std::string_view animation, bool loop, float startPercent) {
-  Animation().Play(animation,
-                   {.Loop = loop, .StartPercent = startPercent, .OnEvent = {this, &FsmLogicBase::OnAnimationEvent}});
+  Animation().Play(
+      animation, {.Loop = loop, .StartPercent = startPercent, .OnEvent = {this, &FsmLogicBase::DeliverAnimationEvent}});
+}
+
+void FsmLogicBase::DeliverAnimationEvent(std::string_view key, float value) {
+  m_owner.OnStartAnimationEventCallBack(key, value);
+  OnAnimationEventCallBack(key, value);
+  m_owner.OnEndAnimationEventCallBack(key, value);
 }
 
 }  // namespace qv

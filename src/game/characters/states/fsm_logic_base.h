@@ -55,8 +55,9 @@ class FsmLogicBase : public Tracked {
   virtual void OnUpdate(float deltaTime) {}
   virtual void OnFixedUpdate(float step) {}
   virtual void OnLeave(const FsmData& next) {}
-  // A frame event of the clip started by PlayAnimation.
-  virtual void OnAnimationEvent(std::string_view key, float value) {}
+  // A frame event of the clip started by PlayAnimation. The owner's OnStartAnimationEventCallBack runs before it and
+  // its OnEndAnimationEventCallBack after it.
+  virtual void OnAnimationEventCallBack(std::string_view key, float value) {}
 
   // The record of this visit, or null when it came with none or another kind.
   template <class Record>
@@ -76,6 +77,8 @@ class FsmLogicBase : public Tracked {
   bool IsAnimationEnd() const { return Animation().IsPlayEnd(AnimationName); }
 
  private:
+  void DeliverAnimationEvent(std::string_view key, float value);
+
   ObjectBaseEntity& m_owner;
   FsmData m_entryData;
 };

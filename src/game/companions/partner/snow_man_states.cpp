@@ -248,7 +248,7 @@ void FsmSnowManBattleAttack::LoadPunch() {
   FsmPartnerBattleAttackBase::LoadPunch(row->SeriesPunchProperty[std::min(m_attackIndex, last)]);
 }
 
-void FsmSnowManBattleAttack::OnAnimationEvent(std::string_view key, float value) {
+void FsmSnowManBattleAttack::OnAnimationEventCallBack(std::string_view key, float value) {
   if (key == "ResetAttackID") {
     AttackID = MyGameEntry::MyBattle->AttackID();
     const DRPartnerBaseAttack* row = MyGameEntry::MyPartner->GetPartnerBaseAttackDR(PartnerType::SnowMan);

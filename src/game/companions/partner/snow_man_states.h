@@ -116,7 +116,7 @@ class FsmSnowManBattleAttack : public FsmPartnerBattleAttackBase {
  private:
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
-  void OnAnimationEvent(std::string_view key, float value) override;
+  void OnAnimationEventCallBack(std::string_view key, float value) override;
   // The entry of the series at m_attackIndex.
   void LoadPunch();
 

@@ -199,8 +199,8 @@ class FsmGiantMosquitoBattleAttackBaseFar : public FsmEnemyAttackBase {
     Buzz(*this, "GiantMosquito/AttackTip.mp3");
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmEnemyAttackBase::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmEnemyAttackBase::OnAnimationEventCallBack(key, value);
     if (key == "StartMove") m_startMove = true;
     if (key == "EndMove") m_startMove = false;
     if (key == "FastMove_Sound") Buzz(*this, "GiantMosquito/FastMove.mp3");

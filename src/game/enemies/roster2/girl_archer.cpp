@@ -59,8 +59,8 @@ class FsmGirlArcherBattleAttack : public FsmEnemyAttackBase {
     }
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmEnemyAttackBase::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmEnemyAttackBase::OnAnimationEventCallBack(key, value);
     if (key == "StorageForce") return Gather();
     if (key == "ReadyFire") return Nock();
     if (key == "Fire") return Loose();

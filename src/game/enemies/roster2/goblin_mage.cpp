@@ -56,8 +56,8 @@ class FsmGoblinMageBattleFlash : public FsmEnemyAttackBase {
   using FsmEnemyAttackBase::FsmEnemyAttackBase;
 
  private:
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmEnemyAttackBase::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmEnemyAttackBase::OnAnimationEventCallBack(key, value);
     const auto* data = FindEntryData<FsmGoblinMageBattleFlashData>();
     if (key != "Flash" || !data) return;
     EnemyBaseEntity& mage = Enemy();
@@ -100,8 +100,8 @@ class FsmGoblinMageBattleAttack : public FsmEnemyAttackBase {
     ShowEffect<AttackDirectionLineItem>(Enemy().FacingPose(), kAimLineSeconds, FirePoint(), end);
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmEnemyAttackBase::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmEnemyAttackBase::OnAnimationEventCallBack(key, value);
     if (key == "Fire") return Cast();
     if (key == "FireSound") AttackSoundID = Act::PlaySoundAt(Enemy(), fmt::format("{}Fire.mp3", kMage), 0);
   }

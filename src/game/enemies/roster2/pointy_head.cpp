@@ -41,8 +41,8 @@ class FsmPointyHeadBattleAttackRotate : public FsmEnemyAttackBase {
     FsmEnemyAttackBase::OnEnter();
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmEnemyAttackBase::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmEnemyAttackBase::OnAnimationEventCallBack(key, value);
     if (key == "EnableMove") m_enableMove = value != 0;
   }
 

@@ -33,8 +33,8 @@ class FsmQuickSilverBattleAttackFlash : public FsmEnemyAttackBase {
     FsmEnemyAttackBase::OnEnter();
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmEnemyAttackBase::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmEnemyAttackBase::OnAnimationEventCallBack(key, value);
     if (key == "StartMove" && Target()) Jump();
   }
 

@@ -58,8 +58,8 @@ class FsmThorBattleAttackThrowStart : public FsmEnemyAttackBase {
     m_hammer = nullptr;
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmEnemyAttackBase::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmEnemyAttackBase::OnAnimationEventCallBack(key, value);
     if (key == "Fire") Throw();
   }
 

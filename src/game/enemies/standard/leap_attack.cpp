@@ -32,8 +32,8 @@ void FsmEnemyLeapAttackBase::OnFixedUpdate(float step) {
   if (IsOver()) Finish();
 }
 
-void FsmEnemyLeapAttackBase::OnAnimationEvent(std::string_view key, float value) {
-  FsmEnemyAttackBase::OnAnimationEvent(key, value);
+void FsmEnemyLeapAttackBase::OnAnimationEventCallBack(std::string_view key, float value) {
+  FsmEnemyAttackBase::OnAnimationEventCallBack(key, value);
   if (key == "JumpStart") {
     Enemy().MoveVelocity.y = FixedDeltaTime * value;
     m_phase = Phase::Leaping;

@@ -20,7 +20,7 @@ class FsmEnemyLeapAttackBase : public FsmEnemyAttackBase {
 
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
-  void OnAnimationEvent(std::string_view key, float value) override;
+  void OnAnimationEventCallBack(std::string_view key, float value) override;
 
   // Body widths ahead in which an opponent holds it back; 0 does not ask.
   virtual float OpponentWidths() const { return 0; }

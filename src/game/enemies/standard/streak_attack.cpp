@@ -14,8 +14,8 @@ void FsmEnemyStreakAttackBase::OnLeave(const FsmData& next) {
   ReleaseTrail();
 }
 
-void FsmEnemyStreakAttackBase::OnAnimationEvent(std::string_view key, float value) {
-  FsmEnemyAttackBase::OnAnimationEvent(key, value);
+void FsmEnemyStreakAttackBase::OnAnimationEventCallBack(std::string_view key, float value) {
+  FsmEnemyAttackBase::OnAnimationEventCallBack(key, value);
   if (key == "StartMove") TakeTrail();
   if (key == "EndMove") ReleaseTrail();
 }

@@ -18,7 +18,7 @@ class FsmEnemyStreakAttackBase : public FsmEnemyAttackBase {
 
  protected:
   void OnLeave(const FsmData& next) override;
-  void OnAnimationEvent(std::string_view key, float value) override;
+  void OnAnimationEventCallBack(std::string_view key, float value) override;
 
  private:
   // A second start lets the first streak go before it takes another. Without one from the pool it strikes unlit.

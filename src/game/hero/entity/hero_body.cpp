@@ -6,6 +6,7 @@
 #include "game/hero/entity/hero_base_entity.h"
 #include "game/services/camera/camera_component.h"
 #include "game/services/sound_cue.h"
+#include "game/shell/game_manager_component.h"
 #include "game/world/scenery/ambience.h"
 
 namespace qv {
@@ -80,6 +81,7 @@ void HeroBaseEntity::ResetSafePoint(Vec2 safePoint) {
   MoveVelocity = {0, 0};
   SetMoveOffsetVelocity(MoveVelocity);
   Object().SetPosition(safePoint);
+  MyGameEntry::MyGameManager->Physics2DSyncTransforms();
   MyGameEntry::MyCamera->PauseFollow = false;
   SetOperateAndFsm(DropStart);
   Fire(ResetObjectEntitySafePointSuccessEventArgs{.Target = this}, this);

@@ -5,6 +5,7 @@
 #include "game/savedata/game_data_component.h"
 #include "game/services/sound_cue.h"
 #include "game/services/world_gravity.h"
+#include "game/shell/game_manager_component.h"
 #include "game/world/game_scene_setting_component.h"
 
 namespace qv {
@@ -55,15 +56,17 @@ class FsmHeroJumpUp : public SteeredJump {
     if (!OnGround()) {
       ShowEffect<SecondsJumpSmokeItem>({Hero().FootPoint(), Hero().Object().Rotation()});
     }
+    MyGameEntry::MyGameManager->Physics2DSyncTransforms();
   }
 
   void OnFixedUpdate(float step) override {
+    MyGameEntry::MyGameManager->Physics2DSyncTransforms();
     Fly();
     if (TryDefend() || TryRoll() || TryDive()) return;
     if (SwitchIf(WantsKick() && IsUpHeld(), UpLeg) || TryAirAttack() || TrySkill()) return;
     if (TryWallJump() || (m_allowSecondJump && TryAirJump())) return;
     if (TryHoldLedge() || TryClimb() || TryReachPlatform()) return;
-    if (Hero().LocalVelocity().y < 0) SwitchToJumpDown();
+    if (Hero().MoveOffsetVelocity().y < 0) SwitchToJumpDown();
   }
 
   void OnLeave(const FsmData& next) override {

@@ -47,7 +47,7 @@ class Stride : public GroundMove {
 
   bool IsPlayingTurn() const { return Animation().IsPlaying(m_turnAnimation); }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
     if (key == "End" && IsPlayingTurn()) PlayAnimation(true);
   }
 
@@ -97,9 +97,9 @@ class FsmHeroRun : public Stride {
 
   void OnLeave(const FsmData& next) override { m_subscriptions.Clear(); }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
     if (key == "StepSound") Hero().PlayStepGroundSound();
-    Stride::OnAnimationEvent(key, value);
+    Stride::OnAnimationEventCallBack(key, value);
   }
 
   // A forward attack needs a run-up.

@@ -5,6 +5,7 @@
 #include "game/hero_combat/combat_states.h"
 #include "game/hero_combat/guard_states.h"
 #include "game/hero_combat/ranged/ranged_attack.h"
+#include "game/shell/game_manager_component.h"
 #include "game/tables/data_table_cache_component.h"
 
 namespace qv {
@@ -26,8 +27,8 @@ class BowAttack : public RangedAttack<Stance> {
   }
 
  private:
-  void OnAnimationEvent(std::string_view key, float value) override {
-    Stance::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    Stance::OnAnimationEventCallBack(key, value);
     if (key == "Fire") return ExcuteFireArrow();
     const auto draw = std::ranges::find(m_draws, key, &Draw::Event);
     if (draw != m_draws.end()) ExcuteReadyArrow(*draw, TruncateToInt(value));
@@ -46,6 +47,7 @@ class BowAttack : public RangedAttack<Stance> {
       if (m_arrow.IsSameUse()) pose.ApplyTo(m_arrow->Object());
     } else if (this->CheckAmmunition()) {
       m_arrow = CreateItem<ArrowItem>(pose);
+      MyGameEntry::MyGameManager->Physics2DSyncTransforms();
       m_allArrow.push_back(m_arrow);
     }
   }

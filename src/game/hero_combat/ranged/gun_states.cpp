@@ -38,8 +38,8 @@ class GunAttack : public RangedAttack<Stance> {
       : RangedAttack<Stance>(setup, std::move(move)), m_shots(std::move(shots)) {}
 
  private:
-  void OnAnimationEvent(std::string_view key, float value) override {
-    Stance::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    Stance::OnAnimationEventCallBack(key, value);
     const auto shot = std::ranges::find(m_shots, key, &Shot::Event);
     if (shot != m_shots.end()) ExcuteFire(*shot);
   }

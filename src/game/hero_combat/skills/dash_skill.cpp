@@ -34,8 +34,8 @@ class FsmHeroSkillDash : public FsmHeroSkillBase {
     FsmHeroSkillBase::OnLeave(next);
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmHeroSkillBase::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmHeroSkillBase::OnAnimationEventCallBack(key, value);
     if (key == "StartMove") StartMove();
     if (key == "EndMove") ReleaseTrail();
   }

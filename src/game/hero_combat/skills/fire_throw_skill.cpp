@@ -46,8 +46,8 @@ class FsmHeroSkillThrow : public FsmHeroSkillBase {
     UnspawnIfHeld(m_prop);
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmHeroSkillBase::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmHeroSkillBase::OnAnimationEventCallBack(key, value);
     if (key == "ExcuteInput") m_excuteInput = value != 0;
     if (key == "Drop") ExcuteDrop = value != 0;
     if (key == "Ready") Swing(TruncateToInt(value));

@@ -30,8 +30,8 @@ bool FsmHeroSkillBase::TryCutShort() {
   return TryAnyJump() || TryRoll() || TryDefend() || TrySkill() || (OnGround() ? TryAttack() : TryAirAttack());
 }
 
-void FsmHeroSkillBase::OnAnimationEvent(std::string_view key, float value) {
-  if (key == "MoveForward_X") FsmHeroWeaponBaseAttack::OnAnimationEvent(key, value);
+void FsmHeroSkillBase::OnAnimationEventCallBack(std::string_view key, float value) {
+  if (key == "MoveForward_X") FsmHeroWeaponBaseAttack::OnAnimationEventCallBack(key, value);
   if (key == "ExcuteInput") m_excuteInput = true;
   if (key == "Drop") ExcuteDrop = true;
 }

@@ -13,7 +13,7 @@ class FsmHeroSkillBase : public FsmHeroWeaponBaseAttack {
  protected:
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
-  void OnAnimationEvent(std::string_view key, float value) override;
+  void OnAnimationEventCallBack(std::string_view key, float value) override;
 
   bool Falls() const { return ExcuteDrop && !OnGround(); }
   bool TryCutShort();

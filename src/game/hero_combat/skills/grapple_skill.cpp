@@ -26,8 +26,8 @@ class FsmHeroSkillPull : public FsmHeroSkillBase {
     UnspawnIfHeld(m_grapple);
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmHeroSkillBase::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmHeroSkillBase::OnAnimationEventCallBack(key, value);
     const int stage = TruncateToInt(value);
     if (stage < 0 || stage >= kStages) return;
     if (key == "Go" && stage == 0) ThrowLine();

@@ -4,6 +4,7 @@
 #include "game/hero_combat/combat_states.h"
 #include "game/hero_combat/skills/fsm_hero_skill_base.h"
 #include "game/services/sound_cue.h"
+#include "game/shell/game_manager_component.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/world/game_scene_setting_component.h"
 
@@ -30,8 +31,8 @@ class FsmHeroSkillHitGround : public FsmHeroSkillBase {
     ExcuteDrop = true;
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
-    FsmHeroSkillBase::OnAnimationEvent(key, value);
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
+    FsmHeroSkillBase::OnAnimationEventCallBack(key, value);
     if (key == "Fire" && OnGround()) Strike();
   }
 
@@ -48,6 +49,7 @@ class FsmHeroSkillHitGround : public FsmHeroSkillBase {
     const Vec2 start = ground + direction * kWaveDistance + Hero().Up() * kWaveLift;
     auto* wave = CreateItem<GroundAttackStorageItem>(Hero().FacingPose().At(start));
     if (!wave) return;
+    MyGameEntry::MyGameManager->Physics2DSyncTransforms();
     BattleAttackData attack = MakeAttack(*wave);
     attack.ResetAttackID(MyGameEntry::MyBattle->AttackID());
     wave->SetData(attack, direction, kFurtherSegments, kShowSeconds, kFadeSeconds,

@@ -45,7 +45,7 @@ class ThroughPlatform : public HoldingState {
     return true;
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
     if (key == "SpeelVerticalOffset" && m_hold) PlaceAtHeight(value);
   }
 

@@ -80,7 +80,7 @@ class FsmHeroVertigo : public ReelingState {
     m_starItem = Hero().AttachItem<VertigoStarItem>(kUp * kStarsHeight);
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
     if (key == "End") PlayAnimation("VertigoIdle", true);
   }
 

@@ -16,7 +16,7 @@ class ReelingState : public FsmHeroLogicBase {
   void HaltOrFall() { OnGround() ? Halt() : Fall(0); }
 
   // Each push lasts one step, and none carries the hero off a ledge.
-  void OnAnimationEvent(std::string_view key, float value) override {
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
     if (key != "MoveForward_X" || m_slide == Slide::None) return;
     const float sign = static_cast<float>(m_slide);
     if (!Hero().CheckHorizontalDownGround(Hero().Facing() * sign, 2 * Hero().Width(), Hero().Height() / 2)) return;

@@ -34,7 +34,7 @@ class FsmHeroDrink : public StandingAction {
     StandingAction::OnEnter();
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
     if (key == "Consume") {
       const float dose = MyGameEntry::MyGameData->BloodVialResumePercent() * Hero().HpValue();
       Fire(RequestConsumeBloodVialEventArgs{.ResumeValue = TruncateToInt(dose)}, this);
@@ -94,7 +94,7 @@ class FsmHeroPickUp : public PropAction {
     Fire(StartExcutePickUpBattlePropEventArgs{.Prop = Prop()}, this);
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
     if (key == "PickUp") m_startPickUp = true;
     if (key == "EnableProp" && Prop() && !IsSoulBall() && !Is(HeroPropType::Null)) Prop()->EnableProp();
   }
@@ -131,7 +131,7 @@ class FsmHeroGetProp : public PropAction {
     Fire(RequestPlayGetPropSoundEventArgs{.Prop = Prop()}, this);
   }
 
-  void OnAnimationEvent(std::string_view key, float value) override {
+  void OnAnimationEventCallBack(std::string_view key, float value) override {
     if (!Prop()) return;
     if (key == "EnableProp") return Prop()->EnableProp();
     for (const auto& [hoist, point] : kHoistPoints) {
