@@ -29,6 +29,14 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   float OriginDefendValue = 0;
   // In the order of HitReaction.
   std::array<HitThreshold, kHitReactionCount> OriginThresholds;
+  float& OriginSpasticityTimeThresholdDefend() { return OriginThreshold(HitReaction::Spasticity).Time; }
+  float& OriginSpasticityDamageThresholdDefend() { return OriginThreshold(HitReaction::Spasticity).Damage; }
+  float& OriginBreakTimeThresholdDefend() { return OriginThreshold(HitReaction::Break).Time; }
+  float& OriginBreakDamageThresholdDefend() { return OriginThreshold(HitReaction::Break).Damage; }
+  float& OriginVertigoTimeThresholdDefend() { return OriginThreshold(HitReaction::Vertigo).Time; }
+  float& OriginVertigoDamageThresholdDefend() { return OriginThreshold(HitReaction::Vertigo).Damage; }
+  float& OriginRepelTimeThresholdDefend() { return OriginThreshold(HitReaction::Repel).Time; }
+  float& OriginRepelDamageThresholdDefend() { return OriginThreshold(HitReaction::Repel).Damage; }
   // Multiplies all damage taken.
   float DamageRatio = 1;
   // Takes the old, the new and the total hit points; for the boss's bar.
@@ -52,6 +60,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
 
   // The sum of the attached stat buffs.
   BuffData Buffs() const;
+  // What they add to the chance of a critical hit.
+  float CriticalBuffValue() const { return Buffs().CriticalValueBuff; }
   void AddBuffData(const BuffData& buff);
   void RemoveBuffData(int buffID);
   void ClearBuffData() { m_allBuffData.clear(); }
@@ -208,6 +218,7 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   };
 
   HitLedger& LedgerOf(HitReaction reaction) { return m_ledgers[static_cast<int>(reaction)]; }
+  HitThreshold& OriginThreshold(HitReaction reaction) { return OriginThresholds[static_cast<int>(reaction)]; }
   bool CanBeBrokenBy(const OnHitData& hit) const;
   void FileHit(const OnHitData& hit);
   bool Reaches(HitReaction reaction, const OnHitData& hit);

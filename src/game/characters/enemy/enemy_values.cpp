@@ -110,7 +110,7 @@ BattleAttackValueData EnemyBaseEntity::ScaleBlow(const BattleAttackValueData& hi
   blow.BreakValue += buffs.BreakDamageThresholdAttackBuff;
   blow.VertigoValue += buffs.VertigoDamageThresholdAttackBuff;
   blow.RepelValue += buffs.RepelDamageThresholdAttackBuff;
-  blow.CriticalProbability += buffs.CriticalValueBuff;
+  blow.CriticalProbability += CriticalBuffValue();
   return blow;
 }
 

@@ -99,7 +99,7 @@ float FsmPartnerBattleAttackBase::RepelValue() const {
   return BattleRepelValue + Partner().Buffs().RepelDamageThresholdAttackBuff;
 }
 float FsmPartnerBattleAttackBase::CriticalProbabilityValue() const {
-  return BattleCriticalProbability + Partner().Buffs().CriticalValueBuff;
+  return BattleCriticalProbability + Partner().CriticalBuffValue();
 }
 
 void FsmPartnerBattleAttackBase::LoadPunch(const BattleAttackValueData& punch) {

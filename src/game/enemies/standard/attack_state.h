@@ -6,6 +6,18 @@
 
 namespace qv {
 
+// Hands the sound of a chained attack from one link to the next. A kind may name its own records after it.
+struct FsmEnemyAttackChainData : FsmDataBase {
+  int AttackRotateSoundID = 0;
+};
+
+template <std::derived_from<FsmEnemyAttackChainData> Record>
+FsmData ChainWith(int soundID) {
+  auto record = std::make_shared<Record>();
+  record->AttackRotateSoundID = soundID;
+  return record;
+}
+
 class FsmEnemyAttackBase : public StandardState {
  public:
   struct Options {
@@ -24,7 +36,8 @@ class FsmEnemyAttackBase : public StandardState {
     bool Announces = true;                       // with the warning mark and the notices of its start
     std::string_view Next;                       // the state that follows, in place of the battle idle
     bool Chained = false;  // Next carries the same attack on: it takes over the sound, and no notice comes between
-    bool Pauses = true;    // whether the battle idle waits afterwards
+    FsmData (*ChainRecord)(int soundID) = ChainWith<FsmEnemyAttackChainData>;  // what carries the sound there
+    bool Pauses = true;  // whether the battle idle waits afterwards
     std::vector<EventAction> AtEntry;
     EventTable Events;
   };

@@ -13,8 +13,8 @@ void FsmEnemyBattleIdleBase::OnEnter() {
   const DREnemyBaseProperty& row = Enemy().BaseProperty();
   const auto* data = FindEntryData<FsmEnemyBattleIdleBaseData>();
   const bool pauses = data && data->NeedWaitTime;
-  m_currentWaitAttackCDTime = pauses ? Random::Range(row.MinNeedWaitAttackCDTime, row.MaxNeedWaitAttackCDTime) : 0;
-  m_currentWaitPatrollCDTime = row.NeedWaitPatrollCDTime;
+  CurrentWaitAttackCDTime = pauses ? Random::Range(row.MinNeedWaitAttackCDTime, row.MaxNeedWaitAttackCDTime) : 0;
+  CurrentWaitPatrollCDTime = row.NeedWaitPatrollCDTime;
   if (Target() && Enemy().States.CameFrom<PatrolState>()) Enemy().OnSelfEnterBattleLogic(Target());
   PlayAnimation(true);
   Apply(m_options.Entry);
@@ -25,9 +25,9 @@ void FsmEnemyBattleIdleBase::OnFixedUpdate(float step) {
   StandStill();
   ObjectBaseEntity* hero = Target();
   if (m_options.Passive || !CanFight(hero)) return WaitForTarget(step);
-  if (m_currentWaitAttackCDTime > TotalTime()) return;
+  if (CurrentWaitAttackCDTime > TotalTime()) return;
 
-  m_currentWaitPatrollCDTime = Enemy().BaseProperty().NeedWaitPatrollCDTime;
+  CurrentWaitPatrollCDTime = Enemy().BaseProperty().NeedWaitPatrollCDTime;
   const TargetSurvey survey = Enemy().Survey(*hero);
   if (TryAttack(*hero, survey)) return;
   FaceTarget();
@@ -52,8 +52,8 @@ bool FsmEnemyBattleIdleBase::TryChase(ObjectBaseEntity& hero, const TargetSurvey
 }
 
 void FsmEnemyBattleIdleBase::WaitForTarget(float step) {
-  m_currentWaitPatrollCDTime -= step;
-  if (m_currentWaitPatrollCDTime <= 0) GiveUp();
+  CurrentWaitPatrollCDTime -= step;
+  if (CurrentWaitPatrollCDTime <= 0) GiveUp();
 }
 
 TrackMove::TrackMove(EnemyBaseEntity& enemy, Options options, Pace gait)
@@ -64,6 +64,7 @@ TrackMove::TrackMove(EnemyBaseEntity& enemy, Options options, Pace gait)
       m_relentless(options.Relentless) {}
 
 void TrackMove::OnEnter() {
+  HorizontalValue = 0;
   Apply(m_entry);
   PlayAnimation(true);
 }
@@ -75,7 +76,8 @@ void TrackMove::OnFixedUpdate(float step) {
 
   FaceTarget();
   if (!HasFloor(Enemy().Forward(), 1) || HasArrived(*hero)) return EnterBattleIdle(false);
-  Walk(Enemy().GetTargetHorizontalDirection(hero->Position()) * SpeedAt(m_pace));
+  HorizontalValue = EnemyDirectionValue = Enemy().GetTargetHorizontalDirection(hero->Position());
+  Walk(HorizontalValue * SpeedAt(m_pace));
 }
 
 bool TrackMove::Sees(const ObjectBaseEntity& hero) const {

@@ -16,6 +16,10 @@ class FsmEnemyBattleIdleBase : public StandardState {
 
   FsmEnemyBattleIdleBase(EnemyBaseEntity& enemy, Options options);
 
+  // The pause of this visit before it may attack, and how much longer it waits for somebody to fight.
+  float CurrentWaitAttackCDTime = 0;
+  float CurrentWaitPatrollCDTime = 0;
+
  protected:
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
@@ -31,9 +35,6 @@ class FsmEnemyBattleIdleBase : public StandardState {
 
  private:
   Options m_options;
-  // The pause of this visit, and how much longer it waits for somebody to fight.
-  float m_currentWaitAttackCDTime = 0;
-  float m_currentWaitPatrollCDTime = 0;
 };
 
 // Goes for the hero, and hands over to the battle idle as soon as there is something to do there.
@@ -47,6 +48,11 @@ class TrackMove : public StandardState {
     bool Relentless = false;            // it stops only when it is near and has an attack ready, not for either
     EventTable Events;
   };
+
+  // The side on which the hero lies along the enemy's right axis: 1, -1, or 0 before the first step.
+  float HorizontalValue = 0;
+  // The way it runs, which is that side.
+  float EnemyDirectionValue = 0;
 
  protected:
   TrackMove(EnemyBaseEntity& enemy, Options options, Pace gait);
