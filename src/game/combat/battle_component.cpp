@@ -46,8 +46,10 @@ void BattleComponent::OnStarted() {
 
 void BattleComponent::OnStartInitGameDataEvent() {
   MyGameEntry::Base->AddFixedUpdateStartEvent(kFixedUpdateStartPriority,
-                                              {this, [this] { m_cachedAttackIDSet.clear(); }});
+                                              {this, &BattleComponent::OnFixedUpdateStartCallBack});
 }
+
+void BattleComponent::OnFixedUpdateStartCallBack() { m_cachedAttackIDSet.clear(); }
 
 int BattleComponent::PitfallAttackID(float cdTime) {
   if (m_pitfallAttackID == 0 || Clock::Time() - m_pitfallAttackTime >= cdTime) {

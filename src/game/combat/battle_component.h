@@ -74,6 +74,8 @@ class BattleComponent : public FrameworkComponent {
  private:
   void OnStarted() override;
   void OnStartInitGameDataEvent();
+  // Each step starts with no attack filed.
+  void OnFixedUpdateStartCallBack();
   void OnRequestExcuteAttackEvent(const RequestExcuteAttackEventArgs& request);
   void Resolve(const BattleAttackData& attack, IBattleObject& victim);
   void UpdateCurrentDifficultyLevelDR();

@@ -35,12 +35,12 @@ void FsmHeroDefend::OnFixedUpdate(float step) {
 
 void FsmHeroDefend::OnLeave(const FsmData& next) {
   Hero().DamageRatio = Data().IdleStatusDamageRatio;
-  SoundCue::Stop(std::exchange(m_defendSoundID, 0));
+  SoundCue::Stop(std::exchange(DefendSoundID, 0));
 }
 
 void FsmHeroDefend::OnAnimationEventCallBack(std::string_view key, float value) {
   if (key == "DefendSound") {
-    m_defendSoundID = PlayWeaponSound(Hero(), {.File = "/Defend.mp3", .StartTime = m_guard.DefendSoundStartTime});
+    DefendSoundID = PlayWeaponSound(Hero(), {.File = "/Defend.mp3", .StartTime = m_guard.DefendSoundStartTime});
   }
   if (key == "End") Animation().Play(m_guard.DefendIdleAnimation, {.Loop = true});
 }
@@ -56,9 +56,10 @@ void FsmHeroDefendCounterFire::OnEnter() {
   m_enemy = parry.Enemy;
   if (m_enemy && !Hero().HasIgnoreDamageObject(m_enemy)) Hero().AddIgnoreDamageObject(*m_enemy);
   Hero().EnterDefendCounterFireFsm();
-  m_cachedDenfendStatus = true;
+  CachedDenfendStatus = true;
   m_drop = EnableMove = false;
   m_isRealCounter = m_enemy && EnableAttack;
+  GravityRatio = m_isRealCounter ? kCounterGravityRatio : 1;
   if (CounterFireGodTime() > 0) Hero().BattleProperty = BattlePropertyType::DisAttack;
   Halt();
   BeginSingle();
@@ -77,14 +78,14 @@ void FsmHeroDefendCounterFire::OnFixedUpdate(float step) {
     Hero().BattleProperty = BattlePropertyType::Idle;
   }
   const bool falls = m_drop && !OnGround();
-  falls ? Fall(0, Data().JumpPower, m_isRealCounter ? kCounterGravityRatio : 1) : Halt();
+  falls ? Fall(0, Data().JumpPower, GravityRatio) : Halt();
   ChooseNextState();
-  m_cachedDenfendStatus = Pressed(Operate::Defend);
+  CachedDenfendStatus = Pressed(Operate::Defend);
 }
 
 // The guard needs a fresh press: the button is still down from the parry.
 void FsmHeroDefendCounterFire::ChooseNextState() {
-  if (!m_cachedDenfendStatus && TryDefend()) return;
+  if (!CachedDenfendStatus && TryDefend()) return;
   if (IsClipOver()) return SwitchToRest();
   if (!EnableMove || TryAnyJump() || TryRoll() || TryAttack()) return;
   TrySkill();
@@ -98,7 +99,9 @@ void FsmHeroDefendCounterFire::OnLeave(const FsmData& next) {
 
 void FsmHeroDefendCounterFire::OnAnimationEventCallBack(std::string_view key, float value) {
   if (key == "MoveForward_X") FsmHeroWeaponBaseAttack::OnAnimationEventCallBack(key, value);
-  if (key == "DefendCounerFireSound" && m_isRealCounter) PlaySound({.File = "/DefendCounterFire.mp3"});
+  if (key == "DefendCounerFireSound" && m_isRealCounter) {
+    PlaySound({.File = "/DefendCounterFire.mp3", .StartTime = DefendCounterFireStartTime});
+  }
   if (key == "Drop") m_drop = true;
   if (key == "EnableMove") EnableMove = true;
 }

@@ -24,7 +24,7 @@ class FsmHeroDefend : public FsmHeroLogicBase {
   void OnAnimationEventCallBack(std::string_view key, float value) override;
 
   const Guard m_guard;
-  int m_defendSoundID = 0;
+  int DefendSoundID = 0;
 };
 
 class FsmHeroDefendCounterFire : public FsmHeroWeaponBaseAttack {
@@ -42,10 +42,15 @@ class FsmHeroDefendCounterFire : public FsmHeroWeaponBaseAttack {
   void ShowParry();
   void ChooseNextState();
 
+  static constexpr float DefendCounterFireStartTime = 0.05f;
+
   // It cannot hurt the hero while the counter lasts.
   Ref<IBattleObject> m_enemy;
   bool m_isRealCounter = false;
-  bool m_cachedDenfendStatus = true;
+  // On a fall after "Drop".
+  float GravityRatio = 1;
+  // Whether the button was down at the last step.
+  bool CachedDenfendStatus = true;
   bool m_drop = false;
 };
 

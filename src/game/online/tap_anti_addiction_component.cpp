@@ -43,9 +43,11 @@ void TapAntiAddictionComponent::OnStarted() {
   Subscribe<SaveGameDataEventArgs>(this, &TapAntiAddictionComponent::OnSaveGameData);
   Subscribe<TapLoginDataChangedEventArgs>(this, &TapAntiAddictionComponent::OnLoginDataChanged);
   Subscribe<RequestTapTapAntiAddictionEventArgs>(this, &TapAntiAddictionComponent::OnRequestCheck);
-  const auto onFocus = [this](bool focused) { focused ? EnterGame() : LeaveGame(); };
-  MyGameEntry::Base->AddApplicationFocusEvent(kFocusPriority, {this, onFocus});
+  MyGameEntry::Base->AddApplicationFocusEvent(kFocusPriority,
+                                              {this, &TapAntiAddictionComponent::OnApplicationFocusChangedCallBack});
 }
+
+void TapAntiAddictionComponent::OnApplicationFocusChangedCallBack(bool focused) { focused ? EnterGame() : LeaveGame(); }
 
 bool TapAntiAddictionComponent::UsesKit() const { return EnableTapTapAntiAddiction && !online::IsDevelopmentRun(); }
 

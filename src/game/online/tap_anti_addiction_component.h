@@ -57,6 +57,8 @@ class TapAntiAddictionComponent : public FrameworkComponent {
   void OnRequestCheck();
   void OnKitStatus(std::optional<int> code);
   void OnKitError(const std::string& message);
+  // Play time counts only while the window has the focus.
+  void OnApplicationFocusChangedCallBack(bool focused);
 
   // Whom the kit's answers are about.
   std::string m_kitUserID;

@@ -41,24 +41,37 @@ void GameSceneSettingComponent::Describe(Fields& fields) {
 void GameSceneSettingComponent::OnStarted() {
   Subscribe(this, &GameSceneSettingComponent::OnObjectEntityDropTriggerBoundsEvent);
   Subscribe(this, &GameSceneSettingComponent::OnObjectEntityDropCollisionBoundsEvent);
-  Subscribe<ResetObjectEntitySafePointSuccessEventArgs>(
-      this, [this](const auto& reset) { SetCameraFollow(*reset.Target, true); });
-  Subscribe<HideObjectBaseEntitySuccessEventArgs>(this,
-                                                  [this](const auto& hide) { RemoveObjectDepth(hide.Target->Id()); });
+  Subscribe(this, &GameSceneSettingComponent::OnResetObjectEntitySafePointSuccessEvent);
+  Subscribe(this, &GameSceneSettingComponent::OnHideObjectBaseEntitySuccessEvent);
   Subscribe(this, &GameSceneSettingComponent::OnRequestSpawnRandomMapObjectEntityEvent);
   Subscribe<RedSoulEnterPortalSuccessEventArgs>(this, &GameSceneSettingComponent::OnRedSoulEnterPortalSuccessEvent);
   Subscribe(this, &GameSceneSettingComponent::OnReadySpawnBattleSceneEnemyEvent);
   Subscribe(this, &GameSceneSettingComponent::OnEnablePortalSuccessEvent);
-  Subscribe<RequestCachedLastEnterPortalDataEventArgs>(
-      this, [this](const auto& entered) { LastEnterPortalDataCached = entered.Data; });
+  Subscribe(this, &GameSceneSettingComponent::OnRequestCachedLastEnterPortalDataEvent);
   Subscribe<RequestChangeSceneEventArgs>(this, [this] { Portal = nullptr; });
   // Releasing assets makes a frame stutter, which only the village can afford.
   Subscribe<LoadSceneSuccessEventArgs>(this,
                                        [this] { MyGameEntry::Resource->AllowUnloadUnusedAssets = CurrentVillage(); });
-  Subscribe<ReadyLoadSceneEventArgs>(this, [this](const auto& load) {
-    CachedPreviousSceneID = load.CurrentSceneID;
-    TotalRedSoulCount = RedSoulCount = 0;
-  });
+  Subscribe(this, &GameSceneSettingComponent::OnReadyLoadSceneEvent);
+}
+
+void GameSceneSettingComponent::OnResetObjectEntitySafePointSuccessEvent(
+    const ResetObjectEntitySafePointSuccessEventArgs& reset) {
+  SetCameraFollow(*reset.Target, true);
+}
+
+void GameSceneSettingComponent::OnHideObjectBaseEntitySuccessEvent(const HideObjectBaseEntitySuccessEventArgs& hide) {
+  RemoveObjectDepth(hide.Target->Id());
+}
+
+void GameSceneSettingComponent::OnRequestCachedLastEnterPortalDataEvent(
+    const RequestCachedLastEnterPortalDataEventArgs& entered) {
+  LastEnterPortalDataCached = entered.Data;
+}
+
+void GameSceneSettingComponent::OnReadyLoadSceneEvent(const ReadyLoadSceneEventArgs& load) {
+  CachedPreviousSceneID = load.CurrentSceneID;
+  TotalRedSoulCount = RedSoulCount = 0;
 }
 
 bool GameSceneSettingComponent::CurrentVillage() const {
@@ -75,7 +88,7 @@ bool GameSceneSettingComponent::AllowDropOutSoulBall() const {
 }
 
 float GameSceneSettingComponent::AddOrGetObjectDepth(int entityID) {
-  return m_objectDepth.try_emplace(entityID, m_objectDepth.size() * kDepthStep).first->second;
+  return ObjectDepth.try_emplace(entityID, ObjectDepth.size() * kDepthStep).first->second;
 }
 
 bool GameSceneSettingComponent::CheckDownGround(Vec2 position, float distance) const {

@@ -10,6 +10,10 @@
 
 namespace qv {
 
+struct HideObjectBaseEntitySuccessEventArgs;
+struct ReadyLoadSceneEventArgs;
+struct ResetObjectEntitySafePointSuccessEventArgs;
+
 class GameSceneSettingComponent : public FrameworkComponent {
  public:
   static constexpr float PlatformThickness = 0.2f;
@@ -39,9 +43,10 @@ class GameSceneSettingComponent : public FrameworkComponent {
   // error, ShowEntityFailureEventArgs: whoever waits for the character hears both.
   void SpawnObjectEntity(int entityTypeID, int enitySerialId, Vec2 position, float rotation = 0,
                          std::shared_ptr<EntityData> userData = {});
-  // A z for a character's sprites, so that characters that overlap keep their order.
+  // A z for each character's sprites, by entity id, so that characters that overlap keep their order.
+  std::map<int, float> ObjectDepth;
   float AddOrGetObjectDepth(int entityID);
-  void RemoveObjectDepth(int entityID) { m_objectDepth.erase(entityID); }
+  void RemoveObjectDepth(int entityID) { ObjectDepth.erase(entityID); }
 
   // Ground, along the present gravity
 
@@ -91,16 +96,19 @@ class GameSceneSettingComponent : public FrameworkComponent {
   void OnStarted() override;
   void OnObjectEntityDropTriggerBoundsEvent(const ObjectEntityDropTriggerBoundsEventArgs& drop);
   void OnObjectEntityDropCollisionBoundsEvent(const ObjectEntityDropCollisionBoundsEventArgs& drop);
+  void OnResetObjectEntitySafePointSuccessEvent(const ResetObjectEntitySafePointSuccessEventArgs& reset);
+  void OnHideObjectBaseEntitySuccessEvent(const HideObjectBaseEntitySuccessEventArgs& hide);
   void OnRequestSpawnRandomMapObjectEntityEvent(const RequestSpawnRandomMapObjectEntityEventArgs& request);
   void OnRedSoulEnterPortalSuccessEvent();
   void OnReadySpawnBattleSceneEnemyEvent(const ReadySpawnBattleSceneEnemyEventArgs& ready);
   void OnEnablePortalSuccessEvent(const EnablePortalSuccessEventArgs& opened);
+  void OnRequestCachedLastEnterPortalDataEvent(const RequestCachedLastEnterPortalDataEventArgs& entered);
+  void OnReadyLoadSceneEvent(const ReadyLoadSceneEventArgs& load);
   void SetCameraFollow(ObjectBaseEntity& hero, bool enabled);
   std::optional<Vec2> SearchSafeGround(Vec2 position, Vec2 stride) const;
 
   OrderedMap<std::string, Curve> m_curveSet;
   std::vector<Color> m_colorQualitys{kWhite};
-  std::map<int, float> m_objectDepth;
 };
 
 }  // namespace qv

@@ -5,11 +5,13 @@
 namespace qv {
 
 void SceneBehaviour::OnCreated() {
-  m_sceneEvents.Add<RequestWillStartSceneObjectBehaviourEventArgs>(this, &SceneBehaviour::OnSceneWillStart);
-  m_sceneEvents.Add<RequestStartSceneObjectBehaviourEventArgs>(this, &SceneBehaviour::OnSceneStart);
+  m_sceneEvents.Add<RequestWillStartSceneObjectBehaviourEventArgs>(
+      this, &SceneBehaviour::OnRequestWillStartSceneObjectBehaviourEvent);
+  m_sceneEvents.Add<RequestStartSceneObjectBehaviourEventArgs>(
+      this, &SceneBehaviour::OnRequestStartSceneObjectBehaviourEvent);
   m_sceneEvents.Add<RequestEndSceneObjectBehaviourEventArgs>(this, [this] {
     m_subscriptions.Clear();
-    OnSceneEnd();
+    OnRequestEndSceneObjectBehaviourEvent();
   });
 }
 

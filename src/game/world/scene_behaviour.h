@@ -10,15 +10,15 @@ namespace qv {
 class SceneBehaviour : public Component {
  public:
   // For one that was made after its scene had begun to start.
-  void JoinStartedScene() { OnSceneStart(); }
+  void JoinStartedScene() { OnRequestStartSceneObjectBehaviourEvent(); }
 
  protected:
   void OnCreated() override;
 
   // Every object of a scene that has loaded gets the first before any gets the second.
-  virtual void OnSceneWillStart() {}
-  virtual void OnSceneStart() {}
-  virtual void OnSceneEnd() {}
+  virtual void OnRequestWillStartSceneObjectBehaviourEvent() {}
+  virtual void OnRequestStartSceneObjectBehaviourEvent() {}
+  virtual void OnRequestEndSceneObjectBehaviourEvent() {}
 
   // These end with the scene.
   Subscriptions m_subscriptions;

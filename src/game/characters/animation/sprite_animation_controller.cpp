@@ -43,7 +43,7 @@ void SpriteAnimationController::Play(std::string_view animation, const PlayOptio
   m_index = Clamp(TruncateToInt(FrameCount() * options.StartPercent), 0, FrameCount() - 1);
   m_callBacked.clear();
   Pause = false;
-  MyGameEntry::Base->AddFixedUpdateAnimationEvent({this, &SpriteAnimationController::OnAnimationStep});
+  SubscribeUpdateAnimation();
 }
 
 void SpriteAnimationController::ShowFrameAt(std::string_view animation, float percent) {
@@ -71,7 +71,15 @@ void SpriteAnimationController::Halt() {
   ++m_playCount;
   m_clip = nullptr;
   m_delayTime = 0;
-  MyGameEntry::Base->RemoveFixedUpdateAnimationEvent({this, &SpriteAnimationController::OnAnimationStep});
+  UnsubscribeUpdateAnimation();
+}
+
+void SpriteAnimationController::SubscribeUpdateAnimation() {
+  MyGameEntry::Base->AddFixedUpdateAnimationEvent({this, &SpriteAnimationController::UpdateFixedEvent});
+}
+
+void SpriteAnimationController::UnsubscribeUpdateAnimation() {
+  MyGameEntry::Base->RemoveFixedUpdateAnimationEvent({this, &SpriteAnimationController::UpdateFixedEvent});
 }
 
 std::string_view SpriteAnimationController::AnimationFragmentName() const {
@@ -89,7 +97,7 @@ float SpriteAnimationController::SecondsOfFrames(int count) const {
 }
 
 // At a high speed one step covers several frames, and each of them gets its callbacks.
-void SpriteAnimationController::OnAnimationStep() {
+void SpriteAnimationController::UpdateFixedEvent() {
   if (!Pause && PauseTime <= 0) m_delayTime += Clock::FixedStep() * PlaySpeed;
   const auto frameIsOver = [this] { return m_delayTime >= m_clip->SADatas[m_index].DelayTime; };
   while (PresentFrame() && frameIsOver()) {

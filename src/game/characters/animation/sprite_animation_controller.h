@@ -65,7 +65,10 @@ class SpriteAnimationController : public Component {
   float SecondsOfFrames(int count) const;
   const SpriteAnimationDataSet* GetAnimationData(std::string_view animation);
   void Halt();
-  void OnAnimationStep();
+  // Only a controller that plays takes part in the fixed step.
+  void SubscribeUpdateAnimation();
+  void UnsubscribeUpdateAnimation();
+  void UpdateFixedEvent();
   // Answers whether the same play goes on.
   bool PresentFrame();
   bool IsHeld();

@@ -42,8 +42,12 @@ void ObjectBaseEntity::Attach(ItemBase& item, SceneObject& anchor, Vec2 localPos
 }
 
 void ObjectBaseEntity::AddItem(ItemBase& item) {
-  std::erase_if(m_allItemSet, [](const Ref<ItemBase>& owned) { return !owned.IsSameUse(); });
   m_allItemSet.push_back(&item);
+  item.DOnUnspawnCallBack = {this, &ObjectBaseEntity::OnUnspawnItemCallBack};
+}
+
+void ObjectBaseEntity::OnUnspawnItemCallBack(ItemBase& item) {
+  std::erase_if(m_allItemSet, [&item](const Ref<ItemBase>& owned) { return owned == &item; });
 }
 
 bool ObjectBaseEntity::HasItem(const ItemBase* item) const {

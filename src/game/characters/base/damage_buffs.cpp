@@ -35,7 +35,10 @@ void ObjectBaseEntity::AddDamageBuffStatus(DamageBuffType kind, IBattleObject* a
   DamageBuffItem* icon = DamageBuffItem::Create(kind);
   if (!icon) return;
   Attach(*icon, *HpItemPointParent, {});
-  icon->DOnUnspawnCallBack = {this, [this, kind](ItemBase& item) { RemoveBuff(kind, item); }};
+  icon->DOnUnspawnCallBack = {this, [this, kind](ItemBase& item) {
+                                OnUnspawnItemCallBack(item);
+                                RemoveBuff(kind, item);
+                              }};
   icon->SetData(kind, *this, RootOwner(attacker), damageRatio);
   m_damageBuffSet[kind].push_back(icon);
   OnBuffsChanged(kind);
@@ -107,7 +110,14 @@ void ObjectBaseEntity::UpdateBleedEffect() {
   if (m_bleedItem.IsSameUse()) return;
   auto* drip = AttachItem<BleedItem>();
   m_bleedItem = drip;
-  if (drip) drip->SetData();
+  if (!drip) return;
+  drip->DOnUnspawnCallBack = {this, &ObjectBaseEntity::OnUnspawnBleedItemCallBack};
+  drip->SetData();
+}
+
+void ObjectBaseEntity::OnUnspawnBleedItemCallBack(ItemBase& item) {
+  OnUnspawnItemCallBack(item);
+  m_bleedItem = nullptr;
 }
 
 // Unlike the hit reactions, this adds up the hits of all attackers.

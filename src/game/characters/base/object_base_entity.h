@@ -145,6 +145,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   }
   // Owns an item that flies on its own. It stops being owned when it goes back to its pool.
   void AddItem(ItemBase& item);
+  // The unspawn callback that AddItem gives an item; one that replaces it calls it too.
+  void OnUnspawnItemCallBack(ItemBase& item);
   bool HasItem(const ItemBase* item) const;
   void UnspawnAllItem();
 
@@ -232,6 +234,7 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   void OnBuffsChanged(DamageBuffType kind);
   void UpdateDamageBuffIconPosition();
   void UpdateBleedEffect();
+  void OnUnspawnBleedItemCallBack(ItemBase& item);
 
   void WatchAttackers();
   bool AdvanceAttacker(IBattleObject* attacker, AttackProgressType progress);

@@ -66,8 +66,8 @@ void EnemyBaseEntity::InitiaBaseData() {
   UpdateBodyXOffset();
   SetCurrentHp(HpValue());
   UpdateBodyPointLight();
-  m_hpItem = Data().IsBoss ? nullptr : AttachItem<HpItem>({}, HpItemPointParent);
-  if (m_hpItem) m_hpItem->SetData();
+  MyHpItem = Data().IsBoss ? nullptr : AttachItem<HpItem>({}, HpItemPointParent);
+  if (MyHpItem) MyHpItem->SetData();
   UpdateHpItemValue();
 }
 
@@ -110,7 +110,7 @@ void EnemyBaseEntity::OnHpValueChanged(int oldHp, int newHp, int totalHp) {
 
 void EnemyBaseEntity::UpdateHpItemValue() {
   const float fill = HpValue() > 0 ? static_cast<float>(CurrentHp()) / HpValue() : 0;
-  if (m_hpItem.IsSameUse()) m_hpItem->SetPercent(fill, CurrentHp(), HpValue());
+  if (MyHpItem.IsSameUse()) MyHpItem->SetPercent(fill, CurrentHp(), HpValue());
 }
 
 void EnemyBaseEntity::OnDeath(const OnHitData& hit) {

@@ -27,6 +27,8 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   // Whose smears its attacks show.
   std::string EffectNameHead;
   Ref<CapsuleCollider> CheckEnemyCollider;
+  // The bar over its head; bosses show theirs in a form instead.
+  Ref<HpItem> MyHpItem;
 
   EnemyBaseEntityData& Data() const { return static_cast<EnemyBaseEntityData&>(ObjectBaseEntity::Data()); }
   const DREnemyBaseProperty& BaseProperty() const { return *m_baseProperty; }
@@ -107,7 +109,6 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   const DREnemyBaseProperty* m_baseProperty = nullptr;
   PropertyRatios m_ratios;
   std::vector<BattleFsmPropertyData> m_choices;
-  Ref<HpItem> m_hpItem;
   ColliderList m_resultTemp;
 };
 

@@ -10,7 +10,7 @@ void SkillGrappleItem::Describe(Fields& fields) {
   AttackItem::Describe(fields);
   fields("Line", m_lr);
   fields("Hook", m_hook);
-  fields("GoSpeed", m_goSpeed);
+  fields("GoSpeed", m_m_goSpeed);
   fields("ForceRatio", m_forceRatio);
 }
 
@@ -22,8 +22,8 @@ void SkillGrappleItem::SetData(Vec2 direction, const BattleAttackData& attack) {
 void SkillGrappleItem::ExcuteGo(float percent) {
   if (m_targetPosition || !IsArmed()) return;
   const LayerMask obstacles = MyGameEntry::MyGameSceneSetting->CheckEnemyLayerMask;
-  const auto hit = Physics::Get().Raycast(EndPosition, m_direction, m_goSpeed, obstacles);
-  EndPosition += m_direction * (hit ? hit->Distance : m_goSpeed);
+  const auto hit = Physics::Get().Raycast(EndPosition, m_direction, m_m_goSpeed, obstacles);
+  EndPosition += m_direction * (hit ? hit->Distance : m_m_goSpeed);
   if (hit || percent >= 1) m_targetPosition = EndPosition;
   DragAtHook();
 }

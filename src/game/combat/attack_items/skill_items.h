@@ -28,7 +28,7 @@ class SkillGrappleItem : public AttackItem {
 
   Ref<LineRenderer> m_lr;
   Ref<SceneObject> m_hook;
-  float m_goSpeed = 2;  // units a step
+  float m_m_goSpeed = 2;  // units a step
   float m_forceRatio = 0.5f;
   Vec2 m_direction;
   std::optional<Vec2> m_targetPosition;

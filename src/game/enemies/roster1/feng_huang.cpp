@@ -36,7 +36,7 @@ class FlyState : public FsmEnemyAttackBase {
     m_flyDirection = hero ? Enemy().GetTargetHorizontalDirection(hero->Position()) : 1;
     Enemy().SetBodyDirection(m_flyDirection);
     m_index = 0;
-    m_corLoopSound.Start(Enemy(), ExcuteLoopSound());
+    StartOrStopLoopSound(true);
   }
 
   void Move(float step) override {
@@ -50,11 +50,16 @@ class FlyState : public FsmEnemyAttackBase {
 
   void OnLeave(const FsmData& next) override {
     FsmEnemyAttackBase::OnLeave(next);
-    m_corLoopSound.Stop();
+    StartOrStopLoopSound(false);
   }
 
   bool HasPassedOutOfView() const {
     return !Enemy().MainCameraVisable && !Enemy().IsForwardDirction(MyGameEntry::MyCamera->HolderPosition());
+  }
+
+  void StartOrStopLoopSound(bool value) {
+    m_corLoopSound.Stop();
+    if (value) m_corLoopSound.Start(Enemy(), ExcuteLoopSound());
   }
 
   Routine ExcuteLoopSound() {

@@ -16,7 +16,7 @@ class FsmEnemyBattleIdleBase : public StandardState {
 
   FsmEnemyBattleIdleBase(EnemyBaseEntity& enemy, Options options);
 
-  // The pause of this visit before it may attack, and how much longer it waits for somebody to fight.
+  // The pause of this visit before its next attack, and how much longer it waits for somebody to fight.
   float CurrentWaitAttackCDTime = 0;
   float CurrentWaitPatrollCDTime = 0;
 

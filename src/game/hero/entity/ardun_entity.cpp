@@ -85,9 +85,9 @@ void ArdunEntity::BuildStates() {
   FsmMotionSet.Clear();
   AddMotionStates(FsmMotionSet);
   m_skillStates = nullptr;
-  m_fsmSkillSet.clear();
+  FsmSkillSet.clear();
   for (const HeroSkillType skill : EnumValues<HeroSkillType>()) {
-    if (skill != HeroSkillType::Null) AddSkillState(m_fsmSkillSet.try_emplace(skill, *this).first->second, skill);
+    if (skill != HeroSkillType::Null) AddSkillState(FsmSkillSet.try_emplace(skill, *this).first->second, skill);
   }
   for (const HeroWeaponsType weapon : Data().Weapons) AddWeaponFsm(weapon);
   SetWeapon(CurrentWeapon());

@@ -88,7 +88,7 @@ class ArdunEntity : public HeroBaseEntity {
 
   // The weapons' states outlast a hiding; the skills' are built at each showing.
   std::map<HeroWeaponsType, HeroStateTable> m_weaponFsmSet;
-  std::map<HeroSkillType, HeroStateTable> m_fsmSkillSet;
+  std::map<HeroSkillType, HeroStateTable> FsmSkillSet;
   int m_baseBuffID = 0;
   InterActiveTracker m_interActives;
   RoutineSlot m_corDelayWaitCloseLoadSceneUIForm;

@@ -94,7 +94,7 @@ void ArdunEntity::SetSkill(HeroSkillType skill) {
   if (!putsAway && !MyGameEntry::MyGameData->HasHeroSkill(skill)) return;
   const HeroSkillType previous = CurrentSkill();
   MyGameEntry::MyGameData->SetCurrentSkill(skill);
-  m_skillStates = putsAway ? nullptr : &m_fsmSkillSet.at(skill);
+  m_skillStates = putsAway ? nullptr : &FsmSkillSet.at(skill);
   if (!putsAway && skill == previous) return;
 
   Fire(SwitchHeroSkillFinishedEventArgs{.OldSkill = previous, .NewSkill = skill}, this);

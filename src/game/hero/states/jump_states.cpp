@@ -28,12 +28,12 @@ class SteeredJump : public FsmHeroLogicBase {
 
  protected:
   void Fly() {
-    Fall(m_originDirection.x + Steer(Data().RunJumpSpeed), m_maxJumpValue);
+    Fall(OriginDirection.x + Steer(Data().RunJumpSpeed), MaxJumpValue);
     Hero().SetBodyDirection(Hero().MoveVelocity.x);
   }
 
-  Vec2 m_originDirection{0, 0};
-  float m_maxJumpValue = 0;
+  Vec2 OriginDirection{0, 0};
+  float MaxJumpValue = 0;
 };
 
 class FsmHeroJumpUp : public SteeredJump {
@@ -45,14 +45,14 @@ class FsmHeroJumpUp : public SteeredJump {
     const auto* record = FindEntryData<FsmHeroJumpUpData>();
     m_fromRun = Hero().HasFsmInCached(Run);
     m_fromSpring = record && record->OnSpring;
-    m_startJumpPosition = Hero().Position();
+    StartJumpPosition = Hero().Position();
     PlayAnimation(false);
     m_fromSpring ? Launch(*record) : Leap();
     Hero().PassThroughPlatforms(true);
     m_soundID = kJumpSound.Play(Hero().Position());
 
     const bool isFirstJump = Hero().PreviouMontionFsm && !CameFrom({JumpUp, JumpDown}) && Hero().CachedMultiJump < 1;
-    m_allowSecondJump = isFirstJump && (!record || record->AllowSecondsJump);
+    AllowSecondJump = isFirstJump && (!record || record->AllowSecondsJump);
     if (!OnGround()) {
       ShowEffect<SecondsJumpSmokeItem>({Hero().FootPoint(), Hero().Object().Rotation()});
     }
@@ -64,7 +64,7 @@ class FsmHeroJumpUp : public SteeredJump {
     Fly();
     if (TryDefend() || TryRoll() || TryDive()) return;
     if (SwitchIf(WantsKick() && IsUpHeld(), UpLeg) || TryAirAttack() || TrySkill()) return;
-    if (TryWallJump() || (m_allowSecondJump && TryAirJump())) return;
+    if (TryWallJump() || (AllowSecondJump && TryAirJump())) return;
     if (TryHoldLedge() || TryClimb() || TryReachPlatform()) return;
     if (Hero().MoveOffsetVelocity().y < 0) SwitchToJumpDown();
   }
@@ -76,22 +76,22 @@ class FsmHeroJumpUp : public SteeredJump {
   }
 
   void Leap() {
-    m_originDirection = {0, 0};
-    m_maxJumpValue = Data().JumpPower;
+    OriginDirection = {0, 0};
+    MaxJumpValue = Data().JumpPower;
     Move({Hero().MoveVelocity.x, Data().JumpPower});
   }
 
   void Launch(const FsmHeroJumpUpData& spring) {
-    m_originDirection =
+    OriginDirection =
         Normalized(Hero().ConverWorldDirectionToLocalDirection(spring.Direction)) * spring.SpringPowerValue;
-    m_maxJumpValue = spring.SpringPowerValue;
-    Move(m_originDirection);
+    MaxJumpValue = spring.SpringPowerValue;
+    Move(OriginDirection);
     kSpringSound.Play(Hero().Position());
   }
 
   // A platform that is met early in the rise is passed through, to be landed on.
   bool TryReachPlatform() {
-    if (HeightBetween(m_startJumpPosition, Hero().Position()) < Data().JumpSpeelHorizontalHeight) return false;
+    if (HeightBetween(StartJumpPosition, Hero().Position()) < Data().JumpSpeelHorizontalHeight) return false;
     Collider* platform = FindPlatformToHangFrom();
     return SwitchIf(platform, SpeelHorizontal, FsmHeroSpeelHorizontalData{.SpeelCollider = platform});
   }
@@ -101,13 +101,13 @@ class FsmHeroJumpUp : public SteeredJump {
                                            .Direction = m_fromSpring ? Hero().MoveVelocity : Vec2(0),
                                            .FromSpring = m_fromSpring,
                                            .FromRun = m_fromRun && !m_fromSpring,
-                                           .AllowSecondsJump = m_allowSecondJump});
+                                           .AllowSecondsJump = AllowSecondJump});
   }
 
-  Vec2 m_startJumpPosition{0, 0};
+  Vec2 StartJumpPosition{0, 0};
   bool m_fromRun = false;
   bool m_fromSpring = false;
-  bool m_allowSecondJump = false;
+  bool AllowSecondJump = false;
   int m_soundID = 0;
 };
 
@@ -119,13 +119,13 @@ class FsmHeroJumpDown : public SteeredJump {
   void OnEnter() override {
     if (TrySwim()) return;
     m_data = EntryData<FsmHeroJumpDownData>();
-    m_originDirection = m_data.Direction;
-    m_startDropPosition = m_data.StartDownPosition.value_or(Hero().Position());
+    OriginDirection = m_data.Direction;
+    StartDropPosition = m_data.StartDownPosition.value_or(Hero().Position());
     PlayAnimation(false);
 
     const float horizontal = Steer(m_data.FromRun && !m_data.FromSpring ? Data().RunSpeed : Data().WalkSpeed);
     const bool carriesSpeed = FindEntryData<FsmHeroJumpDownData>();
-    m_maxJumpValue = Data().JumpPower * (carriesSpeed ? kCarriedRiseRatio : 1);
+    MaxJumpValue = Data().JumpPower * (carriesSpeed ? kCarriedRiseRatio : 1);
     carriesSpeed ? Move({horizontal, m_data.Direction.y}) : Fall(horizontal);
   }
 
@@ -136,18 +136,18 @@ class FsmHeroJumpDown : public SteeredJump {
       return SwitchTo(DropStart, FsmHeroDropStartData{.AllowSecondsJump = m_data.AllowSecondsJump});
     }
     Fly();
-    if ((airborne && TryDive()) || TryAirAttack(m_startDropPosition) || TrySkill() || TryWallJump()) return;
+    if ((airborne && TryDive()) || TryAirAttack(StartDropPosition) || TrySkill() || TryWallJump()) return;
     if (SwitchIf(m_data.AllowSecondsJump && WantsAirJump(), JumpUp, FsmHeroJumpUpData{})) return;
     if ((airborne && TryHoldLedge()) || TryClimb() || airborne) return;
     TryMove() ? Hero().PlayDropGroundSound() : SwitchTo(DropGround);
   }
 
   bool HasFallenFar() const {
-    return m_data.StartDownPosition && Distance(m_startDropPosition, Hero().Position()) > Data().SafeHeight;
+    return m_data.StartDownPosition && Distance(StartDropPosition, Hero().Position()) > Data().SafeHeight;
   }
 
   FsmHeroJumpDownData m_data;
-  Vec2 m_startDropPosition{0, 0};
+  Vec2 StartDropPosition{0, 0};
 };
 
 // The stick does not steer a wall jump.
@@ -191,7 +191,7 @@ class FsmHeroHopOut : public FsmHeroLogicBase {
  private:
   void OnEnter() override {
     Hero().SetUntouchable(true);
-    m_dropPosition = Hero().Position();
+    DropPosition = Hero().Position();
     m_hopOutHeight = (Hero().Height() + Data().BodyStandHeight) / 2 + GameSceneSettingComponent::PlatformThickness;
     Hero().PassThroughPlatforms(true);
     PlayAnimation(false);
@@ -200,15 +200,15 @@ class FsmHeroHopOut : public FsmHeroLogicBase {
 
   void OnFixedUpdate(float step) override {
     Fall(0);
-    const bool isThrough = HeightBetween(m_dropPosition, Hero().Position()) >= m_hopOutHeight;
+    const bool isThrough = HeightBetween(DropPosition, Hero().Position()) >= m_hopOutHeight;
     if (isThrough) Hero().PassThroughPlatforms(false);
 
     if (SwitchIf(Hero().OnOnlyGround(), DropGround)) return;
     const bool airborne = !OnGround();
     if (airborne && (TryDive() || (!IsDownHeld() && IsBodyFree() && TryAirJump()))) return;
-    if (TryRoll() || TryDefend() || TryAirAttack(m_dropPosition) || TrySkill()) return;
+    if (TryRoll() || TryDefend() || TryAirAttack(DropPosition) || TrySkill()) return;
     if (SwitchIf(isThrough && !airborne, DropGround)) return;
-    if (SwitchIf(IsAnimationEnd() && Distance(m_dropPosition, Hero().Position()) > Data().SafeHeight, Droping)) return;
+    if (SwitchIf(IsAnimationEnd() && Distance(DropPosition, Hero().Position()) > Data().SafeHeight, Droping)) return;
     TryDive();
   }
 
@@ -217,7 +217,7 @@ class FsmHeroHopOut : public FsmHeroLogicBase {
     Hero().PassThroughPlatforms(false);
   }
 
-  Vec2 m_dropPosition{0, 0};
+  Vec2 DropPosition{0, 0};
   float m_hopOutHeight = 0;
 };
 

@@ -14,7 +14,7 @@ FsmHeroSkillBase::FsmHeroSkillBase(const HeroStateSetup& setup, HeroSkillType sk
 
 void FsmHeroSkillBase::OnEnter() {
   FsmHeroWeaponBaseAttack::OnEnter();
-  Fire(EnableHeroSkillEventArgs{.Skill = m_skill}, this);
+  EnableSkill();
   m_excuteInput = ExcuteDrop = false;
   Halt();
   PlayClip(AnimationName);
@@ -25,6 +25,8 @@ void FsmHeroSkillBase::OnFixedUpdate(float step) {
   Falls() ? Fall(0) : Halt();
   if (m_excuteInput) TryCutShort();
 }
+
+void FsmHeroSkillBase::EnableSkill() { Fire(EnableHeroSkillEventArgs{.Skill = m_skill}, this); }
 
 bool FsmHeroSkillBase::TryCutShort() {
   return TryAnyJump() || TryRoll() || TryDefend() || TrySkill() || (OnGround() ? TryAttack() : TryAirAttack());

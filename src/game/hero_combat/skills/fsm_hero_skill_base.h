@@ -22,6 +22,8 @@ class FsmHeroSkillBase : public FsmHeroWeaponBaseAttack {
   bool m_excuteInput = false;
 
  private:
+  // Starts the cool-down, whatever happens next.
+  void EnableSkill();
   float DamageRatio() const override;
 
   const HeroSkillType m_skill;

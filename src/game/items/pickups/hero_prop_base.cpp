@@ -16,9 +16,16 @@ void HeroPropBase::Describe(Fields& fields) {
 
 void HeroPropBase::OnSpawn() {
   IsUsable = true;
-  m_subscriptions.Add<RequestHeroPropResetSafePointEventArgs>(this, [this](const auto& fall) {
-    if (fall.Prop == this) m_waitHeroOnGround.Start(*this, ExcuteWaitHeroOnGround());
-  });
+  m_subscriptions.Add(this, &HeroPropBase::OnRequestHeroPropResetSafePointEvent);
+}
+
+void HeroPropBase::OnRequestHeroPropResetSafePointEvent(const RequestHeroPropResetSafePointEventArgs& fall) {
+  if (fall.Prop == this) StartOrStopWaitHeroOnGround(true);
+}
+
+void HeroPropBase::StartOrStopWaitHeroOnGround(bool value) {
+  m_waitHeroOnGround.Stop();
+  if (value) m_waitHeroOnGround.Start(*this, ExcuteWaitHeroOnGround());
 }
 
 // The hero only notices at the next physics step that it has gone.

@@ -11,6 +11,8 @@
 
 namespace qv {
 
+struct RequestHeroPropResetSafePointEventArgs;
+
 class HeroPropBase : public ItemBase, public IInterActive, public IHeroProp {
  public:
   void Describe(Fields& fields) override;
@@ -29,6 +31,9 @@ class HeroPropBase : public ItemBase, public IInterActive, public IHeroProp {
   float m_randomOffset = 0;
 
  private:
+  // A prop that fell out of the level waits for the hero to stand, and comes to him.
+  void OnRequestHeroPropResetSafePointEvent(const RequestHeroPropResetSafePointEventArgs& fall);
+  void StartOrStopWaitHeroOnGround(bool value);
   Routine ExcuteWaitHeroOnGround();
 
   RoutineSlot m_waitHeroOnGround;

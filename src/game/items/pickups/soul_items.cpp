@@ -34,14 +34,18 @@ void SoulBallItem::Describe(Fields& fields) {
 
 void SoulBallItem::OnSpawn() {
   HeroPropBase::OnSpawn();
-  m_subscriptions.Add<StartExcutePickUpBattlePropEventArgs>(this, [this](const auto& pickUp) {
-    if (pickUp.Prop != this) return;
-    SetCarried(true);
-    ShowOrHideInterActiveTip(false);
-  });
-  m_subscriptions.Add<RequestPlayGetPropSoundEventArgs>(this, [this](const auto& request) {
-    if (request.Prop == this) PlayGetSound();
-  });
+  m_subscriptions.Add(this, &SoulBallItem::OnStartExcutePickUpBattlePropEvent);
+  m_subscriptions.Add(this, &SoulBallItem::OnRequestPlayGetPropSoundEvent);
+}
+
+void SoulBallItem::OnStartExcutePickUpBattlePropEvent(const StartExcutePickUpBattlePropEventArgs& pickUp) {
+  if (pickUp.Prop != this) return;
+  SetCarried(true);
+  ShowOrHideInterActiveTip(false);
+}
+
+void SoulBallItem::OnRequestPlayGetPropSoundEvent(const RequestPlayGetPropSoundEventArgs& request) {
+  if (request.Prop == this) PlayGetSound();
 }
 
 void SoulBallItem::SetData(BattleSoulBallType kind) {

@@ -8,6 +8,9 @@
 
 namespace qv {
 
+struct RequestPlayGetPropSoundEventArgs;
+struct StartExcutePickUpBattlePropEventArgs;
+
 // While it is out it counts against further drops of its kind.
 class SoulBallItem : public HeroPropBase {
  public:
@@ -21,6 +24,8 @@ class SoulBallItem : public HeroPropBase {
  private:
   void OnSpawn() override;
   void OnUnspawn() override;
+  void OnStartExcutePickUpBattlePropEvent(const StartExcutePickUpBattlePropEventArgs& pickUp);
+  void OnRequestPlayGetPropSoundEvent(const RequestPlayGetPropSoundEventArgs& request);
   // A carried ball is weightless and passes through everything.
   void SetCarried(bool carried);
   // Hops away from a pickup that lies in the same place.

@@ -36,7 +36,7 @@ void StoreStand::Empty() {
   m_pickups.clear();
 }
 
-void HeroWeaponsStoreController::OnSceneStart() {
+void HeroWeaponsStoreController::OnRequestStartSceneObjectBehaviourEvent() {
   FillAndFollow<HeroWeaponGetSuccessEventArgs, SetHeroWeaponQualityLevelSuccessEventArgs>();
 }
 
@@ -46,7 +46,7 @@ void HeroWeaponsStoreController::OfferAll() {
   }
 }
 
-void HeroSkillsStoreController::OnSceneStart() {
+void HeroSkillsStoreController::OnRequestStartSceneObjectBehaviourEvent() {
   FillAndFollow<HeroSkillGetSuccessEventArgs, SetHeroSkillQualityLevelSuccessEventArgs>();
 }
 

@@ -26,7 +26,7 @@ class StoreStand : public SceneBehaviour {
  private:
   virtual void OfferAll() = 0;
 
-  void OnSceneEnd() override { Empty(); }
+  void OnRequestEndSceneObjectBehaviourEvent() override { Empty(); }
   void Refill();
   void Empty();
 
@@ -36,12 +36,12 @@ class StoreStand : public SceneBehaviour {
 };
 
 class HeroWeaponsStoreController : public StoreStand {
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
   void OfferAll() override;
 };
 
 class HeroSkillsStoreController : public StoreStand {
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
   void OfferAll() override;
 };
 

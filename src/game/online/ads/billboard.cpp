@@ -27,12 +27,12 @@ void BillboardItem::EnableInterActive(ObjectBaseEntity&) {
   UIExtension::OpenUIForm(UIFormId::BillboardUIForm, data);
 }
 
-void BillboardItem::OnSceneStart() {
-  m_subscriptions.Add<DailySupportAdCountChangedEventArgs>(this, &BillboardItem::RefreshCount);
-  RefreshCount();
+void BillboardItem::OnRequestStartSceneObjectBehaviourEvent() {
+  m_subscriptions.Add<DailySupportAdCountChangedEventArgs>(this, &BillboardItem::UpdateAdCount);
+  UpdateAdCount();
 }
 
-void BillboardItem::RefreshCount() {
+void BillboardItem::UpdateAdCount() {
   m_txtCount->Value = fmt::format("{}/{}", MyGameEntry::MyGameData->DailySupportAdCount(),
                                   MyGameEntry::MyDataTable->GameConfig->MaxDailySupportADCount);
 }

@@ -27,8 +27,8 @@ class BillboardItem : public SceneBehaviour, public IInterActive {
   void EnableInterActive(ObjectBaseEntity& user) override;
 
  private:
-  void OnSceneStart() override;
-  void RefreshCount();
+  void OnRequestStartSceneObjectBehaviourEvent() override;
+  void UpdateAdCount();
 
   Ref<TextMesh> m_txtCount;
 };

@@ -12,7 +12,7 @@ void MailBox::Describe(Fields& fields) {
   fields("TipTrigger", InterActiveTip);
 }
 
-void MailBox::OnSceneStart() {
+void MailBox::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add<CachedMailImageSuccessEventArgs>(this, &MailBox::UpdateMailBoxTipStatus);
   m_subscriptions.Add<MailStatusChangedEventArgs>(this, &MailBox::UpdateMailBoxTipStatus);
   UpdateMailBoxTipStatus();

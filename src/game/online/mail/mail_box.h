@@ -15,7 +15,7 @@ class MailBox : public SceneBehaviour, public IInterActive {
   void UpdateMailBoxTipStatus();
 
  private:
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
 
   Ref<SceneObject> m_goNo;   // nothing unread
   Ref<SceneObject> m_goHas;  // a letter sticks out

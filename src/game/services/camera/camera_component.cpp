@@ -73,7 +73,7 @@ void CameraComponent::SetFollowTarget(SceneObject& body, SceneObject& cursor, Ri
   // A hero that died in a chasm left the camera paused.
   PauseFollow = false;
   if (!std::exchange(m_carriesListener, true)) {
-    MyGameEntry::Base->AddLateUpdateEvent(kLateUpdateKey, {this, &CameraComponent::OnLateUpdateEvent});
+    MyGameEntry::Base->AddLateUpdateEvent(kLateUpdateKey, {this, &CameraComponent::LateUpdateEvent});
   }
   PlaceHolders(body.Position() + m_offsetValue);
   StartOrStopFollowCameraX(true);
@@ -164,7 +164,7 @@ void CameraComponent::FollowUpAndDown() {
   if (!chases) m_followY.SlowDown();
 }
 
-void CameraComponent::OnLateUpdateEvent() {
+void CameraComponent::LateUpdateEvent() {
   if (!Target) return;
   const Vec2 position = Target->Object().DrawPosition();
   AudioListener->SetPosition(position);

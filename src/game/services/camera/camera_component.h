@@ -75,7 +75,7 @@ class CameraComponent : public FrameworkComponent {
  private:
   void OnStarted() override;
   void OnLateUpdate() override;
-  void OnLateUpdateEvent();
+  void LateUpdateEvent();
   void OnSetCameraFollowEvent(const SetCameraFollowEventArgs& follow);
   void OnRequestResetCameraPositionEvent();
 

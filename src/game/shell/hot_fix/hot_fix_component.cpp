@@ -71,7 +71,9 @@ void HotFixComponent::LoadScript() {
     return Fail(kScriptAsset, "AssetError", error.what());
   }
   Queue(UpdateHotFixStatusEventArgs{.Status = UpdateHotFixStatus::Success}, this);
-  Log::Info("加载热更新DLL程序集 {0}", Mode);
+  if (Mode == HotFixMode::Release) return Log::Info("加载热更新DLL程序集 {0}", Mode);
+  // The second value says whether the sandbox is missing.
+  Log::Info("加载热更新DLL程序集 {0}  {1}", Mode, AppDoMainInstance ? "False" : "True");
 }
 
 void HotFixComponent::Fail(std::string_view assetName, std::string_view status, std::string_view errorMessage) {

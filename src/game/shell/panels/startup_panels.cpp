@@ -15,10 +15,14 @@ void StartupPanel::Describe(Fields& fields) {
   fields("WaitTip", m_txtWaitTip);
 }
 
-void StartupPanel::Show(bool visible) {
+void StartupPanel::ShowOrHideUpdateProgress(bool visible) {
   m_goMask->SetActive(visible);
+  StartOrStopPlayerAnimation(visible);
+}
+
+void StartupPanel::StartOrStopPlayerAnimation(bool value) {
   m_waiting.Stop();
-  if (visible) m_waiting.Start(*this, ExcuteWaitAnimation());
+  if (value) m_waiting.Start(*this, ExcuteWaitAnimation());
 }
 
 Routine StartupPanel::ExcuteWaitAnimation() {
@@ -50,8 +54,8 @@ void ProgressPanel::ShowCount(int current, int total) {
 void CheckVersionUIForm::OnStarted() { Subscribe(this, &CheckVersionUIForm::OnShowOrHideCheckResourcesUIForm); }
 
 void CheckVersionUIForm::OnShowOrHideCheckResourcesUIForm(const ShowOrHideCheckVersionEventArgs& request) {
-  Log::Info("检查版本界面:{}", request.Visable);
-  Show(request.Visable);
+  Log::Info("检查版本界面:{0}", request.Visable);
+  ShowOrHideUpdateProgress(request.Visable);
 }
 
 std::string UpdateResourcesUIForm::ReducedUnit(std::int64_t size) {
@@ -76,7 +80,7 @@ void UpdateResourcesUIForm::OnStarted() {
 }
 
 void UpdateResourcesUIForm::OnShowOrHideUpdateResourcesUIForm(const ShowOrHideUpdateResourcesUIFormEventArgs& request) {
-  Show(request.Visable);
+  ShowOrHideUpdateProgress(request.Visable);
 }
 
 void UpdateResourcesUIForm::OnUpdateResourcesProcess(const UpdateResourcesProcessEventArgs& progress) {
@@ -101,7 +105,7 @@ void PreloadResourcesUIForm::OnShowOrHidePreloadResourcesUIForm(
   m_sliderProgress->SetValue(0);
   m_txtPercent->Value.clear();
   m_txtProgress->Value.clear();
-  Show(request.Visable);
+  ShowOrHideUpdateProgress(request.Visable);
 }
 
 void PreloadResourcesUIForm::OnPreloadResourcesProcess(const PreloadResourcesProcessEventArgs& progress) {
@@ -115,7 +119,7 @@ void InitiaAssetsUIForm::OnStarted() {
 
 void InitiaAssetsUIForm::OnShowOrHideInitiaAssetsUIFormEvent(const ShowOrHideInitiaAssetsUIFormEventArgs& request) {
   ShowCount(0, request.AssetsCount);
-  Show(request.Value);
+  ShowOrHideUpdateProgress(request.Value);
 }
 
 void InitiaAssetsUIForm::OnUpdateInitiaAssetsStatusEvent(const UpdateInitiaAssetsStatusEventArgs& status) {

@@ -20,7 +20,8 @@ class StartupPanel : public Component {
   StartupPanel(std::string_view textKey, int maxDots) : m_textKey(textKey), m_maxDots(maxDots) {}
 
   // Showing it again restarts the dots.
-  void Show(bool visible);
+  void ShowOrHideUpdateProgress(bool visible);
+  void StartOrStopPlayerAnimation(bool value);
 
  private:
   Routine ExcuteWaitAnimation();

@@ -98,7 +98,7 @@ void ProcedureCheckVersion::ActOnVersion() {
     return Ask("Force Update!", "Force Update! Tap confirm to continue or tap cancel to exit the app.", download,
                Quit());
   }
-  Log::Info("当前应用版本状态:{}", CurrentApplicationVersionStatus);
+  Log::Info("当前应用版本状态:{0}", CurrentApplicationVersionStatus);
   switch (CurrentApplicationVersionStatus) {
     case ApplicationVersionStatusType::VersionIsUpdated: return UpdateVersion();
     case ApplicationVersionStatusType::Null:
@@ -156,7 +156,7 @@ void ProcedureCheckVersionByPackage::OnWebRequestSuccess(const WebRequestSuccess
   const std::string_view version = Trim(reply.Body);
   if (version.empty()) return FailCheck(kUnreadableReply);
   const ApplicationVersionStatusType status = ExtendTool::CheckApplicationVersion(version);
-  Log::Info("检查单机版本:{}_{}", version, status);
+  Log::Info("检查单机版本:{0}_{1}", version, status);
   if (status == ApplicationVersionStatusType::Null) return FailCheck();
   ChangeState<ProcedureUpdateHotFix>();
 }

@@ -57,7 +57,7 @@ void ProcedureUpdateResource::StartUpdateResources() {
 void ProcedureUpdateResource::ProcessUpdateAllComplete(bool result) {
   m_UpdateAllComplete = result;
   if (!result) StartupBoxes::ShowUpdateFailure();
-  Log::Info("更新资源是否完成: {}", result);
+  Log::Info("更新资源是否完成: {0}", result);
 }
 
 void ProcedureUpdateResource::OnResourceUpdateStart(const ResourceUpdateStartEventArgs& start) {

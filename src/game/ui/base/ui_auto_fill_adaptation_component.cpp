@@ -94,7 +94,7 @@ void UIAutoFillAdaptationComponent::SetResolution(Vec2 size) {
   Screen::Get().SetResolution(pixels);
   m_cvs->Apply();
   CachedResetResolution = Vec2(pixels);
-  Log::Debug("设置分辨率：{}x{}", pixels.x, pixels.y);
+  Log::Debug("设置分辨率：{0}x{1}", pixels.x, pixels.y);
   Fire(SetScreenResolutionSuccessEventArgs{}, this);
 }
 

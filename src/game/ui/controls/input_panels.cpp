@@ -9,13 +9,4 @@ float InputPanelScale(float size) {
   return Lerp(MyGameEntry::MyGameData->MinPlayerInputSize, MyGameEntry::MyGameData->MaxPlayerInputSize, size);
 }
 
-void ApplyStoredInputLayout(std::span<const Ref<SceneObject>> panels) {
-  const GameDataComponent& saved = *MyGameEntry::MyGameData;
-  for (int i = 0; i < std::ssize(panels); ++i) {
-    if (!panels[i]) continue;
-    panels[i]->SetLocalPosition(saved.GetInputPanelData(i));
-    panels[i]->SetLocalScale(Vec2(InputPanelScale(i == 0 ? saved.InputDirectionSize() : saved.InputOperatorSize())));
-  }
-}
-
 }  // namespace qv

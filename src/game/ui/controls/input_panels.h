@@ -1,8 +1,6 @@
 // The places and sizes of the on-screen controls, as the player has laid them out.
 #pragma once
 
-#include <span>
-
 #include "engine/scene/scene_object.h"
 #include "framework/event/event.h"
 
@@ -13,8 +11,5 @@ struct RequestUpdateInputPanelPositionEventArgs : Event<RequestUpdateInputPanelP
 
 // Takes a stored size, from 0 to 1.
 float InputPanelScale(float size);
-
-// The first panel is the stick's.
-void ApplyStoredInputLayout(std::span<const Ref<SceneObject>> panels);
 
 }  // namespace qv

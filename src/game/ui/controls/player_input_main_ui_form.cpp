@@ -64,7 +64,7 @@ void PlayerInputMainUIForm::OnOpen(const UserData& userData) {
   m_goInputMask.Hide();
   UpdateHeroWeaponIcon(MyGameEntry::MyGameData->CurrentWeapon());
   UpdateHeroSkillIcon(MyGameEntry::MyGameData->CurrentSkill());
-  ApplyStoredInputLayout(m_tfInputPanels);
+  UpdateInputPanelPositionData();
   UpdateDefendCDTime();
   UpdateRollCDTime();
 }
@@ -82,7 +82,7 @@ void PlayerInputMainUIForm::ListenToTheGame() {
     StartUpdateSkillCDTime(change.NewSkill);
   });
   Listen<StartResumeHeroSkillCDTimeEventArgs>([this](const auto& used) { StartUpdateSkillCDTime(used.Skill); });
-  Listen<RequestUpdateInputPanelPositionEventArgs>([this] { ApplyStoredInputLayout(m_tfInputPanels); });
+  Listen<RequestUpdateInputPanelPositionEventArgs>([this] { UpdateInputPanelPositionData(); });
   Listen<RequestEnableHeroInputMaskEventArgs>([this] { m_goInputMask.Show(); });
   Listen<RequestDisableHeroInputMaskEventArgs>([this] { m_goInputMask.Hide(); });
   Listen(&PlayerInputMainUIForm::OnRequestMovePanelEvent);
@@ -124,6 +124,17 @@ void PlayerInputMainUIForm::UpdateKeyHints() {
   if (std::exchange(m_showsKeyHints, shows) == shows) return;
   for (const Ref<SceneObject>& panel : m_tfInputPanels) {
     if (panel) FindNamed(*panel, "KeyHint").SetActive(shows);
+  }
+}
+
+// The first panel is the stick's.
+void PlayerInputMainUIForm::UpdateInputPanelPositionData() {
+  const GameDataComponent& saved = *MyGameEntry::MyGameData;
+  for (int i = 0; i < std::ssize(m_tfInputPanels); ++i) {
+    SceneObject* panel = m_tfInputPanels[i].Get();
+    if (!panel) continue;
+    panel->SetLocalPosition(saved.GetInputPanelData(i));
+    panel->SetLocalScale(Vec2(InputPanelScale(i == 0 ? saved.InputDirectionSize() : saved.InputOperatorSize())));
   }
 }
 

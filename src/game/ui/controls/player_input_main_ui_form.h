@@ -37,6 +37,7 @@ class PlayerInputMainUIForm : public FramixForm {
   void OnDefendUp(UIEventListener&, const PointerEvent&);
   void UpdateStartEvent();
   void UpdateKeyHints();
+  void UpdateInputPanelPositionData();
 
   void UpdateHeroWeaponIcon(HeroWeaponsType weapon);
   void UpdateHeroSkillIcon(HeroSkillType skill);

@@ -65,7 +65,7 @@ void BossBattleMapManager::Describe(Fields& fields) {
   fields("DelayShowPortalTime", m_delayShowPortalTime);
 }
 
-void BossBattleMapManager::OnSceneStart() {
+void BossBattleMapManager::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add(this, &BossBattleMapManager::OnRequestSetManEndPortalInstanceEvent);
   m_subscriptions.Add(this, &BossBattleMapManager::OnRequestSetMapEndRandomRewardBoxInstanceEvent);
   m_subscriptions.Add(this, &BossBattleMapManager::OnRequestSetMapEndObjectEntitySpawnerInstanceEvent);

@@ -50,8 +50,8 @@ class BossBattleMapManager : public SceneBehaviour {
   void StartOrStopDelayShowPortal(bool value);
 
  private:
-  void OnSceneStart() override;
-  void OnSceneEnd() override { m_enemySet.Stop(); }
+  void OnRequestStartSceneObjectBehaviourEvent() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override { m_enemySet.Stop(); }
 
   void OnRequestSetManEndPortalInstanceEvent(const RequestSetManEndPortalInstanceEventArgs& registration);
   void OnRequestSetMapEndRandomRewardBoxInstanceEvent(const RequestSetMapEndRandomRewardBoxInstanceEventArgs& box);

@@ -28,7 +28,7 @@ constexpr Vec3 kRightLayoutWalls{-13, 10.5f, -1.25f};
 
 }  // namespace
 
-void DeadTowerController::OnSceneStart() {
+void DeadTowerController::OnRequestStartSceneObjectBehaviourEvent() {
   AutoSetData();
   for (const auto& floor : m_allItems) floor->InitData();
   if (OriginItem) OriginItem->StartExcute();

@@ -29,7 +29,7 @@ class DeadTowerController : public SceneBehaviour {
   const std::vector<Ref<DeadTowerItem>>& Floors() const { return m_allItems; }
 
  private:
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
 
   std::vector<Ref<DeadTowerItem>> m_allItems;
 };

@@ -15,7 +15,7 @@ void ActiveTrigger::Describe(Fields& fields) {
   fields("TriggerActive", m_triggerActive);
 }
 
-void ActiveTrigger::OnSceneStart() {
+void ActiveTrigger::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add<SetActiveTriggerObjectStatusEventArgs>(
       this, [this](const auto& command) { SetTargetsActive(command.Status); });
 }

@@ -15,7 +15,7 @@ class ActiveTrigger : public SceneBehaviour, public ContactListener {
   void Describe(Fields& fields) override;
 
  private:
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   bool Notices(const Collider& other) const;

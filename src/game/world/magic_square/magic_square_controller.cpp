@@ -28,7 +28,7 @@ void MagicSquareController::Describe(Fields& fields) {
   fields("MaxMiniMapOffsetValue", MaxMiniMapOffsetValue);
 }
 
-void MagicSquareController::OnSceneStart() {
+void MagicSquareController::OnRequestStartSceneObjectBehaviourEvent() {
   if (MapMask) {
     MapMask->Object().SetActive(true);
     MapMask->SetSize(MapSize, m_blackBackGroundSizeOffset);

@@ -17,7 +17,7 @@ class MagicSquareController : public SceneBehaviour {
   void SetPitfallChannel(const MagicSquareMapItem& mapItem, bool status);
 
  private:
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
 
   Ref<RandomMapMask> MapMask;
   Ref<SceneObject> m_tfPitfallChannel;

@@ -61,7 +61,7 @@ void MagicSquareMapItem::Describe(Fields& fields) {
   fields("PitfallParent", m_pitfallParent);
 }
 
-void MagicSquareMapItem::OnSceneStart() {
+void MagicSquareMapItem::OnRequestStartSceneObjectBehaviourEvent() {
   if (m_door) m_door->StartOrStopDoorAnimation(true, true);
   const Vec2 up = m_tfOutParent->Up();
   for (int index = 0; index < kDirections; ++index) {

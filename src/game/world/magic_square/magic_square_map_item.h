@@ -57,8 +57,8 @@ class MagicSquareMapItem : public SceneBehaviour {
   const EnemyWave& EnemySet() const { return m_enemySet; }
 
  private:
-  void OnSceneStart() override;
-  void OnSceneEnd() override { m_enemySet.Stop(); }
+  void OnRequestStartSceneObjectBehaviourEvent() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override { m_enemySet.Stop(); }
   void OnMemberGone(int serialId);
   void OnWaveCleared();
   bool IsVisited(int index) const;

@@ -30,7 +30,7 @@ void MapCameraMoveRange::Describe(Fields& fields) {
   fields("MaxSize", m_limits.MaxSize);
 }
 
-void MapCameraMoveRange::OnSceneStart() {
+void MapCameraMoveRange::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add<RequestSetSceneMapCameraDataEventArgs>(this, &MapCameraMoveRange::SendLimits);
   if (m_sendsAtStart) SendLimits();
 }

@@ -20,7 +20,7 @@ class MapCameraMoveRange : public SceneBehaviour {
   void Describe(Fields& fields) override;
 
  private:
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
   void SendLimits() { Fire(m_limits, this); }
 
   bool m_sendsAtStart = true;

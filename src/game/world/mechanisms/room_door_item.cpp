@@ -35,7 +35,7 @@ void RoomDoorItem::Describe(Fields& fields) {
   fields("TipTrigger", InterActiveTip);
 }
 
-void RoomDoorItem::OnSceneStart() {
+void RoomDoorItem::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Clear();
   m_subscriptions.Add<AllowEnterRoomEventArgs>(this, [this](const auto& consent) {
     if (consent.Owner == this) OpenForHero();

@@ -25,7 +25,7 @@ class RoomDoorItem : public SceneBehaviour, public IInterActive {
   void OnOutEnd();
 
  private:
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
   void OpenForHero();
   void PlayRoomMusic() const;
   void SendMapLimits();

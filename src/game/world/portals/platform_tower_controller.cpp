@@ -16,7 +16,7 @@ void PlatformTowerController::Describe(Fields& fields) {
   fields("TestPortals", TestPortals);
 }
 
-void PlatformTowerController::OnSceneStart() {
+void PlatformTowerController::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add(this, &PlatformTowerController::OnEnterPortalSuccessEvent);
   m_subscriptions.Add<RequestUpdateTestPortalStatusEventArgs>(this, &PlatformTowerController::UpdateTestPortals);
   UpdatePlatforms();

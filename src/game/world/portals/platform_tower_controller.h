@@ -16,7 +16,7 @@ class PlatformTowerController : public SceneBehaviour {
  private:
   using Objects = std::vector<Ref<SceneObject>>;
 
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
   void UpdatePlatforms();
   void UpdatePortals();
   void UpdateTestPortals();

@@ -32,13 +32,18 @@ int WidestZoom(Vec2 mapSize, float nearestZoom) {
 
 }  // namespace
 
-void RandomMapPieceController::OnSceneStart() {
+void RandomMapPieceController::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add(this, &RandomMapPieceController::OnShowObjectBaseEntitySuccessEvent);
   m_subscriptions.Add<ShowEntityFailureEventArgs>(this, &RandomMapPieceController::OnShowEntityFailureEvent);
   m_subscriptions.Add<RequestSetSceneMapCameraDataEventArgs>(this, &RandomMapPieceController::SendCameraData);
   m_subscriptions.Add(this, &RandomMapPieceController::OnRequestSetTileMapSizeEvent);
   InitData();
-  m_corWaitRandomMapSpawn.Start(*this, ExcuteWaitRandomMapSpawn());
+  StartOrStopWaitRandomMapSpawn(true);
+}
+
+void RandomMapPieceController::StartOrStopWaitRandomMapSpawn(bool value) {
+  m_corWaitRandomMapSpawn.Stop();
+  if (value) m_corWaitRandomMapSpawn.Start(*this, ExcuteWaitRandomMapSpawn());
 }
 
 Routine RandomMapPieceController::ExcuteWaitRandomMapSpawn() {

@@ -52,8 +52,8 @@ void RandomMapPieceFsmBase::InitData(RandomMapPieceController& map) {
   Portal = FirstBelow<PortalController>(Object());
 
   auto& listener = box.Get<ColliderListener>();
-  listener.DOnTriggerEnter2D = {this, [this](Collider& other) { NoticeCamera(other, true); }};
-  listener.DOnTriggerExit2D = {this, [this](Collider& other) { NoticeCamera(other, false); }};
+  listener.DOnTriggerEnter2D = {this, &RandomMapPieceFsmBase::OnEnterMapCollider};
+  listener.DOnTriggerExit2D = {this, &RandomMapPieceFsmBase::OnExitMapCollider};
   if (m_damageProp.empty()) m_damageProp = PlacedTraps();
   SetActiveAllDamageProp(false);
   UpdateShadow();
@@ -62,8 +62,8 @@ void RandomMapPieceFsmBase::InitData(RandomMapPieceController& map) {
 
 void RandomMapPieceFsmBase::OnEnabled() {
   m_subscriptions.Add<RequestUpdateLightShadowEffectEventArgs>(this, &RandomMapPieceFsmBase::UpdateShadow);
-  m_subscriptions.Add<EnterBossMapEventArgs>(this, [this] { SetEndWall(true); });
-  m_subscriptions.Add<HideMapEndWallEventArgs>(this, [this] { SetEndWall(false); });
+  m_subscriptions.Add<EnterBossMapEventArgs>(this, &RandomMapPieceFsmBase::OnEnterBossMapEvent);
+  m_subscriptions.Add<HideMapEndWallEventArgs>(this, &RandomMapPieceFsmBase::OnHideMapEndWallEvent);
 }
 
 bool RandomMapPieceFsmBase::CheckMapBounds(Vec2 position) const {
@@ -81,20 +81,25 @@ RandomMapChannelFsmBase* RandomMapPieceFsmBase::GetChannel(RandomMapChannelType 
 }
 
 void RandomMapPieceFsmBase::Enter(RandomMapChannelType beforeChannel) {
-  m_beforeChannel = beforeChannel;
+  BeforeChannel = beforeChannel;
   if (!CheckMapBounds(Bounds().Center())) {
     Log::Error("检查碰撞到了地图边界！：{0}：{1}     {2}", Number, IsActive(), Object().IsActiveSelf());
   }
-  m_corEnter.Start(*this, ExcuteEnter());
+  StartOrStopEnter(true);
+}
+
+void RandomMapPieceFsmBase::StartOrStopEnter(bool value) {
+  m_corEnter.Stop();
+  if (value) m_corEnter.Start(*this, ExcuteEnter());
 }
 
 Routine RandomMapPieceFsmBase::ExcuteEnter() {
   const int growth = ++m_growth;
   std::vector<Ref<RandomMapChannelFsmBase>> exits = m_mapChannels;
-  if (BeforeMapPiece) std::erase(exits, GetChannel(GetMatchChannel(m_beforeChannel)));
+  if (BeforeMapPiece) std::erase(exits, GetChannel(GetMatchChannel(BeforeChannel)));
 
   for (const auto& exit : exits) {
-    if (!exit->TryLinkRandomPiece(m_ignoreMapIndexSet[exit->Channel])) co_return RollBack();
+    if (!exit->TryLinkRandomPiece(IgnoreMapIndexSet[exit->Channel])) co_return RollBack();
   }
   for (const auto& exit : exits) {
     if (!exit->SpawnRandomMapPiece()) co_return RollBack();
@@ -110,17 +115,17 @@ Routine RandomMapPieceFsmBase::ExcuteEnter() {
 void RandomMapPieceFsmBase::RollBack() {
   RandomMapPieceFsmBase* before = BeforeMapPiece;
   DestroyChilds();
-  if (before) before->ReEnter(m_beforeChannel, Index);
+  if (before) before->ReEnter(BeforeChannel, Index);
 }
 
 // Neighbours that still stand are in their own way, so a failure climbs back to a piece with a single way on.
 void RandomMapPieceFsmBase::ReEnter(RandomMapChannelType channel, int index) {
-  m_ignoreMapIndexSet[channel].insert(index);
-  Enter(m_beforeChannel);
+  IgnoreMapIndexSet[channel].insert(index);
+  Enter(BeforeChannel);
 }
 
 void RandomMapPieceFsmBase::DestroyChilds() {
-  m_corEnter.Stop();
+  StartOrStopEnter(false);
   ++m_growth;
   for (const auto& next : std::exchange(NextMapPieces, {})) next->DestroyChilds();
   if (BeforeMapPiece) std::erase(BeforeMapPiece->NextMapPieces, this);
@@ -167,14 +172,14 @@ void RandomMapPieceFsmBase::SetActiveAllDamageProp(bool value) {
 
 void RandomMapPieceFsmBase::NoticeCamera(const Collider& other, bool isInside) {
   if (other.Object().Tag != "CameraCollider") return;
-  m_isTrriggerMainCamera = isInside;
+  IsTrriggerMainCamera = isInside;
   UpdateShadow();
   UpdatePlantAnimation();
 }
 
 void RandomMapPieceFsmBase::UpdateShadow() {
   for (ShadowCaster2D* caster : Object().FindAllInChildren<ShadowCaster2D>()) {
-    caster->SetEnabled(m_isTrriggerMainCamera && MyGameEntry::MyGameData->EnableLightAndShadowEffect());
+    caster->SetEnabled(IsTrriggerMainCamera && MyGameEntry::MyGameData->EnableLightAndShadowEffect());
     caster->SelfShadows = m_enableSelfShadows;
     caster->UseRendererSilhouette = m_useRendererSilhouette;
   }
@@ -182,7 +187,7 @@ void RandomMapPieceFsmBase::UpdateShadow() {
 
 void RandomMapPieceFsmBase::UpdatePlantAnimation() {
   for (RandomPlantAnimation* plants : Object().FindAllInChildren<RandomPlantAnimation>()) {
-    plants->SetEnabled(m_isTrriggerMainCamera);
+    plants->SetEnabled(IsTrriggerMainCamera);
   }
 }
 

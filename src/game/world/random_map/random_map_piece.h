@@ -26,7 +26,13 @@ class RandomMapPieceFsmBase : public Component {
   bool EnableSpawner = true;
 
   Ref<RandomMapPieceFsmBase> BeforeMapPiece;
+  // The direction of the exit of BeforeMapPiece that leads here; Null for the start.
+  RandomMapChannelType BeforeChannel = RandomMapChannelType::Null;
   std::vector<Ref<RandomMapPieceFsmBase>> NextMapPieces;
+  // The templates that have failed, for each direction.
+  std::map<RandomMapChannelType, std::set<int>> IgnoreMapIndexSet;
+  // The camera's view overlaps the piece.
+  bool IsTrriggerMainCamera = false;
   Ref<RandomMapObjectEntitySpawner> RandomObjectSpawner;
   Ref<PortalController> Portal;
 
@@ -61,10 +67,15 @@ class RandomMapPieceFsmBase : public Component {
  private:
   void OnEnabled() override;
   void OnDisabled() override { m_subscriptions.Clear(); }
+  void StartOrStopEnter(bool value);
   Routine ExcuteEnter();
   void ReEnter(RandomMapChannelType channel, int index);
   void RollBack();
+  void OnEnterMapCollider(Collider& other) { NoticeCamera(other, true); }
+  void OnExitMapCollider(Collider& other) { NoticeCamera(other, false); }
   void NoticeCamera(const Collider& other, bool isInside);
+  void OnEnterBossMapEvent() { SetEndWall(true); }
+  void OnHideMapEndWallEvent() { SetEndWall(false); }
   void UpdateShadow();
   void UpdatePlantAnimation();
   void SetEndWall(bool closed);
@@ -76,13 +87,9 @@ class RandomMapPieceFsmBase : public Component {
   RandomMapPieceController* m_map = nullptr;
   Ref<BoxCollider> m_colliderPreceBounds;
   std::vector<Ref<RandomMapChannelFsmBase>> m_mapChannels;
-  RandomMapChannelType m_beforeChannel = RandomMapChannelType::Null;
-  // The templates that have failed, for each direction.
-  std::map<RandomMapChannelType, std::set<int>> m_ignoreMapIndexSet;
   RoutineSlot m_corEnter;
   // Tells a growth routine that is still on the stack that it was stopped or replaced.
   int m_growth = 0;
-  bool m_isTrriggerMainCamera = false;
   Subscriptions m_subscriptions;
 };
 

@@ -49,13 +49,14 @@ class RandomMapPieceController : public SceneBehaviour {
   void DestroeyMap(RandomMapPieceFsmBase& piece);
 
  private:
-  void OnSceneStart() override;
-  void OnSceneEnd() override { m_corWaitRandomMapSpawn.Stop(); }
+  void OnRequestStartSceneObjectBehaviourEvent() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override { StartOrStopWaitRandomMapSpawn(false); }
   void InitData();
   int CountOf(int index) const;
   void StartSpawnRandomMap();
   bool CheckCloseRing() const;
   RandomMapPieceFsmBase* FindEndPiece() const;
+  void StartOrStopWaitRandomMapSpawn(bool value);
   Routine ExcuteWaitRandomMapSpawn();
   void FrameMap();
   void SendCameraData() { Fire(m_cameraData, this); }

@@ -43,11 +43,11 @@ void StepLoopRollBackGroundController::Describe(Fields& fields) {
   fields("AllBackGround", AllBackGround);
 }
 
-void StepLoopRollBackGroundController::OnSceneStart() {
+void StepLoopRollBackGroundController::OnRequestStartSceneObjectBehaviourEvent() {
   MyGameEntry::MyCamera->RegisteUpdatePosition({this, &StepLoopRollBackGroundController::OnCameraUpdatePosition});
 }
 
-void StepLoopRollBackGroundController::OnSceneEnd() {
+void StepLoopRollBackGroundController::OnRequestEndSceneObjectBehaviourEvent() {
   MyGameEntry::MyCamera->RemoveUpdatePosition({this, &StepLoopRollBackGroundController::OnCameraUpdatePosition});
 }
 

@@ -41,8 +41,8 @@ class StepLoopRollBackGroundController : public SceneBehaviour {
   std::vector<Ref<StepLoopRollBackGround>> AllBackGround;
 
  private:
-  void OnSceneStart() override;
-  void OnSceneEnd() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override;
 };
 
 // Rolls by itself, as clouds do.

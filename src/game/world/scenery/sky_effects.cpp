@@ -38,7 +38,7 @@ void ThunderSkyEffect::Describe(Fields& fields) {
   fields("MaxThunderSoundCount", m_maxThunderSoundCount);
 }
 
-void ThunderSkyEffect::OnSceneStart() {
+void ThunderSkyEffect::OnRequestStartSceneObjectBehaviourEvent() {
   m_matOrigins.clear();
   for (const Ref<Drawable>& sprite : m_sprs) m_matOrigins.push_back(sprite ? sprite->Material : nullptr);
   if (m_light) m_light->Intensity = m_lightOriginIntensity;

@@ -16,7 +16,7 @@ class ThunderSkyEffect : public SceneBehaviour {
   void Describe(Fields& fields) override;
 
  private:
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
   void OnDestroyed() override;
   Routine ExcuteLoop();
   Routine ExcuteFlash();

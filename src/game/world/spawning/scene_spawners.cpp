@@ -42,7 +42,7 @@ void SceneObjectEntitySpawner::OnCreated() {
   for (auto* point : Object().FindAllInChildren<SceneObjectEntityLabel>()) m_allWaitSpawnEntity.push_back(point);
 }
 
-void SceneObjectEntitySpawner::OnSceneStart() {
+void SceneObjectEntitySpawner::OnRequestStartSceneObjectBehaviourEvent() {
   if (m_autoSpawn) StartOrStopWaitMainProcedure(true);
 }
 
@@ -83,18 +83,18 @@ void SceneObjectEntitySpawner::OnAllowSpawnerSceneObjectEntityEvent(
   }
 }
 
-void VillageHeroSpawner::OnSceneWillStart() {
+void VillageHeroSpawner::OnRequestWillStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add<RequestSpawnerObjectBaseEntityEventArgs>(
-      this, [this](const auto& announced) { m_waitSpawnerObjectEntitySerialIDs.insert(announced.EnitySerialId); });
+      this, [this](const auto& announced) { WaitSpawnerObjectEntitySerialIDs.insert(announced.EnitySerialId); });
   m_subscriptions.Add<ShowObjectBaseEntitySuccessEventArgs>(
-      this, [this](const auto& shown) { m_waitSpawnerObjectEntitySerialIDs.erase(shown.Target->Id()); });
+      this, [this](const auto& shown) { WaitSpawnerObjectEntitySerialIDs.erase(shown.Target->Id()); });
   m_subscriptions.Add<ShowEntityFailureEventArgs>(
-      this, [this](const auto& failed) { m_waitSpawnerObjectEntitySerialIDs.erase(failed.EntityId); });
+      this, [this](const auto& failed) { WaitSpawnerObjectEntitySerialIDs.erase(failed.EntityId); });
   m_spawnWhenReady.Start(*this, SpawnWhenReady());
 }
 
 bool VillageHeroSpawner::IsAnyoneAwaited() const {
-  return !m_waitSpawnerObjectEntitySerialIDs.empty() ||
+  return !WaitSpawnerObjectEntitySerialIDs.empty() ||
          std::ranges::any_of(World::Get().Root().FindAllInChildren<SceneObjectEntitySpawner>(),
                              &SceneObjectEntitySpawner::IsPending);
 }

@@ -25,7 +25,7 @@ class SceneObjectEntitySpawner : public SceneBehaviour {
 
  private:
   void OnCreated() override;
-  void OnSceneStart() override;
+  void OnRequestStartSceneObjectBehaviourEvent() override;
   Routine ExcuteWaitMainProcedure();
   void OnAllowSpawnerSceneObjectEntityEvent(const AllowSpawnerSceneObjectEntityEventArgs& permission);
 
@@ -44,13 +44,13 @@ class VillageHeroSpawner : public SceneBehaviour {
   void Describe(Fields& fields) override { fields("Hero", m_hero); }
 
  private:
-  void OnSceneWillStart() override;
-  void OnSceneEnd() override { m_spawnWhenReady.Stop(); }
+  void OnRequestWillStartSceneObjectBehaviourEvent() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override { m_spawnWhenReady.Stop(); }
   bool IsAnyoneAwaited() const;
   Routine SpawnWhenReady();
 
   Ref<SceneObjectEntityLabel> m_hero;
-  std::set<int> m_waitSpawnerObjectEntitySerialIDs;
+  std::set<int> WaitSpawnerObjectEntitySerialIDs;
   RoutineSlot m_spawnWhenReady;
 };
 

@@ -13,7 +13,7 @@
 
 namespace qv {
 
-void VillageGuide::OnSceneWillStart() {
+void VillageGuide::OnRequestWillStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add(this, &VillageGuide::OnCharacterShown);
   m_subscriptions.Add<HeroGetUpFinishedEventArgs>(this, &VillageGuide::OnHeroGetUpFinishedEvent);
 }

@@ -19,8 +19,8 @@ class VillageGuide : public SceneBehaviour {
   void Describe(Fields& fields) override { fields("DelayTime", m_delayTime); }
 
  private:
-  void OnSceneWillStart() override;
-  void OnSceneEnd() override { m_foreKnowEntity = nullptr; }
+  void OnRequestWillStartSceneObjectBehaviourEvent() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override { m_foreKnowEntity = nullptr; }
   void OnCharacterShown(const ShowObjectBaseEntitySuccessEventArgs& shown);
   void OnHeroGetUpFinishedEvent();
   void HoldHero();
@@ -40,7 +40,7 @@ class JumpGuide : public SceneBehaviour {
   void UpdateGuideStatus();
 
  private:
-  void OnSceneStart() override { UpdateGuideStatus(); }
+  void OnRequestStartSceneObjectBehaviourEvent() override { UpdateGuideStatus(); }
 
   Ref<SceneObject> m_goGuide;
 };
@@ -52,7 +52,7 @@ class HomeAirWall : public SceneBehaviour {
   void UpdateAirWallStatus();
 
  private:
-  void OnSceneStart() override { UpdateAirWallStatus(); }
+  void OnRequestStartSceneObjectBehaviourEvent() override { UpdateAirWallStatus(); }
 
   Ref<SceneObject> m_goWall;
 };
