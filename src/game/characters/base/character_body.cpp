@@ -51,7 +51,7 @@ void CharacterBody::OnShow(const UserData& userData) {
 void CharacterBody::ResetData() {
   Body->Object().SetLocalPosition(m_originBodyPosition);
   SetBodyDirection(1);
-  SetEnabledShell(true);
+  EnabledShell(true);
   MainCollider->SetEnabled(true);
   PassThroughPlatforms(false);
   AnimationController->PauseTime = 0;
@@ -127,8 +127,8 @@ void CharacterBody::ApplyMovementOffsets(float step) {
 }
 
 void CharacterBody::PassThroughPlatforms(bool pass) {
-  SetEnabledMainColliderCollision(!pass);
-  SetEnabledIgnorePlatformCollider(pass);
+  EnabledMainColliderCollision(!pass);
+  EnabledIgnorePlatformCollider(pass);
 }
 
 Collider* CharacterBody::CurrentBodyCollider() const {

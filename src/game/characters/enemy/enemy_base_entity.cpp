@@ -22,9 +22,9 @@ void EnemyBaseEntity::OnInit(const UserData& userData) {
   ObjectBaseEntity::OnInit(userData);
   SceneObject& senses = Object().At("CheckEnemyCollider");
   CheckEnemyCollider = &senses.Get<CapsuleCollider>();
-  auto& listener = senses.Get<ColliderListener>();
-  listener.DOnTriggerEnter2D = {this, &EnemyBaseEntity::OnTriggerEnterCheckCollider};
-  listener.DOnTriggerExit2D = {this, &EnemyBaseEntity::OnTriggerExitCheckCollider};
+  CheckEnemyListener = &senses.Get<ColliderListener>();
+  CheckEnemyListener->DOnTriggerEnter2D = {this, &EnemyBaseEntity::OnTriggerEnterCheckCollider};
+  CheckEnemyListener->DOnTriggerExit2D = {this, &EnemyBaseEntity::OnTriggerExitCheckCollider};
   auto* marker = Object().FindInChildren<MiniMapObject>();
   if (!marker) return Log::Error("找不到MinObject：{0}", Object().Name);
   marker->SetScale(MyGameEntry::MyDataTable->GameConfig->EnemyMinObjectScale);
@@ -39,6 +39,7 @@ void EnemyBaseEntity::OnShow(const UserData& userData) {
   MoveVelocity = {0, 0};
   SetMoveOffsetVelocity(MoveVelocity);
   FullBaseProperty();
+  FullDataRowAttackData();
 
   States.Reset();
   EnemyStates states(*this);
@@ -136,13 +137,13 @@ void EnemyBaseEntity::OnRequestReliveEnemyEvent() {
 
 void EnemyBaseEntity::Relive(std::optional<int> hp) {
   ObjectBaseEntity::Relive(hp);
-  SetEnabledShell(true);
+  EnabledShell(true);
   MainCollider->SetEnabled(true);
-  SetEnabledIgnorePlatformCollider(false);
+  EnabledIgnorePlatformCollider(false);
 }
 
 void EnemyBaseEntity::ResetCollider() {
-  SetEnabledMainColliderCollision(true);
+  EnabledMainColliderCollision(true);
   MainCollider->SetOffset({0, 0});
   SetCollider(CapsuleDirection::Vertical, {Data().BodyStandWidth, Data().BodyStandHeight});
 }
@@ -153,8 +154,8 @@ void EnemyBaseEntity::SetCollider(CapsuleDirection direction, Vec2 size) {
 }
 
 void EnemyBaseEntity::ResetAllCollider() {
-  SetEnabledMainColliderCollision(!Flies());
-  SetEnabledIgnorePlatformCollider(false);
+  EnabledMainColliderCollision(!Flies());
+  EnabledIgnorePlatformCollider(false);
 }
 
 }  // namespace qv

@@ -20,11 +20,11 @@ const DRPartnerBaseProperty* PartnerBaseEntity::PropertyRow() const {
 
 void PartnerBaseEntity::OnInit(const UserData& userData) {
   ObjectBaseEntity::OnInit(userData);
-  SetEnabledMainColliderCollision(true);
-  SetEnabledIgnorePlatformCollider(false);
-  auto& senses = Object().At("CheckEnemyCollider").Get<ColliderListener>();
-  senses.DOnTriggerEnter2D = {this, &PartnerBaseEntity::OnTriggerEnterCheckCollider};
-  senses.DOnTriggerExit2D = {this, &PartnerBaseEntity::OnTriggerExitCheckCollider};
+  EnabledMainColliderCollision(true);
+  EnabledIgnorePlatformCollider(false);
+  CheckEnemyListener = &Object().At("CheckEnemyCollider").Get<ColliderListener>();
+  CheckEnemyListener->DOnTriggerEnter2D = {this, &PartnerBaseEntity::OnTriggerEnterCheckCollider};
+  CheckEnemyListener->DOnTriggerExit2D = {this, &PartnerBaseEntity::OnTriggerExitCheckCollider};
   MyInterActive = &Object().At("InterActive");
   NPCBase = &MyInterActive->Get<NPCBaseItem>();
 }
@@ -71,8 +71,8 @@ void PartnerBaseEntity::FullDataRowPropertyData() {
 }
 
 void PartnerBaseEntity::InitiaData() {
-  SetEnabledShell(false);
-  SetEnabledMainColliderCollision(true);
+  EnabledShell(false);
+  EnabledMainColliderCollision(true);
   SetCurrentHp(HpValue());
   UpdateBodyPointLight();
 }
@@ -85,7 +85,7 @@ float PartnerBaseEntity::AttackValue() const {
 
 void PartnerBaseEntity::Relive(std::optional<int> hp) {
   ObjectBaseEntity::Relive(hp);
-  SetEnabledShell(false);
+  EnabledShell(false);
 }
 
 void PartnerBaseEntity::OnBattleVertigo(const OnHitData& hit) {

@@ -186,7 +186,7 @@ class FsmGiantMosquitoBattleAttackBaseFar : public FsmEnemyAttackBase {
  private:
   void OnEnter() override {
     FsmEnemyAttackBase::OnEnter();
-    Enemy().SetEnabledShell(false);
+    Enemy().EnabledShell(false);
     m_startMove = false;
     const ObjectBaseEntity* hero = Target();
     m_enemyDirection = hero ? std::optional(hero->Position() - Enemy().Position()) : std::nullopt;
@@ -220,7 +220,7 @@ class FsmGiantMosquitoBattleAttackBaseFar : public FsmEnemyAttackBase {
 
   void OnLeave(const FsmData& next) override {
     FsmEnemyAttackBase::OnLeave(next);
-    Enemy().SetEnabledShell(true);
+    Enemy().EnabledShell(true);
   }
 
   std::optional<Vec2> m_enemyDirection;

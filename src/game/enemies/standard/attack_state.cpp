@@ -13,8 +13,8 @@ void FsmEnemyAttackBase::OnEnter() {
   if (m_options.TakesAttackID) ResetAttackID();
   Enemy().Status = BattleObjectStatusType::ReadyAttack;
   Enemy().DOnAttackSuccess = {this, &FsmEnemyAttackBase::OnAttackSuccessCallBack};
-  Animation().AnimationStartUpdateEventCallBack.Add(this, &FsmEnemyAttackBase::ShowEffectSprites);
-  Animation().AnimationEndUpdateEventCallBack.Add(this, &FsmEnemyAttackBase::ExcuteBattleAttack);
+  Animation().AnimationStartUpdateEventCallBack.Add(this, &FsmEnemyAttackBase::OnAnimationStartUpdateEventCallBack);
+  Animation().AnimationEndUpdateEventCallBack.Add(this, &FsmEnemyAttackBase::OnAnimationUpdateEventCallBack);
 
   Apply(m_options.Entry);
   if (m_options.RandomClips > 0) {
@@ -59,8 +59,12 @@ void FsmEnemyAttackBase::OnLeave(const FsmData& next) {
 
 void FsmEnemyAttackBase::ResetAttackID() { AttackID = MyGameEntry::MyBattle->AttackID(); }
 
-void FsmEnemyAttackBase::ShowEffectSprites(std::string_view animation, std::string_view frame) {
+void FsmEnemyAttackBase::OnAnimationStartUpdateEventCallBack(std::string_view animation, std::string_view frame) {
   Enemy().ShowEffectSprites(Enemy().EffectNameHead, animation, frame);
+}
+
+void FsmEnemyAttackBase::OnAnimationUpdateEventCallBack(std::string_view animation, std::string_view frame) {
+  ExcuteBattleAttack(animation, frame);
 }
 
 bool FsmEnemyAttackBase::ExcuteBattleAttack(std::string_view animation, std::string_view frame) {

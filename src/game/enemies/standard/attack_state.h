@@ -86,7 +86,9 @@ class FsmEnemyAttackBase : public StandardState {
   const BattleAttackValueData* BattlePropData() const;
   BattleAttackData MakeAttack(int attackID, IBattleObject& part, float ratio, const BattleAttackValueData& hit) const;
   void UpdateBattleData();
-  void ShowEffectSprites(std::string_view animation, std::string_view frame);
+  // At the start of every frame it shows the smears of the frame, and at the end it strikes with its hit box.
+  void OnAnimationStartUpdateEventCallBack(std::string_view animation, std::string_view frame);
+  void OnAnimationUpdateEventCallBack(std::string_view animation, std::string_view frame);
   void OnAttackSuccessCallBack(int attackID, IBattleObject& victim);
 
   // As the table has it. A state without an entry keeps these values.

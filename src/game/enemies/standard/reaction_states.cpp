@@ -100,7 +100,7 @@ FsmEnemyDeadBase::FsmEnemyDeadBase(EnemyBaseEntity& enemy, Options options)
     : StandardState(enemy, "Dead"), m_hideCDTime(options.HideCDTime) {}
 
 void FsmEnemyDeadBase::OnEnter() {
-  Enemy().SetEnabledShell(false);
+  Enemy().EnabledShell(false);
   m_hideTime = m_hideCDTime;
   PlayAnimation(false);
 }
@@ -115,7 +115,7 @@ void FsmEnemyDeadBase::OnFixedUpdate(float step) {
 
 void FsmEnemyDeadBase::OnLeave(const FsmData& next) {
   StandardState::OnLeave(next);
-  Enemy().SetEnabledShell(true);
+  Enemy().EnabledShell(true);
 }
 
 }  // namespace qv

@@ -91,7 +91,7 @@ void ArdunEntity::OnHpValueChanged(int oldHp, int newHp, int totalHp) {
 void ArdunEntity::Relive(std::optional<int> hp) {
   if (!IsDeath()) return;
   HeroBaseEntity::Relive(hp);
-  SetEnabledShell(true);
+  EnabledShell(true);
   SetAndAnnounceHp(hp > 0 ? *hp : Config().HeroReliveDefaultHPValue);
   if (!IsDeath()) Fire(HeroReliveSuccessEventArgs{}, this);
 }

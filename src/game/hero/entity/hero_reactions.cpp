@@ -68,7 +68,7 @@ DamageBuffRatios HeroBaseEntity::BuffDamageRatios() const {
 
 void HeroBaseEntity::SetUntouchable(bool untouchable) {
   BattleProperty = untouchable ? BattlePropertyType::DisAttack : BattlePropertyType::Idle;
-  SetEnabledShell(!untouchable);
+  EnabledShell(!untouchable);
 }
 
 bool HeroBaseEntity::IsInFront(const IBattleObject* attacker) const {

@@ -18,7 +18,7 @@ class FsmHeroRoll : public FsmHeroLogicBase {
  private:
   void OnEnter() override {
     Hero().BattleProperty = BattlePropertyType::DodgeAttack;
-    Hero().SetEnabledShell(false);
+    Hero().EnabledShell(false);
     AppressGround();
     m_gravityRatio = OnGround() ? 1 : kAirGravityRatio;
     m_rollValue = HasHorizontalInput() ? Horizontal() : Hero().BodyDirection();

@@ -18,7 +18,7 @@ class HoldingState : public FsmHeroLogicBase {
   bool TryTakeHold(Ref<Collider> hold) {
     m_hold = hold;
     if (SwitchIf(!m_hold, Idle)) return false;
-    Hero().SetEnabledShell(false);
+    Hero().EnabledShell(false);
     Halt();
     return true;
   }

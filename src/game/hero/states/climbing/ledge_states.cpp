@@ -49,7 +49,7 @@ class FsmHeroHoldSpeelWall : public FsmHeroLogicBase {
 
  private:
   void OnEnter() override {
-    Hero().SetEnabledShell(false);
+    Hero().EnabledShell(false);
     FaceInput();
     Halt();
     const std::optional<Vec2> point = TurnToHold();
@@ -70,7 +70,7 @@ class FsmHeroHoldSpeelWall : public FsmHeroLogicBase {
   }
 
   void OnLeave(const FsmData& next) override {
-    Hero().SetEnabledShell(true);
+    Hero().EnabledShell(true);
     ShiftBody(0);
   }
 

@@ -36,7 +36,7 @@ class FsmHeroDeadBase : public ReelingState {
     m_resumeHpValue.reset();
     m_opened = m_showSplitEffect = false;
     m_gameSpeedTime = m_delayOpenUIFormTime = 0;
-    Hero().SetEnabledShell(false);
+    Hero().EnabledShell(false);
     Hero().BattleProperty = BattlePropertyType::DodgeAttack;
     AnimationName = WasBowledOver() ? "OnHitRoll" : m_collapseAnimation;
     PlayAnimation(false);

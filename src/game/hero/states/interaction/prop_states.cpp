@@ -63,7 +63,7 @@ class PropAction : public StandingAction {
   bool TryBegin(Ref<IHeroProp> prop) {
     m_prop = prop;
     if (SwitchIf(!Prop(), Idle)) return false;
-    Hero().SetEnabledShell(false);
+    Hero().EnabledShell(false);
     StandingAction::OnEnter();
     return true;
   }
