@@ -86,7 +86,12 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   bool AttackDoor();
 
   HitThreshold ThresholdOf(HitReaction reaction) const;
+  // Forget the hits that count toward a reaction's threshold.
   void ClearOnHitCachedSet(HitReaction reaction) { LedgerOf(reaction).Clear(); }
+  void ClearOnHitSpasticityCachedSet() { ClearOnHitCachedSet(HitReaction::Spasticity); }
+  void ClearOnHitBreakCachedSet() { ClearOnHitCachedSet(HitReaction::Break); }
+  void ClearOnHitVertigoCachedSet() { ClearOnHitCachedSet(HitReaction::Vertigo); }
+  void ClearOnHitRepelCachedSet() { ClearOnHitCachedSet(HitReaction::Repel); }
 
   void AddIgnoreDamageObject(IBattleObject& attacker) { m_ignoreDamageObjectSet.push_back(&attacker); }
   void RemoveIgnoreDamageObject(const IBattleObject& attacker);
@@ -140,9 +145,11 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   template <class Item>
   Item* AttachItem(Vec2 localPosition = {}, SceneObject* anchor = nullptr) {
     Item* item = CreateItem<Item>();
-    if (item) Attach(*item, anchor ? *anchor : *EffectParent, localPosition);
+    if (item) Attach(*item, anchor, localPosition);
     return item;
   }
+  // Hangs an object under EffectParent, where the effects over the character go. Nothing for none.
+  void SetItemParent(SceneObject* child);
   // Owns an item that flies on its own. It stops being owned when it goes back to its pool.
   void AddItem(ItemBase& item);
   // The unspawn callback that AddItem gives an item; one that replaces it calls it too.
@@ -241,7 +248,7 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   void Forget(const IBattleObject& dead);
   ObjectBaseEntity* AsOpponent(const Collider& collider) const;
 
-  void Attach(ItemBase& item, SceneObject& anchor, Vec2 localPosition);
+  void Attach(ItemBase& item, SceneObject* anchor, Vec2 localPosition);
   void ResetItemsParent();
   void ClearEffectSprites();
   void ShowDamageValue(int damage, bool isCritical);
