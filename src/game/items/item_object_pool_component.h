@@ -36,6 +36,22 @@ class ItemKinds {
   static void Add(ItemKind kind);
 };
 
+class FirePoisonFogItem;
+class GroundAttackStorageItem;
+class GroundFireAttackItem;
+class GroundPoisonFogAttackItem;
+class MoveTrailLightPointItem;
+class RobotWhiteBallItem;
+class SkillsItem;
+class SnowGirlBallItem;
+class SnowGirlStorageForceItem;
+class SnowGirlWindstormItem;
+class ThorHammerExplosionItem;
+class ThorHammerItem;
+class ThorLightningItem;
+class TrailLineItem;
+class WeaponsItem;
+
 class ItemObjectPoolComponent : public FrameworkComponent {
  public:
   // Items hang here unless their creator attaches them to something.
@@ -43,6 +59,28 @@ class ItemObjectPoolComponent : public FrameworkComponent {
 
   // An active item in that pose, at unit scale. Null when the kind has no template, which is logged once.
   ItemBase* Create(std::type_index kind, const Pose& pose);
+  // The same, typed.
+  template <class Item>
+  Item* CreateAs(const Pose& pose = {}) {
+    return static_cast<Item*>(Create(typeid(Item), pose));
+  }
+
+  // The kinds that callers ask for by name. Each is CreateAs for its own kind.
+  ThorHammerItem* CreateThorHammerItem(const Pose& pose = {});
+  ThorLightningItem* CreateThorLightningItem(const Pose& pose = {});
+  ThorHammerExplosionItem* CreateThorHammerExplosionItem(const Pose& pose = {});
+  SnowGirlBallItem* CreateSnowGirlBallItem(const Pose& pose = {});
+  SnowGirlStorageForceItem* CreateSnowGirlStorageForceItem(const Pose& pose = {});
+  SnowGirlWindstormItem* CreateSnowGirlWindstormItem(const Pose& pose = {});
+  RobotWhiteBallItem* CreateRobotWhiteBallItem(const Pose& pose = {});
+  GroundAttackStorageItem* CreateGroundAttackStorageItem(const Pose& pose = {});
+  GroundFireAttackItem* CreateGroundFireAttackItem(const Pose& pose = {});
+  GroundPoisonFogAttackItem* CreateGroundPoisonFogAttackItem(const Pose& pose = {});
+  FirePoisonFogItem* CreateFirePoisonFogItem(const Pose& pose = {});
+  TrailLineItem* CreateTrailLineItem(const Pose& pose = {});
+  MoveTrailLightPointItem* CreateMoveTrailLightPointItem(const Pose& pose = {});
+  WeaponsItem* CreateWeaponsItem(const Pose& pose = {});
+  SkillsItem* CreateSkillsItem(const Pose& pose = {});
 
  private:
   ItemBase* Take(const ItemKind& kind);
@@ -52,7 +90,17 @@ class ItemObjectPoolComponent : public FrameworkComponent {
 
 template <class Item>
 Item* CreateItem(const Pose& pose = {}) {
-  return static_cast<Item*>(MyGameEntry::MyItemObjectPool->Create(typeid(Item), pose));
+  return MyGameEntry::MyItemObjectPool->CreateAs<Item>(pose);
+}
+
+// One of the pool's creators, to hand to the helpers that take an item and place it.
+template <class Item>
+using PoolCreator = Item* (ItemObjectPoolComponent::*)(const Pose&);
+
+template <class Item>
+Item* CreateWith(PoolCreator<Item> create, const Pose& pose = {}) {
+  ItemObjectPoolComponent& pool = *MyGameEntry::MyItemObjectPool;
+  return (pool.*create)(pose);
 }
 
 }  // namespace qv

@@ -144,7 +144,11 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   // Hands out an item, hangs it under `anchor` (EffectParent by default) and owns it. Null without a template.
   template <class Item>
   Item* AttachItem(Vec2 localPosition = {}, SceneObject* anchor = nullptr) {
-    Item* item = CreateItem<Item>();
+    return AttachItem(CreateItem<Item>(), localPosition, anchor);
+  }
+  // The same for an item already taken from its pool, or none.
+  template <class Item>
+  Item* AttachItem(Item* item, Vec2 localPosition = {}, SceneObject* anchor = nullptr) {
     if (item) Attach(*item, anchor, localPosition);
     return item;
   }

@@ -144,7 +144,7 @@ void FsmSnowManFollowJump::OnEnter() {
   PlayAnimation(true);
   self.EnabledMainColliderCollision(false);
   if (TrailLine.IsSameUse()) TrailLine->Hide();
-  TrailLine = self.AttachItem<TrailLineItem>();
+  TrailLine = self.AttachItem(MyGameEntry::MyItemObjectPool->CreateTrailLineItem());
   if (TrailLine) TrailLine->SetData(StartTrailColor, EndTrailColor, 0.5f, 0.3f);
   self.Body->SortingLayer = "ForeGround";
   PlaySound("Jump");

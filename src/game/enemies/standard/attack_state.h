@@ -49,8 +49,12 @@ class FsmEnemyAttackBase : public StandardState {
   // An item for the state to release. Nothing is taken while the projectile table gives the state no hit to arm it
   // with, which is logged; null also when the item has no template.
   template <class Item>
+  Item* CreateAttackItem(PoolCreator<Item> create, const Pose& pose) {
+    return HasItemAttack() ? CreateWith(create, pose) : nullptr;
+  }
+  template <class Item>
   Item* CreateAttackItem(const Pose& pose) {
-    return HasItemAttack() ? CreateItem<Item>(pose) : nullptr;
+    return CreateAttackItem(&ItemObjectPoolComponent::CreateAs<Item>, pose);
   }
   // Whether the projectile table gives the state a hit for its items. Logged when it does not.
   bool HasItemAttack() const { return BattlePropData() != nullptr; }
