@@ -23,7 +23,8 @@ const SoundCue kGroundWaveSound{
 
 void SendWave(FsmEnemyAttackBase& attack, Vec2 start, Vec2 direction) {
   EnemyBaseEntity& boss = attack.Enemy();
-  auto* wave = attack.CreateAttackItem<GroundAttackStorageItem>(boss.FacingPose().At(start));
+  auto* wave =
+      attack.CreateAttackItem(&ItemObjectPoolComponent::CreateGroundAttackStorageItem, boss.FacingPose().At(start));
   if (!wave) return;
   const std::optional<BattleAttackData> armed = attack.ItemAttack(*wave);
   if (!armed) return wave->Unspawn();
@@ -115,7 +116,8 @@ class IronFistRoll : public FsmEnemyAttackBase {
     EnemyBaseEntity& boss = Enemy();
     const Vec2 place = m_cachedStartPosition + Normalized(MovementDistance()) * (count * kFireDistance) -
                        boss.Up() * (boss.Height() / 2 - kWaveLift);
-    auto* fire = CreateAttackItem<GroundFireAttackItem>({place, boss.Object().Rotation()});
+    auto* fire =
+        CreateAttackItem(&ItemObjectPoolComponent::CreateGroundFireAttackItem, {place, boss.Object().Rotation()});
     if (!fire) return;
     std::optional<BattleAttackData> armed = ItemAttack(*fire);
     if (!armed) return fire->Unspawn();

@@ -38,13 +38,28 @@ class ItemKinds {
 
 class ArrowItem;
 class BattleStatusTextItem;
+class FirePoisonFogItem;
+class GroundAttackStorageItem;
+class GroundFireAttackItem;
+class GroundPoisonFogAttackItem;
 class MittsDefendCounterFireItem;
 class MittsLaserItem;
+class MoveTrailLightPointItem;
 class PistolBulletFireItem;
 class PistolBulletItem;
 class ReliveEffectItem;
+class RobotWhiteBallItem;
+class SkillsItem;
+class SnowGirlBallItem;
+class SnowGirlStorageForceItem;
+class SnowGirlWindstormItem;
 class StreamerBuffItem;
+class ThorHammerExplosionItem;
+class ThorHammerItem;
+class ThorLightningItem;
+class TrailLineItem;
 class VertigoStarItem;
+class WeaponsItem;
 
 class ItemObjectPoolComponent : public FrameworkComponent {
  public:
@@ -53,8 +68,30 @@ class ItemObjectPoolComponent : public FrameworkComponent {
 
   // An active item in that pose, at unit scale. Null when the kind has no template, which is logged once.
   ItemBase* Create(std::type_index kind, const Pose& pose);
+  // The same, typed.
+  template <class Item>
+  Item* CreateAs(const Pose& pose = {}) {
+    return static_cast<Item*>(Create(typeid(Item), pose));
+  }
 
-  // What the hero's ranged weapons launch, and the pistol's muzzle flash. Each is Create for its own kind.
+  // The kinds that callers ask for by name. Each is CreateAs for its own kind.
+  ThorHammerItem* CreateThorHammerItem(const Pose& pose = {});
+  ThorLightningItem* CreateThorLightningItem(const Pose& pose = {});
+  ThorHammerExplosionItem* CreateThorHammerExplosionItem(const Pose& pose = {});
+  SnowGirlBallItem* CreateSnowGirlBallItem(const Pose& pose = {});
+  SnowGirlStorageForceItem* CreateSnowGirlStorageForceItem(const Pose& pose = {});
+  SnowGirlWindstormItem* CreateSnowGirlWindstormItem(const Pose& pose = {});
+  RobotWhiteBallItem* CreateRobotWhiteBallItem(const Pose& pose = {});
+  GroundAttackStorageItem* CreateGroundAttackStorageItem(const Pose& pose = {});
+  GroundFireAttackItem* CreateGroundFireAttackItem(const Pose& pose = {});
+  GroundPoisonFogAttackItem* CreateGroundPoisonFogAttackItem(const Pose& pose = {});
+  FirePoisonFogItem* CreateFirePoisonFogItem(const Pose& pose = {});
+  TrailLineItem* CreateTrailLineItem(const Pose& pose = {});
+  MoveTrailLightPointItem* CreateMoveTrailLightPointItem(const Pose& pose = {});
+  WeaponsItem* CreateWeaponsItem(const Pose& pose = {});
+  SkillsItem* CreateSkillsItem(const Pose& pose = {});
+
+  // What the hero's ranged weapons launch, and the pistol's muzzle flash.
   PistolBulletItem* CreatePistolBulletItem(const Pose& pose);
   PistolBulletFireItem* CreatePistolBulletFireItem(const Pose& pose);
   ArrowItem* CreateArrowItem(const Pose& pose);
@@ -68,10 +105,6 @@ class ItemObjectPoolComponent : public FrameworkComponent {
   StreamerBuffItem* CreateStreamerBuffItem(const Pose& pose);
 
  private:
-  template <class Item>
-  Item* CreateAs(const Pose& pose) {
-    return static_cast<Item*>(Create(typeid(Item), pose));
-  }
   ItemBase* Take(const ItemKind& kind);
 
   std::vector<std::type_index> m_reportedMissing;
@@ -79,7 +112,17 @@ class ItemObjectPoolComponent : public FrameworkComponent {
 
 template <class Item>
 Item* CreateItem(const Pose& pose = {}) {
-  return static_cast<Item*>(MyGameEntry::MyItemObjectPool->Create(typeid(Item), pose));
+  return MyGameEntry::MyItemObjectPool->CreateAs<Item>(pose);
+}
+
+// One of the pool's creators, to hand to the helpers that take an item and place it.
+template <class Item>
+using PoolCreator = Item* (ItemObjectPoolComponent::*)(const Pose&);
+
+template <class Item>
+Item* CreateWith(PoolCreator<Item> create, const Pose& pose = {}) {
+  ItemObjectPoolComponent& pool = *MyGameEntry::MyItemObjectPool;
+  return (pool.*create)(pose);
 }
 
 }  // namespace qv

@@ -15,12 +15,23 @@ constexpr int kSceneID = 3450;
 
 }  // namespace
 
+void BuglyComponent::Describe(Fields& fields) {
+  fields("BuglyAppIDForiOS", BuglyAppIDForiOS);
+  fields("BuglyAppIDForAndroid", BuglyAppIDForAndroid);
+  fields("BuglyAppKeyForIOS", BuglyAppKeyForIOS);
+  fields("BuglyAppKeyForAndroid", BuglyAppKeyForAndroid);
+}
+
+const std::string& BuglyComponent::BuglyAppID() const {
+  return GameManagerComponent::CurrentSystemPlatForm == "iOS" ? BuglyAppIDForiOS : BuglyAppIDForAndroid;
+}
+
 void BuglyComponent::OnStarted() {
   if (!Sdk) Sdk = std::make_unique<FileCrashReporter>(online::DataFolder() / "crash-reports.jsonl");
   Subscribe<InitGameDataFinishedEventArgs>(this, [this] { Sdk->PrintLog("初始化游戏数据完成事件"); });
   Subscribe<IsEnterGameEventArgs>(this, [this] { Sdk->PrintLog("进入游戏事件"); });
   Sdk->PrintLog("开始初始化 Bugly");
-  Sdk->Init(BuglyAppIDForAndroid, kSceneID);
+  Sdk->Init(BuglyAppID(), kSceneID);
   Sdk->PrintLog("初始化 Bugly 完成");
   StartRoutine(ConfigureNextFrame());
 }

@@ -11,13 +11,20 @@ namespace qv {
 
 class BuglyComponent : public FrameworkComponent {
  public:
+  // The service's ids and keys of the game, one pair per platform; configuration, never shown or logged. The reporter
+  // is set up with the id of the platform that the game is built for; the keys belong to the service's console.
+  std::string BuglyAppIDForiOS;
   std::string BuglyAppIDForAndroid;
+  std::string BuglyAppKeyForIOS;
+  std::string BuglyAppKeyForAndroid;
   // A file among the player's, unless another is put here before the component starts.
   std::unique_ptr<CrashReporter> Sdk;
 
   Json MyLogCallbackExtrasHandler() const;
 
-  void Describe(Fields& fields) override { fields("BuglyAppIDForAndroid", BuglyAppIDForAndroid); }
+  const std::string& BuglyAppID() const;
+
+  void Describe(Fields& fields) override;
 
  private:
   void OnStarted() override;

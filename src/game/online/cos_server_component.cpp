@@ -72,11 +72,11 @@ void CosServerComponent::OnDownLoadMainArchiveSuccessEvent() { Fire(RequestShutd
 
 void CosServerComponent::ConnectStorage() {
   const DRServerConfig& server = online::ServerConfig();
-  if (ServiceUrl().empty()) {
+  MyConfig = {ServiceUrl(), DeploymentCredentials(server), keyDurationSecond};
+  if (MyConfig.BucketAddress.empty()) {
     MyCos = std::make_unique<FolderStorage>(online::DataFolder() / server.COSBucket);
   } else {
-    MyCos =
-        std::make_unique<WebStorage>(WebStorageConfig{ServiceUrl(), DeploymentCredentials(server), keyDurationSecond});
+    MyCos = std::make_unique<WebStorage>(MyConfig);
   }
 }
 
@@ -108,7 +108,7 @@ std::string CosServerComponent::ArchiveDownLoadURL() {
 bool CosServerComponent::HasArchive() const { return ExisMainArchive == true && IsLoginConfirmed(); }
 
 void CosServerComponent::CheckArchive() {
-  if (!IsCheckingMainArchive && IsLoginConfirmed()) StartRoutine(Check());
+  if (!IsCheckingMainArchive && IsLoginConfirmed()) CheckCOSArchiveThread.Start(*this, Check());
 }
 
 Routine CosServerComponent::Check() {

@@ -10,6 +10,7 @@
 #include "framework/base/framework_component.h"
 #include "framework/event/event.h"
 #include "sdk/storage/object_storage.h"
+#include "sdk/storage/web_storage.h"
 
 namespace qv {
 
@@ -31,6 +32,8 @@ class CosServerComponent : public FrameworkComponent {
   // Attempts in all.
   int WhenCheckOssFailMaxRetryCount = 1;
 
+  // How the client reaches the service; it has no address when the cloud is a local folder.
+  WebStorageConfig MyConfig;
   std::unique_ptr<ObjectStorage> MyCos;
   // The last answer that a check got.
   std::optional<bool> ExisMainArchive;
@@ -71,6 +74,8 @@ class CosServerComponent : public FrameworkComponent {
 
   // Game time of the last upload that succeeded.
   float m_cachedUploadArchiveTime = -60;
+  // The last existence check, which waits for the service's answer off the main thread.
+  RoutineSlot CheckCOSArchiveThread;
 };
 
 }  // namespace qv

@@ -12,7 +12,7 @@ std::filesystem::path TapSDKComponent::UserHeadFilePath() { return online::DataF
 void TapSDKComponent::OnLoginDataChanged() {
   if (ExcutingDownLoadUserHead() || MyData.ProfileData.avatar.empty()) return;
   if (!std::filesystem::exists(UserHeadFilePath())) return StartDownLoadUserHead();
-  SetUserHead(online::LoadPicture(UserHeadFilePath(), "处理下载本地用户头像异常：", "\n堆栈跟踪：\n"));
+  m_corDownLoadLocalHead.Start(*this, LoadLocalUserHead());
 }
 
 void TapSDKComponent::StartDownLoadUserHead() {
@@ -23,6 +23,12 @@ void TapSDKComponent::StartDownLoadUserHead() {
 Routine TapSDKComponent::DownLoadUserHead(std::string address) {
   return online::FetchPicture(std::move(address), UserHeadFilePath(), "处理下载网络用户头像异常：",
                               [this](SpritePtr sprite) { SetUserHead(std::move(sprite)); });
+}
+
+// The file is read on the frame after the one that asked for it.
+Routine TapSDKComponent::LoadLocalUserHead() {
+  co_await NextFrame();
+  SetUserHead(online::LoadPicture(UserHeadFilePath(), "处理下载本地用户头像异常：", "\n堆栈跟踪：\n"));
 }
 
 void TapSDKComponent::SetUserHead(SpritePtr sprite) {

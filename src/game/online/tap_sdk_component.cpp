@@ -200,6 +200,7 @@ void TapSDKComponent::TapLogOut() {
 
 void TapSDKComponent::ResetData() {
   m_corDownLoadWebHead.Stop();
+  m_corDownLoadLocalHead.Stop();
   MyAccess.reset();
   MyProfile.reset();
   UserHeadTexture2D.reset();

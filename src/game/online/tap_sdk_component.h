@@ -50,6 +50,7 @@ class TapSDKComponent : public FrameworkComponent {
   std::string TrustedUserID() const;
 
   bool ExcutingDownLoadUserHead() const { return m_corDownLoadWebHead.IsRunning(); }
+  bool ExcutingLoadLocalUserHead() const { return m_corDownLoadLocalHead.IsRunning(); }
   static std::filesystem::path UserHeadFilePath();
 
   // Neither fires events.
@@ -78,12 +79,14 @@ class TapSDKComponent : public FrameworkComponent {
   void OnLoginDataChanged();
   void StartDownLoadUserHead();
   Routine DownLoadUserHead(std::string address);
+  Routine LoadLocalUserHead();
   void SetUserHead(SpritePtr sprite);
 
   std::string InitTapSDKException;
   RoutineSlot CheckTapLoginTask;
   RoutineSlot m_corWaitCheckLoginTimeOut;
   RoutineSlot m_corDownLoadWebHead;
+  RoutineSlot m_corDownLoadLocalHead;
 };
 
 }  // namespace qv

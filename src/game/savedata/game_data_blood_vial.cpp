@@ -17,7 +17,7 @@ void GameDataComponent::AnswerBloodVialRequests() {
   Subscribe(this, &GameDataComponent::OnRequestConsumeBloodVialEvent);
   Subscribe(this, &GameDataComponent::OnConsumeBloodVialSuccessEvent);
   Subscribe(this, &GameDataComponent::OnRequestResumeBloodVialEvent);
-  Subscribe<RequestSetHeroBloodVialDefaultValueEventArgs>(this, &GameDataComponent::SetBloodVialDefaultValue);
+  Subscribe(this, &GameDataComponent::OnRequestSetHeroBloodVialDefaultValueEvent);
   Subscribe(this, &GameDataComponent::OnRequestRechargeBloodVialEvent);
   Subscribe(this, &GameDataComponent::OnRequestUpgradeHeroBloodVialCapacityLevelEvent);
   Subscribe(this, &GameDataComponent::OnRequestUpgradeHeroBloodVialResumeLevelEvent);
@@ -36,6 +36,11 @@ void GameDataComponent::OnConsumeBloodVialSuccessEvent(const ConsumeBloodVialSuc
 
 void GameDataComponent::OnRequestResumeBloodVialEvent(const RequestResumeBloodVialEventArgs& refill) {
   AddBloodVialSurplus(refill.Value);
+}
+
+void GameDataComponent::OnRequestSetHeroBloodVialDefaultValueEvent(
+    const RequestSetHeroBloodVialDefaultValueEventArgs&) {
+  SetBloodVialDefaultValue();
 }
 
 void GameDataComponent::OnRequestRechargeBloodVialEvent(const RequestRechargeBloodVialEventArgs& request) {

@@ -30,7 +30,7 @@ void GameDataComponent::Describe(Fields& fields) {
 void GameDataComponent::OnStarted() {
   Subscribe<StartInitGameDataEventArgs>(this, &GameDataComponent::InitAllData);
   Subscribe<InitGameDataFinishedEventArgs>(this, &GameDataComponent::OnInitGameDataFinishedEvent);
-  Subscribe<SaveGameDataEventArgs>(this, &GameDataComponent::SaveGameData);
+  Subscribe(this, &GameDataComponent::OnSaveGameDataEvent);
   Subscribe<RequestSaveGameDataFileEventArgs>(this, &GameDataComponent::OnRequestSaveGameDataFileEvent);
   AnswerOptionRequests();
   AnswerCurrencyRequests();
@@ -63,6 +63,7 @@ void GameDataComponent::InitAllData() {
     SaveGameData();
   }
   ResetSkillCoolDowns();
+  DRStreamers = Tables().StreamerBuffs;
   MyGameEntry::Base->AddUpdateStartEvent(kHookPriority, {this, &GameDataComponent::OnUpdateCDTimeCallBack});
   Fire(RequestUprateHeroBattlePropPrpertyDataEventArgs{}, this);
 }
@@ -89,6 +90,8 @@ void GameDataComponent::SaveGameData() {
   MyData.GameTime = TotalGameTime();
   MyGameEntry::Setting->SetObject(GameData::kSettingName, MyData);
 }
+
+void GameDataComponent::OnSaveGameDataEvent(const SaveGameDataEventArgs&) { SaveGameData(); }
 
 void GameDataComponent::RequestSave() { Fire(RequestSaveGameDataFileEventArgs{}, this); }
 

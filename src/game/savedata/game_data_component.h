@@ -15,6 +15,7 @@ namespace qv {
 
 struct DRHeroAmmunitionConfig;
 struct DRSoulBallProperty;
+struct DRStreamerBuff;
 
 struct AddDiamondValueEventArgs;
 struct AddGoldValueEventArgs;
@@ -36,26 +37,31 @@ struct RequestClearDiamondEventArgs;
 struct RequestClearGoldEventArgs;
 struct RequestClearHeroSoulBallEventArgs;
 struct RequestConsumeBloodVialEventArgs;
+struct RequestConsumeCurrencyEventArgs;
 struct RequestDecreaseCurrencyEventArgs;
 struct RequestEmployPartnerEventArgs;
 struct RequestEnableNextMapPortalEventArgs;
 struct RequestEnableSoulBallPropertyEventArgs;
 struct RequestEndSceneObjectBehaviourEventArgs;
 struct RequestRechargeBloodVialEventArgs;
+struct RequestResetHeroHPEventArgs;
 struct RequestResumeBloodVialEventArgs;
 struct RequestSelectStreamerEventArgs;
 struct RequestSetBattleWarnTipStatusEventArgs;
 struct RequestSetCurrentGameDifficultyLevelEventArgs;
 struct RequestSetDepthEffectStatusEventArgs;
+struct RequestSetHeroBloodVialDefaultValueEventArgs;
 struct RequestSetHeroGodEventArgs;
 struct RequestSetHeroSkillQualityLevelEventArgs;
 struct RequestSetHeroWeaponQualityLevelEventArgs;
 struct RequestSetLightShadowEffectStatusEventArgs;
 struct RequestStartSceneObjectBehaviourEventArgs;
+struct SaveGameDataEventArgs;
 struct RequestUpgradeHeroBloodVialCapacityLevelEventArgs;
 struct RequestUpgradeHeroBloodVialDrinkSpeedLevelEventArgs;
 struct RequestUpgradeHeroBloodVialResumeLevelEventArgs;
 struct RequestUpgradeHeroWeaponIntensifyLevelEventArgs;
+struct RequestUprateHeroBattlePropPrpertyDataEventArgs;
 struct RequestUseStreamerEventArgs;
 struct ReuqestUpgradeHeroAmmunitionCapacityLevelEventArgs;
 struct ReuqestUpgradeHeroAmmunitionResumeLevelEventArgs;
@@ -224,6 +230,8 @@ class GameDataComponent : public FrameworkComponent {
 
   // Streamers, by their row in the StreamerBuff table.
   CallbackList<int, float, float> DStreamerCDTimeCallBack;  // id, seconds left, share left
+  // The StreamerBuff rows in table order, taken at start-up.
+  std::vector<const DRStreamerBuff*> DRStreamers;
   int CurrentStreamerID() const { return MyData.CurrentStreamerID; }
   bool SelectedStreamer() const { return CurrentStreamerID() > 0; }
   int GetStreamerCount(int id) const;
@@ -257,6 +265,7 @@ class GameDataComponent : public FrameworkComponent {
  private:
   void RequestSave();
   void OnInitGameDataFinishedEvent();
+  void OnSaveGameDataEvent(const SaveGameDataEventArgs&);
   void OnRequestSaveGameDataFileEvent();
   void OnApplicationFocusEventCallBack(bool focus);
   void OnShutdown();
@@ -275,6 +284,7 @@ class GameDataComponent : public FrameworkComponent {
   void OnRequestClearGoldEvent(const RequestClearGoldEventArgs&);
   void OnRequestClearDiamondEvent(const RequestClearDiamondEventArgs&);
   void OnRequestDecreaseCurrencyEvent(const RequestDecreaseCurrencyEventArgs& request);
+  void OnRequestConsumeCurrencyEvent(const RequestConsumeCurrencyEventArgs&);
   void OnRequestEmployPartnerEvent(const RequestEmployPartnerEventArgs& request);
   void AnswerWeaponRequests();
   void OnRequestAddHeroWeaponEvent(const RequestAddHeroWeaponEventArgs& request);
@@ -287,12 +297,14 @@ class GameDataComponent : public FrameworkComponent {
   void OnEnableHeroSkillEvent(const EnableHeroSkillEventArgs& use);
   void AnswerHitPointRequests();
   void OnRequestCheckHeroHpValueEvent(const RequestCheckHeroHpValueEventArgs&);
+  void OnRequestResetHeroHPEvent(const RequestResetHeroHPEventArgs&);
   void OnReadyLoadSceneEvent(const ReadyLoadSceneEventArgs& change);
   void AnswerBloodVialRequests();
   void OnRequestConsumeBloodVialEvent(const RequestConsumeBloodVialEventArgs& drink);
   void OnConsumeBloodVialSuccessEvent(const ConsumeBloodVialSuccessEventArgs& drink);
   void OnRequestResumeBloodVialEvent(const RequestResumeBloodVialEventArgs& refill);
   void OnRequestRechargeBloodVialEvent(const RequestRechargeBloodVialEventArgs& request);
+  void OnRequestSetHeroBloodVialDefaultValueEvent(const RequestSetHeroBloodVialDefaultValueEventArgs&);
   void OnRequestUpgradeHeroBloodVialCapacityLevelEvent(
       const RequestUpgradeHeroBloodVialCapacityLevelEventArgs& request);
   void OnRequestUpgradeHeroBloodVialResumeLevelEvent(const RequestUpgradeHeroBloodVialResumeLevelEventArgs& request);
@@ -306,6 +318,7 @@ class GameDataComponent : public FrameworkComponent {
   void OnRequestEnableBattlePropPropertyEvent(const RequestEnableSoulBallPropertyEventArgs& pickup);
   void OnRequestClearHeroSoulBallEvent(const RequestClearHeroSoulBallEventArgs&);
   void OnHeroSoulBallCountChangedEvent(const HeroSoulBallCountChangedEventArgs&);
+  void OnRequestUprateHeroBattlePropPrpertyDataEvent(const RequestUprateHeroBattlePropPrpertyDataEventArgs&);
   void AnswerStreamerRequests();
   void OnRequestBuyStreamerEvent(const RequestBuyStreamerEventArgs& request);
   void OnRequestSelectStreamerEvent(const RequestSelectStreamerEventArgs& request);

@@ -22,6 +22,7 @@ void GameDataComponent::AnswerCurrencyRequests() {
   Subscribe(this, &GameDataComponent::OnRequestClearDiamondEvent);
   Subscribe(this, &GameDataComponent::OnRequestDecreaseCurrencyEvent);
   Subscribe(this, &GameDataComponent::OnRequestEmployPartnerEvent);
+  Subscribe(this, &GameDataComponent::OnRequestConsumeCurrencyEvent);
 }
 
 void GameDataComponent::OnAddGoldValueEvent(const AddGoldValueEventArgs& gain) {
@@ -42,6 +43,9 @@ void GameDataComponent::OnRequestDecreaseCurrencyEvent(const RequestDecreaseCurr
   if (!IsMoney(request.Currency)) return;
   SetBalance(request.Currency, std::max(0, Minus(Balance(request.Currency), request.Value)));
 }
+
+// Purchases go through ConsumeCurrency; this request is accepted and left unanswered.
+void GameDataComponent::OnRequestConsumeCurrencyEvent(const RequestConsumeCurrencyEventArgs&) {}
 
 void GameDataComponent::OnRequestEmployPartnerEvent(const RequestEmployPartnerEventArgs& request) {
   EmployPartner(request.Partner, request.ResultCallBack);

@@ -9,7 +9,7 @@ namespace qv {
 using namespace savedata;
 
 void GameDataComponent::AnswerHitPointRequests() {
-  Subscribe<RequestResetHeroHPEventArgs>(this, &GameDataComponent::ResetHPValue);
+  Subscribe(this, &GameDataComponent::OnRequestResetHeroHPEvent);
   Subscribe(this, &GameDataComponent::OnRequestCheckHeroHpValueEvent);
   Subscribe(this, &GameDataComponent::OnReadyLoadSceneEvent);
   Subscribe<ReadyEnterGameEventArgs>(this, &GameDataComponent::OnReadyEnterGameEvent);
@@ -18,6 +18,8 @@ void GameDataComponent::AnswerHitPointRequests() {
 void GameDataComponent::OnRequestCheckHeroHpValueEvent(const RequestCheckHeroHpValueEventArgs&) {
   if (HP() < 1 && Tables().CurrentMapType() == MapType::Village) SetHPDefault();
 }
+
+void GameDataComponent::OnRequestResetHeroHPEvent(const RequestResetHeroHPEventArgs&) { ResetHPValue(); }
 
 void GameDataComponent::OnReadyLoadSceneEvent(const ReadyLoadSceneEventArgs& change) {
   Fire(SetWorldGravityDirectionEventArgs{.Direction = MyGameEntry::MyGameManager->OriginGravityVector}, this);

@@ -19,7 +19,7 @@ void GameDataComponent::AnswerSoulBallRequests() {
   Subscribe(this, &GameDataComponent::OnRequestEnableBattlePropPropertyEvent);
   Subscribe(this, &GameDataComponent::OnRequestClearHeroSoulBallEvent);
   Subscribe(this, &GameDataComponent::OnHeroSoulBallCountChangedEvent);
-  Subscribe<RequestUprateHeroBattlePropPrpertyDataEventArgs>(this, &GameDataComponent::UpdateBattlePropPropertyAdvance);
+  Subscribe(this, &GameDataComponent::OnRequestUprateHeroBattlePropPrpertyDataEvent);
 }
 
 void GameDataComponent::OnRequestEnableBattlePropPropertyEvent(const RequestEnableSoulBallPropertyEventArgs& pickup) {
@@ -33,6 +33,11 @@ void GameDataComponent::OnRequestClearHeroSoulBallEvent(const RequestClearHeroSo
 
 void GameDataComponent::OnHeroSoulBallCountChangedEvent(const HeroSoulBallCountChangedEventArgs&) {
   Fire(RequestUprateHeroBattlePropPrpertyDataEventArgs{}, this);
+}
+
+void GameDataComponent::OnRequestUprateHeroBattlePropPrpertyDataEvent(
+    const RequestUprateHeroBattlePropPrpertyDataEventArgs&) {
+  UpdateBattlePropPropertyAdvance();
 }
 
 int GameDataComponent::GetCurrentSoulBallCount(BattleSoulBallType kind) const {

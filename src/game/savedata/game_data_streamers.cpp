@@ -64,7 +64,7 @@ bool GameDataComponent::UseStreamer(int drID) {
 
 // A listener may buy a new kind, which moves the records: each is looked up at its turn.
 void GameDataComponent::CoolDownStreamers(float seconds) {
-  for (const DRStreamerBuff* row : Tables().StreamerBuffs) {
+  for (const DRStreamerBuff* row : DRStreamers) {
     const int id = row->Id();
     if (StreamerCDTime(id) <= 0) continue;
     const float left = std::max(0.f, StreamerCDTime(id) - seconds);

@@ -108,10 +108,11 @@ TEST_F(Login, ADamagedPictureInTheCacheIsReportedAndTheDefaultPictureStays) {
   ReachTitle();
   EXPECT_EQ(Account().UserHeadSprite, nullptr);
   // Read once when the check ends and once when its time is up.
-  EXPECT_THAT(Game().TakeErrors(),
-              testing::AllOf(Not(testing::IsEmpty()),
-                             testing::Each(testing::AllOf(HasSubstr("处理下载本地用户头像异常："),
-                                                          HasSubstr("\n堆栈跟踪：\nvoid qv::TapSDKComponent::")))));
+  EXPECT_THAT(
+      Game().TakeErrors(),
+      testing::AllOf(Not(testing::IsEmpty()),
+                     testing::Each(testing::AllOf(HasSubstr("处理下载本地用户头像异常："), HasSubstr("\n堆栈跟踪：\n"),
+                                                  HasSubstr("TapSDKComponent::LoadLocalUserHead")))));
 }
 
 TEST_F(Login, ASavedProfileIsShownAfterTheTimeOutButNotTrusted) {

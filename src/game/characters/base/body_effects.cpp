@@ -35,8 +35,16 @@ void ShowMark(ObjectBaseEntity& character, Ref<ItemBase>& held) {
 
 }  // namespace
 
-void ObjectBaseEntity::Attach(ItemBase& item, SceneObject& anchor, Vec2 localPosition) {
-  item.Object().SetParent(&anchor, Keep::LocalPose);
+void ObjectBaseEntity::SetItemParent(SceneObject* child) {
+  if (child) child->SetParent(EffectParent, Keep::LocalPose);
+}
+
+void ObjectBaseEntity::Attach(ItemBase& item, SceneObject* anchor, Vec2 localPosition) {
+  if (anchor) {
+    item.Object().SetParent(anchor, Keep::LocalPose);
+  } else {
+    SetItemParent(&item.Object());
+  }
   item.Object().SetLocalPosition(localPosition);
   AddItem(item);
 }

@@ -121,8 +121,8 @@ void CharacterBody::ApplyMovementOffsets(float step) {
 }
 
 void CharacterBody::PassThroughPlatforms(bool pass) {
-  SetEnabledMainColliderCollision(!pass);
-  SetEnabledIgnorePlatformCollider(pass);
+  EnabledMainColliderCollision(!pass);
+  EnabledIgnorePlatformCollider(pass);
 }
 
 Collider* CharacterBody::CurrentBodyCollider() const {

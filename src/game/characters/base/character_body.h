@@ -111,8 +111,8 @@ class CharacterBody : public Entity {
 
   // Switches the shell's object on or off.
   void EnabledShell(bool enabled) { ShellCollider->Object().SetActive(enabled); }
-  void SetEnabledMainColliderCollision(bool solid) { MainCollider->SetTrigger(!solid); }
-  void SetEnabledIgnorePlatformCollider(bool enabled) { IgnorePlatformCollider->SetEnabled(enabled); }
+  void EnabledMainColliderCollision(bool solid) { MainCollider->SetTrigger(!solid); }
+  void EnabledIgnorePlatformCollider(bool enabled) { IgnorePlatformCollider->SetEnabled(enabled); }
   // Swaps the solid collider for the one that only the ground stops, or back.
   void PassThroughPlatforms(bool pass);
   Collider* CurrentBodyCollider() const;

@@ -35,7 +35,7 @@ void ObjectBaseEntity::AddBuff(DamageBuffType kind, IBattleObject* attacker, flo
   const BuffItemCallBack callBack = BuffItemCallBackOf(kind);
   DamageBuffItem* icon = callBack ? DamageBuffItem::Create(kind) : nullptr;
   if (!icon) return;
-  Attach(*icon, *HpItemPointParent, {});
+  Attach(*icon, HpItemPointParent, {});
   icon->DOnUnspawnCallBack = {this, callBack};
   icon->SetData(kind, *this, RootOwner(attacker), damageRatio);
   DamageBuffSet[kind].push_back(icon);

@@ -29,6 +29,14 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   float OriginDefendValue = 0;
   // In the order of HitReaction.
   std::array<HitThreshold, kHitReactionCount> OriginThresholds;
+  float& OriginSpasticityTimeThresholdDefend() { return OriginThreshold(HitReaction::Spasticity).Time; }
+  float& OriginSpasticityDamageThresholdDefend() { return OriginThreshold(HitReaction::Spasticity).Damage; }
+  float& OriginBreakTimeThresholdDefend() { return OriginThreshold(HitReaction::Break).Time; }
+  float& OriginBreakDamageThresholdDefend() { return OriginThreshold(HitReaction::Break).Damage; }
+  float& OriginVertigoTimeThresholdDefend() { return OriginThreshold(HitReaction::Vertigo).Time; }
+  float& OriginVertigoDamageThresholdDefend() { return OriginThreshold(HitReaction::Vertigo).Damage; }
+  float& OriginRepelTimeThresholdDefend() { return OriginThreshold(HitReaction::Repel).Time; }
+  float& OriginRepelDamageThresholdDefend() { return OriginThreshold(HitReaction::Repel).Damage; }
   // Multiplies all damage taken.
   float DamageRatio = 1;
   // Takes the old, the new and the total hit points; for the boss's bar.
@@ -81,10 +89,12 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   bool AttackDoor();
 
   HitThreshold ThresholdOf(HitReaction reaction) const;
+  // Forget the hits that count toward a reaction's threshold.
   void ClearOnHitCachedSet(HitReaction reaction) { LedgerOf(reaction).Clear(); }
-  // A character that reels from a break or a stun starts counting towards the next one afresh.
+  void ClearOnHitSpasticityCachedSet() { ClearOnHitCachedSet(HitReaction::Spasticity); }
   void ClearOnHitBreakCachedSet() { ClearOnHitCachedSet(HitReaction::Break); }
   void ClearOnHitVertigoCachedSet() { ClearOnHitCachedSet(HitReaction::Vertigo); }
+  void ClearOnHitRepelCachedSet() { ClearOnHitCachedSet(HitReaction::Repel); }
 
   // The attackers whose hits it ignores, as often as they were added.
   std::vector<Ref<IBattleObject>> IgnoreDamageObjectSet;
@@ -162,9 +172,11 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   // The same for an item already taken from its pool, or none.
   template <class Item>
   Item* AttachItem(Item* item, Vec2 localPosition = {}, SceneObject* anchor = nullptr) {
-    if (item) Attach(*item, anchor ? *anchor : *EffectParent, localPosition);
+    if (item) Attach(*item, anchor, localPosition);
     return item;
   }
+  // Hangs an object under EffectParent, where the effects over the character go. Nothing for none.
+  void SetItemParent(SceneObject* child);
   // The items it owns, until they go back to their pools.
   std::vector<Ref<ItemBase>> AllItemSet;
   // Owns an item that flies on its own. It stops being owned when it goes back to its pool.
@@ -242,6 +254,7 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
 
  private:
   HitLedger& LedgerOf(HitReaction reaction) { return m_ledgers[static_cast<int>(reaction)]; }
+  HitThreshold& OriginThreshold(HitReaction reaction) { return OriginThresholds[static_cast<int>(reaction)]; }
   bool CanBeBrokenBy(const OnHitData& hit) const;
   void FileHit(const OnHitData& hit);
   bool Reaches(HitReaction reaction, const OnHitData& hit);
@@ -271,7 +284,7 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   void Forget(const IBattleObject& dead);
   ObjectBaseEntity* AsOpponent(const SceneObject& other) const;
 
-  void Attach(ItemBase& item, SceneObject& anchor, Vec2 localPosition);
+  void Attach(ItemBase& item, SceneObject* anchor, Vec2 localPosition);
   void ResetItemsParent();
   void ClearEffectSprites();
   void ShowDamageValue(int damage, bool isCritical);

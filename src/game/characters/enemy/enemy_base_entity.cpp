@@ -39,6 +39,7 @@ void EnemyBaseEntity::OnShow(const UserData& userData) {
   MoveVelocity = {0, 0};
   SetMoveOffsetVelocity(MoveVelocity);
   FullBaseProperty();
+  FullDataRowAttackData();
 
   States.Reset();
   EnemyStates states(*this);
@@ -138,11 +139,11 @@ void EnemyBaseEntity::Relive(std::optional<int> hp) {
   ObjectBaseEntity::Relive(hp);
   EnabledShell(true);
   MainCollider->SetEnabled(true);
-  SetEnabledIgnorePlatformCollider(false);
+  EnabledIgnorePlatformCollider(false);
 }
 
 void EnemyBaseEntity::ResetCollider() {
-  SetEnabledMainColliderCollision(true);
+  EnabledMainColliderCollision(true);
   MainCollider->SetOffset({0, 0});
   SetCollider(CapsuleDirection::Vertical, {Data().BodyStandWidth, Data().BodyStandHeight});
 }
@@ -153,8 +154,8 @@ void EnemyBaseEntity::SetCollider(CapsuleDirection direction, Vec2 size) {
 }
 
 void EnemyBaseEntity::ResetAllCollider() {
-  SetEnabledMainColliderCollision(!Flies());
-  SetEnabledIgnorePlatformCollider(false);
+  EnabledMainColliderCollision(!Flies());
+  EnabledIgnorePlatformCollider(false);
 }
 
 }  // namespace qv

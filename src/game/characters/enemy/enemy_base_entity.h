@@ -2,6 +2,8 @@
 // choice of its next attack; a hit-point bar; and a death that is reported for its rewards.
 #pragma once
 
+#include <map>
+
 #include "game/characters/base/object_base_entity.h"
 #include "game/characters/enemy/enemy_base_entity_data.h"
 #include "game/characters/states/state_machine.h"
@@ -27,9 +29,12 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   StateMachine States;
   // Whose smears its attacks show.
   std::string EffectNameHead;
+  // The trigger that senses opponents, and what passes its notices on.
   Ref<CapsuleCollider> CheckEnemyCollider;
   // Passes on who comes into and leaves CheckEnemyCollider.
   Ref<ColliderListener> CheckEnemyListener;
+  // The ratios of its kind in the scene that it was spawned in.
+  PropertyRatios BattleAttackPropertyRatio;
   // The bar over its head; bosses show theirs in a form instead.
   Ref<HpItem> MyHpItem;
 
@@ -45,9 +50,13 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   float DefendValue() const override;
   DamageBuffRatios BuffDamageRatios() const override;
   // The ratio of the scene that it was spawned in, and of the one that is loaded now.
-  float GetSceneEnemyBattleAttackPropertyRatio(BattleAttackPropertyType property) const { return m_ratios[property]; }
+  float GetSceneEnemyBattleAttackPropertyRatio(BattleAttackPropertyType property) const {
+    return BattleAttackPropertyRatio[property];
+  }
   float GetSceneProperRatio(BattleAttackPropertyType property) const;
-  // The hits that the attack table gives a state; null when it gives none.
+  // The hits that the attack table gives each of its states, by state, read at every show.
+  std::map<std::string, const BattleFsmAttackData*, std::less<>> BattlAttackDataSet;
+  // Those of one state; null when the table gives it none.
   const BattleFsmAttackData* GetBattleAttackData(std::string_view state) const;
   // A table's hit as this enemy deals it with its own body, and with something that it releases.
   BattleAttackValueData ScaleBlow(const BattleAttackValueData& hit) const;
@@ -99,6 +108,7 @@ class EnemyBaseEntity : public ObjectBaseEntity {
 
  private:
   void FullBaseProperty();
+  void FullDataRowAttackData();
   void AnnounceStates();
   void FullDataRowPropertyData();
   void InitiaBaseData();
@@ -110,7 +120,6 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   void OnRequestReliveEnemyEvent();
 
   const DREnemyBaseProperty* m_baseProperty = nullptr;
-  PropertyRatios m_ratios;
   std::vector<BattleFsmPropertyData> m_choices;
   ColliderList m_resultTemp;
 };

@@ -34,11 +34,11 @@ void EnemyComponent::OnStarted() {
 }
 
 void EnemyComponent::OnUpdateEvent(float elapseSeconds, float realElapseSeconds) {
-  RunAll(m_updateCallBackSet, elapseSeconds, realElapseSeconds, "敌人组件逻辑帧更新异常：");
+  RunAll(UpdateCallBackSet, elapseSeconds, realElapseSeconds, "敌人组件逻辑帧更新异常：");
 }
 
 void EnemyComponent::OnFixedUpdateEvent(float step, float realStep) {
-  RunAll(m_fixedUpdateCallBackSet, step, realStep, "敌人组件物理帧更新异常：");
+  RunAll(FixedUpdateCallBackSet, step, realStep, "敌人组件物理帧更新异常：");
 }
 
 }  // namespace qv

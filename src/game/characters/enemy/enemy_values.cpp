@@ -65,12 +65,14 @@ void EnemyBaseEntity::FullBaseProperty() {
 
   const PropertyRatios* ratios = row.ScenePropertyRatioDict.Find(Data().SpawnSceneID);
   if (!ratios) Log::Error("Enemy {} has no ratios for scene {}.", Data().TypeId, Data().SpawnSceneID);
-  m_ratios = ratios ? *ratios : PropertyRatios();
-  AddBuffData(DefendBuff(row, [this](Property property) { return m_ratios[property]; }));
+  BattleAttackPropertyRatio = ratios ? *ratios : PropertyRatios();
+  AddBuffData(DefendBuff(row, [this](Property property) { return BattleAttackPropertyRatio[property]; }));
   AddBuffData(DefendBuff(row, DifficultyRatio));
 }
 
-float EnemyBaseEntity::Ratio(Property property) const { return m_ratios[property] * DifficultyRatio(property); }
+float EnemyBaseEntity::Ratio(Property property) const {
+  return BattleAttackPropertyRatio[property] * DifficultyRatio(property);
+}
 
 float EnemyBaseEntity::GetSceneProperRatio(Property property) const {
   const int scene = MyGameEntry::MyGameSceneSetting->CurrentSceneID;
@@ -96,11 +98,17 @@ DamageBuffRatios EnemyBaseEntity::BuffDamageRatios() const {
           .BuffElectricDamageRatio = Ratio(Property::BuffElectric)};
 }
 
-const BattleFsmAttackData* EnemyBaseEntity::GetBattleAttackData(std::string_view state) const {
+// The entries stay the table's own, so that the attack editor's changes reach the shown enemies at once.
+void EnemyBaseEntity::FullDataRowAttackData() {
+  BattlAttackDataSet.clear();
   const DREnemyAttack* row = MyGameEntry::MyDataTable->GetEnemyAttack(Data().TypeId);
-  if (!row) return nullptr;
-  const auto hits = std::ranges::find(row->BattleAttackData, state, &BattleFsmAttackData::FsmType);
-  return hits == row->BattleAttackData.end() ? nullptr : &*hits;
+  if (!row) return;
+  for (const BattleFsmAttackData& hits : row->BattleAttackData) BattlAttackDataSet.emplace(hits.FsmType, &hits);
+}
+
+const BattleFsmAttackData* EnemyBaseEntity::GetBattleAttackData(std::string_view state) const {
+  const auto hits = BattlAttackDataSet.find(state);
+  return hits == BattlAttackDataSet.end() ? nullptr : hits->second;
 }
 
 BattleAttackValueData EnemyBaseEntity::ScaleBlow(const BattleAttackValueData& hit) const {

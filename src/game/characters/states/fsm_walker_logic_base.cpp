@@ -8,7 +8,9 @@ void FsmWalkerLogicBase::AppressGround(float maxDistance) {
   ObjectBaseEntity& body = ObjectEntity();
   if (body.OnAllGround()) return;
   const std::optional<float> gap = body.CheckGroundDistance(body.FootCenter(), -body.Up());
-  if (gap && *gap <= maxDistance) body.Object().SetPosition(body.Position() - body.Up() * *gap);
+  if (!gap) return;
+  GroundDistance = *gap;
+  if (GroundDistance <= maxDistance) body.Object().SetPosition(body.Position() - body.Up() * GroundDistance);
 }
 
 void FsmWalkerLogicBase::SetVelocity(Vec2 local) {

@@ -16,6 +16,8 @@ class FsmWalkerLogicBase : public FsmLogicBase {
 
   // Sets a body down that floats at most that far above a floor.
   void AppressGround(float maxDistance = 0.5f);
+  // How far above a floor the body floated when AppressGround last found one below it.
+  float GroundDistance = 0;
   // Sets MoveVelocity and hands it to the rigid body.
   void SetVelocity(Vec2 local);
   void StandStill() { SetVelocity({0, 0}); }

@@ -29,8 +29,8 @@ FsmWalkerLogicBase* StateMachine::GetFsm(std::string_view name) const {
 }
 
 FsmWalkerLogicBase* StateMachine::GetFsmInCached(std::string_view name) const {
-  const auto state = std::ranges::find(m_cachedFsm, name, &FsmWalkerLogicBase::RegisteredName);
-  return state == m_cachedFsm.end() ? nullptr : *state;
+  const auto state = std::ranges::find(CachedFsm(), name, &FsmWalkerLogicBase::RegisteredName);
+  return state == CachedFsm().end() ? nullptr : *state;
 }
 
 void StateMachine::Switch(FsmWalkerLogicBase* state, std::string_view name, FsmData data) {

@@ -58,7 +58,9 @@ class StateMachine {
   bool CameFrom() const {
     return dynamic_cast<State*>(m_previous) != nullptr;
   }
-  // Among the last three states entered, the running one included.
+  // The last three states entered, the oldest first and the running one last.
+  const std::vector<FsmWalkerLogicBase*>& CachedFsm() const { return m_cachedFsm; }
+  // Among those.
   FsmWalkerLogicBase* GetFsmInCached(std::string_view name) const;
   bool HasFsmInCached(std::string_view name) const { return GetFsmInCached(name) != nullptr; }
 

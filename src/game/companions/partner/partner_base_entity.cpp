@@ -20,8 +20,8 @@ const DRPartnerBaseProperty* PartnerBaseEntity::PropertyRow() const {
 
 void PartnerBaseEntity::OnInit(const UserData& userData) {
   ObjectBaseEntity::OnInit(userData);
-  SetEnabledMainColliderCollision(true);
-  SetEnabledIgnorePlatformCollider(false);
+  EnabledMainColliderCollision(true);
+  EnabledIgnorePlatformCollider(false);
   CheckEnemyListener = &Object().At("CheckEnemyCollider").Get<ColliderListener>();
   CheckEnemyListener->DOnTriggerEnter2D = {this, &PartnerBaseEntity::OnTriggerEnterCheckCollider};
   CheckEnemyListener->DOnTriggerExit2D = {this, &PartnerBaseEntity::OnTriggerExitCheckCollider};
@@ -72,7 +72,7 @@ void PartnerBaseEntity::FullDataRowPropertyData() {
 
 void PartnerBaseEntity::InitiaData() {
   EnabledShell(false);
-  SetEnabledMainColliderCollision(true);
+  EnabledMainColliderCollision(true);
   SetCurrentHp(HpValue());
   UpdateBodyPointLight();
 }

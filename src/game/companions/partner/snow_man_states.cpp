@@ -142,9 +142,9 @@ void FsmSnowManFollowJump::OnEnter() {
   CurrentTime = Percent = 0;
   StandStill();
   PlayAnimation(true);
-  self.SetEnabledMainColliderCollision(false);
+  self.EnabledMainColliderCollision(false);
   if (TrailLine.IsSameUse()) TrailLine->Hide();
-  TrailLine = self.AttachItem<TrailLineItem>();
+  TrailLine = self.AttachItem(MyGameEntry::MyItemObjectPool->CreateTrailLineItem());
   if (TrailLine) TrailLine->SetData(StartTrailColor, EndTrailColor, 0.5f, 0.3f);
   self.Body->SortingLayer = "ForeGround";
   PlaySound("Jump");
@@ -167,7 +167,7 @@ void FsmSnowManFollowJump::OnFixedUpdate(float step) {
 
 void FsmSnowManFollowJump::OnLeave(const FsmData& next) {
   PartnerBaseEntity& self = Partner();
-  self.SetEnabledMainColliderCollision(true);
+  self.EnabledMainColliderCollision(true);
   if (TrailLine.IsSameUse()) TrailLine->DelayHide(0.2f);
   TrailLine = nullptr;
   self.Body->SortingLayer = "Default";

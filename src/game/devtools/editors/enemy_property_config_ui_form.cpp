@@ -20,15 +20,16 @@ constexpr std::size_t kScenePropertyRatioColumn = 30;
 
 // The base values in the order of their columns, from kHpColumn + 1.
 std::array<float*, 10> DecimalValues(ObjectBaseEntity& enemy) {
-  auto& thresholds = enemy.OriginThresholds;
-  const auto of = [&thresholds](HitReaction reaction) -> HitThreshold& {
-    return thresholds[static_cast<std::size_t>(reaction)];
-  };
-  return {&enemy.OriginAttackValue,          &enemy.OriginDefendValue,
-          &of(HitReaction::Spasticity).Time, &of(HitReaction::Spasticity).Damage,
-          &of(HitReaction::Break).Time,      &of(HitReaction::Break).Damage,
-          &of(HitReaction::Vertigo).Time,    &of(HitReaction::Vertigo).Damage,
-          &of(HitReaction::Repel).Time,      &of(HitReaction::Repel).Damage};
+  return {&enemy.OriginAttackValue,
+          &enemy.OriginDefendValue,
+          &enemy.OriginSpasticityTimeThresholdDefend(),
+          &enemy.OriginSpasticityDamageThresholdDefend(),
+          &enemy.OriginBreakTimeThresholdDefend(),
+          &enemy.OriginBreakDamageThresholdDefend(),
+          &enemy.OriginVertigoTimeThresholdDefend(),
+          &enemy.OriginVertigoDamageThresholdDefend(),
+          &enemy.OriginRepelTimeThresholdDefend(),
+          &enemy.OriginRepelDamageThresholdDefend()};
 }
 
 std::array<float*, 10> DecimalValues(DREnemyBaseProperty& row) {

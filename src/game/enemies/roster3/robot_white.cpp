@@ -44,7 +44,7 @@ class RobotWhiteEntity : public StandardEnemy {
         "FsmRobotWhiteBattleAttackBaseFire",
         {.Animation = "AttackBaseFire",
          .Snaps = false,
-         .Events = {{"Fire", Act::Release<RobotWhiteBallItem>(kMuzzle, Shoot)},
+         .Events = {{"Fire", Act::Release(&ItemObjectPoolComponent::CreateRobotWhiteBallItem, kMuzzle, Shoot)},
                     {"AttackBaseFire_Sound", Act::Sound("RobotWhite/AttackBaseFire.mp3", 0.04f)}}});
     states.Add<FsmEnemyOnHitBase>("FsmRobotWhiteOnHit");
     states.Add<FsmEnemyVertigoBase>("FsmRobotWhiteVertigo");

@@ -22,7 +22,8 @@ void SendGroundWave(FsmEnemyLogicBase& state, float) {
   const std::optional<Vec2> ground = robot.TryGetGroundPoint(robot.Position());
   if (!ground) return;
   const Vec2 start = *ground + Normalized(robot.Forward()) * kWaveDistance + Normalized(robot.Up()) * 0.1f;
-  auto* wave = attack.CreateAttackItem<GroundAttackStorageItem>(robot.FacingPose().At(start));
+  auto* wave =
+      attack.CreateAttackItem(&ItemObjectPoolComponent::CreateGroundAttackStorageItem, robot.FacingPose().At(start));
   if (!wave) return;
   const std::optional<BattleAttackData> armed = attack.ItemAttack(*wave);
   if (!armed) return wave->Unspawn();

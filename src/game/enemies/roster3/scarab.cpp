@@ -11,6 +11,10 @@ constexpr float kMovingTime = 0.6f;
 
 struct ScarabEntityData : EnemyBaseEntityData {};
 
+// They hand the rumble on: from the curl to the roll, and from the roll to the end.
+struct FsmScarabBattleAttackRollingData : FsmEnemyAttackChainData {};
+struct FsmScarabBattleAttackRollEndData : FsmEnemyAttackChainData {};
+
 class ScarabEntity : public SightOnlyEnemy {
   void AddStates(EnemyStates& states) override {
     // It stops short of a ledge two body widths away, and of the hero one width away.
@@ -36,13 +40,16 @@ class ScarabEntity : public SightOnlyEnemy {
                                    {.Animation = "AttackRollStart",
                                     .Next = "FsmScarabBattleAttackRolling",
                                     .Chained = true,
+                                    .ChainRecord = ChainWith<FsmScarabBattleAttackRollingData>,
                                     .Events = {step, {"AttackRoll_Sound", Act::Sound("Scarab/AttackRoll.mp3")}}});
-    states.Add<FsmEnemyAttackBase>("FsmScarabBattleAttackRolling", {.Animation = "AttackRolling",
-                                                                    .LoopSeconds = kMovingTime,
-                                                                    .Announces = false,
-                                                                    .Next = "FsmScarabBattleAttackRollEnd",
-                                                                    .Chained = true,
-                                                                    .Events = {kResetAttackID, step}});
+    states.Add<FsmEnemyAttackBase>("FsmScarabBattleAttackRolling",
+                                   {.Animation = "AttackRolling",
+                                    .LoopSeconds = kMovingTime,
+                                    .Announces = false,
+                                    .Next = "FsmScarabBattleAttackRollEnd",
+                                    .Chained = true,
+                                    .ChainRecord = ChainWith<FsmScarabBattleAttackRollEndData>,
+                                    .Events = {kResetAttackID, step}});
     states.Add<FsmEnemyAttackBase>("FsmScarabBattleAttackRollEnd",
                                    {.Animation = "AttackRollEnd",
                                     .Announces = false,

@@ -34,14 +34,16 @@ void SpitPoison(FsmEnemyLogicBase& state, float) {
   auto& attack = dynamic_cast<FsmEnemyAttackBase&>(state);
   EnemyBaseEntity& serpent = state.Enemy();
   const Pose facing = serpent.FacingPose();
-  ShowEffect<FirePoisonFogItem>(facing.At(serpent.ConverLocalPositionToWorldPosition(kMouth)));
+  ShowEffect(&ItemObjectPoolComponent::CreateFirePoisonFogItem,
+             facing.At(serpent.ConverLocalPositionToWorldPosition(kMouth)));
 
   const std::optional<Vec2> ground = serpent.TryGetGroundPoint(serpent.Position());
   if (!ground) return;
   const Vec2 start = *ground - WorldGravity::Down() * kFogLift;
   const Vec2 ahead = Normalized(serpent.Forward());
   const float length = FogLength(start, ahead);
-  auto* fog = attack.CreateAttackItem<GroundPoisonFogAttackItem>(facing.At(start + ahead * (length / 2)));
+  auto* fog = attack.CreateAttackItem(&ItemObjectPoolComponent::CreateGroundPoisonFogAttackItem,
+                                      facing.At(start + ahead * (length / 2)));
   if (!fog) return;
   const std::optional<BattleAttackData> armed = attack.ItemAttack(*fog);
   if (!armed) return fog->Unspawn();

@@ -18,7 +18,9 @@ void ThrowBall(SnowGirlBallItem& ball, const BattleAttackData& attack, EnemyBase
 // It stands along the gravity, whichever way that points.
 void RaiseWindstorm(FsmEnemyLogicBase& state, float) {
   const EnemyBaseEntity& girl = state.Enemy();
-  if (auto* storm = CreateItem<SnowGirlWindstormItem>({girl.Position(), girl.Object().Rotation()})) storm->SetData();
+  if (auto* storm = CreateWith(&ItemObjectPoolComponent::CreateSnowGirlWindstormItem,
+                               {girl.Position(), girl.Object().Rotation()}))
+    storm->SetData();
 }
 
 struct SnowGirlEntityData : EnemyBaseEntityData {};
@@ -41,8 +43,8 @@ class SnowGirlEntity : public StandardEnemy {
         {.Animation = "AttackBaseFire",
          .Snaps = false,
          .AttackType = BattleAttackType::PropAttack,
-         .Events = {{"StorageForce", Act::Effect<SnowGirlStorageForceItem>(kGlow)},
-                    {"Fire", Act::Release<SnowGirlBallItem>(kHands, ThrowBall)},
+         .Events = {{"StorageForce", Act::Effect(&ItemObjectPoolComponent::CreateSnowGirlStorageForceItem, kGlow)},
+                    {"Fire", Act::Release(&ItemObjectPoolComponent::CreateSnowGirlBallItem, kHands, ThrowBall)},
                     {"AttackBaseFire_Sound", Act::Sound("SnowGirl/AttackBaseFire.mp3", 0.1f)}}});
     states.Add<FsmEnemyAttackBase>(
         "FsmSnowGirlBattleAttackWindstorm",

@@ -25,7 +25,8 @@ void CallLightning(FsmEnemyLogicBase& state, float) {
   for (const Vec2& way : {thor.Forward(), -thor.Forward()}) {
     const std::optional<Vec2> ground = thor.GetHorizontalDownGround(way, kLightEffectDistance, thor.Height() * 0.5f);
     if (!ground) continue;
-    auto* strike = attack.CreateAttackItem<ThorLightningItem>(thor.FacingPose().At(*ground + thor.Up() * kStrikeLift));
+    auto* strike = attack.CreateAttackItem(&ItemObjectPoolComponent::CreateThorLightningItem,
+                                           thor.FacingPose().At(*ground + thor.Up() * kStrikeLift));
     if (!strike) continue;
     const std::optional<BattleAttackData> armed = attack.ItemAttack(*strike);
     if (!armed) return strike->Unspawn();
@@ -65,8 +66,8 @@ class FsmThorBattleAttackThrowStart : public FsmEnemyAttackBase {
 
   void Throw() {
     EnemyBaseEntity& thor = Enemy();
-    auto* hammer =
-        CreateAttackItem<ThorHammerItem>(thor.FacingPose().At(thor.ConverLocalPositionToWorldPosition(kHammerHand)));
+    auto* hammer = CreateAttackItem(&ItemObjectPoolComponent::CreateThorHammerItem,
+                                    thor.FacingPose().At(thor.ConverLocalPositionToWorldPosition(kHammerHand)));
     if (!hammer) return;
     const std::optional<BattleAttackData> armed = ItemAttack(*hammer);
     if (!armed) return hammer->Unspawn();
@@ -107,7 +108,8 @@ class ThorEntity : public StandardEnemy {
          .Buff = DamageBuffType::Electric,
          .Events = {{"MoveForward_X", Act::Step({.Ground = 2, .Opponent = 1, .Factor = 4, .AfterImage = true})},
                     {"HammerCollision", Act::Sound("Thor/HammerCollision.mp3", 0.08f)},
-                    {"HammerCollision", Act::Effect<ThorHammerExplosionItem>({1.4f, -0.8f}, 2)}}});
+                    {"HammerCollision",
+                     Act::Effect(&ItemObjectPoolComponent::CreateThorHammerExplosionItem, {1.4f, -0.8f}, 2)}}});
     states.Add<FsmEnemyAttackBase>("FsmThorBattleAttackLightning",
                                    {.Animation = "AttackLightning",
                                     .AttackType = BattleAttackType::PropAttack,

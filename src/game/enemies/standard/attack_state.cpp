@@ -5,17 +5,6 @@
 #include "game/tables/data_table_cache_component.h"
 
 namespace qv {
-namespace {
-
-// Passes from one link of a chained attack to the next.
-struct ChainData : FsmDataBase {
-  explicit ChainData(int soundID) : AttackRotateSoundID(soundID) {}
-
-  int AttackRotateSoundID;
-};
-
-}  // namespace
-
 FsmEnemyAttackBase::FsmEnemyAttackBase(EnemyBaseEntity& enemy, Options options)
     : StandardState(enemy, options.Animation, std::move(options.Events)), m_options(std::move(options)) {}
 
@@ -24,8 +13,8 @@ void FsmEnemyAttackBase::OnEnter() {
   if (m_options.TakesAttackID) ResetAttackID();
   Enemy().Status = BattleObjectStatusType::ReadyAttack;
   Enemy().DOnAttackSuccess = {this, &FsmEnemyAttackBase::OnAttackSuccessCallBack};
-  Animation().AnimationStartUpdateEventCallBack.Add(this, &FsmEnemyAttackBase::ShowEffectSprites);
-  Animation().AnimationEndUpdateEventCallBack.Add(this, &FsmEnemyAttackBase::ExcuteBattleAttack);
+  Animation().AnimationStartUpdateEventCallBack.Add(this, &FsmEnemyAttackBase::OnAnimationStartUpdateEventCallBack);
+  Animation().AnimationEndUpdateEventCallBack.Add(this, &FsmEnemyAttackBase::OnAnimationUpdateEventCallBack);
 
   Apply(m_options.Entry);
   if (m_options.RandomClips > 0) {
@@ -33,7 +22,7 @@ void FsmEnemyAttackBase::OnEnter() {
   }
   PlayAnimation(m_options.LoopSeconds.has_value());
 
-  if (const auto* chain = FindEntryData<ChainData>()) {
+  if (const auto* chain = FindEntryData<FsmEnemyAttackChainData>()) {
     AttackSoundID = chain->AttackRotateSoundID;
   } else if (m_options.Announces) {
     Enemy().OnSelfWillStartAttack(Target());
@@ -56,7 +45,7 @@ bool FsmEnemyAttackBase::IsOver() const {
 void FsmEnemyAttackBase::Finish() {
   StandStill();
   if (m_options.Next.empty()) return EnterBattleIdle(m_options.Pauses);
-  const FsmData chain = m_options.Chained ? std::make_shared<ChainData>(std::exchange(AttackSoundID, 0)) : nullptr;
+  const FsmData chain = m_options.Chained ? m_options.ChainRecord(std::exchange(AttackSoundID, 0)) : nullptr;
   Enemy().States.SetFsm(m_options.Next, chain);
 }
 
@@ -64,14 +53,18 @@ void FsmEnemyAttackBase::OnLeave(const FsmData& next) {
   StandardState::OnLeave(next);
   Enemy().Status = BattleObjectStatusType::Null;
   Enemy().DOnAttackSuccess = nullptr;
-  const bool goesOn = dynamic_cast<const ChainData*>(next.get()) != nullptr;
+  const bool goesOn = dynamic_cast<const FsmEnemyAttackChainData*>(next.get()) != nullptr;
   if (!goesOn) Enemy().OnSelfEndAttack();
 }
 
 void FsmEnemyAttackBase::ResetAttackID() { AttackID = MyGameEntry::MyBattle->AttackID(); }
 
-void FsmEnemyAttackBase::ShowEffectSprites(std::string_view animation, std::string_view frame) {
+void FsmEnemyAttackBase::OnAnimationStartUpdateEventCallBack(std::string_view animation, std::string_view frame) {
   Enemy().ShowEffectSprites(Enemy().EffectNameHead, animation, frame);
+}
+
+void FsmEnemyAttackBase::OnAnimationUpdateEventCallBack(std::string_view animation, std::string_view frame) {
+  ExcuteBattleAttack(animation, frame);
 }
 
 bool FsmEnemyAttackBase::ExcuteBattleAttack(std::string_view animation, std::string_view frame) {

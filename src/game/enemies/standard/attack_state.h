@@ -6,6 +6,18 @@
 
 namespace qv {
 
+// Hands the sound of a chained attack from one link to the next. A kind may name its own records after it.
+struct FsmEnemyAttackChainData : FsmDataBase {
+  int AttackRotateSoundID = 0;
+};
+
+template <std::derived_from<FsmEnemyAttackChainData> Record>
+FsmData ChainWith(int soundID) {
+  auto record = std::make_shared<Record>();
+  record->AttackRotateSoundID = soundID;
+  return record;
+}
+
 class FsmEnemyAttackBase : public StandardState {
  public:
   struct Options {
@@ -24,7 +36,8 @@ class FsmEnemyAttackBase : public StandardState {
     bool Announces = true;                       // with the warning mark and the notices of its start
     std::string_view Next;                       // the state that follows, in place of the battle idle
     bool Chained = false;  // Next carries the same attack on: it takes over the sound, and no notice comes between
-    bool Pauses = true;    // whether the battle idle waits afterwards
+    FsmData (*ChainRecord)(int soundID) = ChainWith<FsmEnemyAttackChainData>;  // what carries the sound there
+    bool Pauses = true;  // whether the battle idle waits afterwards
     std::vector<EventAction> AtEntry;
     EventTable Events;
   };
@@ -36,8 +49,12 @@ class FsmEnemyAttackBase : public StandardState {
   // An item for the state to release. Nothing is taken while the projectile table gives the state no hit to arm it
   // with, which is logged; null also when the item has no template.
   template <class Item>
+  Item* CreateAttackItem(PoolCreator<Item> create, const Pose& pose) {
+    return HasItemAttack() ? CreateWith(create, pose) : nullptr;
+  }
+  template <class Item>
   Item* CreateAttackItem(const Pose& pose) {
-    return HasItemAttack() ? CreateItem<Item>(pose) : nullptr;
+    return CreateAttackItem(&ItemObjectPoolComponent::CreateAs<Item>, pose);
   }
   // Whether the projectile table gives the state a hit for its items. Logged when it does not.
   bool HasItemAttack() const { return BattlePropData() != nullptr; }
@@ -73,7 +90,9 @@ class FsmEnemyAttackBase : public StandardState {
   const BattleAttackValueData* BattlePropData() const;
   BattleAttackData MakeAttack(int attackID, IBattleObject& part, float ratio, const BattleAttackValueData& hit) const;
   void UpdateBattleData();
-  void ShowEffectSprites(std::string_view animation, std::string_view frame);
+  // At the start of every frame it shows the smears of the frame, and at the end it strikes with its hit box.
+  void OnAnimationStartUpdateEventCallBack(std::string_view animation, std::string_view frame);
+  void OnAnimationUpdateEventCallBack(std::string_view animation, std::string_view frame);
   void OnAttackSuccessCallBack(int attackID, IBattleObject& victim);
 
   // As the table has it. A state without an entry keeps these values.

@@ -49,6 +49,11 @@ class TrackMove : public StandardState {
     EventTable Events;
   };
 
+  // The side on which the hero lies along the enemy's right axis: 1, -1, or 0 before the first step.
+  float HorizontalValue = 0;
+  // The way it runs, which is that side.
+  float EnemyDirectionValue = 0;
+
  protected:
   TrackMove(EnemyBaseEntity& enemy, Options options, Pace gait);
 

@@ -46,7 +46,8 @@ EventAction TrailOn(TrailLook look) {
   return [look](FsmEnemyLogicBase& state, float) {
     state.EndTrail();
     EnemyBaseEntity& enemy = state.Enemy();
-    state.Trail = enemy.AttachItem<TrailLineItem>({look.Offset.x * enemy.BodyDirection(), look.Offset.y});
+    state.Trail = enemy.AttachItem(MyGameEntry::MyItemObjectPool->CreateTrailLineItem(),
+                                   Vec2{look.Offset.x * enemy.BodyDirection(), look.Offset.y});
     if (state.Trail) state.Trail->SetData(look.Start, look.End, look.Width, look.FadeSeconds);
   };
 }

@@ -41,11 +41,15 @@ EventAction ShakeScreen(float seconds, float strength);
 
 // Shows an effect at a point of the body, +x being ahead.
 template <std::derived_from<TimedEffectItem> Item>
-EventAction Effect(Vec2 point = {}, std::optional<float> seconds = {}) {
+EventAction Effect(PoolCreator<Item> create, Vec2 point = {}, std::optional<float> seconds = {}) {
   return [=](FsmEnemyLogicBase& state, float) {
     const EnemyBaseEntity& enemy = state.Enemy();
-    ShowEffect<Item>(enemy.FacingPose().At(enemy.ConverLocalPositionToWorldPosition(point)), seconds);
+    ShowEffect(create, enemy.FacingPose().At(enemy.ConverLocalPositionToWorldPosition(point)), seconds);
   };
+}
+template <std::derived_from<TimedEffectItem> Item>
+EventAction Effect(Vec2 point = {}, std::optional<float> seconds = {}) {
+  return Effect(&ItemObjectPoolComponent::CreateAs<Item>, point, seconds);
 }
 
 // The rest are for attack states only.
@@ -57,15 +61,20 @@ void NextValues(FsmEnemyLogicBase& state, float value);
 // Puts an item at a point of the body, facing as the enemy does, and calls launch(item, attack, enemy). Nothing is
 // released while the projectile table gives the state no hit.
 template <class Item>
-EventAction Release(Vec2 point, auto launch) {
+EventAction Release(PoolCreator<Item> create, Vec2 point, auto launch) {
   return [=](FsmEnemyLogicBase& state, float) {
     auto& attack = dynamic_cast<FsmEnemyAttackBase&>(state);
     EnemyBaseEntity& enemy = state.Enemy();
-    Item* item = attack.CreateAttackItem<Item>(enemy.FacingPose().At(enemy.ConverLocalPositionToWorldPosition(point)));
+    Item* item =
+        attack.CreateAttackItem(create, enemy.FacingPose().At(enemy.ConverLocalPositionToWorldPosition(point)));
     if (!item) return;
     if (const std::optional<BattleAttackData> armed = attack.ItemAttack(*item)) return launch(*item, *armed, enemy);
     item->Unspawn();
   };
+}
+template <class Item>
+EventAction Release(Vec2 point, auto launch) {
+  return Release(&ItemObjectPoolComponent::CreateAs<Item>, point, launch);
 }
 
 }  // namespace qv::Act

@@ -22,7 +22,7 @@ void FsmEnemyStreakAttackBase::OnAnimationEventCallBack(std::string_view key, fl
 
 void FsmEnemyStreakAttackBase::TakeTrail() {
   ReleaseTrail();
-  m_trailLightPoint = Enemy().AttachItem<MoveTrailLightPointItem>();
+  m_trailLightPoint = Enemy().AttachItem(MyGameEntry::MyItemObjectPool->CreateMoveTrailLightPointItem());
   if (m_trailLightPoint) m_trailLightPoint->SetData(m_style);
 }
 

@@ -41,7 +41,7 @@ GroundSounds SoundsOf(GroundType ground) {
 }  // namespace
 
 void HeroBaseEntity::ResetCollider() {
-  SetEnabledMainColliderCollision(true);
+  EnabledMainColliderCollision(true);
   SetCollider(CapsuleDirection::Vertical, {Data().BodyStandWidth, Data().BodyStandHeight});
   SetCapsuleOffset();
 }

@@ -40,8 +40,12 @@ class TimedEffectItem : public ItemBase {
 
 // Plays an effect that stays where it is put. The arguments are those of its SetData.
 template <std::derived_from<ItemBase> Effect, class... Data>
+void ShowEffect(PoolCreator<Effect> create, const Pose& pose, Data&&... data) {
+  if (Effect* effect = CreateWith(create, pose)) effect->SetData(std::forward<Data>(data)...);
+}
+template <std::derived_from<ItemBase> Effect, class... Data>
 void ShowEffect(const Pose& pose, Data&&... data) {
-  if (Effect* effect = CreateItem<Effect>(pose)) effect->SetData(std::forward<Data>(data)...);
+  ShowEffect(&ItemObjectPoolComponent::CreateAs<Effect>, pose, std::forward<Data>(data)...);
 }
 
 // On a character that is hit, critically hit, stunned, or breaks out of ice; and where a guard turns a blow aside.

@@ -12,6 +12,7 @@
 #include "game/online/mail/mail_box_events.h"
 #include "game/online/online_support.h"
 #include "game/online/picture_cache.h"
+#include "game/services/utilities/stack_trace.h"
 #include "game/shell/game_manager_component.h"
 #include "game/shell/service_address.h"
 
@@ -91,6 +92,15 @@ void MailBoxComponent::SaveGameData() {
 // A record whose mail has left the list is forgotten: if the mail comes back, it is unread again.
 void MailBoxComponent::SyncMailBoxData() {
   if (!MailBoxInfo || !MyData) return;
+  // A listener that fails leaves the records as far as they got.
+  try {
+    AlignMailRecords();
+  } catch (const std::exception& error) {
+    Log::Error("同步无效邮件数据存档异常：{}\n堆栈跟踪：{}", error.what(), StackTrace());
+  }
+}
+
+void MailBoxComponent::AlignMailRecords() {
   std::unordered_set<int> listed;
   for (const MailBoxItemInfoDatas& mail : MailBoxInfo->MailBoxItemSet) {
     for (const auto& [language, variant] : mail.MailBoxData) listed.insert(variant.ID);

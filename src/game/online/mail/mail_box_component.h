@@ -66,6 +66,7 @@ class MailBoxComponent : public FrameworkComponent {
   void OnRequestReadMail(const RequestReadMailEventArgs& request);
   void OnRequestMailContentConfirm(const RequestMailContentConfirmEventArgs& request);
   MailBoxData* FindRecord(int id);
+  void AlignMailRecords();
   void SetStatus(int id, MailStatus status);
   void CacheImage(const std::string& fileName, SpritePtr sprite);
   // Answers whether the code granted anything.

@@ -31,10 +31,10 @@ std::optional<E> ParseMember(std::string_view value) {
 
 // The new weapon or skill pops out at the hero's feet, if he stands there alive.
 template <class Item>
-Item* ShowAtHero() {
+Item* ShowAtHero(PoolCreator<Item> create) {
   ArdunEntity* hero = MyGameEntry::MyHero->Hero.Get();
   if (!hero || hero->IsDeath() || !hero->OnAllGround()) return nullptr;
-  return CreateItem<Item>({.Position = hero->Position()});
+  return CreateWith(create, {.Position = hero->Position()});
 }
 
 void PlayGoldSound() {
@@ -99,7 +99,7 @@ bool MailBoxComponent::GrantGift(const std::string& cdkey, std::string_view kind
     ClaimGift(cdkey);
     Fire(RequestAddHeroWeaponEventArgs{.Weapon = *weapon}, this);
     Fire(RequestSetHeroWeaponQualityLevelEventArgs{.Weapon = *weapon, .QualityLevel = 0}, this);
-    if (WeaponsItem* shown = ShowAtHero<WeaponsItem>()) shown->SetData(*weapon, 0, true);
+    if (WeaponsItem* shown = ShowAtHero(&ItemObjectPoolComponent::CreateWeaponsItem)) shown->SetData(*weapon, 0, true);
     return true;
   }
   if (kind == "Skill") {
@@ -108,7 +108,7 @@ bool MailBoxComponent::GrantGift(const std::string& cdkey, std::string_view kind
     ClaimGift(cdkey);
     Fire(RequestAddHeroSkillEventArgs{.Skill = *skill}, this);
     Fire(RequestSetHeroSkillQualityLevelEventArgs{.Skill = *skill, .QualityLevel = 0}, this);
-    if (SkillsItem* shown = ShowAtHero<SkillsItem>()) shown->SetData(*skill, 0, true);
+    if (SkillsItem* shown = ShowAtHero(&ItemObjectPoolComponent::CreateSkillsItem)) shown->SetData(*skill, 0, true);
     return true;
   }
   if (kind == "GameDifficultyLevel") {

@@ -48,7 +48,10 @@ void UpgradeItem::SetData(const std::string& title, const std::string& content, 
     m_txtUpgrade->Value = Localize("Upgrade");
   }
   dCallBack = callBack;
+  UpdateButtonStatus();
 }
+
+void UpgradeItem::UpdateButtonStatus() { m_price->Recolour(); }
 
 // The button stays usable at the top level too: its owner ignores the request there.
 void UpgradeItem::OnClickedUpgradeButton() {

@@ -13,6 +13,8 @@ class UpgradeItem : public Component {
  public:
   void SetData(const std::string& title, const std::string& content, CurrencyType currency, int consume, bool isMax,
                Callback<void()> callBack);
+  // The price turns red while the player cannot pay it. The button stays usable either way.
+  void UpdateButtonStatus();
 
  private:
   void OnCreated() override;

@@ -28,11 +28,12 @@ class PriceTag : public Component {
   // Nothing to pay: no icon and no number.
   void Clear();
   bool Affordable() const;
+  // White when the player can pay, red otherwise. It follows the balances by itself while shown.
+  void Recolour();
 
  private:
   void OnEnabled() override;
   void OnDisabled() override { m_subscriptions.Clear(); }
-  void Recolour();
 
   Ref<SceneObject> m_goGold;
   Ref<SceneObject> m_goDiamond;
