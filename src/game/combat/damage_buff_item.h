@@ -28,6 +28,9 @@ class DamageBuffItem : public ItemBase, public OwnedAttack {
   float m_secondsSinceTick = 0;
 };
 
+// One kind per damage buff; each is taken from and returned to its own pool, "BuffBleedIconItemObjectPool",
+// "BuffIceIconItemObjectPool", "BuffFireIconItemObjectPool", "BuffPoisonIconItemObjectPool" and
+// "BuffElectricIconItemObjectPool".
 class BuffBleedIconItem : public DamageBuffItem {};
 class BuffIceIconItem : public DamageBuffItem {};
 class BuffFireIconItem : public DamageBuffItem {};

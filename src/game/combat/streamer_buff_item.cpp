@@ -54,26 +54,41 @@ void StreamerBuffItem::SetData(const DRStreamerBuff& data) {
   m_spr->Sprite = hasIcon ? m_buffIcons[data.Id() - 1] : nullptr;
   ShowOnly(m_facadeSet, data.FacadeIndex);
   m_subscriptions.Add(this, &StreamerBuffItem::OnHeroDeadEvent);
-  m_corDelayUnspawn.Start(*this, ExcuteDelayUnspawn(data.LiveTime));
+  StartOrStopDelayUnspawn(true, data.LiveTime, data.ActiveCDTime, m_hideTime);
+}
+
+void StreamerBuffItem::StartOrStopDelayUnspawn(bool value, float delayTime, float activeTime, float hideTime) {
+  m_corDelayUnspawn.Stop();
+  if (value && IsSpawned()) m_corDelayUnspawn.Start(*this, ExcuteDelayUnspawn(delayTime, activeTime, hideTime));
 }
 
 void StreamerBuffItem::OnUnspawn() {
   m_enable = false;
+  RemoveAllBuffData();
+}
+
+Routine StreamerBuffItem::ExcuteDelayUnspawn(float delayTime, float activeTime, float hideTime) {
+  m_enable = true;
+  m_spr->Color = kWhite;
+  for (const float start = Clock::Time(); Clock::Time() - start < delayTime;) {
+    ExcuteUpdateBuff();
+    co_await Seconds(activeTime);
+  }
+  m_enable = false;
+  UnSpawnAllLineEffect();
+  co_await Tween(hideTime, [this](float done) { m_spr->Color.a = 1 - done; });
+  Unspawn();
+}
+
+void StreamerBuffItem::AddFixedBuff(ObjectBaseEntity& target) { target.AddBuffData(m_buff); }
+
+void StreamerBuffItem::RemoveAllBuffData() {
   for (Blessed& blessed : m_bufferSet) RemoveAllBuff(blessed);
   m_bufferSet.clear();
 }
 
-Routine StreamerBuffItem::ExcuteDelayUnspawn(float liveTime) {
-  m_enable = true;
-  m_spr->Color = kWhite;
-  for (const float start = Clock::Time(); Clock::Time() - start < liveTime;) {
-    ExcuteUpdateBuff();
-    co_await Seconds(m_data->ActiveCDTime);
-  }
-  m_enable = false;
+void StreamerBuffItem::UnSpawnAllLineEffect() {
   for (Blessed& blessed : m_bufferSet) UnspawnIfHeld(blessed.Line);
-  co_await Tween(m_hideTime, [this](float done) { m_spr->Color.a = 1 - done; });
-  Unspawn();
 }
 
 void StreamerBuffItem::ExcuteUpdateBuff() {
@@ -97,7 +112,7 @@ void StreamerBuffItem::OnTriggerEnter(Collider& other) {
   ObjectBaseEntity* character = CharacterOf(other);
   if (!m_enable || !character || IsBlessed(character)) return;
   if (character->Camp() != CampType::Hero && character->Camp() != CampType::Partner) return;
-  character->AddBuffData(m_buff);
+  AddFixedBuff(*character);
   auto* line = CreateItem<ElectricLineItem>();
   if (line) line->SetData(m_data->LiveTime, *m_tfCenter, other.Object(), kBlessingLine);
   m_bufferSet.push_back({character, line});
@@ -121,7 +136,7 @@ void StreamerBuffItem::OnHeroDeadEvent(const HeroDeadStartEventArgs& death) {
   const float* share = m_data->BuffValues.Find(StreamerBuffType::Relive);
   if (!m_enable || !share || !IsBlessed(death.Hero)) return;
   Fire(RequestReadyReliveHeroEventArgs{.ResumeHpValuePercent = *share}, this);
-  m_corDelayUnspawn.Start(*this, ExcuteDelayUnspawn(0));
+  StartOrStopDelayUnspawn(true, 0, 0, m_hideTime);
 }
 
 }  // namespace qv

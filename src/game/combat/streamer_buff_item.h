@@ -1,4 +1,5 @@
 // The banner that the hero plants. For a while it strengthens, heals or revives those of his side who stand near it.
+// It comes from and goes back to "StreamerBuffItemObjectPool".
 #pragma once
 
 #include <string>
@@ -19,6 +20,9 @@ class StreamerBuffItem : public ItemBase, public ContactListener {
  public:
   void Describe(Fields& fields) override;
   void SetData(const DRStreamerBuff& data);
+  // Stops the running life and, when `value` and the banner is out, starts one: it buffs for `delayTime` seconds,
+  // once every `activeTime`, then fades over `hideTime` and goes back to its pool.
+  void StartOrStopDelayUnspawn(bool value, float delayTime, float activeTime, float hideTime);
 
  private:
   // Someone who has the banner's buff. Whoever has it when the banner starts to fade keeps it to the end.
@@ -34,9 +38,12 @@ class StreamerBuffItem : public ItemBase, public ContactListener {
 
   ObjectBaseEntity* CharacterOf(const Collider& collider) const;
   bool IsBlessed(const ObjectBaseEntity* character) const;
+  void AddFixedBuff(ObjectBaseEntity& target);
   void RemoveAllBuff(Blessed& blessed);
+  void RemoveAllBuffData();
+  void UnSpawnAllLineEffect();
   void ExcuteUpdateBuff();
-  Routine ExcuteDelayUnspawn(float liveTime);
+  Routine ExcuteDelayUnspawn(float delayTime, float activeTime, float hideTime);
 
   Ref<SpriteRenderer> m_spr;
   std::vector<SpritePtr> m_buffIcons;  // in the order of the rows

@@ -1,6 +1,7 @@
 // Shots, waves and areas, between a hero far away and puppets on the open floor.
 #include <functional>
 
+#include "engine/render/effects/particle_system.h"
 #include "game/combat/attack_items/arrows.h"
 #include "game/combat/attack_items/electric_ring_item.h"
 #include "game/combat/attack_items/fly_saw_pitfall_item.h"
@@ -252,6 +253,46 @@ TEST_F(AttackItems, AWaveHasElevenSegmentsAndAFireWithoutAnIntervalEnds) {
   StepSeconds(1);
   EXPECT_EQ(ItemsOut<GroundWaveItem>().size(), 11u);
   RunOut();
+}
+
+// Fire, fog and bubbles stop repeating as the damage phase ends, so they die out, and repeat again out of the pool.
+TEST_F(AttackItems, AGroundAreasParticlesDieOutAfterItsDamageAndLoopAgainOutOfThePool) {
+  Face(CampType::Hero);
+  static constexpr Vec2 kFeet{kCasterX + 3, 0};
+  const std::vector<std::pair<float, std::function<GroundAreaItem&(Attack)>>> launches{
+      {1,
+       [](Attack a) -> GroundAreaItem& {
+         auto& fire = At<GroundFireAttackItem>(kFeet);
+         fire.SetData(1, 1, 0.3f, 1, a, Everyone(), true);
+         return fire;
+       }},
+      {4,
+       [](Attack a) -> GroundAreaItem& {
+         auto& fog = At<GroundPoisonFogAttackItem>(kFeet);
+         fog.SetData(1, 1, a, Everyone());
+         return fog;
+       }},
+      {1, [](Attack a) -> GroundAreaItem& {
+         auto& bubbles = At<GroundPoisonBubbleAttackItem>(kFeet);
+         bubbles.SetData(1, a);
+         return bubbles;
+       }}};
+  const auto looping = [](const GroundAreaItem& area) {
+    std::vector<bool> loops;
+    for (const ParticleSystem* particles : area.Object().FindAllInChildren<ParticleSystem>())
+      loops.push_back(particles->Loop);
+    return loops;
+  };
+  for (const auto& [seconds, launch] : launches) {
+    for (const bool isReused : {false, true}) {
+      GroundAreaItem& area = launch(Lasting(Blow()));
+      ASSERT_THAT(looping(area), testing::Not(testing::IsEmpty()));
+      EXPECT_THAT(looping(area), testing::Each(true)) << (isReused ? "reused" : "new");
+      StepSeconds(seconds + 0.5f);
+      EXPECT_THAT(looping(area), testing::Each(false));
+      RunOut();
+    }
+  }
 }
 
 TEST_F(AttackItems, TheIceWindHurtsUntilItIsToldToStop) {

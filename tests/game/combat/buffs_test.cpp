@@ -1,4 +1,5 @@
 #include "engine/core/assets.h"
+#include "framework/pool/object_pool_component.h"
 #include "game/combat/damage_buff_item.h"
 #include "game/combat/duel_fixture.h"
 #include "game/shell/assets_conponent.h"
@@ -82,6 +83,23 @@ TEST_F(Buffs, ATickThatKillsReturnsEveryIconWithItself) {
   StepSeconds(0.6f);
   EXPECT_THAT(Victim->Reactions, testing::ElementsAre("Death"));
   EXPECT_THAT(ItemsOut<DamageBuffItem>(), testing::IsEmpty());
+}
+
+TEST_F(Buffs, EachKindComesFromAndReturnsToItsOwnPool) {
+  const std::pair<DamageBuffType, const char*> pools[] = {{Bleed, "BuffBleedIconItemObjectPool"},
+                                                          {Ice, "BuffIceIconItemObjectPool"},
+                                                          {Fire, "BuffFireIconItemObjectPool"},
+                                                          {Poison, "BuffPoisonIconItemObjectPool"},
+                                                          {Electric, "BuffElectricIconItemObjectPool"}};
+  for (const auto& [kind, name] : pools) Give(kind);
+  for (const auto& [kind, name] : pools) {
+    const ObjectPool* pool = MyGameEntry::ObjectPool->GetObjectPool(name);
+    ASSERT_NE(pool, nullptr) << name;
+    EXPECT_EQ(pool->CountInUse(), 1) << name;
+  }
+  Victim->RemoveAllDamageBuff();
+  for (const auto& [kind, name] : pools)
+    EXPECT_EQ(MyGameEntry::ObjectPool->GetObjectPool(name)->CountInUse(), 0) << name;
 }
 
 TEST_F(Buffs, StatBuffsAddUpUnderDistinctIds) {

@@ -72,10 +72,9 @@ bool AttackItem::Agrees(IBattleObject& victim, int attackID) {
   return victim.RequestAttack(*this, attackID, m_battleData->AttackProperty, m_battleData->BattleAttackLevel);
 }
 
-Routine AttackItem::StrikeForAMoment() {
-  constexpr int kCheckColliderCount = 5;
+Routine AttackItem::StrikeForAMoment(int checkColliderCount) {
   ColliderList gathered;
-  for (int check = 0; check < kCheckColliderCount; ++check) {
+  for (int check = 0; check < checkColliderCount; ++check) {
     std::erase_if(gathered, [](const Ref<Collider>& collider) { return !collider || !collider->IsActive(); });
     for (const Ref<Collider>& collider : Touching()) {
       if (std::ranges::count(gathered, collider) == 0) gathered.push_back(collider);

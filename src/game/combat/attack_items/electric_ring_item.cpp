@@ -23,7 +23,12 @@ void ElectricRingItem::SetData(const BattleAttackData& attack, float buffDamageR
   Arm(attack);
   m_buffDamageRatio = buffDamageRatio;
   kSound.Play(Position());
-  StartRoutine(ExcuteScale());
+  StartOrStopScale(true, m_scaleTime, m_fadeTime);
+}
+
+void ElectricRingItem::StartOrStopScale(bool value, float scaleTime, float fadeTime) {
+  m_corScale.Stop();
+  if (value) m_corScale.Start(*this, ExcuteScale(scaleTime, fadeTime));
 }
 
 void ElectricRingItem::AttackSuccess(IBattleObject& victim, const OnHitData& hit) {
@@ -32,15 +37,15 @@ void ElectricRingItem::AttackSuccess(IBattleObject& victim, const OnHitData& hit
   ShowEffect<ElectricLineItem>({}, kLinkSeconds, victim.Self(), Object(), /*lineIndex=*/0);
 }
 
-Routine ElectricRingItem::ExcuteScale() {
+Routine ElectricRingItem::ExcuteScale(float scaleTime, float fadeTime) {
   constexpr float kDangerousShareOfFade = 0.5f;
-  co_await Tween(m_scaleTime, [this](float done) {
+  co_await Tween(scaleTime, [this](float done) {
     m_spr->Object().SetLocalScale(Vec2(m_acScale.Evaluate(done)));
     m_spr->Color.a = m_acFade.Evaluate(done);
   });
   m_collider->SetEnabled(true);
   co_await Seconds(m_attackCDTime);
-  co_await Tween(m_fadeTime, [this](float done) {
+  co_await Tween(fadeTime, [this](float done) {
     m_spr->Color.a = 1 - done;
     m_collider->SetEnabled(done <= kDangerousShareOfFade);
   });

@@ -13,11 +13,13 @@ class ElectricRingItem : public AttackItem {
 
   void AttackSuccess(IBattleObject& victim, const OnHitData& hit) override;
   Vec2 GetAttackDirection(IBattleObject& victim, int attackID) override { return WayTo(victim); }
+  // Stops a running ring and, when `value`, grows a new one.
+  void StartOrStopScale(bool value, float scaleTime, float fadeTime);
 
  private:
   void OnSpawn() override { m_collider->SetEnabled(false); }
   void OnTriggerEnter(Collider& other) override { Strike({&other}); }
-  Routine ExcuteScale();
+  Routine ExcuteScale(float scaleTime, float fadeTime);
 
   Ref<SpriteRenderer> m_spr;
   // The size and the opacity over its growth.
@@ -26,6 +28,7 @@ class ElectricRingItem : public AttackItem {
   float m_scaleTime = 0.3f;
   float m_attackCDTime = 0.2f;
   float m_fadeTime = 0.4f;
+  RoutineSlot m_corScale;
 };
 
 }  // namespace qv

@@ -33,6 +33,10 @@ void GroundAreaItem::SetRadius(float radius) {
   }
 }
 
+void GroundAreaItem::SetLooping(bool loop) {
+  for (ParticleSystem* particles : m_goEffect->FindAllInChildren<ParticleSystem>()) particles->Loop = loop;
+}
+
 Routine GroundAreaItem::ExcuteDelayUnSpawn(float delayTime) {
   const float interval = std::max(m_attackCDTime, Clock::FixedStep());
   for (float left = delayTime; left > 0; left -= interval) {
@@ -40,7 +44,6 @@ Routine GroundAreaItem::ExcuteDelayUnSpawn(float delayTime) {
     co_await Seconds(interval);
   }
   Disarm();
-  SetEmitting(false);
   OnDyingDown();
   co_await Tween(m_hideDelayTime, [this](float done) { m_lightFade->Ratio = 1 - done; });
   Unspawn();
@@ -55,12 +58,14 @@ void GroundFireAttackItem::SetData(float radius, float delayTime, float attackIn
   m_buffDamageRatio = buffDamageRatio;
   m_cf2dAttackable = filter;
   m_lightFade->Object().SetActive(enableLight);
+  ResetFireData();
   SetRadius(radius);
   Begin(delayTime, attack);
 }
 
 void GroundFireAttackItem::OnDyingDown() {
   constexpr float kSoundFadeSeconds = 1;
+  HideFire();
   MyGameEntry::Sound->StopSound(std::exchange(m_soundID, 0), kSoundFadeSeconds);
 }
 
@@ -74,8 +79,14 @@ void GroundPoisonFogAttackItem::SetData(float radius, float buffDamageRatio, con
   constexpr float kSeconds = 4;
   m_buffDamageRatio = buffDamageRatio;
   m_cf2dAttackable = filter;
+  ResetPSData();
   SetRadius(radius);
   Begin(kSeconds, attack);
+}
+
+void GroundPoisonBubbleAttackItem::SetData(float delayTime, const BattleAttackData& attack) {
+  ResetFireData();
+  Begin(delayTime, attack);
 }
 
 }  // namespace qv

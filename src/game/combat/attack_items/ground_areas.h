@@ -17,7 +17,12 @@ class GroundAreaItem : public AttackItem {
   void Begin(float delayTime, const BattleAttackData& attack);
   // Half the width of the strip. A strip of no width hurts nobody.
   void SetRadius(float radius);
-  virtual void OnDyingDown() {}
+  // As the damage phase ends.
+  virtual void OnDyingDown() = 0;
+  // The particles of the fire or bubbles stop repeating, so what is shown dies out; or they repeat again.
+  void HideFire() { SetLooping(false); }
+  void ResetFireData() { SetLooping(true); }
+  void SetLooping(bool loop);
 
   Ref<Light2DFade> m_lightFade;
   float m_attackCDTime = 0.3f;
@@ -45,11 +50,20 @@ class GroundFireAttackItem : public GroundAreaItem {
 class GroundPoisonFogAttackItem : public GroundAreaItem {
  public:
   void SetData(float radius, float buffDamageRatio, const BattleAttackData& attack, const ContactFilter& filter);
+
+ private:
+  void OnDyingDown() override { HidePS(); }
+  // The fog stops repeating and thins out; or repeats again.
+  void HidePS() { SetLooping(false); }
+  void ResetPSData() { SetLooping(true); }
 };
 
 class GroundPoisonBubbleAttackItem : public GroundAreaItem {
  public:
-  void SetData(float delayTime, const BattleAttackData& attack) { Begin(delayTime, attack); }
+  void SetData(float delayTime, const BattleAttackData& attack);
+
+ private:
+  void OnDyingDown() override { HideFire(); }
 };
 
 }  // namespace qv

@@ -26,19 +26,24 @@ void MagicBallItem::SetData(const BattleAttackData& attack, Vec2 direction, floa
   const auto* caster = dynamic_cast<const ObjectBaseEntity*>(Owner());
   if (caster && m_buff != DamageBuffType::Null) m_buffDamageRatio = caster->BuffDamageRatios().Of(m_buff);
   m_delayHideTime = delayTime;
-  m_life.Start(*this, ExcuteDelayUnspawn());
+  StartOrStopDelayHide(true, delayTime);
   Push(direction, m_force);
 }
 
 void MagicBallItem::Rebound(IBattleObject& defender, int attackID) {
   if (!IsArmed()) return;
   TurnBack(defender, attackID);
-  m_life.Start(*this, ExcuteDelayUnspawn());
+  StartOrStopDelayHide(true, m_delayHideTime);
   PushBack(defender);
 }
 
-Routine MagicBallItem::ExcuteDelayUnspawn() {
-  co_await Seconds(m_delayHideTime);
+void MagicBallItem::StartOrStopDelayHide(bool value, float delayTime) {
+  m_life.Stop();
+  if (value) m_life.Start(*this, ExcuteDelayUnspawn(delayTime));
+}
+
+Routine MagicBallItem::ExcuteDelayUnspawn(float delayTime) {
+  co_await Seconds(delayTime);
   End();
 }
 

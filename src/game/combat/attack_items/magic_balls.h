@@ -33,7 +33,9 @@ class MagicBallItem : public ReboundOnceItem {
   virtual void End() { Unspawn(); }
 
  private:
-  Routine ExcuteDelayUnspawn();
+  // Stops the running life; when `value`, the ball ends after `delayTime` seconds.
+  void StartOrStopDelayHide(bool value, float delayTime);
+  Routine ExcuteDelayUnspawn(float delayTime);
 
   float m_delayHideTime = 0;
   RoutineSlot m_life;

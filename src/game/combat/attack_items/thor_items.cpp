@@ -13,13 +13,23 @@ void ThorHammerItem::SetData(float flyTime, float breakTime, float backSpeed, Ve
   Arm(attack);
   m_reboundable = true;
   m_body->Velocity = velocity;
-  m_flight.Start(*this, ExcuteFly(flyTime, breakTime, backSpeed));
+  StartOrStopFly(true, flyTime, breakTime, backSpeed);
+}
+
+void ThorHammerItem::StartOrStopFly(bool value, float flyTime, float breakTime, float backSpeed) {
+  m_flight.Stop();
+  if (value) m_flight.Start(*this, ExcuteFly(flyTime, breakTime, backSpeed));
+}
+
+void ThorHammerItem::StartOrStopRebound(bool value) {
+  m_flight.Stop();
+  if (value) m_flight.Start(*this, ExcuteRebound());
 }
 
 void ThorHammerItem::Rebound(IBattleObject& defender, int attackID) {
   if (!IsArmed()) return;
   TurnBack(defender, attackID);
-  m_flight.Start(*this, ExcuteRebound());
+  StartOrStopRebound(true);
 }
 
 void ThorHammerItem::OnTriggerEnter(Collider& other) {
@@ -75,6 +85,8 @@ void ThorHammerItem::Arrive() {
 void ThorLightningItem::Describe(Fields& fields) {
   AttackItem::Describe(fields);
   fields("MaxCount", m_maxCount);
+  fields("CheckColliderCount", m_checkColliderCount);
+  fields("WaitFragmentNext", m_waitFragmentNext);
 }
 
 void ThorLightningItem::SetData(float delayHideTime, const BattleAttackData& attack, int index, Vec2 direction,
@@ -82,9 +94,21 @@ void ThorLightningItem::SetData(float delayHideTime, const BattleAttackData& att
   constexpr SoundCue kSound{.Path = "Sounds/Attacks/Enemy/Thor/Lightning.mp3", .Volume = 0.1f, .SpatialBlend = 1};
   Arm(attack);
   m_buffDamageRatio = buffDamageRatio;
+  m_index = index;
+  m_direction = Normalized(direction);
   kSound.Play(Position());
-  StartRoutine(ExcuteDelayHide(delayHideTime, index, Normalized(direction)));
-  StartRoutine(StrikeForAMoment());
+  StartOrStopDelayHide(true, delayHideTime);
+  StartOrStopLightningDamage(true);
+}
+
+void ThorLightningItem::StartOrStopDelayHide(bool value, float delayHideTime) {
+  m_corDelayUnspawn.Stop();
+  if (value) m_corDelayUnspawn.Start(*this, ExcuteDelayHide(delayHideTime));
+}
+
+void ThorLightningItem::StartOrStopLightningDamage(bool value) {
+  m_corExplosion.Stop();
+  if (value) m_corExplosion.Start(*this, ExcuteLightningDamage());
 }
 
 void ThorLightningItem::OnUnspawn() {
@@ -92,9 +116,10 @@ void ThorLightningItem::OnUnspawn() {
   m_previous = nullptr;
 }
 
-Routine ThorLightningItem::ExcuteDelayHide(float delayHideTime, int index, Vec2 direction) {
-  constexpr int kWaitFragmentNext = 3;
-  for (int frame = 0; frame < kWaitFragmentNext; ++frame) co_await NextFrame();
+Routine ThorLightningItem::ExcuteDelayHide(float delayHideTime) {
+  for (int frame = 0; frame < m_waitFragmentNext; ++frame) co_await NextFrame();
+  const int index = m_index;
+  const Vec2 direction = m_direction;
   const std::optional<Vec2> place = index + 1 < m_maxCount ? NextPlace(direction) : std::nullopt;
   if (auto* next = place ? CreateItem<ThorLightningItem>(Pose::Of(Object()).At(*place)) : nullptr) {
     RenewChainID(MyGameEntry::MyBattle->AttackID());
@@ -104,6 +129,8 @@ Routine ThorLightningItem::ExcuteDelayHide(float delayHideTime, int index, Vec2 
   }
   co_await UnspawnAfter(delayHideTime);
 }
+
+Routine ThorLightningItem::ExcuteLightningDamage() { co_await StrikeForAMoment(m_checkColliderCount); }
 
 std::optional<Vec2> ThorLightningItem::NextPlace(Vec2 direction) const {
   constexpr Vec2 kWallProbe{0.8f, 0.5f};

@@ -13,6 +13,9 @@ class ThorHammerItem : public AttackItem {
 
   bool Reboundable(IBattleObject& victim, int attackID) override { return m_reboundable; }
   void Rebound(IBattleObject& defender, int attackID) override;
+  // Each stops the running flight and, when `value`, starts its own.
+  void StartOrStopFly(bool value, float flyTime, float breakTime, float backSpeed);
+  void StartOrStopRebound(bool value);
 
  private:
   void OnTriggerEnter(Collider& other) override;
@@ -33,14 +36,24 @@ class ThorLightningItem : public AttackItem {
   void SetData(float delayHideTime, const BattleAttackData& attack, int index, Vec2 direction, float buffDamageRatio);
 
   Vec2 GetAttackDirection(IBattleObject& victim, int attackID) override { return -WayTo(victim); }
+  // Each stops its routine and, when `value`, starts it anew: the chain and the end, or the damage checks.
+  void StartOrStopDelayHide(bool value, float delayHideTime);
+  void StartOrStopLightningDamage(bool value);
 
  private:
   void OnUnspawn() override;
-  Routine ExcuteDelayHide(float delayHideTime, int index, Vec2 direction);
+  Routine ExcuteDelayHide(float delayHideTime);
+  Routine ExcuteLightningDamage();
   std::optional<Vec2> NextPlace(Vec2 direction) const;
   void RenewChainID(int attackID);
 
   int m_maxCount = 10;
+  int m_checkColliderCount = 5;  // frames of damage checks
+  int m_waitFragmentNext = 3;    // frames before the next strike
+  int m_index = 0;
+  Vec2 m_direction;
+  RoutineSlot m_corDelayUnspawn;
+  RoutineSlot m_corExplosion;
   // The strike before it, which may still be hurting, and then does so under the newest id.
   Ref<ThorLightningItem> m_previous;
 };

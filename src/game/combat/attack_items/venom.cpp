@@ -10,7 +10,7 @@ void KingCobraVenomItem::SetData(const BattleAttackData& attack, Vec2 direction,
   Arm(attack);
   m_buffDamageRatio = buffDamageRatio;
   m_body->GravityScale = 1;
-  m_life.Start(*this, BurstAfter(delayTime));
+  StartOrStopDelayHide(true, delayTime, /*explosion=*/true);
   Push(direction, m_force);
 }
 
@@ -26,7 +26,7 @@ void KingCobraVenomItem::OnTriggerEnter(Collider& other) {
   if (!IsArmed() || !IsStoppedBy(other) || !IsArmed()) return;
   m_body->Velocity = {0, 0};
   m_body->GravityScale = 0;
-  m_life.Start(*this, UnspawnAfter(kSplatSeconds));
+  StartOrStopDelayHide(true, kSplatSeconds, /*explosion=*/false);
   ExcuteExplosion(CarriedAttack());
 }
 
@@ -49,11 +49,21 @@ void KingCobraVenomItem::ExcuteExplosion(BattleAttackData attack) {
   }
 }
 
+void KingCobraVenomItem::StartOrStopDelayHide(bool value, float delayTime, bool explosion) {
+  m_corDelayUnspawn.Stop();
+  if (value) m_corDelayUnspawn.Start(*this, ExcuteDelayHide(delayTime, explosion));
+}
+
 // A blob that was turned back and has missed bursts as the cobra's.
-Routine KingCobraVenomItem::BurstAfter(float delayTime) {
+Routine KingCobraVenomItem::ExcuteDelayHide(float delayTime, bool explosion) {
   co_await Seconds(delayTime);
-  ExcuteExplosion(*m_battleData);
+  if (explosion && IsArmed()) ExcuteExplosion(*m_battleData);
   Unspawn();
+}
+
+void KingCobraVenomExplosionItem::Describe(Fields& fields) {
+  AttackItem::Describe(fields);
+  fields("CheckColliderCount", m_checkColliderCount);
 }
 
 void KingCobraVenomExplosionItem::SetData(const AttackItem& blob, const BattleAttackData& attack, float delayTime,
@@ -64,8 +74,20 @@ void KingCobraVenomExplosionItem::SetData(const AttackItem& blob, const BattleAt
   Arm(attack);
   m_buffDamageRatio = buffDamageRatio;
   kSound.Play(Position());
-  StartRoutine(UnspawnAfter(delayTime));
-  StartRoutine(StrikeForAMoment());
+  StartOrStopDelayHide(true, delayTime);
+  StartOrStopExplosion(true);
 }
+
+void KingCobraVenomExplosionItem::StartOrStopDelayHide(bool value, float delayTime) {
+  m_corDelayUnspawn.Stop();
+  if (value) m_corDelayUnspawn.Start(*this, UnspawnAfter(delayTime));
+}
+
+void KingCobraVenomExplosionItem::StartOrStopExplosion(bool value) {
+  m_corExplosion.Stop();
+  if (value) m_corExplosion.Start(*this, ExcuteExplosion());
+}
+
+Routine KingCobraVenomExplosionItem::ExcuteExplosion() { co_await StrikeForAMoment(m_checkColliderCount); }
 
 }  // namespace qv
