@@ -223,6 +223,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   void OnBuffsChanged(DamageBuffType kind);
   void UpdateDamageBuffIconPosition();
   void UpdateBleedEffect();
+  // The drip of a bleeding character, until it stops.
+  void ShowBleedEffect();
   void OnUnspawnBleedItemCallBack(ItemBase& item);
 
   void WatchAttackers();
