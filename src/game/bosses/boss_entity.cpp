@@ -60,13 +60,13 @@ void BossEntity::OnBattleOnHit(const OnHitData& hit) {
 
 void BossEntity::OnBattleBreak(const OnHitData& hit) {
   EnemyBaseEntity::OnBattleBreak(hit);
-  ClearOnHitCachedSet(HitReaction::Break);
+  ClearOnHitBreakCachedSet();
   if (!IsDeath()) Reel(hit.Attacker.Get());
 }
 
 void BossEntity::OnBattleVertigo(const OnHitData& hit) {
   EnemyBaseEntity::OnBattleVertigo(hit);
-  ClearOnHitCachedSet(HitReaction::Vertigo);
+  ClearOnHitVertigoCachedSet();
   if (!IsDeath()) States.SetFsm(m_look.Vertigo);
 }
 
@@ -74,7 +74,7 @@ void BossEntity::OnBattleVertigo(const OnHitData& hit) {
 void BossEntity::OnWithstand(IBattleObject& defender, int attackID, int attackLevel) {
   EnemyBaseEntity::OnWithstand(defender, attackID, attackLevel);
   if (Status == BattleObjectStatusType::OnHit || Status == BattleObjectStatusType::Vertigo || IsDeath()) return;
-  ClearOnHitCachedSet(HitReaction::Break);
+  ClearOnHitBreakCachedSet();
   Reel(&defender);
 }
 

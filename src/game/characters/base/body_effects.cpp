@@ -35,8 +35,16 @@ void ShowMark(ObjectBaseEntity& character, Ref<ItemBase>& held) {
 
 }  // namespace
 
-void ObjectBaseEntity::Attach(ItemBase& item, SceneObject& anchor, Vec2 localPosition) {
-  item.Object().SetParent(&anchor, Keep::LocalPose);
+void ObjectBaseEntity::SetItemParent(ItemBase* item) {
+  if (item) item->Object().SetParent(EffectParent.Get(), Keep::LocalPose);
+}
+
+void ObjectBaseEntity::Attach(ItemBase& item, SceneObject* anchor, Vec2 localPosition) {
+  if (anchor) {
+    item.Object().SetParent(anchor, Keep::LocalPose);
+  } else {
+    SetItemParent(&item);
+  }
   item.Object().SetLocalPosition(localPosition);
   AddItem(item);
 }
@@ -133,9 +141,11 @@ Routine ObjectBaseEntity::Shake(float delay, float seconds) {
     Body->Object().SetLocalPosition(rest + kRight * Random::Range(-kShakeDistance, kShakeDistance));
     co_await NextFrame();
   }
-  ShowEffect<IceExplosionItem>(FacingPose());
+  ShowIceExplosion();
   UpdateBodyXOffset();
 }
+
+void ObjectBaseEntity::ShowIceExplosion() { ShowEffect<IceExplosionItem>(FacingPose()); }
 
 void ObjectBaseEntity::ShowDamageValue(int damage, bool isCritical) {
   auto* number = CreateItem<GeneralDamageItem>({DamageItemParent->Position()});

@@ -34,7 +34,7 @@ void ObjectBaseEntity::AddDamageBuffStatus(DamageBuffType kind, IBattleObject* a
 
   DamageBuffItem* icon = DamageBuffItem::Create(kind);
   if (!icon) return;
-  Attach(*icon, *HpItemPointParent, {});
+  Attach(*icon, HpItemPointParent.Get(), {});
   icon->DOnUnspawnCallBack = {this, [this, kind](ItemBase& item) {
                                 OnUnspawnItemCallBack(item);
                                 RemoveBuff(kind, item);

@@ -137,7 +137,7 @@ void ObjectBaseEntity::OnBattleCritical(const OnHitData& hit) {
 }
 
 void ObjectBaseEntity::OnBattleSpasticity(const OnHitData& hit) {
-  ClearOnHitCachedSet(Spasticity);
+  ClearOnHitSpasticityCachedSet();
   AddHitStop(Data().SpasticityTime * Clamp01(1 - Buffs().SpasticityTimePercentDefendBuff));
 }
 
@@ -151,7 +151,7 @@ void ObjectBaseEntity::OnBattleVertigo(const OnHitData& hit) {
 
 // The push is away from whoever is behind the attack, not from the arrow that carried it.
 void ObjectBaseEntity::OnBattleRepel(const OnHitData& hit) {
-  ClearOnHitCachedSet(Repel);
+  ClearOnHitRepelCachedSet();
   if (!hit.Attacker) return;
   const IBattleObject* owner = hit.Attacker->Owner();
   const Vec2 source = (owner ? *owner : *hit.Attacker).Self().Position();

@@ -76,7 +76,12 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   bool AttackDoor();
 
   HitThreshold ThresholdOf(HitReaction reaction) const;
+  // Forgets the hits that count towards one threshold.
   void ClearOnHitCachedSet(HitReaction reaction) { LedgerOf(reaction).Clear(); }
+  void ClearOnHitSpasticityCachedSet() { ClearOnHitCachedSet(HitReaction::Spasticity); }
+  void ClearOnHitBreakCachedSet() { ClearOnHitCachedSet(HitReaction::Break); }
+  void ClearOnHitVertigoCachedSet() { ClearOnHitCachedSet(HitReaction::Vertigo); }
+  void ClearOnHitRepelCachedSet() { ClearOnHitCachedSet(HitReaction::Repel); }
 
   void AddIgnoreDamageObject(IBattleObject& attacker) { m_ignoreDamageObjectSet.push_back(&attacker); }
   void RemoveIgnoreDamageObject(const IBattleObject& attacker);
@@ -130,9 +135,11 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   template <class Item>
   Item* AttachItem(Vec2 localPosition = {}, SceneObject* anchor = nullptr) {
     Item* item = CreateItem<Item>();
-    if (item) Attach(*item, anchor ? *anchor : *EffectParent, localPosition);
+    if (item) Attach(*item, anchor, localPosition);
     return item;
   }
+  // Hangs an item under EffectParent, keeping its local pose; nothing for none.
+  void SetItemParent(ItemBase* item);
   // Owns an item that flies on its own. It stops being owned when it goes back to its pool.
   void AddItem(ItemBase& item);
   // The unspawn callback that AddItem gives an item; one that replaces it calls it too.
@@ -232,7 +239,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   void Forget(const IBattleObject& dead);
   ObjectBaseEntity* AsOpponent(const Collider& collider) const;
 
-  void Attach(ItemBase& item, SceneObject& anchor, Vec2 localPosition);
+  // Under EffectParent when there is no anchor.
+  void Attach(ItemBase& item, SceneObject* anchor, Vec2 localPosition);
   void ResetItemsParent();
   void ClearEffectSprites();
   void ShowDamageValue(int damage, bool isCritical);
@@ -240,6 +248,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   Routine Flash();
   Routine Dissolve(float seconds);
   Routine Shake(float delay, float seconds);
+  // The ice breaking at the end of a shake.
+  void ShowIceExplosion();
 
   int m_currentHp = 0;
   std::vector<BuffData> m_allBuffData;

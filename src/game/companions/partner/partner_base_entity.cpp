@@ -90,7 +90,7 @@ void PartnerBaseEntity::Relive(std::optional<int> hp) {
 
 void PartnerBaseEntity::OnBattleVertigo(const OnHitData& hit) {
   ObjectBaseEntity::OnBattleVertigo(hit);
-  ClearOnHitCachedSet(HitReaction::Vertigo);
+  ClearOnHitVertigoCachedSet();
 }
 
 bool PartnerBaseEntity::CanTarget(const ObjectBaseEntity& opponent) const {

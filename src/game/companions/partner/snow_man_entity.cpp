@@ -63,7 +63,7 @@ void SnowManEntity::OnDeath(const OnHitData& hit) {
 
 void SnowManEntity::OnWithstand(IBattleObject& defender, int attackID, int attackLevel) {
   PartnerBaseEntity::OnWithstand(defender, attackID, attackLevel);
-  ClearOnHitCachedSet(HitReaction::Vertigo);
+  ClearOnHitVertigoCachedSet();
   States.SetFsm("FsmSnowManVertigo");
 }
 

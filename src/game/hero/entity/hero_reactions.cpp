@@ -85,7 +85,7 @@ void HeroBaseEntity::OnBattleOnHit(const OnHitData& hit) {
 
 void HeroBaseEntity::OnBattleBreak(const OnHitData& hit) {
   if (IsDeath()) return;
-  ClearOnHitCachedSet(HitReaction::Break);
+  ClearOnHitBreakCachedSet();
   const int level = hit.BattleAttackLevel;
   const int absorbedLevel = MyGameEntry::MyDataTable->GameConfig->HeroOnHitBattleAttackLevelThresholdByDefend;
   if ((IsDefendStatus() && level <= absorbedLevel) || !AllowStand()) return;
@@ -96,7 +96,7 @@ void HeroBaseEntity::OnBattleBreak(const OnHitData& hit) {
 
 void HeroBaseEntity::OnBattleVertigo(const OnHitData& hit) {
   ObjectBaseEntity::OnBattleVertigo(hit);
-  ClearOnHitCachedSet(HitReaction::Vertigo);
+  ClearOnHitVertigoCachedSet();
   if (!AllowStand()) return;
   const float seconds = Data().VertigoTime * std::max(0.f, 1 - Buffs().VertigoTimePercentDefendBuff);
   SetOperateAndFsm(Vertigo, MakeHeroData(FsmHeroVertigoData{seconds}));
