@@ -37,6 +37,9 @@ class ItemBase : public Component {
  private:
   friend class ItemBaseObject;
 
+  // A scene change sends every listening item back.
+  void OnRequestUnspawnAllObjectPoolEvent() { Unspawn(); }
+
   ObjectPool* m_pool = nullptr;
   bool m_isSpawned = false;
 };

@@ -28,7 +28,8 @@ class ItemBaseObject : public ObjectBase {
     m_item->m_isSpawned = true;
     m_item->DOnUnspawnCallBack = {};
     if (m_item->m_enableEventUnspawn) {
-      m_item->m_subscriptions.Add<RequestUnspawnAllObjectPoolEventArgs>(m_item.Get(), &ItemBase::Unspawn);
+      m_item->m_subscriptions.Add<RequestUnspawnAllObjectPoolEventArgs>(m_item.Get(),
+                                                                        &ItemBase::OnRequestUnspawnAllObjectPoolEvent);
     }
     m_item->OnSpawn();
     m_item->Object().SetActive(true);
