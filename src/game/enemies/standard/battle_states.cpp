@@ -64,6 +64,7 @@ TrackMove::TrackMove(EnemyBaseEntity& enemy, Options options, Pace gait)
       m_relentless(options.Relentless) {}
 
 void TrackMove::OnEnter() {
+  HorizontalValue = 0;
   Apply(m_entry);
   PlayAnimation(true);
 }
@@ -75,7 +76,8 @@ void TrackMove::OnFixedUpdate(float step) {
 
   FaceTarget();
   if (!HasFloor(Enemy().Forward(), 1) || HasArrived(*hero)) return EnterBattleIdle(false);
-  Walk(Enemy().GetTargetHorizontalDirection(hero->Position()) * SpeedAt(m_pace));
+  HorizontalValue = Enemy().GetTargetHorizontalDirection(hero->Position());
+  Walk(HorizontalValue * SpeedAt(m_pace));
 }
 
 bool TrackMove::Sees(const ObjectBaseEntity& hero) const {

@@ -49,6 +49,9 @@ class TrackMove : public StandardState {
     EventTable Events;
   };
 
+  // The hero's side along the enemy's right, 1 or -1; 0 until the first step of a visit.
+  float HorizontalValue = 0;
+
  protected:
   TrackMove(EnemyBaseEntity& enemy, Options options, Pace gait);
 

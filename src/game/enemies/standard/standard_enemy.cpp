@@ -15,7 +15,7 @@ void StandardEnemy::OnBattleOnHit(const OnHitData& hit) {
 }
 
 void StandardEnemy::OnBattleBreak(const OnHitData& hit) {
-  ClearOnHitCachedSet(HitReaction::Break);
+  ClearOnHitBreakCachedSet();
   Reel(FsmEnemyOnHitBaseData(/*battleBreak=*/true));
 }
 
@@ -44,7 +44,7 @@ void StandardEnemy::Reel(const FsmEnemyOnHitBaseData& how) {
 }
 
 void StandardEnemy::Stun() {
-  ClearOnHitCachedSet(HitReaction::Vertigo);
+  ClearOnHitVertigoCachedSet();
   auto* state = States.GetFsm<FsmEnemyVertigoBase>();
   if (state && !IsDeath()) States.ChangeFsm(*state);
 }
