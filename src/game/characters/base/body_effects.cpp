@@ -141,9 +141,11 @@ Routine ObjectBaseEntity::Shake(float delay, float seconds) {
     Body->Object().SetLocalPosition(rest + kRight * Random::Range(-kShakeDistance, kShakeDistance));
     co_await NextFrame();
   }
-  ShowEffect<IceExplosionItem>(FacingPose());
+  ShowIceExplosion();
   UpdateBodyXOffset();
 }
+
+void ObjectBaseEntity::ShowIceExplosion() { ShowEffect<IceExplosionItem>(FacingPose()); }
 
 void ObjectBaseEntity::ShowDamageValue(int damage, bool isCritical) {
   auto* number = CreateItem<GeneralDamageItem>({DamageItemParent->Position()});

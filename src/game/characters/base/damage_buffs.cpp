@@ -121,6 +121,10 @@ void ObjectBaseEntity::UpdateBuffBodyMatEffect() {
 
 void ObjectBaseEntity::UpdateBleedEffect() {
   if (!HasBuff(DamageBuffType::Bleed)) return UnspawnIfHeld(m_bleedItem);
+  ShowBleedEffect();
+}
+
+void ObjectBaseEntity::ShowBleedEffect() {
   if (m_bleedItem.IsSameUse()) return;
   auto* drip = AttachItem<BleedItem>();
   m_bleedItem = drip;

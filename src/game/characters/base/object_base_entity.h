@@ -277,6 +277,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   void OnBuffsChanged(DamageBuffType kind);
   void UpdateDamageBuffIconPosition();
   void UpdateBleedEffect();
+  // The drip of a bleeding character, until it stops.
+  void ShowBleedEffect();
   void OnUnspawnBleedItemCallBack(ItemBase& item);
 
   void WatchAttackers();
@@ -292,6 +294,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   Routine Flash();
   Routine Dissolve(float seconds);
   Routine Shake(float delay, float seconds);
+  // The ice breaking at the end of a shake.
+  void ShowIceExplosion();
 
   int m_currentHp = 0;
   std::array<HitLedger, kHitReactionCount> m_ledgers;

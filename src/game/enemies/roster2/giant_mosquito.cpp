@@ -121,6 +121,7 @@ class FsmGiantMosquitoTrackRun : public FsmEnemyTrackRunBase {
 
  private:
   void OnEnter() override {
+    HorizontalValue = 0;
     PlayAnimation(true);
     ExcuteAttackPoint();
   }
@@ -129,7 +130,8 @@ class FsmGiantMosquitoTrackRun : public FsmEnemyTrackRunBase {
     ObjectBaseEntity* hero = Target();
     if (!hero) return Enemy().States.SetFsm<FsmGiantMosquitoPatrolGoBack>();
 
-    Enemy().SetBodyDirection(Enemy().GetTargetHorizontalDirection(hero->Position()));
+    HorizontalValue = Enemy().GetTargetHorizontalDirection(hero->Position());
+    Enemy().SetBodyDirection(HorizontalValue);
     const TargetSurvey survey = Enemy().Survey(*hero);
     if (Enemy().GetFsmBattleAttack(survey, hero->Position())) return EnterBattleIdle(false);
     const bool isNear = survey.Distance < Enemy().Data().TrackStopDistance;

@@ -34,15 +34,31 @@ void GeneralDamageItem::SetDamageValue(float damage, bool isCritical) {
   m_txtmDamage->Value = fmt::format("{:.7G}", damage);
   m_txtmDamage->Color = isCritical ? kCriticalYellow : kWhite;
   m_txtmDamage->Object().SetLocalScale(Vec2(isCritical ? m_criticalScale : 1));
-  m_playing.Start(*this, Play());
+  StartShakeEffect(false);
+  StartJumpEffect(true);
 }
 
-Routine GeneralDamageItem::Play() {
+void GeneralDamageItem::StartJumpEffect(bool value) {
+  m_corJumpEffect.Stop();
+  if (value) m_corJumpEffect.Start(*this, JumpEffect());
+}
+
+void GeneralDamageItem::StartShakeEffect(bool value) {
+  m_corExcuteShakeEffect.Stop();
+  if (value) m_corExcuteShakeEffect.Start(*this, ExcuteShakeEffect());
+}
+
+Routine GeneralDamageItem::JumpEffect() {
   SceneObject& number = m_txtmDamage->Object();
   const float drift = DrawDrift();
   co_await Tween(kStageSeconds, [&](float done) {
     number.SetLocalPosition({drift * done, m_acvJump.Evaluate(done) * kJumpHeight});
   });
+  StartShakeEffect(true);
+}
+
+Routine GeneralDamageItem::ExcuteShakeEffect() {
+  SceneObject& number = m_txtmDamage->Object();
   const Vec2 rest = number.LocalPosition();
   co_await Tween(kStageSeconds, [&](float) {
     if (Clock::Delta() > 0) number.SetLocalPosition(rest + Random::InsideUnitCircle() * kShakeDistance);

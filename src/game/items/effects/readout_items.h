@@ -13,14 +13,20 @@ class GeneralDamageItem : public ItemBase {
 
   void Describe(Fields& fields) override;
   void SetDamageValue(float damage, bool isCritical);
+  // Each stops its routine, and starts it anew for true.
+  void StartJumpEffect(bool value);
+  void StartShakeEffect(bool value);
 
  private:
-  Routine Play();
+  // The jump hands over to the shake, which fades the number and returns it.
+  Routine JumpEffect();
+  Routine ExcuteShakeEffect();
 
   Ref<TextMesh> m_txtmDamage;
   Curve m_acvJump;
   float m_criticalScale = 1;
-  RoutineSlot m_playing;
+  RoutineSlot m_corJumpEffect;
+  RoutineSlot m_corExcuteShakeEffect;
 };
 
 // It rises all its life, and fades after `delayTime`.

@@ -53,15 +53,23 @@ void QuickSilverFlashEffectItem::Describe(Fields& fields) {
 }
 
 void QuickSilverFlashEffectItem::SetData(Vec2 startPosition, SceneObject& target, float moveTime) {
-  m_moving.Start(*this, Chase(startPosition, &target, moveTime));
+  m_startPosition = startPosition;
+  m_target = &target;
+  m_moveTime = moveTime;
+  StartOrStopMoving(true);
   m_goEffect->SetActive(true);
 }
 
-Routine QuickSilverFlashEffectItem::Chase(Vec2 start, Ref<SceneObject> target, float moveTime) {
-  Vec2 lastSeen = start;
-  co_await Tween(moveTime, [&](float done) {
-    if (target) lastSeen = target->Position();
-    Object().SetPosition(Lerp(start, lastSeen, done));
+void QuickSilverFlashEffectItem::StartOrStopMoving(bool value) {
+  m_moving.Stop();
+  if (value) m_moving.Start(*this, Chase());
+}
+
+Routine QuickSilverFlashEffectItem::Chase() {
+  Vec2 lastSeen = m_startPosition;
+  co_await Tween(m_moveTime, [&](float done) {
+    if (m_target) lastSeen = m_target->Position();
+    Object().SetPosition(Lerp(m_startPosition, lastSeen, done));
   });
   co_await UnspawnAfter(m_delayHideTime);
 }

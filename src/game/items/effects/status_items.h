@@ -51,13 +51,18 @@ class QuickSilverFlashEffectItem : public ItemBase {
  public:
   void Describe(Fields& fields) override;
   void SetData(Vec2 startPosition, SceneObject& target, float moveTime);
+  // Ends the flight, and for true starts it anew from the start position.
+  void StartOrStopMoving(bool value);
 
  private:
   void OnUnspawn() override { m_goEffect->SetActive(false); }
-  Routine Chase(Vec2 start, Ref<SceneObject> target, float moveTime);
+  Routine Chase();
 
   Ref<SceneObject> m_goEffect;
   float m_delayHideTime = 1;
+  Vec2 m_startPosition;
+  Ref<SceneObject> m_target;
+  float m_moveTime = 0;
   RoutineSlot m_moving;
 };
 

@@ -31,7 +31,12 @@ void TimedEffectItem::SetData(std::optional<float> delayTime) {
 
 void TimedEffectItem::Show(std::optional<float> delayTime) {
   m_goEffect->SetActive(true);
-  m_delayUnspawn.Start(*this, UnspawnAfter(delayTime.value_or(m_autoDelayUnspawnTime)));
+  StartOrStopDelayUnspawn(true, delayTime.value_or(m_autoDelayUnspawnTime));
+}
+
+void TimedEffectItem::StartOrStopDelayUnspawn(bool value, float delayTime) {
+  m_delayUnspawn.Stop();
+  if (value) m_delayUnspawn.Start(*this, UnspawnAfter(delayTime));
 }
 
 }  // namespace qv

@@ -28,6 +28,8 @@ class TimedEffectItem : public ItemBase {
   void OnSpawn() override;
   // SetData without the sound.
   void Show(std::optional<float> delayTime);
+  // Ends the pending return, if any, and for true lets the item go back after `delayTime` seconds.
+  void StartOrStopDelayUnspawn(bool value, float delayTime);
 
   // It is switched on only once the item is in place, so that its particles start from there.
   Ref<SceneObject> m_goEffect;

@@ -9,8 +9,15 @@ void ShotExplosionItem::SetData(float delayTime, bool playSound, Vec2 effectSize
 }
 
 void RunDustItem::SetData(float delayTime, GroundType ground) {
-  for (SceneObject* dust : m_goEffect->Children()) dust->SetActive(dust->Name == EnumName(ground));
+  HideAllEffect();
+  for (SceneObject* dust : m_goEffect->Children()) {
+    if (dust->Name == EnumName(ground)) dust->SetActive(true);
+  }
   Show(delayTime);
+}
+
+void RunDustItem::HideAllEffect() {
+  for (SceneObject* dust : m_goEffect->Children()) dust->SetActive(false);
 }
 
 void WaterEffectItem::SetData(int styleIndex) {

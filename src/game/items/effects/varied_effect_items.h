@@ -19,6 +19,9 @@ class PistolBulletExplosionItem : public ShotExplosionItem {};
 class RunDustItem : public TimedEffectItem {
  public:
   void SetData(float delayTime, GroundType ground);
+
+ private:
+  void HideAllEffect();
 };
 
 // Its effect has a child for each style of water: 0 is clear, 1 murky, 2 icy and 3 molten.

@@ -65,7 +65,11 @@ void SoulBallItem::OnUnspawn() {
 void SoulBallItem::SetCarried(bool carried) {
   m_checkCollision2D->Object().SetActive(!carried);
   m_colliderGround->SetTrigger(carried);
-  m_r2d->GravityScale = carried ? 0 : 1;
+  EnableGravity(!carried);
+}
+
+void SoulBallItem::EnableGravity(bool enable) {
+  m_r2d->GravityScale = enable ? 1 : 0;
   m_r2d->Velocity = {};
 }
 

@@ -28,6 +28,8 @@ class SoulBallItem : public HeroPropBase {
   void OnRequestPlayGetPropSoundEvent(const RequestPlayGetPropSoundEventArgs& request);
   // A carried ball is weightless and passes through everything.
   void SetCarried(bool carried);
+  // Also stops the ball.
+  void EnableGravity(bool enable);
   // Hops away from a pickup that lies in the same place.
   void CheckCollision();
   void PlayGetSound() const;

@@ -13,23 +13,15 @@ class StoreStand : public SceneBehaviour {
   void Describe(Fields& fields) override;
 
  protected:
-  // Fills the stand now, and anew at each of these events.
-  template <class... Changes>
-  void FillAndFollow() {
-    (m_subscriptions.Add<Changes>(this, [this] { Refill(); }), ...);
-    Refill();
-  }
-  // Puts out one more pickup, which stays when it is taken.
+  // Puts out one more pickup, which stays when it is taken. The callback runs as it goes back to its pool.
   template <class Item>
-  void Offer(auto kind, int qualityLevel);
+  void Offer(auto kind, int qualityLevel, Callback<void(ItemBase&)> onUnspawn);
+  // Centres the row of pickups on the stand.
+  void LayOut();
+  void UnSpawnAll();
+  void Forget(ItemBase& pickup);
 
  private:
-  virtual void OfferAll() = 0;
-
-  void OnRequestEndSceneObjectBehaviourEvent() override { Empty(); }
-  void Refill();
-  void Empty();
-
   float m_distance = 3;
   Ref<SceneObject> m_row;
   std::vector<Ref<ItemBase>> m_pickups;
@@ -37,12 +29,22 @@ class StoreStand : public SceneBehaviour {
 
 class HeroWeaponsStoreController : public StoreStand {
   void OnRequestStartSceneObjectBehaviourEvent() override;
-  void OfferAll() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override { UnSpawnAllWeapons(); }
+  // Lays the row out anew, after a weapon was won or sharpened.
+  void UpdateHeroWeaponData();
+  void SpawnAllWeapons();
+  void UnSpawnAllWeapons() { UnSpawnAll(); }
+  void OnUnSpawnWeaponItemCallBack(ItemBase& item) { Forget(item); }
 };
 
 class HeroSkillsStoreController : public StoreStand {
   void OnRequestStartSceneObjectBehaviourEvent() override;
-  void OfferAll() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override { UnSpawnAllSkills(); }
+  // Lays the row out anew, after a skill was won or upgraded.
+  void UpdateHeroSkillData();
+  void SpawnAllSkill();
+  void UnSpawnAllSkills() { UnSpawnAll(); }
+  void OnUnSpawnSkillItemCallBack(ItemBase& item) { Forget(item); }
 };
 
 }  // namespace qv
