@@ -68,6 +68,22 @@ TEST_F(Mechanisms, LauncherTakesBackAWaitingBladeAndHurtsWithAFlyingOne) {
   EXPECT_LT(Hero().CurrentHp(), Hero().HpValue());
 }
 
+// On its four-unit track: half a second of rest, 4/3 s out, half a second of rest, a fifth of a second back.
+TEST_F(Mechanisms, SawCreepsOutRestsRacesBackAndStartsAgain) {
+  SceneObject& saw = Place("MoveSaw", {30, 0});
+  const SceneObject& blade = saw.At("Saw");
+  const struct {
+    float Until;
+    float X;
+  } stages[] = {{0.4f, 0}, {1.17f, 2}, {2.2f, 4}, {2.43f, 2}, {2.6f, 0}, {3.7f, 2}};
+  float elapsed = 0;
+  for (const auto& stage : stages) {
+    StepSeconds(stage.Until - elapsed);
+    elapsed = stage.Until;
+    EXPECT_NEAR(blade.LocalPosition().x, stage.X, 0.15f) << "at " << stage.Until << " s";
+  }
+}
+
 TEST_F(Mechanisms, TrapsHurtTheHero) {
   float x = 0;
   for (const char* trap : {"Spikes", "MoveSaw", "Pole"}) {

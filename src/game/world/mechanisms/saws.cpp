@@ -1,5 +1,7 @@
 #include "game/world/mechanisms/saws.h"
 
+#include <algorithm>
+
 #include "game/events/scene_events.h"
 #include "game/services/sound_cue.h"
 #include "game/world/mechanisms/traps.h"
@@ -26,14 +28,39 @@ void MoveSawItem::Describe(Fields& fields) {
   fields("Enable", m_enable);
 }
 
+void MoveSawItem::OnStarted() {
+  ResetData();
+  SetEnable(m_enable);
+}
+
 void MoveSawItem::SetEnable(bool enable) {
   m_enable = enable;
   m_collider->SetEnabled(enable);
   m_goEffect->SetActive(enable);
   if (enable) return;
   m_tfSawRotateParent->SetLocalPosition({});
-  m_cycleTime = 0;
+  ResetData();
   StopSound();
+}
+
+void MoveSawItem::ResetData() {
+  const float length = Length(m_tfEnd->LocalPosition());
+  m_cycleTime = 0;
+  GoTime = length / m_goMoveSpeed;
+  BackTime = length / m_backMoveSpeed;
+  CountDown();
+}
+
+// What is left of each stage at this point of the cycle. They are read off one clock, so that no stage gains or loses
+// a step at its turn and the cycle keeps its length.
+void MoveSawItem::CountDown() {
+  const float t = m_cycleTime;
+  const float arrival = m_startPointWaitTime + GoTime;
+  const float turn = arrival + m_endPointWaitTime;
+  CurrentStartPoingtWaitTime = std::max(m_startPointWaitTime - t, 0.f);
+  CurrentGoTime = std::clamp(arrival - t, 0.f, GoTime);
+  CurrentEndPoingtWaitTime = std::clamp(turn - t, 0.f, m_endPointWaitTime);
+  CurrentBackTime = std::clamp(turn + BackTime - t, 0.f, BackTime);
 }
 
 // When the game shuts down, the sound service may have gone first.
@@ -41,23 +68,24 @@ void MoveSawItem::StopSound() {
   if (MyGameEntry::Sound) SoundCue::Stop(std::exchange(m_soundID, 0));
 }
 
+// The track runs from the saw's origin to the end marker: a rest at the start, the trip out, a rest at the end and
+// the trip back, over and over.
 void MoveSawItem::OnFixedStep() {
   if (!m_enable) return;
   if (m_soundID == 0) m_soundID = kWhirr.Play(Position());
-  m_cycleTime += Clock::FixedStep();
-  m_tfSawRotateParent->SetLocalRotation(m_tfSawRotateParent->LocalRotation() + m_rotateSpeed * Clock::FixedStep());
-  m_tfSawMoveParent->SetLocalPosition(m_tfEnd->LocalPosition() * TravelShare());
-}
-
-float MoveSawItem::TravelShare() {
-  const float length = Length(m_tfEnd->LocalPosition());
-  const float goTime = length / m_goMoveSpeed;
-  const float backTime = length / m_backMoveSpeed;
-  const float turnTime = m_startPointWaitTime + goTime + m_endPointWaitTime;
-  if (m_cycleTime >= turnTime + backTime) m_cycleTime = 0;
-  if (m_cycleTime < m_startPointWaitTime) return 0;
-  if (m_cycleTime < turnTime) return std::min(Progress(m_cycleTime - m_startPointWaitTime, goTime), 1.f);
-  return 1 - Progress(m_cycleTime - turnTime, backTime);
+  const float step = Clock::FixedStep();
+  m_tfSawRotateParent->SetLocalRotation(m_tfSawRotateParent->LocalRotation() + m_rotateSpeed * step);
+  m_cycleTime += step;
+  if (m_cycleTime >= m_startPointWaitTime + GoTime + m_endPointWaitTime + BackTime) m_cycleTime = 0;
+  CountDown();
+  if (CurrentStartPoingtWaitTime > 0) {
+    Percent = 0;
+  } else if (CurrentGoTime > 0 || CurrentEndPoingtWaitTime > 0) {
+    Percent = Progress(GoTime - CurrentGoTime, GoTime);
+  } else {
+    Percent = 1 - Progress(BackTime - CurrentBackTime, BackTime);
+  }
+  m_tfSawMoveParent->SetLocalPosition(m_tfEnd->LocalPosition() * Percent);
 }
 
 void FlySawItem::Describe(Fields& fields) {
@@ -72,16 +100,23 @@ void FlySawItem::Describe(Fields& fields) {
 }
 
 void FlySawItem::OnEnabled() {
-  SetEnable(m_enable);
+  StartOrStopFly(m_enable);
   m_subscriptions.Add<RequestEndSceneObjectBehaviourEventArgs>(this, [this] { SetEnable(false); });
 }
 
-// A blade in the air finishes its flight.
 void FlySawItem::SetEnable(bool enable) {
   m_enable = enable;
+  StartOrStopFly(enable);
+}
+
+void FlySawItem::StartOrStopFly(bool value) {
   m_corFly.Stop();
   UnspawnIfHeld(m_waitingBlade);
-  if (enable && IsActive()) m_corFly.Start(*this, ExcuteLoopFly());
+  if (value && IsActive()) m_corFly.Start(*this, ExcuteLoopFly());
+}
+
+void FlySawItem::OnUnspawnCallBack(ItemBase& blade) {
+  if (m_flySawPitfall == &blade) m_flySawPitfall = nullptr;
 }
 
 Routine FlySawItem::ExcuteLoopFly() {
@@ -89,6 +124,8 @@ Routine FlySawItem::ExcuteLoopFly() {
     const Ref<FlySawPitfallItem> blade = CreateItem<FlySawPitfallItem>({m_tfStart->Position()});
     if (!blade) co_return;
     blade->SetData(*m_tfStart, *m_tfEnd, m_isWithStandable, m_reboundable);
+    blade->DOnUnspawnCallBack = {this, &FlySawItem::OnUnspawnCallBack};
+    m_flySawPitfall = blade;
     blade->Values = m_values;
     blade->AttackDamageRatio = AttackDamageRatio;
     m_waitingBlade = blade;
@@ -97,7 +134,7 @@ Routine FlySawItem::ExcuteLoopFly() {
     if (!blade.IsSameUse()) continue;
     blade->StartOrStopFly(true);
     kLaunch.Play(Position());
-    while (blade.IsSameUse()) co_await NextFrame();
+    while (m_flySawPitfall) co_await NextFrame();
   }
 }
 

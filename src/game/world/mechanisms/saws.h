@@ -20,13 +20,24 @@ class MoveSawItem : public Component, public IPitfallController {
   void Describe(Fields& fields) override;
   bool Enable() const override { return m_enable; }
   void SetEnable(bool enable) override;
+  // Starts the cycle again with the rest at the start.
+  void ResetData();
+
+  // What is left of each stage of the cycle, and the whole of the two trips.
+  float CurrentStartPoingtWaitTime = 0;
+  float CurrentEndPoingtWaitTime = 0;
+  float CurrentGoTime = 0;
+  float CurrentBackTime = 0;
+  float GoTime = 0;
+  float BackTime = 0;
+  // How far along the trip it is, from 0 to 1.
+  float Percent = 0;
 
  private:
-  void OnStarted() override { SetEnable(m_enable); }
+  void OnStarted() override;
   void OnDisabled() override { StopSound(); }
   void OnFixedStep() override;
-  // From 0 at the start to 1 at the end marker.
-  float TravelShare();
+  void CountDown();
   void StopSound();
 
   Ref<SceneObject> m_tfSawMoveParent;
@@ -40,7 +51,7 @@ class MoveSawItem : public Component, public IPitfallController {
   float m_backMoveSpeed = 20;
   float m_rotateSpeed = 360;
   bool m_enable = true;
-  float m_cycleTime = 0;
+  float m_cycleTime = 0;  // since the rest at the start began
   int m_soundID = 0;
 };
 
@@ -54,7 +65,10 @@ class FlySawItem : public Component, public IPitfallController {
  private:
   void OnEnabled() override;
   void OnDisabled() override { m_subscriptions.Clear(); }
+  // Takes back a blade that waits for its launch; one in the air finishes its flight.
+  void StartOrStopFly(bool value);
   Routine ExcuteLoopFly();
+  void OnUnspawnCallBack(ItemBase& blade);
 
   Ref<SceneObject> m_tfStart;
   Ref<SceneObject> m_tfEnd;
@@ -65,7 +79,8 @@ class FlySawItem : public Component, public IPitfallController {
   bool m_enable = false;
   bool m_isWithStandable = true;
   bool m_reboundable = true;
-  Ref<FlySawPitfallItem> m_waitingBlade;  // placed, and not launched yet
+  Ref<FlySawPitfallItem> m_flySawPitfall;  // until it goes back to its pool
+  Ref<FlySawPitfallItem> m_waitingBlade;   // placed, and not launched yet
   RoutineSlot m_corFly;
   Subscriptions m_subscriptions;
 };
