@@ -56,13 +56,11 @@ void MapComponent::OnStarted() {
   Subscribe(this, &MapComponent::OnSetMapCameraDataEvent);
   Subscribe<RequestEnableMapCameraEventArgs>(this, [this] { MapCameraParent->SetActive(true); });
   Subscribe<RequestDisableMapCameraEventArgs>(this, [this] { MapCameraParent->SetActive(false); });
-  Subscribe<RequestResetMapCameraSizeEventArgs>(this, [this] { ZoomView(m_originSize); });
-  Subscribe<RequestSetMapCameraSizeOffsetEventArgs>(
-      this, [this](const auto& zoom) { ZoomView(MapMiniObjectSize() + zoom.SizeOffset * m_scaleCameraSizeRatio); });
-  // A drag moves the picture equally far at every zoom.
-  Subscribe<RequestMoveMapCameraEventArgs>(this, [this](const auto& pan) {
-    MoveView(MapCameraParent->Position() + pan.MoveOffset * (MapMiniObjectSize() / m_originSize));
+  Subscribe<RequestResetMapCameraSizeEventArgs>(this, [this] { SetMapCameraSize(m_originSize); });
+  Subscribe<RequestSetMapCameraSizeOffsetEventArgs>(this, [this](const auto& zoom) {
+    SetMapCameraSize(MapMiniObjectSize() + zoom.SizeOffset * m_scaleCameraSizeRatio);
   });
+  Subscribe(this, &MapComponent::OnRequestMoveMapCameraEvent);
 }
 
 void MapComponent::OnLateUpdate() { m_miniCameraParent->SetPosition(MyGameEntry::MyCamera->MiniMapParent->Position()); }
@@ -90,20 +88,49 @@ void MapComponent::OnShowHeroSuccessEvent() {
 }
 
 void MapComponent::OnSetMapCameraDataEvent(const SetMapCameraDataEventArgs& limits) {
-  m_limits = limits;
-  MoveView(MapCameraParent->Position());
-  ZoomView(MapMiniObjectSize());
+  MapMinX = limits.MinX;
+  MapMaxX = limits.MaxX;
+  MapMinY = limits.MinY;
+  MapMaxY = limits.MaxY;
+  m_maxMapMoveOffset = limits.Offset;
+  MinSize = limits.MinSize;
+  MaxSize = limits.MaxSize;
+  ClampMapCameraPosition();
+  ClampMapCameraSize();
 }
 
-void MapComponent::MoveView(Vec2 position) {
-  const int margin = m_limits.Offset;
-  MapCameraParent->SetPosition({Limited(position.x, m_limits.MinX - margin, m_limits.MaxX + margin),
-                                Limited(position.y, m_limits.MinY - margin, m_limits.MaxY + margin)});
+// A drag moves the picture equally far at every zoom.
+void MapComponent::OnRequestMoveMapCameraEvent(const RequestMoveMapCameraEventArgs& pan) {
+  m_moveCameraPositionRatio = MapMiniObjectSize() / m_originSize;
+  AddMapCameraX(pan.MoveOffset.x * m_moveCameraPositionRatio);
+  AddMapCameraY(pan.MoveOffset.y * m_moveCameraPositionRatio);
 }
 
-void MapComponent::ZoomView(float size) {
+void MapComponent::SetMapCameraX(float x) {
+  MapCameraParent->SetPosition({x, MapCameraParent->Position().y});
+  ClampMapCameraPosition();
+}
+
+void MapComponent::SetMapCameraY(float y) {
+  MapCameraParent->SetPosition({MapCameraParent->Position().x, y});
+  ClampMapCameraPosition();
+}
+
+void MapComponent::AddMapCameraX(float x) { SetMapCameraX(MapCameraParent->Position().x + x); }
+
+void MapComponent::AddMapCameraY(float y) { SetMapCameraY(MapCameraParent->Position().y + y); }
+
+void MapComponent::ClampMapCameraPosition() {
+  const Vec2 position = MapCameraParent->Position();
+  MapCameraParent->SetPosition({Limited(position.x, MapMinX - m_maxMapMoveOffset, MapMaxX + m_maxMapMoveOffset),
+                                Limited(position.y, MapMinY - m_maxMapMoveOffset, MapMaxY + m_maxMapMoveOffset)});
+}
+
+void MapComponent::ClampMapCameraSize() { SetMapCameraSize(MapMiniObjectSize()); }
+
+void MapComponent::SetMapCameraSize(float size) {
   for (const auto& camera : {m_cameraMap, m_cameraMapObject, m_cameraMapMask}) {
-    camera->OrthographicSize = Limited(size, m_limits.MinSize, m_limits.MaxSize);
+    camera->OrthographicSize = Limited(size, MinSize, MaxSize);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/render/camera.h"
 #include "framework/base/framework_component.h"
+#include "game/events/camera_events.h"
 #include "game/world/map/map_events.h"
 
 namespace qv {
@@ -32,9 +33,15 @@ class MapComponent : public FrameworkComponent {
   // A scene that is asked about is listed from then on.
   int GetMapCounter(int sceneID) { return MyData->EnterSceneCounter[sceneID]; }
 
-  // The view stays within the level's limits.
-  void SetMapCameraX(float x) { MoveView({x, MapCameraParent->Position().y}); }
-  void SetMapCameraY(float y) { MoveView({MapCameraParent->Position().x, y}); }
+  // The level's limits of the view's position, which it may pass by an offset, and of its zoom.
+  int MapMinX = 0, MapMaxX = 0, MapMinY = 0, MapMaxY = 0;
+  int MinSize = 10, MaxSize = 70;
+
+  // The view stays within the limits.
+  void SetMapCameraX(float x);
+  void SetMapCameraY(float y);
+  void AddMapCameraX(float x);
+  void AddMapCameraY(float y);
   float MapMiniObjectSize() const { return m_cameraMapObject->OrthographicSize; }
 
  private:
@@ -45,15 +52,18 @@ class MapComponent : public FrameworkComponent {
   void SaveGameData();
   void OnShowHeroSuccessEvent();
   void OnSetMapCameraDataEvent(const SetMapCameraDataEventArgs& limits);
-  void MoveView(Vec2 position);
-  void ZoomView(float size);
+  void OnRequestMoveMapCameraEvent(const RequestMoveMapCameraEventArgs& pan);
+  void ClampMapCameraPosition();
+  void ClampMapCameraSize();
+  void SetMapCameraSize(float size);
 
   Ref<Camera> m_cameraMap, m_cameraMapObject, m_cameraMapMask;
   Ref<Camera> m_cameraMiniMap, m_cameraMiniObject, m_camerMiniMask;
   Ref<SceneObject> m_miniCameraParent;
   float m_scaleCameraSizeRatio = 1;
   float m_originSize = 50;
-  SetMapCameraDataEventArgs m_limits{.Offset = 40, .MinSize = 10, .MaxSize = 70};
+  float m_moveCameraPositionRatio = 1;  // of the last drag
+  int m_maxMapMoveOffset = 40;
   std::optional<int> m_cachedCurrentSceneID;  // the scene counted last
 };
 
