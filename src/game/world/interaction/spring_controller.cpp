@@ -12,7 +12,11 @@ void SpringController::Describe(Fields& fields) {
 
 void SpringController::OnTriggerEnter(Collider& other) {
   const bool isHero = other.Layer() == "Player" && other.Object().Tag == "Player";
-  if (isHero && !m_corSpring.IsRunning()) m_corSpring.Start(*this, Bounce());
+  if (isHero) StartOrStop(true);
+}
+
+void SpringController::StartOrStop(bool value) {
+  if (value && !m_corSpring.IsRunning()) m_corSpring.Start(*this, Bounce());
 }
 
 Routine SpringController::Bounce() {

@@ -15,6 +15,9 @@ class SpringController : public Component, public ContactListener {
   // The launch speed, in units a second.
   float PowerValue = 10;
 
+  // Starts the bounce unless it is under way; false does nothing.
+  void StartOrStop(bool value);
+
  private:
   void OnTriggerEnter(Collider& other) override;
   Routine Bounce();

@@ -81,18 +81,25 @@ float RandomMapMask::OpacityAt(float distance) const {
 void RandomMapMask::ExcuteMove(Vec2 position) {
   if (!Excuted() || m_cachedPosition == position) return;
   m_cachedPosition = position;
-  const Vec2 point = ConvertWorldToLocalPoint(position);
+  IVec2 block;
+  const IVec2 start = GetStartPoint(ConvertWorldToLocalPoint(position), block);
   Bitmap& fog = m_t2dMap->Edit();
-  const Span across(point.x, m_pointSize, fog.Width());
-  const Span up(point.y, m_pointSize, fog.Height());
-  const Vec2 centre = Vec2(across.Count, up.Count) / 2.f;
-  for (int row = 0; row < up.Count; ++row) {
-    for (int column = 0; column < across.Count; ++column) {
-      Pixel& pixel = fog.At(across.Start + column, fog.Height() - 1 - up.Start - row);
+  const Vec2 centre = Vec2(block) / 2.f;
+  for (int row = 0; row < block.y; ++row) {
+    for (int column = 0; column < block.x; ++column) {
+      Pixel& pixel = fog.At(start.x + column, fog.Height() - 1 - start.y - row);
       const float opacity = OpacityAt(Distance(Vec2(column, row), centre));
       pixel.a = std::min(pixel.a, static_cast<std::uint8_t>(opacity * kOpaque));
     }
   }
+}
+
+IVec2 RandomMapMask::GetStartPoint(Vec2 pixelPoint, IVec2& block) const {
+  const Bitmap& fog = m_t2dMap->Pixels();
+  const Span across(pixelPoint.x, m_pointSize, fog.Width());
+  const Span up(pixelPoint.y, m_pointSize, fog.Height());
+  block = {across.Count, up.Count};
+  return {across.Start, up.Start};
 }
 
 float RandomMapMask::FogAt(Vec2 position) const {

@@ -26,6 +26,9 @@ class RandomMapMask : public Component, public ContactListener {
   // In pixels from the bottom left.
   Vec2 ConvertWorldToLocalPoint(Vec2 worldPoint) const;
   float OpacityAt(float distance) const;
+  // The corner of the block of pixels that a move around `pixelPoint` touches; `block` takes its size. Both are
+  // cut to the texture.
+  IVec2 GetStartPoint(Vec2 pixelPoint, IVec2& block) const;
 
   Ref<SpriteRenderer> m_spr;
   Ref<BoxCollider> m_box2d;
