@@ -17,92 +17,35 @@
 
 namespace qv {
 
-PistolBulletItem* ItemObjectPoolComponent::CreatePistolBulletItem(const Pose& pose) {
-  return CreateAs<PistolBulletItem>(pose);
-}
+// Each is CreateAs for its own kind.
+#define QV_NAMED_CREATOR(Kind) \
+  Kind* ItemObjectPoolComponent::Create##Kind(const Pose& pose) { return CreateAs<Kind>(pose); }
 
-PistolBulletFireItem* ItemObjectPoolComponent::CreatePistolBulletFireItem(const Pose& pose) {
-  return CreateAs<PistolBulletFireItem>(pose);
-}
+QV_NAMED_CREATOR(PistolBulletItem)
+QV_NAMED_CREATOR(PistolBulletFireItem)
+QV_NAMED_CREATOR(ArrowItem)
+QV_NAMED_CREATOR(MittsLaserItem)
+QV_NAMED_CREATOR(MittsDefendCounterFireItem)
+QV_NAMED_CREATOR(VertigoStarItem)
+QV_NAMED_CREATOR(ReliveEffectItem)
+QV_NAMED_CREATOR(BattleStatusTextItem)
+QV_NAMED_CREATOR(StreamerBuffItem)
+QV_NAMED_CREATOR(ThorHammerItem)
+QV_NAMED_CREATOR(ThorLightningItem)
+QV_NAMED_CREATOR(ThorHammerExplosionItem)
+QV_NAMED_CREATOR(SnowGirlBallItem)
+QV_NAMED_CREATOR(SnowGirlStorageForceItem)
+QV_NAMED_CREATOR(SnowGirlWindstormItem)
+QV_NAMED_CREATOR(RobotWhiteBallItem)
+QV_NAMED_CREATOR(GroundAttackStorageItem)
+QV_NAMED_CREATOR(GroundFireAttackItem)
+QV_NAMED_CREATOR(GroundPoisonFogAttackItem)
+QV_NAMED_CREATOR(FirePoisonFogItem)
+QV_NAMED_CREATOR(TrailLineItem)
+QV_NAMED_CREATOR(MoveTrailLightPointItem)
+QV_NAMED_CREATOR(WeaponsItem)
+QV_NAMED_CREATOR(SkillsItem)
 
-ArrowItem* ItemObjectPoolComponent::CreateArrowItem(const Pose& pose) { return CreateAs<ArrowItem>(pose); }
-
-MittsLaserItem* ItemObjectPoolComponent::CreateMittsLaserItem(const Pose& pose) {
-  return CreateAs<MittsLaserItem>(pose);
-}
-
-MittsDefendCounterFireItem* ItemObjectPoolComponent::CreateMittsDefendCounterFireItem(const Pose& pose) {
-  return CreateAs<MittsDefendCounterFireItem>(pose);
-}
-
-VertigoStarItem* ItemObjectPoolComponent::CreateVertigoStarItem(const Pose& pose) {
-  return CreateAs<VertigoStarItem>(pose);
-}
-
-ReliveEffectItem* ItemObjectPoolComponent::CreateReliveEffectItem(const Pose& pose) {
-  return CreateAs<ReliveEffectItem>(pose);
-}
-
-BattleStatusTextItem* ItemObjectPoolComponent::CreateBattleStatusTextItem(const Pose& pose) {
-  return CreateAs<BattleStatusTextItem>(pose);
-}
-
-StreamerBuffItem* ItemObjectPoolComponent::CreateStreamerBuffItem(const Pose& pose) {
-  return CreateAs<StreamerBuffItem>(pose);
-}
-
-ThorHammerItem* ItemObjectPoolComponent::CreateThorHammerItem(const Pose& pose) {
-  return CreateAs<ThorHammerItem>(pose);
-}
-
-ThorLightningItem* ItemObjectPoolComponent::CreateThorLightningItem(const Pose& pose) {
-  return CreateAs<ThorLightningItem>(pose);
-}
-
-ThorHammerExplosionItem* ItemObjectPoolComponent::CreateThorHammerExplosionItem(const Pose& pose) {
-  return CreateAs<ThorHammerExplosionItem>(pose);
-}
-
-SnowGirlBallItem* ItemObjectPoolComponent::CreateSnowGirlBallItem(const Pose& pose) {
-  return CreateAs<SnowGirlBallItem>(pose);
-}
-
-SnowGirlStorageForceItem* ItemObjectPoolComponent::CreateSnowGirlStorageForceItem(const Pose& pose) {
-  return CreateAs<SnowGirlStorageForceItem>(pose);
-}
-
-SnowGirlWindstormItem* ItemObjectPoolComponent::CreateSnowGirlWindstormItem(const Pose& pose) {
-  return CreateAs<SnowGirlWindstormItem>(pose);
-}
-
-RobotWhiteBallItem* ItemObjectPoolComponent::CreateRobotWhiteBallItem(const Pose& pose) {
-  return CreateAs<RobotWhiteBallItem>(pose);
-}
-
-GroundAttackStorageItem* ItemObjectPoolComponent::CreateGroundAttackStorageItem(const Pose& pose) {
-  return CreateAs<GroundAttackStorageItem>(pose);
-}
-
-GroundFireAttackItem* ItemObjectPoolComponent::CreateGroundFireAttackItem(const Pose& pose) {
-  return CreateAs<GroundFireAttackItem>(pose);
-}
-
-GroundPoisonFogAttackItem* ItemObjectPoolComponent::CreateGroundPoisonFogAttackItem(const Pose& pose) {
-  return CreateAs<GroundPoisonFogAttackItem>(pose);
-}
-
-FirePoisonFogItem* ItemObjectPoolComponent::CreateFirePoisonFogItem(const Pose& pose) {
-  return CreateAs<FirePoisonFogItem>(pose);
-}
-
-TrailLineItem* ItemObjectPoolComponent::CreateTrailLineItem(const Pose& pose) { return CreateAs<TrailLineItem>(pose); }
-
-MoveTrailLightPointItem* ItemObjectPoolComponent::CreateMoveTrailLightPointItem(const Pose& pose) {
-  return CreateAs<MoveTrailLightPointItem>(pose);
-}
-
-WeaponsItem* ItemObjectPoolComponent::CreateWeaponsItem(const Pose& pose) { return CreateAs<WeaponsItem>(pose); }
-
-SkillsItem* ItemObjectPoolComponent::CreateSkillsItem(const Pose& pose) { return CreateAs<SkillsItem>(pose); }
+#undef QV_NAMED_CREATOR
 
 }  // namespace qv
