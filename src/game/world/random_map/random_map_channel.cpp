@@ -77,7 +77,7 @@ bool RandomMapChannelFsmBase::SpawnRandomMapPiece() {
 
   m_tempPiece = &map.GetRandomMapInstace(*drawn, PlaceFor(*drawn));
   m_tempPiece->BeforeMapPiece = m_pieceOwner;
-  m_pieceOwner->NextMapPieces.push_back(m_tempPiece);
+  m_pieceOwner->AddNextMapPiece(*m_tempPiece);
   LinkChannel = m_tempPiece->GetChannel(MatchChannel());
   LinkChannel->LinkChannel = this;
   return true;
