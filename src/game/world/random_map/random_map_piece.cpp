@@ -56,6 +56,7 @@ void RandomMapPieceFsmBase::InitData(RandomMapPieceController& map) {
   for (const auto& channel : m_mapChannels) channel->InitData(*this);
   RandomObjectSpawner = FirstBelow<RandomMapObjectEntitySpawner>(Object());
   Portal = FirstBelow<PortalController>(Object());
+  AutoFill = FirstBelow<MapBackGroundAutoFill>(Object());
 
   auto& listener = box.Get<ColliderListener>();
   listener.DOnTriggerEnter2D = {this, &RandomMapPieceFsmBase::OnEnterMapCollider};
@@ -149,7 +150,7 @@ std::optional<int> RandomMapPieceFsmBase::FindStartMapPiece() const {
 }
 
 void RandomMapPieceFsmBase::ExcuteBackGroundFill() {
-  if (const auto fill = FirstBelow<MapBackGroundAutoFill>(Object())) fill->ExcuteFill();
+  if (AutoFill) AutoFill->ExcuteFill();
 }
 
 void RandomMapPieceFsmBase::ExcuteRandomSoulBallBox() { FillBoxes<RandomMapSoulBallBoxItem>(Object()); }

@@ -11,6 +11,7 @@
 
 namespace qv {
 
+class MapBackGroundAutoFill;
 class PortalController;
 class RandomMapObjectEntitySpawner;
 class RandomMapPieceController;
@@ -35,6 +36,8 @@ class RandomMapPieceFsmBase : public Component {
   bool IsTrriggerMainCamera = false;
   Ref<RandomMapObjectEntitySpawner> RandomObjectSpawner;
   Ref<PortalController> Portal;
+  // May be missing.
+  Ref<MapBackGroundAutoFill> AutoFill;
 
   void Describe(Fields& fields) override;
 
@@ -42,6 +45,11 @@ class RandomMapPieceFsmBase : public Component {
   void InitData(RandomMapPieceController& map);
   RandomMapPieceController& Map() const { return *m_map; }
   Rect Bounds() const { return Rect::Around(m_colliderPreceBounds->Center(), m_colliderPreceBounds->Size()); }
+  // The corners of the bounds box.
+  Vec2 LeftUpPoint() const { return {Bounds().Min.x, Bounds().Max.y}; }
+  Vec2 LeftDownPoint() const { return Bounds().Min; }
+  Vec2 RightUpPoint() const { return Bounds().Max; }
+  Vec2 RightDownPoint() const { return {Bounds().Max.x, Bounds().Min.y}; }
   // Whether no other piece is in the way of this one at that position.
   bool CheckMapBounds(Vec2 position) const;
   const std::vector<Ref<RandomMapChannelFsmBase>>& Channels() const { return m_mapChannels; }
