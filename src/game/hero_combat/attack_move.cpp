@@ -1,5 +1,8 @@
 #include "game/hero_combat/attack_move.h"
 
+#include <map>
+#include <string>
+
 #include "engine/core/log.h"
 
 namespace qv {
@@ -16,6 +19,18 @@ const Step* FindStep(const std::vector<Step>& steps, int step) {
 }
 
 }  // namespace
+
+std::string_view WeaponStateName(HeroWeaponsType weapon, WeaponStateRole role) {
+  static const std::map<std::pair<HeroWeaponsType, WeaponStateRole>, std::string> kNames = [] {
+    std::map<std::pair<HeroWeaponsType, WeaponStateRole>, std::string> names;
+    for (const HeroWeaponsType each : EnumValues<HeroWeaponsType>()) {
+      for (const WeaponStateRole kind : EnumValues<WeaponStateRole>())
+        names[{each, kind}] = fmt::format("FsmHero{}{}", EnumName(each), EnumName(kind));
+    }
+    return names;
+  }();
+  return kNames.at({weapon, role});
+}
 
 HitTable HitsOf(const AttackSeries& series) {
   return [&series](int step) {
