@@ -33,7 +33,8 @@ enum class Footwork { None, Step, ShortStep, StepBack, Lunge };
 // What a weapon's state does with its table row, and the last part of the state's name.
 QV_ENUM(WeaponStateRole, Attack, ForwardAttack, CrouchAttack, JumpAttack, Defend, DefendCounterFire);
 
-// "FsmHero", the weapon's name and the role: FsmHeroBowCrouchAttack reads the bow's crouching attack.
+// The name of one of a weapon's states, such as FsmHeroBowCrouchAttack; empty for bare hands, and where the weapon
+// has no state of its own in that role.
 std::string_view WeaponStateName(HeroWeaponsType weapon, WeaponStateRole role);
 
 struct AttackMove {
