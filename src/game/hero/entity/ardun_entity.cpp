@@ -99,7 +99,7 @@ void ArdunEntity::BuildStates() {
 }
 
 void ArdunEntity::TakeTheStage() {
-  MyGameEntry::MyCamera->SetFollowTarget(Object(), BodyForwardCursor(), *Rigidbody, *this);
+  MyGameEntry::MyCamera->SetFollowTarget(Object(), BodyForwardCursor(), Rigidbody(), *this);
   Fire(RequestSetHeroInstanceEventArgs{}, this);
   Fire(ShowHeroSuccessEventArgs{.Hero = this}, this);
   Fire(RequestResetCameraPositionEventArgs{}, this);
