@@ -113,7 +113,7 @@ void StreamerBuffItem::OnTriggerEnter(Collider& other) {
   if (!m_enable || !character || IsBlessed(character)) return;
   if (character->Camp() != CampType::Hero && character->Camp() != CampType::Partner) return;
   AddFixedBuff(*character);
-  auto* line = CreateItem<ElectricLineItem>();
+  auto* line = MyGameEntry::MyItemObjectPool->CreateElectricLineItem();
   if (line) line->SetData(m_data->LiveTime, *m_tfCenter, other.Object(), kBlessingLine);
   m_bufferSet.push_back({character, line});
 }
