@@ -104,14 +104,21 @@ TEST_F(Duel, ThresholdsAddUpOneAttackersHitsWithinTheWindow) {
   StepSeconds(0.6f);
   Hit({.BreakValue = 6});
   EXPECT_THAT(TakeReactions(), IsEmpty());
+  EXPECT_EQ(Victim->OnHitBreakCached().size(), 1) << "the hits that left the window are dropped";
 
   StepSeconds(0.3f);
   Hit({.BreakValue = 6});
   EXPECT_THAT(TakeReactions(), ElementsAre("Break"));
 
-  Victim->AddBuffData({.ID = 1, .BreakDamageThresholdDefendBuff = 10});
+  Victim->AddBuffData({.ID = 1, .BreakTimeThresholdDefendBuff = -1, .BreakDamageThresholdDefendBuff = 10});
+  EXPECT_EQ(Victim->EnableBreakDamageThresholdDefend(), 22);
+  EXPECT_EQ(Victim->EnableBreakTimeThresholdDefend(), 0);
   Hit({.BreakValue = 21});
   EXPECT_THAT(TakeReactions(), IsEmpty());
+
+  Victim->SetThreshold(HitReaction::Vertigo, {});
+  Hit({});
+  EXPECT_THAT(TakeReactions(), ElementsAre("Vertigo")) << "a threshold of 0 is reached by nothing";
 }
 
 TEST_F(Duel, AReelingOrStunnedVictimReactsLess) {
