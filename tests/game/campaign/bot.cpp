@@ -450,9 +450,9 @@ void Bot::Act(std::optional<Vec2> goal) {
   Step();
 }
 
-bool Bot::Reach(Vec2 goal, float reach, int maxFrames) {
+bool Bot::Reach(Vec2 goal, float reach, int maxFrames, const std::function<bool()>& stop) {
   const int end = m_tally.Frames + maxFrames;
-  while (m_tally.Frames < end) {
+  while (m_tally.Frames < end && !(stop && stop())) {
     const Vec2 offset = HasHero() ? goal - ShownHero().Position() : Vec2(1e9f);
     if (std::abs(offset.x) < reach && std::abs(offset.y) < 2.5f) {
       LetGo();
@@ -498,7 +498,8 @@ bool Bot::UseAt(Vec2 point, const std::function<bool()>& done, int maxFrames) {
   const int end = m_tally.Frames + maxFrames;
   while (m_tally.Frames < end && !done()) {
     if (HasHero() && CloseNotice()) continue;
-    if (!Reach(point, 0.6f, end - m_tally.Frames)) break;
+    // A portal may take the hero before it stands quite at the point.
+    if (!Reach(point, 0.6f, end - m_tally.Frames, done)) break;
     for (int wait = 0; wait < 20 && !done(); ++wait) Step();
     if (done()) break;
     Hold(Key::O, true);

@@ -43,8 +43,9 @@ class Bot : public Tracked {
   void Shot(std::string_view name);
   const Tally& Counts() const { return m_tally; }
 
-  // Runs towards the point, fighting on the way, until it is within reach. False when time ran out.
-  bool Reach(Vec2 goal, float reach, int maxFrames);
+  // Runs towards the point, fighting on the way, until it is within reach. False when time ran out, or as soon as
+  // `stop` holds.
+  bool Reach(Vec2 goal, float reach, int maxFrames, const std::function<bool()>& stop = {});
   // Crosses a random level to its end portal and goes through it. False when that did not happen in time.
   bool CrossRandomLevel(int maxFrames);
   // Walks to every pickup within that distance and takes it.
