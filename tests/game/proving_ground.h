@@ -14,6 +14,10 @@ namespace qv {
 class ProvingGround : public GameTest {
  protected:
   static constexpr int kSceneId = 99;
+  // The ledge, 3 high, and the chasm, which has no bottom.
+  static constexpr float kLedgeStart = 44;
+  static constexpr float kLedgeEnd = 50;
+  static constexpr float kChasmStart = 71;
 
   void SetUp() override { Game().ChangeScene(kSceneId); }
 
