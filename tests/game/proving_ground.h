@@ -35,6 +35,13 @@ class ProvingGround : public GameTest {
   void Press(Key key) { Game().Press(key); }
 
   void StepSeconds(float seconds) { Game().StepSeconds(seconds); }
+  // Stands at x on the floor and presses the use key, with a moment before and after.
+  void UseAt(float x) {
+    PlaceHero({x, 1.01f});
+    StepSeconds(0.2f);
+    Press(Key::O);
+    StepSeconds(0.2f);
+  }
   void StepToApex() {
     StepUntil([this] { return Hero().MoveOffsetVelocity().y <= 0; });
   }

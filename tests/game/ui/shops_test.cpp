@@ -35,11 +35,8 @@ class Shops : public MenuTest {
 
   // Answers whether the form opened.
   bool UseAt(float x, UIFormId form) {
-    PlaceHero({x, 1.01f});
-    StepSeconds(0.2f);
-    Press(Key::O);
-    StepSeconds(0.2f);
-    return UIExtension::HasUIForm(form);
+    ProvingGround::UseAt(x);
+    return IsOpen(form);
   }
   // Closes it with its own button, and checks that play is as it was.
   void CloseAndResume(UIFormId form) {
