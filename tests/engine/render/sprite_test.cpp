@@ -232,6 +232,18 @@ TEST_F(ShownSprites, LeaveOutPreparedPicturesUntilTheyAreUploadedAndDecodeAFewAt
   EXPECT_EQ(ShownRow(0.5f), "....R...");
 }
 
+TEST_F(ShownSprites, ShowEditsToTheirTextureInTheNextFrame) {
+  auto& sprite = Show({"RR"});
+  Step(1);
+  EXPECT_EQ(ShownRow(0), "...RR...");
+  sprite.Sprite->Source->Edit().At(0, 0) = kBlue;
+  Step(1);
+  EXPECT_EQ(ShownRow(0), "....R...");
+  sprite.Sprite->Source->Edit().At(1, 0) = kBlue;
+  Step(1);
+  EXPECT_EQ(ShownRow(0), "........");
+}
+
 TEST_F(Sprites, SortByLayerThenOrderThenDepthThenAge) {
   auto& red = Show({"R"});
   auto& green = Show({"G"});

@@ -218,7 +218,8 @@ bool Device::StartPartUpload(bool wait) {
   DecodeNextPrepared();
   part.Pixels = part.Texture->TakePixels();
   Resident& resident = Record(*part.Texture);
-  if (!resident.Name) glGenTextures(1, &resident.Name);
+  Orphan(resident);
+  glGenTextures(1, &resident.Name);
   glBindTexture(GL_TEXTURE_2D, resident.Name);
   Define(*part.Texture, {part.Pixels.Width(), part.Pixels.Height()}, nullptr);
   resident.Revision = -1;
@@ -261,6 +262,7 @@ void Device::Touch(Resident& resident) const {
 
 const Device::Resident& Device::MakeResident(const Texture& texture) {
   Resident& resident = Record(texture);
+  if (resident.Revision != texture.Revision() && !texture.IsTarget()) Orphan(resident);
   if (!resident.Name) glGenTextures(1, &resident.Name);
   glBindTexture(GL_TEXTURE_2D, resident.Name);
   if (resident.Revision != texture.Revision()) Upload(texture, resident);
@@ -280,6 +282,13 @@ void Device::Upload(const Texture& texture, Resident& resident) {
   glGenFramebuffers(1, &resident.Framebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resident.Framebuffer);
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resident.Name, 0);
+}
+
+// A picture that changes goes up into a texture of its own: draws under way may still read the old one, and the
+// driver would wait for them before it let the old one change.
+void Device::Orphan(Resident& resident) {
+  glDeleteTextures(1, &resident.Name);
+  resident.Name = 0;
 }
 
 void Device::Release(Resident& resident) {

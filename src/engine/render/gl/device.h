@@ -77,6 +77,7 @@ class Device {
   // False once there is nothing decoded to send. `wait` takes the next prepared texture even if it is not decoded yet.
   bool UploadNextBand(bool wait);
   bool StartPartUpload(bool wait);
+  static void Orphan(Resident& resident);
   static void Release(Resident& resident);
   void UploadQuads(const DrawList& list);
   void Submit(const Batcher& batch, unsigned framebuffer, IVec2 size, std::optional<Color> background);
