@@ -232,6 +232,19 @@ TEST_F(ShownSprites, LeaveOutPreparedPicturesUntilTheyAreUploadedAndDecodeAFewAt
   EXPECT_EQ(ShownRow(0.5f), "....R...");
 }
 
+TEST_F(ShownSprites, LeaveOutAFileFirstDrawnInAFrameUntilItIsUploaded) {
+  Write("Art/Red.png", Bitmap(4, 4, kRed).EncodePng());
+  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Red.png"})", {0.5f, 0.5f});
+  Step(1);
+  EXPECT_EQ(ShownRow(0.5f), "........");
+  EXPECT_FALSE(sprite.Sprite->Source->HoldsPixels());
+  for (int frame = 0; frame < 1000 && ShownRow(0.5f) == "........"; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Step(1);
+  }
+  EXPECT_EQ(ShownRow(0.5f), "....R...");
+}
+
 TEST_F(ShownSprites, ShowEditsToTheirTextureInTheNextFrame) {
   auto& sprite = Show({"RR"});
   Step(1);
