@@ -33,8 +33,8 @@ void BattleComponent::OnStarted() {
   Subscribe<StartInitGameDataEventArgs>(this, &BattleComponent::OnStartInitGameDataEvent);
   Subscribe(this, &BattleComponent::OnRequestExcuteAttackEvent);
   Subscribe<ObjectEntityDeathEventArgs>(
-      this, [this](const ObjectEntityDeathEventArgs& death) { m_requestBattleDict.erase(death.ObjectEntity); });
-  Subscribe<ReadyLoadSceneEventArgs>(this, [this] { m_requestBattleDict.clear(); });
+      this, [this](const ObjectEntityDeathEventArgs& death) { RequestBattleDict.erase(death.ObjectEntity); });
+  Subscribe<ReadyLoadSceneEventArgs>(this, [this] { RequestBattleDict.clear(); });
   Subscribe<LoadSceneSuccessEventArgs>(this, &BattleComponent::UpdateCurrentDifficultyLevelDR);
   Subscribe<GameDifficultyLevelChangedEventArgs>(this, &BattleComponent::UpdateCurrentDifficultyLevelDR);
   Subscribe<KillEnemySuccessEventArgs>(this, [this](const KillEnemySuccessEventArgs& kill) {
@@ -49,7 +49,7 @@ void BattleComponent::OnStartInitGameDataEvent() {
                                               {this, &BattleComponent::OnFixedUpdateStartCallBack});
 }
 
-void BattleComponent::OnFixedUpdateStartCallBack() { m_cachedAttackIDSet.clear(); }
+void BattleComponent::OnFixedUpdateStartCallBack() { CachedAttackIDSet.clear(); }
 
 int BattleComponent::PitfallAttackID(float cdTime) {
   if (m_pitfallAttackID == 0 || Clock::Time() - m_pitfallAttackTime >= cdTime) {
@@ -59,19 +59,19 @@ int BattleComponent::PitfallAttackID(float cdTime) {
   return m_pitfallAttackID;
 }
 
-bool BattleComponent::HasAttackID(int attackID) const { return std::ranges::count(m_cachedAttackIDSet, attackID) > 0; }
+bool BattleComponent::HasAttackID(int attackID) const { return std::ranges::count(CachedAttackIDSet, attackID) > 0; }
 
 void BattleComponent::AddAttackID(int attackID) {
-  if (!HasAttackID(attackID)) m_cachedAttackIDSet.push_back(attackID);
+  if (!HasAttackID(attackID)) CachedAttackIDSet.push_back(attackID);
 }
 
 bool BattleComponent::HasVictimAttackID(const IBattleObject& victim, int attackID) const {
-  const auto ids = m_requestBattleDict.find(&victim);
-  return ids != m_requestBattleDict.end() && std::ranges::count(ids->second, attackID) > 0;
+  const auto ids = RequestBattleDict.find(&victim);
+  return ids != RequestBattleDict.end() && std::ranges::count(ids->second, attackID) > 0;
 }
 
 void BattleComponent::AddVictimAttackID(const IBattleObject& victim, int attackID) {
-  if (!HasVictimAttackID(victim, attackID)) m_requestBattleDict[&victim].push_back(attackID);
+  if (!HasVictimAttackID(victim, attackID)) RequestBattleDict[&victim].push_back(attackID);
 }
 
 // A parry or a kill can make the attacker drop its record and its list, so we work on copies.

@@ -82,9 +82,9 @@ class BattleComponent : public FrameworkComponent {
   void RewardKill(ObjectBaseEntity& enemy);
 
   void StartCachingSoulBalls();
-  void AddSoulBallCached(BattleSoulBallType kind) { ++m_cachedSoulBallSet[kind]; }
+  void AddSoulBallCached(BattleSoulBallType kind) { ++CachedSoulBallSet[kind]; }
   void RemoveSoulBallCached(BattleSoulBallType kind);
-  void ClearSoulBallCached() { m_cachedSoulBallSet.clear(); }
+  void ClearSoulBallCached() { CachedSoulBallSet.clear(); }
   int HeldAndPlaced(BattleSoulBallType kind) const;
   BattleSoulBallType DrawSoulBall(const DREnemyBaseProperty& enemy, const DRScene& scene, float probabilityRatio) const;
 
@@ -96,11 +96,14 @@ class BattleComponent : public FrameworkComponent {
   int m_buffID = 0;
   int m_pitfallAttackID = 0;
   float m_pitfallAttackTime = 0;
-  std::vector<int> m_cachedAttackIDSet;
-  // The keys are only compared. Ids are never reused, so a stale entry cannot match.
-  std::unordered_map<const IBattleObject*, std::vector<int>> m_requestBattleDict;
+  // The attacks that have made their hit sound in this step.
+  std::vector<int> CachedAttackIDSet;
+  // Per victim, the attacks that have reached it. The keys are only compared. Ids are never reused, so a stale entry
+  // cannot match.
+  std::unordered_map<const IBattleObject*, std::vector<int>> RequestBattleDict;
   const DRGameDifficultyLevelConfig* m_difficulty = nullptr;
-  OrderedMap<BattleSoulBallType, int> m_cachedSoulBallSet;
+  // Per kind, the soul balls that lie in the level.
+  OrderedMap<BattleSoulBallType, int> CachedSoulBallSet;
   bool m_hasBattleData = false;
 };
 

@@ -36,12 +36,12 @@ void BattleComponent::StartCachingSoulBalls() {
 }
 
 void BattleComponent::RemoveSoulBallCached(BattleSoulBallType kind) {
-  int* count = m_cachedSoulBallSet.Find(kind);
+  int* count = CachedSoulBallSet.Find(kind);
   if (count && --*count < 0) Log::Error("移除魂丹缓存：{0}：{1}", kind, *count);
 }
 
 int BattleComponent::GetSoulBallCached(BattleSoulBallType kind) const {
-  const int* count = m_cachedSoulBallSet.Find(kind);
+  const int* count = CachedSoulBallSet.Find(kind);
   return count ? *count : 0;
 }
 

@@ -1,6 +1,8 @@
 #include "game/combat/streamer_buff_item.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "game/characters/base/object_base_entity.h"
 #include "game/combat/battle_component.h"
@@ -14,24 +16,24 @@ namespace {
 
 constexpr int kBlessingLine = 1;
 
-BuffData StatBuffOf(const DRStreamerBuff& row) {
+// The record's field that each buff of a row adds to. Relive and ResumeHP act otherwise, and their records stay empty.
+float* FieldOf(BuffData& buff, StreamerBuffType kind) {
   using enum StreamerBuffType;
-  const auto valueOf = [&row](StreamerBuffType kind) {
-    const float* value = row.BuffValues.Find(kind);
-    return value ? *value : 0;
+  static constexpr std::pair<StreamerBuffType, float BuffData::*> kFields[] = {
+      {Attack, &BuffData::AttackValueBuff},
+      {Defend, &BuffData::DefendValueBuff},
+      {SpasticityDefend, &BuffData::SpasticityDamageThresholdDefendBuff},
+      {BreakDefend, &BuffData::BreakDamageThresholdDefendBuff},
+      {VertigoDefend, &BuffData::VertigoDamageThresholdDefendBuff},
+      {RepelDefend, &BuffData::RepelDamageThresholdDefendBuff},
+      {SpasticityAttack, &BuffData::SpasticityDamageThresholdAttackBuff},
+      {BreakAttack, &BuffData::BreakDamageThresholdAttackBuff},
+      {VertigoAttack, &BuffData::VertigoDamageThresholdAttackBuff},
+      {RepelAttack, &BuffData::RepelDamageThresholdAttackBuff},
+      {Critical, &BuffData::CriticalValueBuff},
   };
-  return {.ID = MyGameEntry::MyBattle->BuffID(),
-          .AttackValueBuff = valueOf(Attack),
-          .DefendValueBuff = valueOf(Defend),
-          .SpasticityDamageThresholdDefendBuff = valueOf(SpasticityDefend),
-          .BreakDamageThresholdDefendBuff = valueOf(BreakDefend),
-          .VertigoDamageThresholdDefendBuff = valueOf(VertigoDefend),
-          .RepelDamageThresholdDefendBuff = valueOf(RepelDefend),
-          .CriticalValueBuff = valueOf(Critical),
-          .SpasticityDamageThresholdAttackBuff = valueOf(SpasticityAttack),
-          .BreakDamageThresholdAttackBuff = valueOf(BreakAttack),
-          .VertigoDamageThresholdAttackBuff = valueOf(VertigoAttack),
-          .RepelDamageThresholdAttackBuff = valueOf(RepelAttack)};
+  const auto* field = std::ranges::find(kFields, kind, &std::pair<StreamerBuffType, float BuffData::*>::first);
+  return field == std::end(kFields) ? nullptr : &(buff.*field->second);
 }
 
 }  // namespace
@@ -48,7 +50,6 @@ void StreamerBuffItem::Describe(Fields& fields) {
 
 void StreamerBuffItem::SetData(const DRStreamerBuff& data) {
   m_data = &data;
-  m_buff = StatBuffOf(data);
   const bool hasIcon = data.Id() >= 1 && data.Id() <= std::ssize(m_buffIcons);
   if (!hasIcon) Log::Error("The streamer {} has no icon", data.Id());
   m_spr->Sprite = hasIcon ? m_buffIcons[data.Id() - 1] : nullptr;
@@ -65,6 +66,9 @@ void StreamerBuffItem::StartOrStopDelayUnspawn(bool value, float delayTime, floa
 void StreamerBuffItem::OnUnspawn() {
   m_enable = false;
   RemoveAllBuffData();
+  m_bufferSet.clear();
+  UnSpawnAllLineEffect();
+  m_data = nullptr;
 }
 
 Routine StreamerBuffItem::ExcuteDelayUnspawn(float delayTime, float activeTime, float hideTime) {
@@ -80,22 +84,54 @@ Routine StreamerBuffItem::ExcuteDelayUnspawn(float delayTime, float activeTime, 
   Unspawn();
 }
 
-void StreamerBuffItem::AddFixedBuff(ObjectBaseEntity& target) { target.AddBuffData(m_buff); }
+void StreamerBuffItem::AddFixedBuff(ObjectBaseEntity& target) {
+  for (const auto& [kind, value] : m_data->BuffValues) {
+    OrderedMap<StreamerBuffType, BuffData>& buffs = AllBuffs[&target];
+    BuffData* buff = buffs.Find(kind);
+    if (!buff) {
+      buff = &buffs[kind];
+      buff->ID = MyGameEntry::MyBattle->BuffID();
+    }
+    if (float* field = FieldOf(*buff, kind)) *field = value;
+    target.AddBuffData(*buff);
+  }
+}
+
+void StreamerBuffItem::RemoveAllBuff(ObjectBaseEntity& target) {
+  OrderedMap<StreamerBuffType, BuffData>* buffs = AllBuffs.Find(&target);
+  if (!buffs) return;
+  for (const auto& [kind, value] : m_data->BuffValues) {
+    if (const BuffData* buff = buffs->Find(kind)) target.RemoveBuffData(buff->ID);
+  }
+}
 
 void StreamerBuffItem::RemoveAllBuffData() {
-  for (Blessed& blessed : m_bufferSet) RemoveAllBuff(blessed);
-  m_bufferSet.clear();
+  for (auto& [character, buffs] : AllBuffs) {
+    if (!character) continue;
+    for (const auto& [kind, buff] : buffs) character->RemoveBuffData(buff.ID);
+  }
+  AllBuffs.clear();
 }
 
 void StreamerBuffItem::UnSpawnAllLineEffect() {
-  for (Blessed& blessed : m_bufferSet) UnspawnIfHeld(blessed.Line);
+  std::vector<Ref<ElectricLineItem>> lines;
+  for (const auto& [character, line] : AllLineEffect) lines.push_back(line);
+  AllLineEffect.clear();
+  for (Ref<ElectricLineItem>& line : lines) UnspawnIfHeld(line);
+}
+
+void StreamerBuffItem::OnUnspawnLineEffect(ItemBase& line) {
+  const auto entry = std::ranges::find_if(AllLineEffect, [&line](const auto& it) { return it.second == &line; });
+  if (entry == AllLineEffect.end()) return;
+  const Ref<ObjectBaseEntity> character = entry->first;
+  AllLineEffect.Remove(character);
 }
 
 void StreamerBuffItem::ExcuteUpdateBuff() {
   const float* share = m_data->BuffValues.Find(StreamerBuffType::ResumeHP);
   if (!share) return;
-  for (const Blessed& blessed : m_bufferSet) {
-    if (blessed.Character.IsSameUse() && !blessed.Character->IsDeath()) blessed.Character->AddHPPercentBuff(*share);
+  for (const Ref<ObjectBaseEntity>& character : m_bufferSet) {
+    if (character.IsSameUse() && !character->IsDeath()) character->AddHPPercentBuff(*share);
   }
 }
 
@@ -105,31 +141,38 @@ ObjectBaseEntity* StreamerBuffItem::CharacterOf(const Collider& collider) const 
 }
 
 bool StreamerBuffItem::IsBlessed(const ObjectBaseEntity* character) const {
-  return std::ranges::any_of(m_bufferSet, [character](const Blessed& it) { return it.Character.Get() == character; });
+  return std::ranges::count(m_bufferSet, character) > 0;
 }
 
 void StreamerBuffItem::OnTriggerEnter(Collider& other) {
   ObjectBaseEntity* character = CharacterOf(other);
-  if (!m_enable || !character || IsBlessed(character)) return;
-  if (character->Camp() != CampType::Hero && character->Camp() != CampType::Partner) return;
-  AddFixedBuff(*character);
-  auto* line = CreateItem<ElectricLineItem>();
-  if (line) line->SetData(m_data->LiveTime, *m_tfCenter, other.Object(), kBlessingLine);
-  m_bufferSet.push_back({character, line});
-}
-
-void StreamerBuffItem::OnTriggerExit(Collider& other) {
-  const ObjectBaseEntity* character = CharacterOf(other);
   if (!m_enable || !character) return;
-  const auto leaver = std::ranges::find(m_bufferSet, character, [](const Blessed& it) { return it.Character.Get(); });
-  if (leaver == m_bufferSet.end()) return;
-  RemoveAllBuff(*leaver);
-  m_bufferSet.erase(leaver);
+  if (character->Camp() != CampType::Hero && character->Camp() != CampType::Partner) return;
+  if (!IsBlessed(character)) {
+    m_bufferSet.emplace_back(character);
+    AddFixedBuff(*character);
+  }
+  if (AllLineEffect.Contains(character)) return;
+  auto* line = CreateItem<ElectricLineItem>();
+  if (!line) return;
+  line->SetData(m_data->LiveTime, *m_tfCenter, other.Object(), kBlessingLine);
+  line->DOnUnspawnCallBack = {this, &StreamerBuffItem::OnUnspawnLineEffect};
+  AllLineEffect[character] = line;
 }
 
-void StreamerBuffItem::RemoveAllBuff(Blessed& blessed) {
-  if (blessed.Character) blessed.Character->RemoveBuffData(m_buff.ID);
-  UnspawnIfHeld(blessed.Line);
+// One who leaves while the banner fades keeps the buffs.
+void StreamerBuffItem::OnTriggerExit(Collider& other) {
+  ObjectBaseEntity* character = CharacterOf(other);
+  if (!character) return;
+  if (m_enable && IsBlessed(character)) {
+    std::erase(m_bufferSet, character);
+    RemoveAllBuff(*character);
+  }
+  if (Ref<ElectricLineItem>* held = AllLineEffect.Find(character)) {
+    Ref<ElectricLineItem> line = *held;
+    AllLineEffect.Remove(character);
+    UnspawnIfHeld(line);
+  }
 }
 
 void StreamerBuffItem::OnHeroDeadEvent(const HeroDeadStartEventArgs& death) {

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ordered_map.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/buff_data.h"
 #include "game/items/effects/electric_line.h"
+#include "game/tables/game_enums.h"
 
 namespace qv {
 
@@ -25,12 +27,6 @@ class StreamerBuffItem : public ItemBase, public ContactListener {
   void StartOrStopDelayUnspawn(bool value, float delayTime, float activeTime, float hideTime);
 
  private:
-  // Someone who has the banner's buff. Whoever has it when the banner starts to fade keeps it to the end.
-  struct Blessed {
-    Ref<ObjectBaseEntity> Character;
-    Ref<ElectricLineItem> Line;
-  };
-
   void OnUnspawn() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
@@ -38,10 +34,14 @@ class StreamerBuffItem : public ItemBase, public ContactListener {
 
   ObjectBaseEntity* CharacterOf(const Collider& collider) const;
   bool IsBlessed(const ObjectBaseEntity* character) const;
+  // Gives, or takes away, the character's records of the row's buffs.
   void AddFixedBuff(ObjectBaseEntity& target);
-  void RemoveAllBuff(Blessed& blessed);
+  void RemoveAllBuff(ObjectBaseEntity& target);
+  // Takes every record from everyone who has one, and forgets them all.
   void RemoveAllBuffData();
   void UnSpawnAllLineEffect();
+  // A line that has ended its life is forgotten.
+  void OnUnspawnLineEffect(ItemBase& line);
   void ExcuteUpdateBuff();
   Routine ExcuteDelayUnspawn(float delayTime, float activeTime, float hideTime);
 
@@ -53,8 +53,13 @@ class StreamerBuffItem : public ItemBase, public ContactListener {
   float m_hideTime = 1;
 
   const DRStreamerBuff* m_data = nullptr;
-  BuffData m_buff;
-  std::vector<Blessed> m_bufferSet;
+  // Those who have the buffs, in the order they came. Whoever has them when the banner starts to fade keeps them to
+  // the end.
+  std::vector<Ref<ObjectBaseEntity>> m_bufferSet;
+  // One record per buff and character, kept for the banner's life, so that one who leaves and comes back gets the
+  // same records again.
+  OrderedMap<Ref<ObjectBaseEntity>, OrderedMap<StreamerBuffType, BuffData>> AllBuffs;
+  OrderedMap<Ref<ObjectBaseEntity>, Ref<ElectricLineItem>> AllLineEffect;
   bool m_enable = false;
   RoutineSlot m_corDelayUnspawn;
 };

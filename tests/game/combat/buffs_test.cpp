@@ -52,6 +52,7 @@ TEST_F(Buffs, TheOldestKindGivesTheLookAndEachKindHasARow) {
   Give(Ice);
   Give(Fire);
   EXPECT_THAT(TakeReactions(), testing::ElementsAre("Freeze"));
+  EXPECT_THAT(Victim->CachedBuffSet, testing::ElementsAre(Fire, Ice));
   EXPECT_EQ(Victim->Speed(), 0.5f);
   EXPECT_EQ(Victim->Body->Material, MyGameEntry::MyAssets->DamageMaterial());
   StepSeconds(0.4f);

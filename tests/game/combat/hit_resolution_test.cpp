@@ -1,6 +1,7 @@
 #include "framework/sound/sound_component.h"
 #include "game/combat/duel_fixture.h"
 #include "game/events/combat_events.h"
+#include "game/savedata/game_data_component.h"
 
 namespace qv {
 namespace {
@@ -104,14 +105,21 @@ TEST_F(Duel, ThresholdsAddUpOneAttackersHitsWithinTheWindow) {
   StepSeconds(0.6f);
   Hit({.BreakValue = 6});
   EXPECT_THAT(TakeReactions(), IsEmpty());
+  EXPECT_EQ(Victim->OnHitBreakCached().size(), 1) << "the hits that left the window are dropped";
 
   StepSeconds(0.3f);
   Hit({.BreakValue = 6});
   EXPECT_THAT(TakeReactions(), ElementsAre("Break"));
 
-  Victim->AddBuffData({.ID = 1, .BreakDamageThresholdDefendBuff = 10});
+  Victim->AddBuffData({.ID = 1, .BreakTimeThresholdDefendBuff = -1, .BreakDamageThresholdDefendBuff = 10});
+  EXPECT_EQ(Victim->EnableBreakDamageThresholdDefend(), 22);
+  EXPECT_EQ(Victim->EnableBreakTimeThresholdDefend(), 0);
   Hit({.BreakValue = 21});
   EXPECT_THAT(TakeReactions(), IsEmpty());
+
+  Victim->SetThreshold(HitReaction::Vertigo, {});
+  Hit({});
+  EXPECT_THAT(TakeReactions(), ElementsAre("Vertigo")) << "a threshold of 0 is reached by nothing";
 }
 
 TEST_F(Duel, AReelingOrStunnedVictimReactsLess) {
@@ -129,6 +137,21 @@ TEST_F(Duel, AReelingOrStunnedVictimReactsLess) {
   EXPECT_THAT(react(Vertigo, 3), ElementsAre("Spasticity", "Repel"));
   react(Null, 1);
   EXPECT_EQ(Victim->AnimationController->PauseTime, Victim->Data().MaxSpasticityTime);
+}
+
+TEST_F(Duel, TheGodFlagSparesTheHerosSideButNobodyElse) {
+  Puppet& ally = Puppet::Show({8, 1.005f}, CampType::Hero);
+  ally.OriginThresholds.fill({});
+  Victim->OriginThresholds.fill({});
+  MyGameEntry::MyGameData->God = true;
+  Victim->Hit(ally, {.DamageValue = 50});
+  Hit({.DamageValue = 50});
+  MyGameEntry::MyGameData->God = false;
+  EXPECT_EQ(ally.LostHp(), 0);
+  EXPECT_THAT(ally.Reactions, IsEmpty());
+  EXPECT_TRUE(ally.OnHitSpasticityCached().empty() && ally.OnHitRepelCached().empty()) << "no hit is recorded";
+  EXPECT_GT(Victim->LostHp(), 0);
+  EXPECT_THAT(TakeReactions(), ElementsAre("Spasticity", "Break", "Vertigo", "Repel"));
 }
 
 TEST_F(Duel, AKnockBackPushesAwayFromTheAttackerAndWearsOff) {

@@ -1,6 +1,9 @@
 #include "game/characters/animation/clip_set.h"
 #include "game/devtools/devtools_fixture.h"
 #include "game/events/hero_events.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
+#include "game/hero_combat/hitboxes/hero_battle_collider_item.h"
 #include "game/savedata/game_data_component.h"
 #include "game/shell/game_manager_component.h"
 
@@ -95,6 +98,19 @@ TEST_F(DeveloperPanel, HidingTheIconTwiceShowsItAgain) {
   EXPECT_TRUE(MyGameEntry::MyGameManager->HideDebugIcon);
   Game().Tap("HideIcon");
   EXPECT_FALSE(MyGameEntry::MyGameManager->HideDebugIcon);
+}
+
+TEST_F(DevtoolsTest, TheAnimationEditorNamesACharacterWhosePartsAreOutOfPlace) {
+  ArdunEntity& hero = *MyGameEntry::MyHero->Hero;
+  SceneObject& boxes = hero.CurrentBattleCollision->Object();
+  boxes.SetLocalScale({2, 2});
+  boxes.SetLocalPosition({0.5f, 0});
+  SceneObject& foreground = *hero.Object().Find("EffectForeGround");
+  foreground.SetLocalPosition(foreground.LocalPosition() + Vec2{0, 0.01f});
+  OpenDirectly(kSprites);
+  EXPECT_THAT(Game().TakeErrors(),
+              ElementsAre(HasSubstr("Ardun    战斗碰撞器缩放值不为1"), HasSubstr("Ardun    战斗碰撞器本地位置不为0"),
+                          HasSubstr("Ardun    高度不一致")));
 }
 
 class AnimationEditor : public DevtoolsTest {

@@ -10,6 +10,7 @@
 #include "game/events/prop_events.h"
 #include "game/events/scene_events.h"
 #include "game/events/ui_events.h"
+#include "game/items/effects/electric_line.h"
 #include "game/items/pickups/currency_items.h"
 #include "game/items/pickups/equipment_items.h"
 #include "game/items/pickups/food_item.h"
@@ -207,6 +208,33 @@ TEST_F(Pickups, ABannerBuffsOnlyWhileTheHeroIsNearAndItStands) {
   StepSeconds(Tables().GetStreamerDR(kFury)->LiveTime + 3);
   EXPECT_EQ(Hero().AttackValue(), plain);
   EXPECT_TRUE(ItemsOut<StreamerBuffItem>().empty());
+}
+
+TEST_F(Pickups, OneWhoComesBackToTheBannerGetsItsOwnRecordsAgainAndANewLine) {
+  constexpr int kFury = 3;
+  const std::vector<BuffData> plain = Hero().AllBuffData;
+  PlantBanner(kFury);
+  PlaceHero({0, 1});
+  Step(5);
+  const std::vector<BuffData> blessed = Hero().AllBuffData;
+  ASSERT_GT(blessed.size(), plain.size());
+  ASSERT_EQ(ItemsOut<ElectricLineItem>().size(), 1u);
+  const Ref<ElectricLineItem> first = ItemsOut<ElectricLineItem>().front();
+
+  PlaceHero({12, 1});
+  Step(5);
+  EXPECT_EQ(Hero().AllBuffData, plain);
+  EXPECT_TRUE(ItemsOut<ElectricLineItem>().empty());
+
+  PlaceHero({0, 1});
+  Step(5);
+  EXPECT_EQ(Hero().AllBuffData, blessed);
+  ASSERT_EQ(ItemsOut<ElectricLineItem>().size(), 1u);
+  EXPECT_FALSE(first.IsSameUse());
+
+  StepSeconds(Tables().GetStreamerDR(kFury)->LiveTime + 3);
+  EXPECT_EQ(Hero().AllBuffData, plain);
+  EXPECT_TRUE(ItemsOut<ElectricLineItem>().empty());
 }
 
 TEST_F(Pickups, TheBannerOfReturnRevivesWithItsShareAndIsSpent) {

@@ -27,7 +27,7 @@ constexpr float kMarkHoldSeconds = 0.2f;
 // One mark of a kind at a time, and none when the player has switched them off.
 template <class Mark>
 void ShowMark(ObjectBaseEntity& character, Ref<ItemBase>& held) {
-  if (held.IsSameUse() || !MyGameEntry::MyGameData->EnableBattleWarnTip()) return;
+  if (character.HasItem(held.Get()) || !MyGameEntry::MyGameData->EnableBattleWarnTip()) return;
   Mark* mark = character.AttachItem<Mark>({}, character.BattleTipParent);
   held = mark;
   if (mark) mark->SetData(kMarkHoldSeconds);
@@ -109,6 +109,20 @@ Routine ObjectBaseEntity::Flash() {
   UpdateBuffBodyMatEffect();
 }
 
+void ObjectBaseEntity::ShowIceBodyEffect() { ShowBuffBodyEffect(MyGameEntry::MyAssets->IceMat()); }
+void ObjectBaseEntity::ShowFireBodyEffect() { ShowBuffBodyEffect(MyGameEntry::MyAssets->FireMat()); }
+void ObjectBaseEntity::ShowPoisonBodyEffect() { ShowBuffBodyEffect(MyGameEntry::MyAssets->PoisonMat()); }
+void ObjectBaseEntity::ShowElectircBodyEffect() { ShowBuffBodyEffect(MyGameEntry::MyAssets->ElectircMat()); }
+
+void ObjectBaseEntity::ShowBuffBodyEffect(MaterialPtr material) {
+  if (IsShowDamageEffect()) ShowDamageEffect(false);
+  if (!IsShowDeadSplitEffect()) Body->Material = std::move(material);
+}
+
+void ObjectBaseEntity::HideBuffBodyEffect() {
+  if (!IsShowDamageEffect() && !IsShowDeadSplitEffect()) SetDefaultBodyMat();
+}
+
 void ObjectBaseEntity::StartOrStopDeadSplitEffect(bool start, float seconds) {
   ShowDamageEffect(false);
   if (m_dissolve.IsRunning()) SetDefaultBodyMat();
@@ -161,6 +175,10 @@ void ObjectBaseEntity::ShowTrilFade() { ShowEffect<SpriteFadeItem>({}, *Body, kA
 void ObjectBaseEntity::ShowWarnAttackTip(bool show) {
   if (!show) return UnspawnIfHeld(WarnAttackTip);
   ShowMark<WarnAttackTipItem>(*this, WarnAttackTip);
+}
+
+bool ObjectBaseEntity::IsShowTip(const Ref<ItemBase>& tip) const {
+  return tip.IsSameUse() && tip->IsActive() && HasItem(tip.Get());
 }
 
 void ObjectBaseEntity::ShowWarnBattleTip(bool show) {

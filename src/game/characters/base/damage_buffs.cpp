@@ -35,11 +35,21 @@ void ObjectBaseEntity::AddBuff(DamageBuffType kind, IBattleObject* attacker, flo
   const BuffItemCallBack callBack = BuffItemCallBackOf(kind);
   DamageBuffItem* icon = callBack ? DamageBuffItem::Create(kind) : nullptr;
   if (!icon) return;
+  AddBuffCached(kind);
+  DamageBuffSet[kind].push_back(icon);
   Attach(*icon, HpItemPointParent, {});
   icon->DOnUnspawnCallBack = {this, callBack};
   icon->SetData(kind, *this, RootOwner(attacker), damageRatio);
-  DamageBuffSet[kind].push_back(icon);
   OnBuffsChanged(kind);
+}
+
+bool ObjectBaseEntity::HasBuff(DamageBuffType kind) const {
+  const auto* icons = DamageBuffSet.Find(kind);
+  return icons && !icons->empty();
+}
+
+void ObjectBaseEntity::AddBuffCached(DamageBuffType kind) {
+  if (std::ranges::find(CachedBuffSet, kind) == CachedBuffSet.end()) CachedBuffSet.push_back(kind);
 }
 
 ObjectBaseEntity::BuffItemCallBack ObjectBaseEntity::BuffItemCallBackOf(DamageBuffType kind) {
@@ -72,7 +82,7 @@ void ObjectBaseEntity::Freeze(IBattleObject* attacker, float damageRatio) {
 void ObjectBaseEntity::RemoveBuff(DamageBuffType kind, ItemBase& icon) {
   auto* icons = DamageBuffSet.Find(kind);
   if (!icons || std::erase(*icons, &icon) == 0) return;
-  if (icons->empty()) DamageBuffSet.Remove(kind);
+  if (icons->empty()) RemoveBuffCached(kind);
   if (kind == DamageBuffType::Ice) StartOrStopBodyShake(false);
   OnBuffsChanged(kind);
 }
@@ -96,7 +106,8 @@ void ObjectBaseEntity::OnBuffsChanged(DamageBuffType kind) {
 // One centred row per kind.
 void ObjectBaseEntity::UpdateDamageBuffIconPosition() {
   float row = 1;
-  for (const auto& [kind, icons] : DamageBuffSet) {
+  for (const DamageBuffType kind : CachedBuffSet) {
+    const auto& icons = DamageBuffSet[kind];
     float column = -0.5f * (std::ssize(icons) - 1);
     for (const Ref<ItemBase>& icon : icons) icon->Object().SetLocalPosition(Vec2{column++, row} * kIconSpacing);
     ++row;
@@ -106,17 +117,19 @@ void ObjectBaseEntity::UpdateDamageBuffIconPosition() {
 // The oldest kind that has a look decides.
 void ObjectBaseEntity::UpdateBuffBodyMatEffect() {
   SetSpeed(HasBuff(DamageBuffType::Ice) ? Config().IceSpeedValue : 1);
-  if (m_flash.IsRunning() || m_dissolve.IsRunning()) return;
-  SetDefaultBodyMat();
-  const auto hasLook = [](const auto& buff) { return buff.first != DamageBuffType::Bleed; };
-  const auto buff = std::ranges::find_if(DamageBuffSet, hasLook);
-  if (buff == DamageBuffSet.end()) return;
+  HideIceBodyEffect();
+  HideFireBodyEffect();
+  HidePoisonBodyEffect();
+  HideElectircBodyEffect();
+  if (IsShowDamageEffect() || IsShowDeadSplitEffect()) return;
+  const auto look =
+      std::ranges::find_if(CachedBuffSet, [](DamageBuffType kind) { return kind != DamageBuffType::Bleed; });
+  if (look == CachedBuffSet.end()) return;
 
-  const AssetsConponent& assets = *MyGameEntry::MyAssets;
-  if (buff->first == DamageBuffType::Ice && IsFreeze()) Body->Material = assets.IceMat();
-  if (buff->first == DamageBuffType::Fire) Body->Material = assets.FireMat();
-  if (buff->first == DamageBuffType::Poison) Body->Material = assets.PoisonMat();
-  if (buff->first == DamageBuffType::Electric) Body->Material = assets.ElectircMat();
+  if (*look == DamageBuffType::Ice && IsFreeze()) ShowIceBodyEffect();
+  if (*look == DamageBuffType::Fire) ShowFireBodyEffect();
+  if (*look == DamageBuffType::Poison) ShowPoisonBodyEffect();
+  if (*look == DamageBuffType::Electric) ShowElectircBodyEffect();
 }
 
 void ObjectBaseEntity::UpdateBleedEffect() {
@@ -125,7 +138,7 @@ void ObjectBaseEntity::UpdateBleedEffect() {
 }
 
 void ObjectBaseEntity::ShowBleedEffect() {
-  if (m_bleedItem.IsSameUse()) return;
+  if (IsShowBleedEffect()) return;
   auto* drip = AttachItem<BleedItem>();
   m_bleedItem = drip;
   if (!drip) return;

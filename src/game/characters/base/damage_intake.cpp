@@ -91,17 +91,18 @@ void ObjectBaseEntity::OnWithstand(IBattleObject& defender, int attackID, int at
 // A reaction can change the status, so each test reads it afresh.
 void ObjectBaseEntity::OnHit(const OnHitData& hit) {
   if (IsDeath() || IsGod()) return;
-  for (const HitReaction reaction : {Spasticity, Break, Vertigo, Repel}) {
-    LedgerOf(reaction).Refurbish(ThresholdOf(reaction).Time);
-  }
+  RefurbishOnHitSpasticityCachedSet();
+  RefurbishOnHitBreakCachedSet();
+  RefurbishOnHitVertigoCachedSet();
+  RefurbishOnHitRepelCachedSet();
   if (hit.isCritical) OnBattleCritical(hit);
   FileHit(hit);
 
   const auto isStunned = [this] { return Status == BattleObjectStatusType::Vertigo; };
-  if (Reaches(Spasticity, hit)) OnBattleSpasticity(hit);
-  if (CanBeBrokenBy(hit) && Reaches(Break, hit)) OnBattleBreak(hit);
-  if (!isStunned() && Reaches(Vertigo, hit)) OnBattleVertigo(hit);
-  if (Reaches(Repel, hit)) OnBattleRepel(hit);
+  if (EnableSpasticity(hit.Attacker)) OnBattleSpasticity(hit);
+  if (CanBeBrokenBy(hit) && EnableBreak(hit.Attacker)) OnBattleBreak(hit);
+  if (!isStunned() && EnableVertigo(hit.Attacker)) OnBattleVertigo(hit);
+  if (EnableRepel(hit.Attacker)) OnBattleRepel(hit);
   OnBattleOnHit(hit);
 }
 
@@ -115,10 +116,6 @@ void ObjectBaseEntity::FileHit(const OnHitData& hit) {
   if (CanBeBrokenBy(hit)) LedgerOf(Break).Add(hit.Attacker, hit.BreakValue);
   if (Status != BattleObjectStatusType::Vertigo) LedgerOf(Vertigo).Add(hit.Attacker, hit.VertigoValue);
   LedgerOf(Repel).Add(hit.Attacker, hit.RepelValue);
-}
-
-bool ObjectBaseEntity::Reaches(HitReaction reaction, const OnHitData& hit) {
-  return LedgerOf(reaction).Reaches(hit.Attacker, ThresholdOf(reaction));
 }
 
 HitThreshold ObjectBaseEntity::ThresholdOf(HitReaction reaction) const {

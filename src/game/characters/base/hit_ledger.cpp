@@ -14,7 +14,7 @@ void HitLedger::Refurbish(float window) {
   std::erase_if(m_hits, [window](const Entry& hit) { return Clock::Time() - hit.OnHitTime > window; });
 }
 
-bool HitLedger::Reaches(const Ref<IBattleObject>& attacker, HitThreshold threshold) const {
+bool HitLedger::Reaches(const IBattleObject* attacker, HitThreshold threshold) const {
   float sum = 0;
   std::optional<float> latest;
   for (auto hit = m_hits.rbegin(); hit != m_hits.rend(); ++hit) {

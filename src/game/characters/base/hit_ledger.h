@@ -23,7 +23,9 @@ class HitLedger {
   // Drops the hits that are older than the window.
   void Refurbish(float window);
   // Hits of different attackers never add up.
-  bool Reaches(const Ref<IBattleObject>& attacker, HitThreshold threshold) const;
+  bool Reaches(const IBattleObject* attacker, HitThreshold threshold) const;
+  bool empty() const { return m_hits.empty(); }
+  std::size_t size() const { return m_hits.size(); }
   void ForgetFirstOf(const IBattleObject* attacker);
   void Clear() { m_hits.clear(); }
 

@@ -13,6 +13,9 @@ namespace {
 
 bool IsCameraArea(const Collider& collider) { return collider.Object().Tag == "MainCamera"; }
 
+constexpr DamageBuffType kDamageBuffKinds[] = {DamageBuffType::Bleed, DamageBuffType::Ice, DamageBuffType::Fire,
+                                               DamageBuffType::Poison, DamageBuffType::Electric};
+
 }  // namespace
 
 void ObjectBaseEntity::OnShow(const UserData& userData) {
@@ -55,6 +58,8 @@ void ObjectBaseEntity::ResetData() {
   CachedWillStartAttacker.clear();
   AllItemSet.clear();
   DamageBuffSet.clear();
+  for (const DamageBuffType kind : kDamageBuffKinds) DamageBuffSet[kind];
+  CachedBuffSet.clear();
   RemoveAllCachedBleedData();
 }
 

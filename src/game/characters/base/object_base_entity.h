@@ -50,7 +50,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   float DefendValue() const override { return OriginDefendValue + DefendBuffValue(); }
   float AttackBuffValue() const { return Buffs().AttackValueBuff; }
   float DefendBuffValue() const { return Buffs().DefendValueBuff; }
-  virtual int HpValue() const { return OriginHpValue + Buffs().HpValueBuff; }
+  int HpBuffValue() const { return Buffs().HpValueBuff; }
+  virtual int HpValue() const { return OriginHpValue + HpBuffValue(); }
   virtual int CurrentHp() const { return m_currentHp; }
   virtual void SetCurrentHp(int hp) { m_currentHp = hp; }
   virtual DamageBuffRatios BuffDamageRatios() const { return {}; }
@@ -88,13 +89,43 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   // Gives the door that the body touches one hit, if there is one.
   bool AttackDoor();
 
+  // The window and the threshold of a reaction, with its buffs, never below 0.
   HitThreshold ThresholdOf(HitReaction reaction) const;
+  float EnableSpasticityTimeThresholdDefend() const { return ThresholdOf(HitReaction::Spasticity).Time; }
+  float EnableSpasticityDamageThresholdDefend() const { return ThresholdOf(HitReaction::Spasticity).Damage; }
+  float EnableBreakTimeThresholdDefend() const { return ThresholdOf(HitReaction::Break).Time; }
+  float EnableBreakDamageThresholdDefend() const { return ThresholdOf(HitReaction::Break).Damage; }
+  float EnableVertigoTimeThresholdDefend() const { return ThresholdOf(HitReaction::Vertigo).Time; }
+  float EnableVertigoDamageThresholdDefend() const { return ThresholdOf(HitReaction::Vertigo).Damage; }
+  float EnableRepelTimeThresholdDefend() const { return ThresholdOf(HitReaction::Repel).Time; }
+  float EnableRepelDamageThresholdDefend() const { return ThresholdOf(HitReaction::Repel).Damage; }
+
+  // The recent hits that count toward each reaction.
+  const HitLedger& OnHitCached(HitReaction reaction) const { return m_ledgers[static_cast<int>(reaction)]; }
+  const HitLedger& OnHitSpasticityCached() const { return OnHitCached(HitReaction::Spasticity); }
+  const HitLedger& OnHitBreakCached() const { return OnHitCached(HitReaction::Break); }
+  const HitLedger& OnHitVertigoCached() const { return OnHitCached(HitReaction::Vertigo); }
+  const HitLedger& OnHitRepelCached() const { return OnHitCached(HitReaction::Repel); }
+  // Drop the hits that have left a reaction's window.
+  void RefurbishOnHitCachedSet(HitReaction reaction) { LedgerOf(reaction).Refurbish(ThresholdOf(reaction).Time); }
+  void RefurbishOnHitSpasticityCachedSet() { RefurbishOnHitCachedSet(HitReaction::Spasticity); }
+  void RefurbishOnHitBreakCachedSet() { RefurbishOnHitCachedSet(HitReaction::Break); }
+  void RefurbishOnHitVertigoCachedSet() { RefurbishOnHitCachedSet(HitReaction::Vertigo); }
+  void RefurbishOnHitRepelCachedSet() { RefurbishOnHitCachedSet(HitReaction::Repel); }
   // Forget the hits that count toward a reaction's threshold.
   void ClearOnHitCachedSet(HitReaction reaction) { LedgerOf(reaction).Clear(); }
   void ClearOnHitSpasticityCachedSet() { ClearOnHitCachedSet(HitReaction::Spasticity); }
   void ClearOnHitBreakCachedSet() { ClearOnHitCachedSet(HitReaction::Break); }
   void ClearOnHitVertigoCachedSet() { ClearOnHitCachedSet(HitReaction::Vertigo); }
   void ClearOnHitRepelCachedSet() { ClearOnHitCachedSet(HitReaction::Repel); }
+  // Whether that attacker's recent hits reach a reaction's threshold.
+  bool EnableR(HitReaction reaction, const IBattleObject* attacker) const {
+    return OnHitCached(reaction).Reaches(attacker, ThresholdOf(reaction));
+  }
+  bool EnableSpasticity(const IBattleObject* attacker) const { return EnableR(HitReaction::Spasticity, attacker); }
+  bool EnableBreak(const IBattleObject* attacker) const { return EnableR(HitReaction::Break, attacker); }
+  bool EnableVertigo(const IBattleObject* attacker) const { return EnableR(HitReaction::Vertigo, attacker); }
+  bool EnableRepel(const IBattleObject* attacker) const { return EnableR(HitReaction::Repel, attacker); }
 
   // The attackers whose hits it ignores, as often as they were added.
   std::vector<Ref<IBattleObject>> IgnoreDamageObjectSet;
@@ -114,8 +145,10 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
 
   // Seconds of ice left. The kinds count it down.
   float FreezeTime = 0;
-  // The icons of each kind that is on, in the order the kinds came.
+  // The icons of each kind, an empty list for a kind that is off.
   OrderedMap<DamageBuffType, std::vector<Ref<ItemBase>>> DamageBuffSet;
+  // The kinds that are on, in the order they came: the icon rows and the body's look follow it.
+  std::vector<DamageBuffType> CachedBuffSet;
   std::vector<BleedData> CachedBleedSet;
 
   bool IsFreeze() const { return FreezeTime > 0; }
@@ -124,7 +157,9 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   }
   // Nothing for the dead, the untouchable, or a kind that has as many icons as it may.
   void AddBuff(DamageBuffType kind, IBattleObject* attacker, float damageRatio);
-  bool HasBuff(DamageBuffType kind) const { return DamageBuffSet.Contains(kind); }
+  bool HasBuff(DamageBuffType kind) const;
+  void AddBuffCached(DamageBuffType kind);
+  void RemoveBuffCached(DamageBuffType kind) { std::erase(CachedBuffSet, kind); }
   void RemoveAllDamageBuff();
   void RemoveAllCachedBleedData() { CachedBleedSet.clear(); }
   // Sets the speed and the body's material from the buffs that are on.
@@ -190,8 +225,20 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
 
   // The white flashes of a hit.
   void ShowDamageEffect(bool show);
+  bool IsShowDamageEffect() const { return IsActive() && m_flash.IsRunning(); }
   // The dissolving of a corpse.
   void StartOrStopDeadSplitEffect(bool start, float seconds = 0);
+  bool IsShowDeadSplitEffect() const { return IsActive() && m_dissolve.IsRunning(); }
+  // The looks of the damage buffs. A flash or a dissolve keeps the body as it is.
+  void ShowIceBodyEffect();
+  void ShowFireBodyEffect();
+  void ShowPoisonBodyEffect();
+  void ShowElectircBodyEffect();
+  void HideIceBodyEffect() { HideBuffBodyEffect(); }
+  void HideFireBodyEffect() { HideBuffBodyEffect(); }
+  void HidePoisonBodyEffect() { HideBuffBodyEffect(); }
+  void HideElectircBodyEffect() { HideBuffBodyEffect(); }
+  bool IsShowBleedEffect() const { return HasItem(m_bleedItem.Get()); }
   // The trembling before ice breaks.
   void StartOrStopBodyShake(bool start, float delay = 0, float seconds = 0);
   // Shows the smears that belong to a frame of a clip, until the next step.
@@ -204,6 +251,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   Ref<ItemBase> WarnBattleTip;
   void ShowWarnAttackTip(bool show);
   void ShowWarnBattleTip(bool show);
+  bool ShowWarnAttack() const { return IsShowTip(WarnAttackTip); }
+  bool ShowWarnBattle() const { return IsShowTip(WarnBattleTip); }
 
   virtual void HideSelf();
   // Where the camera looks while it follows this character.
@@ -257,7 +306,6 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   HitThreshold& OriginThreshold(HitReaction reaction) { return OriginThresholds[static_cast<int>(reaction)]; }
   bool CanBeBrokenBy(const OnHitData& hit) const;
   void FileHit(const OnHitData& hit);
-  bool Reaches(HitReaction reaction, const OnHitData& hit);
   bool IsGod() const;
   void ChangeHp(std::int64_t offset);
   void AddHitStop(float seconds);
@@ -291,6 +339,9 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   void ClearEffectSprites();
   void ShowDamageValue(int damage, bool isCritical);
   void SetDefaultBodyMat();
+  void ShowBuffBodyEffect(MaterialPtr material);
+  void HideBuffBodyEffect();
+  bool IsShowTip(const Ref<ItemBase>& tip) const;
   Routine Flash();
   Routine Dissolve(float seconds);
   Routine Shake(float delay, float seconds);

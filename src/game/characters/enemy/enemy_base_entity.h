@@ -85,7 +85,9 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   void Attack(const OnHitData& hit) override;
   void DropDamage(Vec2 startDropPoint) override;
   void Relive(std::optional<int> hp) override;
-  void OnSelfEnterBattleLogic(IBattleObject* target) override { ShowWarnBattleTip(true); }
+  void OnSelfEnterBattleLogic(IBattleObject* target) override {
+    if (!ShowWarnBattle()) ShowWarnBattleTip(true);
+  }
   void OnSelfWillStartAttack(IBattleObject* target) override;
   void ResetCollider() override;
   void SetCollider(CapsuleDirection direction, Vec2 size) override;

@@ -41,7 +41,9 @@ class AttackItem : public ItemBase, public OwnedAttack, public ContactListener {
   // From here on it carries the same attack for the defender, under a new id, against the caster's side.
   void TurnBack(IBattleObject& defender, int attackID);
   bool IsTurnedBack() const { return m_withstandBattleData.has_value(); }
-  const BattleAttackData& CarriedAttack() const { return IsTurnedBack() ? *m_withstandBattleData : *m_battleData; }
+  // Only once it is turned back.
+  const BattleAttackData& WithstandBattleData() const { return *m_withstandBattleData; }
+  const BattleAttackData& CarriedAttack() const { return IsTurnedBack() ? WithstandBattleData() : *m_battleData; }
 
   // The characters that its collider touches, on the side that it now flies against.
   ColliderList Touching() const;

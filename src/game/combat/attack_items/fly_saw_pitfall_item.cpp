@@ -41,16 +41,25 @@ void FlySawPitfallItem::AttackSuccess(IBattleObject& victim, const OnHitData& hi
 void FlySawPitfallItem::Rebound(IBattleObject& defender, int attackID) {
   if (!m_fly || defender.Camp() != CampType::Hero) return;
   m_camp = CampType::Hero;
-  m_flight.Start(*this, FlyTo(Position(), m_tfStartPosition));
+  StartOrStopRebound(true);
+}
+
+void FlySawPitfallItem::StartOrStopRebound(bool value) {
+  m_flight.Stop();
+  if (value && IsSpawned()) m_flight.Start(*this, FlyTo(Position(), m_tfStartPosition));
 }
 
 void FlySawPitfallItem::OnUpdate() {
   m_tfBody->SetLocalRotation(Repeat(m_tfBody->LocalRotation() + m_rotateSpeed * Clock::Delta(), 360));
 }
 
-void FlySawPitfallItem::OnTriggerEnter(Collider& other) {
+void FlySawPitfallItem::AddObject(Collider& collision) {
   const LayerMask cut = m_camp == CampType::Hero ? m_enemyLayer : m_heroLayer;
-  if (!m_fly || !cut.Contains(other.Layer())) return;
+  if (m_fly && cut.Contains(collision.Layer())) ExcuteDamage(ColliderList{&collision});
+}
+
+// A character of the hero's side loses a share of its hit points, whatever the damage value; the last one decides.
+void FlySawPitfallItem::ExcuteDamage(const ColliderList& colliders) {
   BattleAttackData attack = BattleAttackData{.AttackID = m_attackID,
                                              .AttackProperty = AttackPropertyType::IgnoreVisableWithDodgeAttack,
                                              .AttackerChild = this,
@@ -58,12 +67,13 @@ void FlySawPitfallItem::OnTriggerEnter(Collider& other) {
                                              .AttackDamageRatio = AttackDamageRatio,
                                              .AttackType = BattleAttackType::SelfAttack}
                                 .WithOrigin(Values);
-  const auto* victim = other.Object().Find<ObjectBaseEntity>();
-  if (victim && victim->Camp() == CampType::Hero) {
+  for (const Ref<Collider>& collider : colliders) {
+    const auto* victim = collider ? collider->Object().Find<ObjectBaseEntity>() : nullptr;
+    if (!victim || victim->Camp() != CampType::Hero) continue;
     const float share = MyGameEntry::MyDataTable->GetPitfallDamagePercent(Prop());
     attack.OriginDamageValue = share * static_cast<float>(victim->HpValue());
   }
-  attack.Strike(ColliderList{&other});
+  attack.Strike(colliders);
 }
 
 Routine FlySawPitfallItem::FlyTo(Vec2 from, Ref<SceneObject> goal) {

@@ -42,7 +42,12 @@ class FlySawPitfallItem : public ItemBase, public IBattleObject, public IDamageP
  private:
   void OnUnspawn() override { m_fly = false; }
   void OnUpdate() override;
-  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerEnter(Collider& other) override { AddObject(other); }
+  // Whatever it touches while it flies, on the side that it cuts now, is cut.
+  void AddObject(Collider& collision);
+  void ExcuteDamage(const ColliderList& colliders);
+  // Ends the flight that runs, and for true flies back to the start.
+  void StartOrStopRebound(bool value);
   Routine FlyTo(Vec2 from, Ref<SceneObject> goal);
 
   Ref<SceneObject> m_tfBody;

@@ -27,7 +27,7 @@ void KingCobraVenomItem::OnTriggerEnter(Collider& other) {
   m_body->Velocity = {0, 0};
   m_body->GravityScale = 0;
   StartOrStopDelayHide(true, kSplatSeconds, /*explosion=*/false);
-  ExcuteExplosion(CarriedAttack());
+  ExcuteExplosion(IsTurnedBack() ? WithstandBattleData() : *m_battleData);
 }
 
 bool KingCobraVenomItem::IsStoppedBy(Collider& other) {

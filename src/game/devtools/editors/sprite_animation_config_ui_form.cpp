@@ -24,6 +24,11 @@ const BattleAttackColliderData* HitBoxOf(const ClipSet& clips, std::string_view 
   return hero->CurrentBattleCollision->Find(hero->CurrentWeapon(), animation, frame);
 }
 
+bool IsAbout(Vec2 a, Vec2 b) {
+  constexpr float kSquaredTolerance = 1e-10f;
+  return SquaredLength(a - b) < kSquaredTolerance;
+}
+
 template <class T>
 T* FirstHidden(const std::vector<Ref<T>>& pool) {
   for (const Ref<T>& item : pool) {
@@ -166,9 +171,16 @@ void SpriteAnimationConfigUIForm::OnInit(const UserData& userData) {
   });
 }
 
-// The body and its effects are drawn at one height, or the effects slide off the figure.
+// The hit boxes are laid out in the character's own frame, so their holder sits at its origin, unscaled. The body and
+// its effects are drawn at one height, or the effects slide off the figure.
 void SpriteAnimationConfigUIForm::CheckLayout(const SpriteAnimationController& controller) const {
   const SceneObject& character = controller.Object();
+  for (const HeroBattleColliderItem* boxes : character.FindAllInChildren<HeroBattleColliderItem>()) {
+    const SceneObject& holder = boxes->Object();
+    if (&holder == &character || !holder.IsActiveInHierarchy()) continue;
+    if (!IsAbout(holder.LocalScale(), {1, 1})) Log::Error("{}    战斗碰撞器缩放值不为1", controller.ObjectName());
+    if (!IsAbout(holder.LocalPosition(), {0, 0})) Log::Error("{}    战斗碰撞器本地位置不为0", controller.ObjectName());
+  }
   const SceneObject* parts[] = {character.Find("Body"), character.Find("EffectBackGround"),
                                 character.Find("EffectForeGround")};
   if (std::ranges::any_of(parts, [](const SceneObject* part) { return part == nullptr; })) return;

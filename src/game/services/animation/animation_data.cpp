@@ -22,7 +22,8 @@ void AnimationBase::ResumeTransformData() {
 }
 
 void RotationAnimationData::Apply(int from, int to, float share) {
-  Target->SetLocalRotation(TList[from] + DeltaAngle(TList[from], TList[to]) * Clamp01(share));
+  const std::vector<float>& angles = RotationList();
+  Target->SetLocalRotation(angles[from] + DeltaAngle(angles[from], angles[to]) * Clamp01(share));
 }
 
 void UISpriteAnimationData::Show(int index) {

@@ -87,24 +87,31 @@ class UIAnimationDataBase : public KeyframeAnimationData {
   std::vector<T> TList;
 };
 
-// These three drive the target's local pose.
+// These three drive the target's local pose. Each record also knows its keys by what they are.
 class PositionAnimationData : public UIAnimationDataBase<Vec2> {
  public:
   using UIAnimationDataBase::UIAnimationDataBase;
-  void Apply(int from, int to, float share) override { Target->SetLocalPosition(Lerp(TList[from], TList[to], share)); }
+  std::vector<Vec2>& PositionList() { return TList; }
+  void Apply(int from, int to, float share) override {
+    Target->SetLocalPosition(Lerp(PositionList()[from], PositionList()[to], share));
+  }
 };
 
 // In degrees, each step the shorter way round.
 class RotationAnimationData : public UIAnimationDataBase<float> {
  public:
   using UIAnimationDataBase::UIAnimationDataBase;
+  std::vector<float>& RotationList() { return TList; }
   void Apply(int from, int to, float share) override;
 };
 
 class ScaleAnimationData : public UIAnimationDataBase<Vec2> {
  public:
   using UIAnimationDataBase::UIAnimationDataBase;
-  void Apply(int from, int to, float share) override { Target->SetLocalScale(Lerp(TList[from], TList[to], share)); }
+  std::vector<Vec2>& ScaleList() { return TList; }
+  void Apply(int from, int to, float share) override {
+    Target->SetLocalScale(Lerp(ScaleList()[from], ScaleList()[to], share));
+  }
 };
 
 class FadeAnimationData : public UIAnimationDataBase<float> {
@@ -114,8 +121,11 @@ class FadeAnimationData : public UIAnimationDataBase<float> {
       : UIAnimationDataBase(id, target, mode, resumeDataByStop, std::move(alphas), std::move(times)),
         MyCanvasGroup(group) {}
 
+  std::vector<float>& FadeList() { return TList; }
   bool HasTarget() const override { return static_cast<bool>(MyCanvasGroup); }
-  void Apply(int from, int to, float share) override { MyCanvasGroup->Alpha = Lerp(TList[from], TList[to], share); }
+  void Apply(int from, int to, float share) override {
+    MyCanvasGroup->Alpha = Lerp(FadeList()[from], FadeList()[to], share);
+  }
 
   Ref<CanvasGroup> MyCanvasGroup;
 };

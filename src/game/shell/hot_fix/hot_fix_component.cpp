@@ -33,7 +33,7 @@ void HotFixComponent::OnStarted() {
 
 void HotFixComponent::InitiaHotFixConponent() {
   if (!EnableHotFix || AppDoMainInstance) return;
-  OfferGameToScript(AppDoMainInstance.emplace(), *this);
+  RegistAdaptor(AppDoMainInstance.emplace(), *this);
   ResourceComponent& resource = *MyGameEntry::Resource;
   if (resource.Mode == ResourceMode::Package) return resource.InitResources({this, &HotFixComponent::RequestScript});
   RequestScript();

@@ -64,7 +64,7 @@ void OfferSettings(ScriptDomain& domain) {
 
 }  // namespace
 
-void OfferGameToScript(ScriptDomain& domain, Component& host) {
+void RegistAdaptor(ScriptDomain& domain, Component& host) {
   OfferEventsToScript(domain, host);
   OfferRoutinesToScript(domain, host);
   OfferObjectsToScript(domain);

@@ -6,8 +6,10 @@
 
 namespace qv {
 
-// The script has no object of its own: its routines and requests belong to `host`, which also owns the domain.
-void OfferGameToScript(ScriptDomain& domain, Component& host);
+// Registers with the domain what the script may call and the forms in which its functions serve as our callbacks,
+// handlers and routines. The script has no object of its own: its routines and requests belong to `host`, which also
+// owns the domain.
+void RegistAdaptor(ScriptDomain& domain, Component& host);
 
 void OfferEventsToScript(ScriptDomain& domain, Component& host);
 void OfferRoutinesToScript(ScriptDomain& domain, Component& host);
