@@ -393,16 +393,21 @@ bool Bot::CloseNotice() {
   // What a first pickup tells, and what a boss gives, wait for the player to close them. The card that a weapon on
   // the ground shows to one who stands by it has nothing to close, and waits for nobody.
   const std::vector<std::string> forms = m_game.FormNames();
-  if (std::ranges::none_of(forms, [](const std::string& form) { return form.ends_with("InfoUIForm"); }) ||
+  if (m_tally.Frames < m_noticesIgnoredUntil ||
+      std::ranges::none_of(forms, [](const std::string& form) { return form.ends_with("InfoUIForm"); }) ||
       !m_game.CanTap("Close"))
     return false;
   LetGo();
   Step(25);
-  if (m_game.CanTap("Close")) {
-    m_game.Tap("Close");
-    m_tally.Frames += 2;
-    ++m_tally.Notices;
+  // Gone by itself, it waited for nobody. A card that comes as the player moves and goes as it stands would else hold
+  // it where it stands, so the player goes on for a while without waiting for cards.
+  if (!m_game.CanTap("Close")) {
+    m_noticesIgnoredUntil = m_tally.Frames + 100;
+    return false;
   }
+  m_game.Tap("Close");
+  m_tally.Frames += 2;
+  ++m_tally.Notices;
   return true;
 }
 

@@ -111,6 +111,8 @@ class Bot : public Tracked {
   int m_shakes = 0;
   int m_lastScene = 0;  // and the weapon in hand there
   int m_lastWeapon = 0;
+  // Until then, cards are not waited for.
+  int m_noticesIgnoredUntil = 0;
   float m_lastX = 0;
   std::vector<Ref<EnemyBaseEntity>> m_fought;
   Ref<EnemyBaseEntity> m_boss;

@@ -145,7 +145,10 @@ void FsmSnowManFollowJump::OnEnter() {
   self.EnabledMainColliderCollision(false);
   if (TrailLine.IsSameUse()) TrailLine->Hide();
   TrailLine = self.AttachItem(MyGameEntry::MyItemObjectPool->CreateTrailLineItem());
-  if (TrailLine) TrailLine->SetData(StartTrailColor, EndTrailColor, 0.5f, 0.3f);
+  if (TrailLine) {
+    TrailLine->SetData(StartTrailColor, EndTrailColor, 0.5f, 0.3f);
+    TrailLine->DOnUnspawnCallBack = {this, &FsmSnowManFollowJump::OnUnSpawnTrail};
+  }
   self.Body->SortingLayer = "ForeGround";
   PlaySound("Jump");
 }
@@ -171,6 +174,11 @@ void FsmSnowManFollowJump::OnLeave(const FsmData& next) {
   if (TrailLine.IsSameUse()) TrailLine->DelayHide(0.2f);
   TrailLine = nullptr;
   self.Body->SortingLayer = "Default";
+}
+
+void FsmSnowManFollowJump::OnUnSpawnTrail(ItemBase& trail) {
+  Partner().OnUnspawnItemCallBack(trail);
+  if (TrailLine == &trail) TrailLine = nullptr;
 }
 
 void FsmSnowManFollowFlash::OnEnter() {
