@@ -111,10 +111,48 @@ void Texture::ExpectPatchesOf(const Rect& region) const {
   m_patches.try_emplace({region.Min.x, region.Min.y, region.Max.x, region.Max.y});
 }
 
-const std::vector<Patch>& Texture::PatchesOf(const Rect& region) const {
+const std::vector<Patch>* Texture::PatchesOf(const Rect& region) const {
   auto& patches = m_patches[{region.Min.x, region.Min.y, region.Max.x, region.Max.y}];
-  if (!patches) FindExpectedPatches();
-  return *patches;
+  if (!patches && (HoldsPixels() || m_decoding.valid() || !IsUntouchedFile())) FindExpectedPatches();
+  if (!patches) TakeFoundPatches();
+  if (!patches && !m_finding.valid() && !m_unreadable) FindPatchesInBackground();
+  return patches ? &*patches : nullptr;
+}
+
+void Texture::FindPatchesInBackground() const {
+  std::vector<RegionKey> regions;
+  for (const auto& [key, patches] : m_patches) {
+    if (!patches) regions.push_back(key);
+  }
+  std::string bytes;
+  try {
+    bytes = Assets::Get().Read(m_path);
+  } catch (const std::exception&) {
+    m_unreadable = true;
+    return;
+  }
+  m_finding = std::async(std::launch::async, [bytes = std::move(bytes), path = m_path, regions = std::move(regions)] {
+    const Bitmap pixels = Bitmap::Decode(bytes, path);
+    FoundPatches found;
+    for (const auto& [left, top, right, bottom] : regions) {
+      found.emplace_back(RegionKey{left, top, right, bottom},
+                         FindPatches(pixels.Cropped(static_cast<int>(left), static_cast<int>(top),
+                                                    static_cast<int>(right - left), static_cast<int>(bottom - top))));
+    }
+    return found;
+  });
+}
+
+void Texture::TakeFoundPatches() const {
+  if (!m_finding.valid() || m_finding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  try {
+    for (auto& [key, patches] : m_finding.get()) {
+      if (auto& known = m_patches[key]; !known) known = std::move(patches);
+    }
+  } catch (const std::exception&) {
+    // Drawn whole; decoding the pixels for a draw reports the fault.
+    m_unreadable = true;
+  }
 }
 
 void Texture::FindExpectedPatches() const {

@@ -245,14 +245,14 @@ void Bot::Jump(int times) {
   }
 }
 
-void Bot::Drop() {
+void Bot::Drop(int fallFrames) {
   Hold(Key::S, true);
   Step();
   Hold(Key::Space, true);
   Step(2);
   Hold(Key::Space, false);
   Hold(Key::S, false);
-  Step(10);
+  Step(fallFrames);
 }
 
 std::optional<Vec2> Bot::LedgeNear(Vec2 feet) const {
@@ -356,13 +356,7 @@ void Bot::Move(Vec2 goal) {
     if (wantsAcross && std::abs(hero.Position().x - before) > 0.05f) return;
     Hold(Key::A, false);
     Hold(Key::D, false);
-    Hold(Key::S, true);
-    Step();
-    Hold(Key::Space, true);
-    Step(2);
-    Hold(Key::Space, false);
-    Hold(Key::S, false);
-    return Step(20);
+    return Drop(20);
   }
   // A wall higher than a double jump: up by the ledges and platforms beside it.
   if (standing && wantsAcross && wall &&

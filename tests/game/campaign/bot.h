@@ -78,7 +78,8 @@ class Bot : public Tracked {
   // Picks up what lies about, then goes through the portal.
   bool GoHome(const SceneObject& portal, int maxFrames);
   void Jump(int times);
-  void Drop();
+  // Down through a platform, or off what he hangs from, and that many frames to fall.
+  void Drop(int fallFrames = 10);
   // A floor between 1.5 and 4.6 above the feet, the nearest one within 9 to either side.
   std::optional<Vec2> LedgeNear(Vec2 feet) const;
   void ClimbOnto(Vec2 ledge);

@@ -8,10 +8,10 @@
 #include "game/online/tap_sdk_component.h"
 #include "game/savedata/default_setting_helper.h"
 #include "game/savedata/game_data_component.h"
+#include "game/service_paths.h"
 #include "game/title_fixture.h"
 #include "sdk/storage/folder_storage.h"
 #include "sdk/storage/web_storage.h"
-#include "support/test_server.h"
 
 namespace qv {
 namespace {
@@ -23,13 +23,7 @@ class CloudArchive : public TitleScreenTest {
   static CosServerComponent& Cloud() { return *MyGameEntry::MyCos; }
   static int Gold() { return MyGameEntry::MyGameData->GoldValue(); }
 
-  void UseServer() {
-    Options.Framework.ServiceUrl = m_server.Url();
-    m_server.Serve("/Pellory/GMList/GMList.txt", {.Body = "{}"});
-    m_server.Serve("/Pellory/TapTap/Android/Message/Notice.txt", {.Body = "{}"});
-    m_server.Serve("/Pellory/TapTap/Android/MailBox/MailBox.txt", {.Body = "{}"});
-    m_server.Serve("/Pellory/TapTap/Android/Gift/Gift.txt", {.Body = "{}"});
-  }
+  void UseServer() { UseQuietService(m_server, Options); }
   void LogIn() {
     ReachTitle();
     Game().Tap("LogIn");

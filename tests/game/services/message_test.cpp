@@ -1,7 +1,7 @@
+#include "game/service_paths.h"
 #include "game/services/message/message_component.h"
 #include "game/services/utilities/json_helpers.h"
 #include "game/title_fixture.h"
-#include "support/test_server.h"
 
 namespace qv {
 namespace {
@@ -47,15 +47,11 @@ TEST_F(MessageBar, TraditionalChineseFallsBackToSimplifiedAndOtherLanguagesGetNo
 
 TEST_F(MessageBar, TheServiceMessagesOfThePlayersLanguageShowAsTips) {
   TestServer server;
-  for (const char* path : {"/Pellory/GMList/GMList.txt", "/Pellory/TapTap/Android/Message/Notice.txt",
-                           "/Pellory/TapTap/Android/MailBox/MailBox.txt", "/Pellory/TapTap/Android/Gift/Gift.txt"}) {
-    server.Serve(path, {.Body = "{}"});
-  }
+  UseQuietService(server, Options);
   server.Serve(
       "/Android/VersionInfo/Version.txt",
       {.Body = R"({"MessageSet": {"English": [{"Rank": 1, "Message": "The tower is open", "FirstDalayTime": 5}],
                                            "Japanese": [{"Rank": 1, "Message": "x"}]}})"});
-  Options.Framework.ServiceUrl = server.Url();
   ReachTitle();
   ASSERT_TRUE(MyGameEntry::MyMessage->MyMessageData.has_value());
   Game().StepSeconds(5);

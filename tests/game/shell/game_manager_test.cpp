@@ -4,17 +4,14 @@
 #include "game/events/online_events.h"
 #include "game/events/ui_events.h"
 #include "game/online/tap_sdk_component.h"
+#include "game/service_paths.h"
 #include "game/shell/game_manager_component.h"
 #include "game/shell/startup_fixture.h"
-#include "support/test_server.h"
 
 namespace qv {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr const char* kNoticePath = "/Pellory/TapTap/Android/Message/Notice.txt";
-constexpr const char* kGMListPath = "/Pellory/GMList/GMList.txt";
 
 class GameManager : public StartupTest, public Tracked {
  protected:
@@ -66,12 +63,8 @@ TEST_F(GameManager, ServerTimeOnlyMovesForwardAndRunsWithTheGame) {
 
 TEST_F(GameManager, TheNoticeIsTriedThreeTimesAndThenOncePerRequest) {
   TestServer server;
-  server.Serve(kGMListPath, {.Body = "{}"});
+  UseQuietService(server, Options);
   server.Serve(kNoticePath, {.Body = "<html>"});
-  for (const char* path : {"/Pellory/TapTap/Android/MailBox/MailBox.txt", "/Pellory/TapTap/Android/Gift/Gift.txt"}) {
-    server.Serve(path, {.Body = "{}"});
-  }
-  Options.Framework.ServiceUrl = server.Url();
   const auto attempts = [&] {
     return std::ranges::count(server.Requests(), kNoticePath, &TestServer::Request::Target);
   };

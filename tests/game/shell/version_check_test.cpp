@@ -3,11 +3,11 @@
 #include "framework/config/config_component.h"
 #include "framework/net/web_request_component.h"
 #include "framework/resource/resource_component.h"
+#include "game/service_paths.h"
 #include "game/shell/builtin_data_component.h"
 #include "game/shell/game_manager_component.h"
 #include "game/shell/hot_fix/hot_fix_component.h"
 #include "game/shell/startup_fixture.h"
-#include "support/test_server.h"
 
 namespace qv {
 namespace {
@@ -24,13 +24,7 @@ const std::string kResourceFolder = "/resources/1_0_0_15/Android/";
 
 class VersionCheck : public StartupTest {
  protected:
-  VersionCheck() {
-    Options.Framework.ServiceUrl = Server.Url();
-    Server.Serve("/Pellory/GMList/GMList.txt", {.Body = "{}"});
-    Server.Serve("/Pellory/TapTap/Android/Message/Notice.txt", {.Body = "{}"});
-    Server.Serve("/Pellory/TapTap/Android/MailBox/MailBox.txt", {.Body = "{}"});
-    Server.Serve("/Pellory/TapTap/Android/Gift/Gift.txt", {.Body = "{}"});
-  }
+  VersionCheck() { UseQuietService(Server, Options); }
 
   // Serves these resources, their list, and a version reply with `changes` laid over it.
   void Publish(const std::map<std::string, std::string>& resources, const Json& changes = Json::Object{}) {

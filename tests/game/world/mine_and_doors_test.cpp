@@ -124,10 +124,8 @@ class Drill : public Level {
         .Get<MiningMachineItem>();
   }
   void Use() {
-    PlaceHero({8, 1.01f});
-    StepSeconds(0.2f);
-    Press(Key::O);
-    StepSeconds(0.5f);
+    UseAt(8);
+    StepSeconds(0.3f);
   }
   static std::vector<EnemyBaseEntity*> Enemies() {
     std::vector<EnemyBaseEntity*> shown = World::Get().Root().FindAllInChildren<EnemyBaseEntity>();

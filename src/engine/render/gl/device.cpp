@@ -175,6 +175,17 @@ bool Device::IsAwaited(const Texture& texture) {
   return true;
 }
 
+bool Device::PreparesOnFirstDraw(const Texture& texture) {
+  if (m_awaitsPictures || !texture.IsUntouchedFile()) return false;
+  if (const auto found = m_residents.find(&texture); found != m_residents.end()) {
+    const Resident& resident = found->second;
+    if (resident.Owner && resident.Name && resident.Revision == texture.Revision()) return false;
+  }
+  // Only Texture::Load makes files, and it shares them.
+  Prepare(std::const_pointer_cast<Texture>(texture.shared_from_this()));
+  return true;
+}
+
 void Device::UploadPrepared() {
   glActiveTexture(GL_TEXTURE0 + Shaders::kPictureUnit);
   const auto start = std::chrono::steady_clock::now();
@@ -218,7 +229,8 @@ bool Device::StartPartUpload(bool wait) {
   DecodeNextPrepared();
   part.Pixels = part.Texture->TakePixels();
   Resident& resident = Record(*part.Texture);
-  if (!resident.Name) glGenTextures(1, &resident.Name);
+  Orphan(resident);
+  glGenTextures(1, &resident.Name);
   glBindTexture(GL_TEXTURE_2D, resident.Name);
   Define(*part.Texture, {part.Pixels.Width(), part.Pixels.Height()}, nullptr);
   resident.Revision = -1;
@@ -261,6 +273,7 @@ void Device::Touch(Resident& resident) const {
 
 const Device::Resident& Device::MakeResident(const Texture& texture) {
   Resident& resident = Record(texture);
+  if (resident.Revision != texture.Revision() && !texture.IsTarget()) Orphan(resident);
   if (!resident.Name) glGenTextures(1, &resident.Name);
   glBindTexture(GL_TEXTURE_2D, resident.Name);
   if (resident.Revision != texture.Revision()) Upload(texture, resident);
@@ -280,6 +293,13 @@ void Device::Upload(const Texture& texture, Resident& resident) {
   glGenFramebuffers(1, &resident.Framebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resident.Framebuffer);
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resident.Name, 0);
+}
+
+// A picture that changes goes up into a texture of its own: draws under way may still read the old one, and the
+// driver would wait for them before it let the old one change.
+void Device::Orphan(Resident& resident) {
+  glDeleteTextures(1, &resident.Name);
+  resident.Name = 0;
 }
 
 void Device::Release(Resident& resident) {
@@ -330,7 +350,7 @@ void Device::Submit(const Batcher& batch, unsigned framebuffer, IVec2 size, std:
     const std::size_t indices = call.Quads * kQuadIndices.size();
     const std::size_t first = std::exchange(firstIndex, firstIndex + indices);
     // Rather than wait for it: it shows a frame or two later.
-    if (IsAwaited(*call.Source)) continue;
+    if (IsAwaited(*call.Source) || PreparesOnFirstDraw(*call.Source)) continue;
     if (call.Source != bound) MakeResident(*call.Source);
     bound = call.Source;
     m_shaders->Use(call, pass);

@@ -189,7 +189,8 @@ void FsmSnowManFollowFlash::OnEnter() {
   PlayAnimation(true);
   self.Object().SetPosition(data.EndPosition);
   PlaySound("Flash");
-  ShowEffect<FlashItem>({self.Position() - self.Up() * (self.Height() / 2), self.Object().Rotation()}, 1.f);
+  ShowEffect(&ItemObjectPoolComponent::CreateFlashItem,
+             {self.Position() - self.Up() * (self.Height() / 2), self.Object().Rotation()}, 1.f);
 }
 
 void FsmSnowManFollowFlash::OnFixedUpdate(float step) {

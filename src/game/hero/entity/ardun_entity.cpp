@@ -61,7 +61,7 @@ void ArdunEntity::OnShow(const UserData& userData) {
   FullBaseProperty();
   Data().AllwaysEnableRun = MyGameEntry::MyInput->AllwaysEnableRun();
   SubscribeEvents();
-  CurrentBattleCollision = AttachItem<HeroBattleColliderItem>({}, &Object());
+  CurrentBattleCollision = AttachItem(MyGameEntry::MyItemObjectPool->CreateHeroBattleColliderItem(), {}, &Object());
   BuildStates();
   MyGameEntry::Base->AddUpdateEndEvent(kUpdatePriority, {this, &ArdunEntity::OnUpdateEvent});
   MyGameEntry::Base->AddFixedUpdateStartEvent(kFixedUpdatePriority, {this, &ArdunEntity::OnFixedUpdateEvent});

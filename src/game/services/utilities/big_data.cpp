@@ -98,6 +98,15 @@ bool WithinFloat(const BigData& value) {
 }
 
 template <class T>
+std::optional<T> ToFloating(const BigData& value) {
+  if (!WithinFloat<T>(value)) return std::nullopt;
+  const std::string& text = value.NumberValue();
+  T number = 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  return number;
+}
+
+template <class T>
 std::optional<T> ToInteger(const BigData& value) {
   if (!Within<T>(value)) return std::nullopt;
   const std::string whole = (value.ToString().starts_with('-') ? "-" : "") + value.GetIntegerNumber();
@@ -335,19 +344,8 @@ bool BigData::IsInt32() const { return Within<std::int32_t>(*this); }
 bool BigData::IsInt16() const { return Within<std::int16_t>(*this); }
 bool BigData::IsInt64() const { return Within<std::int64_t>(*this); }
 
-std::optional<float> BigData::ToFloat() const {
-  if (!IsFloat()) return std::nullopt;
-  float value = 0;
-  std::from_chars(m_numberValue.data(), m_numberValue.data() + m_numberValue.size(), value);
-  return value;
-}
-
-std::optional<double> BigData::ToDouble() const {
-  if (!IsDouble()) return std::nullopt;
-  double value = 0;
-  std::from_chars(m_numberValue.data(), m_numberValue.data() + m_numberValue.size(), value);
-  return value;
-}
+std::optional<float> BigData::ToFloat() const { return ToFloating<float>(*this); }
+std::optional<double> BigData::ToDouble() const { return ToFloating<double>(*this); }
 
 std::optional<std::int16_t> BigData::ToInt16() const { return ToInteger<std::int16_t>(*this); }
 std::optional<int> BigData::ToInt32() const { return ToInteger<std::int32_t>(*this); }

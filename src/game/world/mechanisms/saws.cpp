@@ -121,7 +121,8 @@ void FlySawItem::OnUnspawnCallBack(ItemBase& blade) {
 
 Routine FlySawItem::ExcuteLoopFly() {
   while (true) {
-    const Ref<FlySawPitfallItem> blade = CreateItem<FlySawPitfallItem>({m_tfStart->Position()});
+    const Ref<FlySawPitfallItem> blade =
+        MyGameEntry::MyItemObjectPool->CreateFlySawPitfallItem({m_tfStart->Position()});
     if (!blade) co_return;
     blade->SetData(*m_tfStart, *m_tfEnd, m_isWithStandable, m_reboundable);
     blade->DOnUnspawnCallBack = {this, &FlySawItem::OnUnspawnCallBack};
