@@ -265,6 +265,14 @@ TEST_F(ForestLevel, TheSkyIsWalledFromTheOutermostPiecesToAboveTheHighest) {
   EXPECT_THAT(roof.Max, IsNear({right, top + 22}, 0.01f));
 }
 
+TEST_F(ForestLevel, ThePiecesReachTheControllerOfTheLevelOnlyWhileItLasts) {
+  Game().ChangeScene(kForest);
+  EXPECT_EQ(RandomMapPieceController::Instace(), &Level());
+  EXPECT_EQ(&Level().AllSpawnedMaps.back()->Map(), &Level());
+  Game().ChangeScene(kVillage);
+  EXPECT_EQ(RandomMapPieceController::Instace(), nullptr);
+}
+
 TEST_F(ForestLevel, AHeroWhoFallsOutIsPutBack) {
   Game().ChangeScene(kForest);
   PlaceHero({0, -45});

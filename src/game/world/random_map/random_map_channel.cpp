@@ -27,11 +27,13 @@ RandomMapChannelType GetMatchChannel(RandomMapChannelType channel) {
   }
 }
 
-void RandomMapChannelFsmBase::InitData(RandomMapPieceFsmBase& owner) {
-  m_pieceOwner = &owner;
-  m_offsetValue = ChannelPoint() - owner.Position();
+void RandomMapChannelFsmBase::InitData() {
+  m_initedData = true;
+  m_pieceOwner = Object().FindInParents<RandomMapPieceFsmBase>();
+  m_pieceOwner->TryInitData();
+  m_offsetValue = ChannelPoint() - m_pieceOwner->Position();
   const RandomMapChannelType edge = FindEdge();
-  if (edge == Null) return Log::Error("无法判断通道方向！{0}", owner.Index);
+  if (edge == Null) return Log::Error("无法判断通道方向！{0}", m_pieceOwner->Index);
   Channel = edge;
 }
 

@@ -24,8 +24,10 @@ class RandomMapChannelFsmBase : public Component {
 
   void Describe(Fields& fields) override { fields("Channel", Channel); }
 
-  // Finds the edge that the channel lies on.
-  void InitData(RandomMapPieceFsmBase& owner);
+  // Finds its piece, readying that first, and the edge of the piece that it lies on. Once.
+  void TryInitData() {
+    if (!m_initedData) InitData();
+  }
   RandomMapChannelType MatchChannel() const { return GetMatchChannel(Channel); }
   Vec2 ChannelPoint() const { return Position(); }
   // The corners of the owner's bounds box, around the owner's root.
@@ -43,10 +45,12 @@ class RandomMapChannelFsmBase : public Component {
   void ExcuteEnterMapPiece();
 
  private:
+  void InitData();
   Vec2 PlaceFor(const RandomMapPieceFsmBase& neighbour) const;
   Vec2 OwnerHalfSize() const;
   RandomMapChannelType FindEdge() const;
 
+  bool m_initedData = false;
   RandomMapPieceFsmBase* m_pieceOwner = nullptr;
   Vec2 m_offsetValue;  // from the piece's root
   std::vector<RandomMapPieceFsmBase*> m_linkRandomPieceResult;

@@ -48,12 +48,13 @@ void RandomMapPieceFsmBase::Describe(Fields& fields) {
   fields("DamageProp", m_damageProp);
 }
 
-void RandomMapPieceFsmBase::InitData(RandomMapPieceController& map) {
-  m_map = &map;
+void RandomMapPieceFsmBase::InitData() {
+  m_initedData = true;
+  m_map = RandomMapPieceController::Instace();
   const SceneObject& box = Object().At("Rect/RectCollider");
   m_colliderPreceBounds = &box.Get<BoxCollider>();
   m_mapChannels = SwitchedOnBelow<RandomMapChannelFsmBase>(Object());
-  for (const auto& channel : m_mapChannels) channel->InitData(*this);
+  for (const auto& channel : m_mapChannels) channel->TryInitData();
   RandomObjectSpawner = FirstBelow<RandomMapObjectEntitySpawner>(Object());
   Portal = FirstBelow<PortalController>(Object());
   AutoFill = FirstBelow<MapBackGroundAutoFill>(Object());

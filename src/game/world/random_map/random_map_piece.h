@@ -41,8 +41,10 @@ class RandomMapPieceFsmBase : public Component {
 
   void Describe(Fields& fields) override;
 
-  // Finds the piece's parts. It need not be active.
-  void InitData(RandomMapPieceController& map);
+  // Finds the piece's parts, once, and the controller of the level. It need not be active.
+  void TryInitData() {
+    if (!m_initedData) InitData();
+  }
   RandomMapPieceController& Map() const { return *m_map; }
   Rect Bounds() const { return Rect::Around(m_colliderPreceBounds->Center(), m_colliderPreceBounds->Size()); }
   // The corners of the bounds box.
@@ -82,6 +84,7 @@ class RandomMapPieceFsmBase : public Component {
   std::vector<Ref<SceneObject>> PlacedTraps() const;
 
  private:
+  void InitData();
   void OnEnabled() override;
   void OnDisabled() override { m_subscriptions.Clear(); }
   void StartOrStopEnter(bool value);
@@ -104,6 +107,7 @@ class RandomMapPieceFsmBase : public Component {
   bool m_useRendererSilhouette = true;
   std::vector<Ref<SceneObject>> m_damageProp;  // off until the hero is shown
 
+  bool m_initedData = false;
   RandomMapPieceController* m_map = nullptr;
   Ref<BoxCollider> m_colliderPreceBounds;
   std::vector<Ref<RandomMapChannelFsmBase>> m_mapChannels;

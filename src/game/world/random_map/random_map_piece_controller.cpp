@@ -26,11 +26,20 @@ void RandomMapPieceController::Describe(Fields& fields) {
   fields("MaxMiniMapOffsetValue", m_maxMiniMapOffsetValue);
 }
 
+void RandomMapPieceController::OnCreated() {
+  SceneBehaviour::OnCreated();
+  s_instace = this;
+}
+
+void RandomMapPieceController::OnDestroyed() {
+  if (s_instace == this) s_instace = nullptr;
+}
+
 void RandomMapPieceController::InitData() {
   m_allMapPieces = Object().FindAllInChildren<RandomMapPieceFsmBase>();
   for (RandomMapPieceFsmBase* original : m_allMapPieces) {
     original->Object().SetActive(false);
-    original->InitData(*this);
+    original->TryInitData();
   }
 }
 
@@ -127,7 +136,7 @@ RandomMapPieceFsmBase& RandomMapPieceController::GetRandomMapInstace(const Rando
   clone.SetPosition(position);
   auto& piece = clone.Get<RandomMapPieceFsmBase>();
   piece.Number = InstantiateID();
-  piece.InitData(*this);
+  piece.TryInitData();
   AllSpawnedMaps.push_back(&piece);
   clone.SetActive(true);
   return piece;

@@ -29,6 +29,8 @@ class RandomMapPieceController : public SceneBehaviour {
   int EnemyCount = 0;
 
   void Describe(Fields& fields) override;
+  // The controller of the level that was made last, through which its pieces find it. None once that has gone.
+  static RandomMapPieceController* Instace() { return s_instace; }
 
   // Discards any map there is and grows one. Answers its end piece through `end`, which stays empty after a failure.
   Routine GrowMap(Ref<RandomMapPieceFsmBase>& end);
@@ -49,6 +51,8 @@ class RandomMapPieceController : public SceneBehaviour {
   void DestroeyMap(RandomMapPieceFsmBase& piece);
 
  private:
+  void OnCreated() override;
+  void OnDestroyed() override;
   void OnRequestStartSceneObjectBehaviourEvent() override;
   void OnRequestEndSceneObjectBehaviourEvent() override { StartOrStopWaitRandomMapSpawn(false); }
   void InitData();
@@ -71,6 +75,7 @@ class RandomMapPieceController : public SceneBehaviour {
   void OnRequestSetTileMapSizeEvent(const RequestSetTileMapSizeEventArgs& request);
   void AdmitHeroAfterEnemies();
 
+  static inline RandomMapPieceController* s_instace = nullptr;
   Ref<SceneObject> m_spawnMapParent;
   Ref<RandomMapMask> m_mapMask;
   float m_originRandomMapPieceWeightValue = 100;
