@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "framework/framework.h"
 #include "framework/setting/setting_component.h"
+#include "game/events/progress_events.h"
 #include "game/savedata/game_data_component.h"
 #include "game/shell/my_game_entry.h"
 #include "game/tables/data_table_cache_component.h"
@@ -65,6 +66,15 @@ class DataFixture : public testing::Test, public Tracked {
   TempFolder m_overlay;
   Engine m_engine;
   std::vector<std::string> m_heard;
+};
+
+// Launched, and each request to write the save file is heard as "save".
+class LaunchedData : public DataFixture {
+ protected:
+  void SetUp() override {
+    Launch();
+    Listen<RequestSaveGameDataFileEventArgs>("save");
+  }
 };
 
 }  // namespace qv

@@ -26,11 +26,11 @@ TEST_F(Mechanisms, DoorLeadsToItsTwinAndShutsBehindAHeroWhoReturns) {
   Press(Key::O);
   StepSeconds(4);
   EXPECT_THAT(Hero().Position(), IsNear({84, 9}, 0.1f));
-  EXPECT_FLOAT_EQ(door.Progress(), 0.1f);
+  EXPECT_TRUE(door.IsOpen());
   Press(Key::O);
   StepSeconds(4);
   EXPECT_NEAR(X(), -63, 0.1f);
-  EXPECT_FLOAT_EQ(door.Progress(), 1);
+  EXPECT_FLOAT_EQ(door.Progress(), 1) << "closed again";
 }
 
 TEST_F(Mechanisms, LiftCarriesTheHeroUpAndThePlateCallsItBack) {

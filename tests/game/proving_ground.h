@@ -14,6 +14,10 @@ namespace qv {
 class ProvingGround : public GameTest {
  protected:
   static constexpr int kSceneId = 99;
+  // The ledge, 3 high, and the chasm, which has no bottom.
+  static constexpr float kLedgeStart = 44;
+  static constexpr float kLedgeEnd = 50;
+  static constexpr float kChasmStart = 71;
 
   void SetUp() override { Game().ChangeScene(kSceneId); }
 
@@ -31,6 +35,13 @@ class ProvingGround : public GameTest {
   void Press(Key key) { Game().Press(key); }
 
   void StepSeconds(float seconds) { Game().StepSeconds(seconds); }
+  // Stands at x on the floor and presses the use key, with a moment before and after.
+  void UseAt(float x) {
+    PlaceHero({x, 1.01f});
+    StepSeconds(0.2f);
+    Press(Key::O);
+    StepSeconds(0.2f);
+  }
   void StepToApex() {
     StepUntil([this] { return Hero().MoveOffsetVelocity().y <= 0; });
   }

@@ -11,17 +11,7 @@ constexpr float kBossJumpPower = 10;
 
 }  // namespace
 
-bool BossIronFistEntityData::FillForSpawn() {
-  JumpPower = kBossJumpPower;
-  return EnemyBaseEntityData::FillForSpawn();
-}
-
-bool BossDespotEntityData::FillForSpawn() {
-  JumpPower = kBossJumpPower;
-  return EnemyBaseEntityData::FillForSpawn();
-}
-
-bool BossBrawlerEntityData::FillForSpawn() {
+bool BossEntityData::FillForSpawn() {
   JumpPower = kBossJumpPower;
   return EnemyBaseEntityData::FillForSpawn();
 }

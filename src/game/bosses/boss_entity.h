@@ -19,17 +19,16 @@ struct BossLook {
   std::string_view Dead;
 };
 
-struct BossIronFistEntityData : EnemyBaseEntityData {
+// What the three bosses' records share: the power of their leaps.
+struct BossEntityData : EnemyBaseEntityData {
   bool FillForSpawn() override;
 };
 
-struct BossDespotEntityData : EnemyBaseEntityData {
-  bool FillForSpawn() override;
-};
+struct BossIronFistEntityData : BossEntityData {};
 
-struct BossBrawlerEntityData : EnemyBaseEntityData {
-  bool FillForSpawn() override;
+struct BossDespotEntityData : BossEntityData {};
 
+struct BossBrawlerEntityData : BossEntityData {
   // Seconds from the last use of each to the next.
   float DashCDTime = 3;
   float TumbleCDTime = 3;

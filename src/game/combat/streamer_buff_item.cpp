@@ -153,7 +153,7 @@ void StreamerBuffItem::OnTriggerEnter(Collider& other) {
     AddFixedBuff(*character);
   }
   if (AllLineEffect.Contains(character)) return;
-  auto* line = CreateItem<ElectricLineItem>();
+  auto* line = MyGameEntry::MyItemObjectPool->CreateElectricLineItem();
   if (!line) return;
   line->SetData(m_data->LiveTime, *m_tfCenter, other.Object(), kBlessingLine);
   line->DOnUnspawnCallBack = {this, &StreamerBuffItem::OnUnspawnLineEffect};

@@ -17,6 +17,36 @@ const Step* FindStep(const std::vector<Step>& steps, int step) {
 
 }  // namespace
 
+std::string_view WeaponStateName(HeroWeaponsType weapon, WeaponStateRole role) {
+  // Each state that reads a weapon's table is named FsmHero, the weapon's name and its role. A melee weapon has no
+  // crouching and no jumping attack of its own.
+  static constexpr std::string_view kNames[][6] = {
+      {"FsmHeroDestroySwordAttack", "FsmHeroDestroySwordForwardAttack", "", "", "FsmHeroDestroySwordDefend",
+       "FsmHeroDestroySwordDefendCounterFire"},
+      {"FsmHeroHammerAttack", "FsmHeroHammerForwardAttack", "", "", "FsmHeroHammerDefend",
+       "FsmHeroHammerDefendCounterFire"},
+      {"FsmHeroDoubleSwordAttack", "FsmHeroDoubleSwordForwardAttack", "", "", "FsmHeroDoubleSwordDefend",
+       "FsmHeroDoubleSwordDefendCounterFire"},
+      {"FsmHeroShieldSwordAttack", "FsmHeroShieldSwordForwardAttack", "", "", "FsmHeroShieldSwordDefend",
+       "FsmHeroShieldSwordDefendCounterFire"},
+      {"FsmHeroSwordAttack", "FsmHeroSwordForwardAttack", "", "", "FsmHeroSwordDefend",
+       "FsmHeroSwordDefendCounterFire"},
+      {"FsmHeroNunchakusAttack", "FsmHeroNunchakusForwardAttack", "", "", "FsmHeroNunchakusDefend",
+       "FsmHeroNunchakusDefendCounterFire"},
+      {"FsmHeroThreeSticksAttack", "FsmHeroThreeSticksForwardAttack", "", "", "FsmHeroThreeSticksDefend",
+       "FsmHeroThreeSticksDefendCounterFire"},
+      {"FsmHeroMittsAttack", "FsmHeroMittsForwardAttack", "FsmHeroMittsCrouchAttack", "FsmHeroMittsJumpAttack",
+       "FsmHeroMittsDefend", "FsmHeroMittsDefendCounterFire"},
+      {"FsmHeroPistolAttack", "FsmHeroPistolForwardAttack", "FsmHeroPistolCrouchAttack", "FsmHeroPistolJumpAttack",
+       "FsmHeroPistolDefend", "FsmHeroPistolDefendCounterFire"},
+      {"FsmHeroBowAttack", "FsmHeroBowForwardAttack", "FsmHeroBowCrouchAttack", "FsmHeroBowJumpAttack",
+       "FsmHeroBowDefend", "FsmHeroBowDefendCounterFire"},
+  };
+  const int row = static_cast<int>(weapon) - static_cast<int>(HeroWeaponsType::DestroySword);
+  if (row < 0 || row >= std::ssize(kNames)) return {};
+  return kNames[row][static_cast<int>(role)];
+}
+
 HitTable HitsOf(const AttackSeries& series) {
   return [&series](int step) {
     const auto* hits = FindStep(series, step);

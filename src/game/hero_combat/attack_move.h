@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum.h"
+#include "game/tables/game_enums.h"
 #include "game/tables/rows/hero_attack_rows.h"
 
 namespace qv {
@@ -27,6 +29,13 @@ struct AttackSound {
 
 // What the event "MoveForward_X" does. A step stops short of walls, edges and enemies; a lunge does not look.
 enum class Footwork { None, Step, ShortStep, StepBack, Lunge };
+
+// What a weapon's state does with its table row, and the last part of the state's name.
+QV_ENUM(WeaponStateRole, Attack, ForwardAttack, CrouchAttack, JumpAttack, Defend, DefendCounterFire);
+
+// The name of one of a weapon's states, such as FsmHeroBowCrouchAttack; empty for bare hands, and where the weapon
+// has no state of its own in that role.
+std::string_view WeaponStateName(HeroWeaponsType weapon, WeaponStateRole role);
 
 struct AttackMove {
   std::string_view Name;

@@ -54,12 +54,11 @@ class FsmHeroHammerAttack : public FsmHeroWeaponBaseIdleAttack {
   }
 };
 
-// The hits come from the weapon's table row.
+// The hits come from the weapon's table row, and the names from the weapon.
 struct MeleeWeapon {
   AttackMove Series;
   AttackMove Forward;
   Guard Defence;
-  std::string_view Counter;
 };
 
 HitTable ForwardHits(const MeleeAttackRow& row) { return HitsOf(row.ForwardAttackProperty); }
@@ -71,13 +70,17 @@ template <class SeriesState = FsmHeroWeaponBaseIdleAttack>
 void Add(HeroStateTable& states, HeroWeaponsType weapon, const auto& row, MeleeWeapon moves) {
   using enum ObjectMotionStatusType;
   const std::string name(EnumName(weapon));
+  moves.Series.Name = WeaponStateName(weapon, WeaponStateRole::Attack);
   moves.Series.Hits = HitsOf(row.SeriesAttackProperty);
+  moves.Forward.Name = WeaponStateName(weapon, WeaponStateRole::ForwardAttack);
   moves.Forward.Hits = ForwardHits(row);
+  moves.Defence.Name = WeaponStateName(weapon, WeaponStateRole::Defend);
   SeriesState& series = states.Add<SeriesState>(Punch, name + "Attack", moves.Series);
   for (const ObjectMotionStatusType status : {CrouchPunch, JumpPunch, UpPunch}) states.Share(status, series);
   states.Add<FsmHeroWeaponBaseForwardAttack>(ForwardPunch, name + "ForwardAttack", moves.Forward);
   states.Add<FsmHeroDefend>(Defend, name + "Defend", moves.Defence);
-  states.Add<FsmHeroDefendCounterFire>(CounterFire, name + "DefendCounterFire", moves.Counter,
+  states.Add<FsmHeroDefendCounterFire>(CounterFire, name + "DefendCounterFire",
+                                       WeaponStateName(weapon, WeaponStateRole::DefendCounterFire),
                                        row.DefendCounterFireProperty);
 }
 
@@ -88,52 +91,40 @@ void AddMeleeStates(HeroStateTable& states, HeroWeaponsType weapon) {
   switch (weapon) {
     case HeroWeaponsType::DestroySword:
       return Add(states, weapon, *tables.HeroDestroySwordAttack,
-                 {.Series = {.Name = "FsmHeroDestroySwordAttack",
-                             .MaxAttackCounter = 4,
-                             .Sounds = {kAttack0, kAttack2, kAttack3, kWind}},
-                  .Forward = {.Name = "FsmHeroDestroySwordForwardAttack", .Sounds = {kForward}},
-                  .Defence = {"FsmHeroDestroySwordDefend", "DestroySwordDefendIdle"},
-                  .Counter = "FsmHeroDestroySwordDefendCounterFire"});
+                 {.Series = {.MaxAttackCounter = 4, .Sounds = {kAttack0, kAttack2, kAttack3, kWind}},
+                  .Forward = {.Sounds = {kForward}},
+                  .Defence = {.DefendIdleAnimation = "DestroySwordDefendIdle"}});
     case HeroWeaponsType::Hammer:
       return Add<FsmHeroHammerAttack>(states, weapon, *tables.HeroHammerAttack,
-                                      {.Series = {.Name = "FsmHeroHammerAttack", .Sounds = {kAttack0}},
-                                       .Forward = {.Name = "FsmHeroHammerForwardAttack", .Sounds = {kForward}},
-                                       .Defence = {"FsmHeroHammerDefend", "HammerDefendIdle"},
-                                       .Counter = "FsmHeroHammerDefendCounterFire"});
+                                      {.Series = {.Sounds = {kAttack0}},
+                                       .Forward = {.Sounds = {kForward}},
+                                       .Defence = {.DefendIdleAnimation = "HammerDefendIdle"}});
     case HeroWeaponsType::DoubleSword:
       return Add(states, weapon, *tables.HeroDoubleSwordAttack,
-                 {.Series = {.Name = "FsmHeroDoubleSwordAttack", .Sounds = {kAttack0, kAttack1, kAttack2}},
-                  .Forward = {.Name = "FsmHeroDoubleSwordForwardAttack", .Sounds = {kQuietForward}},
-                  .Defence = {"FsmHeroDoubleSwordDefend", "DoubleSwordDefendIdle"},
-                  .Counter = "FsmHeroDoubleSwordDefendCounterFire"});
+                 {.Series = {.Sounds = {kAttack0, kAttack1, kAttack2}},
+                  .Forward = {.Sounds = {kQuietForward}},
+                  .Defence = {.DefendIdleAnimation = "DoubleSwordDefendIdle"}});
     case HeroWeaponsType::ShieldSword:
       return Add(states, weapon, *tables.HeroShieldSwordAttack,
-                 {.Series = {.Name = "FsmHeroShieldSwordAttack", .Sounds = {kAttack0, kAttack2}},
-                  .Forward = {.Name = "FsmHeroShieldSwordForwardAttack", .Sounds = {kForward}},
-                  .Defence = {"FsmHeroShieldSwordDefend", "ShieldSwordDefendIdle"},
-                  .Counter = "FsmHeroShieldSwordDefendCounterFire"});
+                 {.Series = {.Sounds = {kAttack0, kAttack2}},
+                  .Forward = {.Sounds = {kForward}},
+                  .Defence = {.DefendIdleAnimation = "ShieldSwordDefendIdle"}});
     case HeroWeaponsType::Sword:
       return Add(states, weapon, *tables.HeroSwordAttack,
-                 {.Series = {.Name = "FsmHeroSwordAttack", .Sounds = {kAttack0, StartingAt(0, kAttack1), kAttack2}},
-                  .Forward = {.Name = "FsmHeroSwordForwardAttack", .Sounds = {kForward}},
-                  .Defence = {"FsmHeroSwordDefend", "SwordDefendIdle", 0},
-                  .Counter = "FsmHeroSwordDefendCounterFire"});
+                 {.Series = {.Sounds = {kAttack0, StartingAt(0, kAttack1), kAttack2}},
+                  .Forward = {.Sounds = {kForward}},
+                  .Defence = {.DefendIdleAnimation = "SwordDefendIdle", .DefendSoundStartTime = 0}});
     case HeroWeaponsType::Nunchakus:
       return Add(states, weapon, *tables.HeroNunchakusAttack,
-                 {.Series = {.Name = "FsmHeroNunchakusAttack",
-                             .Sounds = {kAttack0, kAttack1, kAttack2, kAttack3, kAttack4, kAttack5, kWind}},
-                  .Forward = {.Name = "FsmHeroNunchakusForwardAttack", .Sounds = {kForward}},
-                  .Defence = {"FsmHeroNunchakusDefend", "NunchakusDefendIdle"},
-                  .Counter = "FsmHeroNunchakusDefendCounterFire"});
+                 {.Series = {.Sounds = {kAttack0, kAttack1, kAttack2, kAttack3, kAttack4, kAttack5, kWind}},
+                  .Forward = {.Sounds = {kForward}},
+                  .Defence = {.DefendIdleAnimation = "NunchakusDefendIdle"}});
     case HeroWeaponsType::ThreeSticks:
-      return Add(
-          states, weapon, *tables.HeroThreeSticksAttack,
-          {.Series = {.Name = "FsmHeroThreeSticksAttack",
-                      .Sounds = {StartingAt(0.03f, kAttack0), StartingAt(0.04f, kAttack1),
-                                 StartingAt(0.03f, kAttack2)}},
-           .Forward = {.Name = "FsmHeroThreeSticksForwardAttack", .Sounds = {kRotate, StartingAt(0.03f, kAttack0)}},
-           .Defence = {"FsmHeroThreeSticksDefend", "ThreeSticksDefendIdle"},
-           .Counter = "FsmHeroThreeSticksDefendCounterFire"});
+      return Add(states, weapon, *tables.HeroThreeSticksAttack,
+                 {.Series = {.Sounds = {StartingAt(0.03f, kAttack0), StartingAt(0.04f, kAttack1),
+                                        StartingAt(0.03f, kAttack2)}},
+                  .Forward = {.Sounds = {kRotate, StartingAt(0.03f, kAttack0)}},
+                  .Defence = {.DefendIdleAnimation = "ThreeSticksDefendIdle"}});
     default: return Log::Error("{} is no melee weapon", weapon);
   }
 }

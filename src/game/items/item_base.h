@@ -38,7 +38,7 @@ class ItemBase : public Component {
   friend class ItemBaseObject;
 
   // A scene change sends every item back.
-  void OnRequestUnspanAllObjectPoolEvent() { Unspawn(); }
+  void OnRequestUnspawnAllObjectPoolEvent() { Unspawn(); }
 
   ObjectPool* m_pool = nullptr;
   bool m_isSpawned = false;

@@ -29,7 +29,7 @@ class ItemBaseObject : public ObjectBase {
     m_item->DOnUnspawnCallBack = {};
     if (m_item->m_enableEventUnspawn) {
       m_item->m_subscriptions.Add<RequestUnspawnAllObjectPoolEventArgs>(m_item.Get(),
-                                                                        &ItemBase::OnRequestUnspanAllObjectPoolEvent);
+                                                                        &ItemBase::OnRequestUnspawnAllObjectPoolEvent);
     }
     m_item->OnSpawn();
     m_item->Object().SetActive(true);

@@ -14,7 +14,9 @@
 
 namespace qv {
 
-// A kind is a class with a template of the same name, content/items/NAME.prefab.
+// A kind is a class with a template of the same name, content/items/NAME.prefab. Its pool is named after it with
+// "ObjectPool" added: "ArrowItemObjectPool", "PortalItemObjectPool", "MiningMachineItemObjectPool", and
+// "UIItemObjectPool" for the one kind whose template lies with the widgets.
 struct ItemKind {
   std::type_index Type;
   std::string Name;
@@ -37,28 +39,48 @@ class ItemKinds {
 };
 
 class ArrowItem;
+class AttackDirectionLineItem;
 class BattleStatusTextItem;
+class CommonItem;
+class ElectricLineItem;
 class FirePoisonFogItem;
+class FlashItem;
+class FlySawPitfallItem;
+class GirlArcherArrowItem;
+class GoblinMageBallItem;
+class GoblinVenomBallItem;
+class GroundAttackIceItem;
 class GroundAttackStorageItem;
 class GroundFireAttackItem;
 class GroundPoisonFogAttackItem;
+class HeroBattleColliderItem;
+class IceGuardianWhirlWindItem;
+class InterActiveTipItem;
+class KingCobraVenomExplosionItem;
+class KingCobraVenomItem;
+class LightPointJetItem;
 class MittsDefendCounterFireItem;
 class MittsLaserItem;
 class MoveTrailLightPointItem;
 class PistolBulletFireItem;
 class PistolBulletItem;
+class PortalItem;
+class QuickSilverFlashEffectItem;
 class ReliveEffectItem;
 class RobotWhiteBallItem;
 class SkillsItem;
 class SnowGirlBallItem;
 class SnowGirlStorageForceItem;
 class SnowGirlWindstormItem;
+class SprayItem;
+class StorageForceItem;
 class StreamerBuffItem;
 class ThorHammerExplosionItem;
 class ThorHammerItem;
 class ThorLightningItem;
 class TrailLineItem;
 class VertigoStarItem;
+class WallBloodItem;
 class WeaponsItem;
 
 class ItemObjectPoolComponent : public FrameworkComponent {
@@ -97,6 +119,30 @@ class ItemObjectPoolComponent : public FrameworkComponent {
   ArrowItem* CreateArrowItem(const Pose& pose);
   MittsLaserItem* CreateMittsLaserItem(const Pose& pose);
   MittsDefendCounterFireItem* CreateMittsDefendCounterFireItem(const Pose& pose);
+  // The hero's hit boxes, hung on the hero each time it is shown.
+  HeroBattleColliderItem* CreateHeroBattleColliderItem(const Pose& pose = {});
+  // What enemies launch, and the marks of their attacks.
+  KingCobraVenomItem* CreateKingCobraVenomItem(const Pose& pose = {});
+  KingCobraVenomExplosionItem* CreateKingCobraVenomExplosionItem(const Pose& pose = {});
+  GoblinMageBallItem* CreateGoblinMageBallItem(const Pose& pose = {});
+  GoblinVenomBallItem* CreateGoblinVenomBallItem(const Pose& pose = {});
+  GirlArcherArrowItem* CreateGirlArcherArrowItem(const Pose& pose = {});
+  GroundAttackIceItem* CreateGroundAttackIceItem(const Pose& pose = {});
+  IceGuardianWhirlWindItem* CreateIceGuardianWhirlWindItem(const Pose& pose = {});
+  StorageForceItem* CreateStorageForceItem(const Pose& pose = {});
+  AttackDirectionLineItem* CreateAttackDirectionLineItem(const Pose& pose = {});
+  FlashItem* CreateFlashItem(const Pose& pose = {});
+  LightPointJetItem* CreateLightPointJetItem(const Pose& pose = {});
+  QuickSilverFlashEffectItem* CreateQuickSilverFlashEffectItem(const Pose& pose = {});
+  ElectricLineItem* CreateElectricLineItem(const Pose& pose = {});
+  // What the scenes put out: stains, splashes, saws, tips and portals.
+  WallBloodItem* CreateWallBloodItem(const Pose& pose = {});
+  SprayItem* CreateSprayItem(const Pose& pose = {});
+  FlySawPitfallItem* CreateFlySawPitfallItem(const Pose& pose = {});
+  InterActiveTipItem* CreateInterActiveTipItem(const Pose& pose = {});
+  PortalItem* CreatePortalItem(const Pose& pose = {});
+  // A plain timed effect, for what has no kind of its own.
+  CommonItem* CreateCommonItem(const Pose& pose = {});
   // The stars over a stunned head, and the glow of a revival.
   VertigoStarItem* CreateVertigoStarItem(const Pose& pose = {});
   ReliveEffectItem* CreateReliveEffectItem(const Pose& pose);

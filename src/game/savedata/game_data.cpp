@@ -57,15 +57,13 @@ void StreamerData::Describe(Fields& fields) {
   fields("CurrentCDTime", CurrentCDTime);
 }
 
-void DateTimeIntData::Describe(Fields& fields) {
+template <class T>
+void DateTimeData<T>::Describe(Fields& fields) {
   fields("DateTime", DateTime);
   fields("Value", Value);
 }
-
-void DateTimeFloatData::Describe(Fields& fields) {
-  fields("DateTime", DateTime);
-  fields("Value", Value);
-}
+template struct DateTimeData<int>;
+template struct DateTimeData<float>;
 
 void GameData::Describe(Fields& fields) {
   fields("HP", HP);

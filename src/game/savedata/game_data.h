@@ -82,19 +82,16 @@ struct StreamerData {
 };
 
 // Values that belong to one day. The date text is empty until the value is first used.
-struct DateTimeIntData {
+// A value and, as text, the day it counts for.
+template <class T>
+struct DateTimeData {
   std::string DateTime;
-  int Value = 0;
+  T Value = 0;
 
   void Describe(Fields& fields);
 };
-
-struct DateTimeFloatData {
-  std::string DateTime;
-  float Value = 0;
-
-  void Describe(Fields& fields);
-};
+using DateTimeIntData = DateTimeData<int>;
+using DateTimeFloatData = DateTimeData<float>;
 
 // The initial values are what a stored record gets for a member that it lacks; see NewGameData for a new game.
 struct GameData {

@@ -221,7 +221,7 @@ void GameSceneSettingComponent::ShowRandomBackGroundWallDeathBlood(const SceneOb
   const auto wall =
       std::ranges::find(near, "BackGroundWall", [](const Collider* found) { return found->Object().Tag; });
   if (wall == near.end()) return;
-  if (auto* stain = CreateItem<WallBloodItem>({target.Position() + target.Up()})) {
+  if (auto* stain = MyGameEntry::MyItemObjectPool->CreateWallBloodItem({target.Position() + target.Up()})) {
     stain->Object().SetZ((*wall)->Object().Z() - kStainLift);
     stain->SetData(kStainSeconds);
   }

@@ -245,14 +245,14 @@ void Bot::Jump(int times) {
   }
 }
 
-void Bot::Drop() {
+void Bot::Drop(int fallFrames) {
   Hold(Key::S, true);
   Step();
   Hold(Key::Space, true);
   Step(2);
   Hold(Key::Space, false);
   Hold(Key::S, false);
-  Step(10);
+  Step(fallFrames);
 }
 
 std::optional<Vec2> Bot::LedgeNear(Vec2 feet) const {
@@ -356,13 +356,7 @@ void Bot::Move(Vec2 goal) {
     if (wantsAcross && std::abs(hero.Position().x - before) > 0.05f) return;
     Hold(Key::A, false);
     Hold(Key::D, false);
-    Hold(Key::S, true);
-    Step();
-    Hold(Key::Space, true);
-    Step(2);
-    Hold(Key::Space, false);
-    Hold(Key::S, false);
-    return Step(20);
+    return Drop(20);
   }
   // A wall higher than a double jump: up by the ledges and platforms beside it.
   if (standing && wantsAcross && wall &&
@@ -399,16 +393,21 @@ bool Bot::CloseNotice() {
   // What a first pickup tells, and what a boss gives, wait for the player to close them. The card that a weapon on
   // the ground shows to one who stands by it has nothing to close, and waits for nobody.
   const std::vector<std::string> forms = m_game.FormNames();
-  if (std::ranges::none_of(forms, [](const std::string& form) { return form.ends_with("InfoUIForm"); }) ||
+  if (m_tally.Frames < m_noticesIgnoredUntil ||
+      std::ranges::none_of(forms, [](const std::string& form) { return form.ends_with("InfoUIForm"); }) ||
       !m_game.CanTap("Close"))
     return false;
   LetGo();
   Step(25);
-  if (m_game.CanTap("Close")) {
-    m_game.Tap("Close");
-    m_tally.Frames += 2;
-    ++m_tally.Notices;
+  // Gone by itself, it waited for nobody. A card that comes as the player moves and goes as it stands would else hold
+  // it where it stands, so the player goes on for a while without waiting for cards.
+  if (!m_game.CanTap("Close")) {
+    m_noticesIgnoredUntil = m_tally.Frames + 100;
+    return false;
   }
+  m_game.Tap("Close");
+  m_tally.Frames += 2;
+  ++m_tally.Notices;
   return true;
 }
 
@@ -445,9 +444,9 @@ void Bot::Act(std::optional<Vec2> goal) {
   Step();
 }
 
-bool Bot::Reach(Vec2 goal, float reach, int maxFrames) {
+bool Bot::Reach(Vec2 goal, float reach, int maxFrames, const std::function<bool()>& stop) {
   const int end = m_tally.Frames + maxFrames;
-  while (m_tally.Frames < end) {
+  while (m_tally.Frames < end && !(stop && stop())) {
     const Vec2 offset = HasHero() ? goal - ShownHero().Position() : Vec2(1e9f);
     if (std::abs(offset.x) < reach && std::abs(offset.y) < 2.5f) {
       LetGo();
@@ -493,7 +492,8 @@ bool Bot::UseAt(Vec2 point, const std::function<bool()>& done, int maxFrames) {
   const int end = m_tally.Frames + maxFrames;
   while (m_tally.Frames < end && !done()) {
     if (HasHero() && CloseNotice()) continue;
-    if (!Reach(point, 0.6f, end - m_tally.Frames)) break;
+    // A portal may take the hero before it stands quite at the point.
+    if (!Reach(point, 0.6f, end - m_tally.Frames, done)) break;
     for (int wait = 0; wait < 20 && !done(); ++wait) Step();
     if (done()) break;
     Hold(Key::O, true);

@@ -43,8 +43,9 @@ class Bot : public Tracked {
   void Shot(std::string_view name);
   const Tally& Counts() const { return m_tally; }
 
-  // Runs towards the point, fighting on the way, until it is within reach. False when time ran out.
-  bool Reach(Vec2 goal, float reach, int maxFrames);
+  // Runs towards the point, fighting on the way, until it is within reach. False when time ran out, or as soon as
+  // `stop` holds.
+  bool Reach(Vec2 goal, float reach, int maxFrames, const std::function<bool()>& stop = {});
   // Crosses a random level to its end portal and goes through it. False when that did not happen in time.
   bool CrossRandomLevel(int maxFrames);
   // Walks to every pickup within that distance and takes it.
@@ -77,7 +78,8 @@ class Bot : public Tracked {
   // Picks up what lies about, then goes through the portal.
   bool GoHome(const SceneObject& portal, int maxFrames);
   void Jump(int times);
-  void Drop();
+  // Down through a platform, or off what he hangs from, and that many frames to fall.
+  void Drop(int fallFrames = 10);
   // A floor between 1.5 and 4.6 above the feet, the nearest one within 9 to either side.
   std::optional<Vec2> LedgeNear(Vec2 feet) const;
   void ClimbOnto(Vec2 ledge);
@@ -110,6 +112,8 @@ class Bot : public Tracked {
   int m_shakes = 0;
   int m_lastScene = 0;  // and the weapon in hand there
   int m_lastWeapon = 0;
+  // Until then, cards are not waited for.
+  int m_noticesIgnoredUntil = 0;
   float m_lastX = 0;
   std::vector<Ref<EnemyBaseEntity>> m_fought;
   Ref<EnemyBaseEntity> m_boss;

@@ -1,6 +1,7 @@
 #include "framework/sound/sound_component.h"
 #include "game/combat/duel_fixture.h"
 #include "game/events/combat_events.h"
+#include "game/savedata/game_data_component.h"
 
 namespace qv {
 namespace {
@@ -136,6 +137,21 @@ TEST_F(Duel, AReelingOrStunnedVictimReactsLess) {
   EXPECT_THAT(react(Vertigo, 3), ElementsAre("Spasticity", "Repel"));
   react(Null, 1);
   EXPECT_EQ(Victim->AnimationController->PauseTime, Victim->Data().MaxSpasticityTime);
+}
+
+TEST_F(Duel, TheGodFlagSparesTheHerosSideButNobodyElse) {
+  Puppet& ally = Puppet::Show({8, 1.005f}, CampType::Hero);
+  ally.OriginThresholds.fill({});
+  Victim->OriginThresholds.fill({});
+  MyGameEntry::MyGameData->God = true;
+  Victim->Hit(ally, {.DamageValue = 50});
+  Hit({.DamageValue = 50});
+  MyGameEntry::MyGameData->God = false;
+  EXPECT_EQ(ally.LostHp(), 0);
+  EXPECT_THAT(ally.Reactions, IsEmpty());
+  EXPECT_TRUE(ally.OnHitSpasticityCached().empty() && ally.OnHitRepelCached().empty()) << "no hit is recorded";
+  EXPECT_GT(Victim->LostHp(), 0);
+  EXPECT_THAT(TakeReactions(), ElementsAre("Spasticity", "Break", "Vertigo", "Repel"));
 }
 
 TEST_F(Duel, AKnockBackPushesAwayFromTheAttackerAndWearsOff) {

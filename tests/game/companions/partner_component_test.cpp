@@ -10,12 +10,8 @@ namespace {
 
 constexpr PartnerType kSnowMan = PartnerType::SnowMan;
 
-class Partners : public DataFixture {
+class Partners : public LaunchedData {
  protected:
-  void SetUp() override {
-    Launch();
-    Listen<RequestSaveGameDataFileEventArgs>("save");
-  }
   static PartnerComponent& Partner() { return *MyGameEntry::MyPartner; }
   static DRPartnerBaseAttack& AttackRow() { return Edit(Partner().GetPartnerBaseAttackDR(kSnowMan)); }
   static DRPartnerBaseProperty& PropertyRow() { return Edit(Partner().GetPartnerBasePropertyDR(kSnowMan)); }

@@ -3,6 +3,7 @@
 #include "game/companions/partner/snow_man_entity.h"
 #include "game/companions/partner/snow_man_states.h"
 #include "game/events/partner_events.h"
+#include "game/items/effects/trail_items.h"
 #include "game/proving_ground.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/entities/entity_extension.h"
@@ -72,8 +73,10 @@ TEST_F(Companion, HidingHimInMidLeapPutsHisBodyBack) {
   PlaceHero({snowMan.Position().x + 14, 1});
   ASSERT_TRUE(StepUntil([&] { return snowMan.States.IsIn<FsmSnowManFollowJump>(); }, 100));
   ASSERT_EQ(snowMan.Body->SortingLayer, "ForeGround");
+  ASSERT_EQ(ItemsOut<TrailLineItem>().size(), 1) << "a trail follows the leap";
   Game().Tap("Partner");
   EXPECT_FALSE(Partners().HasPartnerEntity());
+  EXPECT_TRUE(ItemsOut<TrailLineItem>().empty()) << "and goes with him";
   EXPECT_EQ(snowMan.Body->SortingLayer, "Default");
   EXPECT_FALSE(snowMan.MainCollider->IsTrigger());
   EXPECT_EQ(snowMan.States.CurrentFsm(), nullptr);

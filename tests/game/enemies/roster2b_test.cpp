@@ -9,9 +9,6 @@
 namespace qv {
 namespace {
 
-// The proving ground's ledge, 3 high.
-constexpr float kLedgeStart = 44;
-
 class RosterTwo : public EnemyTest {
  protected:
   // A plain blow from that character, under a new attack id.

@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::string_view kThrow = "FsmThorBattleAttackThrowStart";
 constexpr std::string_view kCatch = "FsmThorBattleAttackThrowEnd";
-// The proving ground's chasm, which has no bottom, and the ledge before it.
-constexpr float kChasmStart = 71;
-constexpr float kLedgeStart = 44;
 
 class Roster3 : public EnemyTest {
  protected:

@@ -11,11 +11,6 @@
 namespace qv {
 namespace {
 
-// The proving ground's ledge, 3 high, and its chasm, which has no bottom.
-constexpr float kLedgeStart = 44;
-constexpr float kLedgeEnd = 50;
-constexpr float kChasmStart = 71;
-
 class RosterThree : public EnemyTest {
  protected:
   // Stands it on the floor at x, facing right, with nobody in sight.

@@ -16,9 +16,6 @@ constexpr int kBullKing = 20009;
 constexpr std::string_view kBase = "FsmBullKingBattleAttackBase";
 constexpr std::string_view kRotate = "FsmBullKingBattleAttackRotate";
 constexpr std::string_view kSeries = "FsmBullKingBattleAttackSeries";
-// The proving ground's ledge, 3 high.
-constexpr float kLedgeStart = 44;
-constexpr float kLedgeEnd = 50;
 
 class Enemies : public EnemyTest {
  protected:

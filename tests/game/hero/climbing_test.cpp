@@ -126,7 +126,7 @@ TEST_F(HeroClimbing, HeSwimsFreelyAndJumpsOutOnlyFromTheSurface) {
   Press(Key::Space);
   Hold(Key::D);
   EXPECT_TRUE(StepUntil([] { return X() > -52 && Hero().OnAllGround(); }, 200)) << EnumName(Status());
-  EXPECT_EQ(Hero().Rigidbody->GravityScale, 0);
+  EXPECT_EQ(Hero().Rigidbody().GravityScale, 0);
 }
 
 TEST_F(HeroClimbing, AForcedStatusWithNothingToHoldOrTakeLeavesHimPlayable) {

@@ -4,6 +4,7 @@
 #include "game/events/prop_events.h"
 #include "game/hero/hero_component.h"
 #include "game/hero/hero_fixture.h"
+#include "game/hero/states/fsm_hero_logic_base.h"
 #include "game/savedata/game_data_component.h"
 #include "game/world/interaction/inter_active.h"
 
@@ -76,6 +77,47 @@ TEST_F(HeroRequests, TheFunctionKeyUsesTheLatestThingAndUpSwitchesBetweenThem) {
   Press(Key::O);
   EXPECT_FALSE(second.ShowsTip);
   EXPECT_EQ(first.Pulls + second.Pulls, 1);
+}
+
+TEST_F(HeroRequests, HeListensToUpOnlyWhileHeTouchesSomething) {
+  const auto& up = Hero().InputData().InputVerticalEvent;
+  EXPECT_TRUE(up.IsEmpty());
+  AddLever();
+  AddLever();
+  EXPECT_FALSE(up.IsEmpty());
+  StandAt(10);
+  EXPECT_TRUE(up.IsEmpty());
+}
+
+TEST_F(HeroRequests, AWeaponBringsItsOwnAttacksAndGuardButMovesLikeBareHands) {
+  using enum HeroWeaponsType;
+  GiveHero(Sword);
+  GiveHero(Bow);
+  const ArdunEntity& hero = Hero();
+  EXPECT_FALSE(hero.WeaponBaseAttackSet.contains(Hammer));
+  for (const HeroWeaponsType weapon : {Sword, Bow}) {
+    EXPECT_EQ(hero.WeaponBaseIdleSet.at(weapon), hero.WeaponBaseIdleSet.at(GongFu));
+    EXPECT_EQ(hero.WeaponBaseCrouchStay.at(weapon), hero.WeaponBaseCrouchStay.at(GongFu));
+    EXPECT_EQ(hero.WeaponBaseUpPunchAttackSet.at(weapon), hero.WeaponBaseAttackSet.at(weapon));
+  }
+  EXPECT_EQ(hero.WeaponBaseJumpAttackSet.at(Sword), hero.WeaponBaseAttackSet.at(Sword));
+
+  const auto served = [&](std::initializer_list<ObjectMotionStatusType> statuses) {
+    std::vector<std::string> names;
+    for (const ObjectMotionStatusType status : statuses) names.push_back(hero.GetFsm(status)->Name());
+    return names;
+  };
+  EXPECT_THAT(served({CrouchPunch, JumpPunch, UpPunch, Defend}),
+              ElementsAre("FsmHeroBowCrouchAttack", "FsmHeroBowJumpAttack", "FsmHeroBowAttack", "FsmHeroBowDefend"));
+  GiveHero(Sword);
+  EXPECT_THAT(
+      served({CrouchPunch, JumpPunch, UpPunch, CounterFire}),
+      ElementsAre("FsmHeroSwordAttack", "FsmHeroSwordAttack", "FsmHeroSwordAttack", "FsmHeroSwordDefendCounterFire"));
+
+  const FsmHeroLogicBase* attack = hero.GetFsm(Punch);
+  Game().ChangeScene(kSceneId);
+  EXPECT_EQ(Hero().GetFsm(Punch), attack) << "the weapons' own states outlast a scene";
+  EXPECT_EQ(Hero().WeaponBaseRunSet.at(Bow), Hero().GetFsm(Run)) << "and take up its new movement states";
 }
 
 TEST_F(HeroRequests, ASwitchIsAnsweredInItsOwnNameAndOnlyWhileHeStandsStill) {

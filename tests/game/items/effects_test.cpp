@@ -46,8 +46,11 @@ TEST_F(Effects, WarningsComeOneAtATimeAndCanBeSwitchedOff) {
   Hero().ShowWarnAttackTip(true);
   Hero().ShowWarnAttackTip(true);
   EXPECT_THAT(ItemsOut<WarnAttackTipItem>(), SizeIs(1));
+  EXPECT_TRUE(Hero().ShowWarnAttack());
+  EXPECT_FALSE(Hero().ShowWarnBattle());
   StepSeconds(0.6f);
   EXPECT_THAT(ItemsOut<WarnAttackTipItem>(), IsEmpty());
+  EXPECT_FALSE(Hero().ShowWarnAttack()) << "a returned mark is no longer shown";
   MyGameEntry::MyGameData->MyData.EnableBattleWarnTip = false;
   Hero().ShowWarnAttackTip(true);
   EXPECT_THAT(ItemsOut<WarnAttackTipItem>(), IsEmpty());

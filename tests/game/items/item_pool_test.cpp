@@ -1,5 +1,11 @@
+#include "framework/pool/object_pool_component.h"
+#include "game/combat/attack_items/arrows.h"
+#include "game/combat/attack_items/venom.h"
+#include "game/hero_combat/hitboxes/hero_battle_collider_item.h"
+#include "game/items/effects/electric_line.h"
 #include "game/proving_ground.h"
 #include "game/world/interaction/drop_trigger_listener.h"
+#include "game/world/portals/portal_item.h"
 
 namespace qv {
 namespace {
@@ -41,6 +47,40 @@ TEST_F(ItemPool, AHiddenCharacterReturnsOnlyWhatItStillOwns) {
   owner.AttachItem<Sample>();
   owner.HideSelf();
   EXPECT_THAT(ItemsOut<Sample>(), testing::ElementsAre(anothers));
+}
+
+// Each creator that callers use by name hands out its own kind, from a pool of that kind's name, under the pool root.
+TEST_F(ItemPool, ANamedCreatorTakesFromItsKindsOwnPool) {
+  using Creator = std::function<ItemBase*(ItemObjectPoolComponent&)>;
+  const auto named = [](auto create) -> Creator {
+    return [create](ItemObjectPoolComponent& pool) { return (pool.*create)({}); };
+  };
+  const struct {
+    Creator Create;
+    std::string Pool;
+  } cases[]{
+      {named(&ItemObjectPoolComponent::CreateArrowItem), "ArrowItemObjectPool"},
+      {named(&ItemObjectPoolComponent::CreatePortalItem), "PortalItemObjectPool"},
+      {named(&ItemObjectPoolComponent::CreateKingCobraVenomExplosionItem), "KingCobraVenomExplosionItemObjectPool"},
+      {named(&ItemObjectPoolComponent::CreateElectricLineItem), "ElectricLineItemObjectPool"},
+      {named(&ItemObjectPoolComponent::CreateHeroBattleColliderItem), "HeroBattleColliderItemObjectPool"},
+      {named(&ItemObjectPoolComponent::CreateCommonItem), "CommonItemObjectPool"},
+  };
+  ItemObjectPoolComponent& items = *MyGameEntry::MyItemObjectPool;
+  for (const auto& c : cases) {
+    ItemBase* first = c.Create(items);
+    ASSERT_TRUE(first) << c.Pool;
+    EXPECT_TRUE(first->Object().IsActiveSelf()) << c.Pool;
+    EXPECT_EQ(first->Object().Parent(), &items.Parent()) << c.Pool;
+    const ObjectPool* pool = MyGameEntry::ObjectPool->GetObjectPool(c.Pool);
+    ASSERT_TRUE(pool) << c.Pool;
+    const int out = pool->CountInUse();
+    EXPECT_NE(c.Create(items), first) << c.Pool;
+    EXPECT_EQ(pool->CountInUse(), out + 1) << c.Pool;
+    first->Unspawn();
+    EXPECT_EQ(c.Create(items), first) << c.Pool << " reuses what went back";
+  }
+  EXPECT_THAT(Game().TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(ItemPool, AKindWithoutATemplateIsReportedOnce) {

@@ -1,6 +1,5 @@
 #include <climits>
 
-#include "engine/core/files.h"
 #include "engine/input/desktop.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/input_field.h"
@@ -16,7 +15,6 @@
 #include "game/online/service_fixture.h"
 #include "game/online/tap_sdk_component.h"
 #include "game/proving_ground.h"
-#include "game/savedata/default_setting_helper.h"
 #include "game/savedata/game_data_component.h"
 #include "game/shell/game_manager_component.h"
 
@@ -42,6 +40,14 @@ class CodeBox : public ServiceTest {
     Server.Serve(kGiftPath, {.Body = GiftList(codes(me))});
     Game().Enter();
     ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyMailBox->GiftInfo.has_value(); }));
+    m_tips.emplace();
+  }
+  // The next run serves a list of administrators that names this player.
+  void EnterAsAdministrator(const std::string& me) {
+    QuitGame();
+    Server.Serve(kGMListPath, {.Body = Json(Json::Object{{"GMList", Json::Array{me}}}).Dump()});
+    Game().Enter();
+    ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyGameManager->IsGM(); }));
     m_tips.emplace();
   }
   // As the player does: open the settings, tap the box, type, tap the gift button.
@@ -75,10 +81,7 @@ TEST_F(CodeBox, AGiftCodePaysItsOwnerOnceEvenIfTheGameIsKilled) {
   EXPECT_EQ(Tips(), "Gift received!");
   EXPECT_EQ(Saved().GoldValue(), gold + 300);
 
-  const std::filesystem::path saveFile = DefaultSettingHelper::FilePath();
-  const std::string atTheKill = ReadFile(saveFile);
-  QuitGame();
-  WriteFile(saveFile, atTheKill);
+  KillGame();
   Game().Enter();
   ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyMailBox->GiftInfo.has_value(); }));
   m_tips.emplace();
@@ -161,11 +164,7 @@ TEST_F(CodeBox, AnyoneCopiesTheirIdButOnlyAdministratorsCommand) {
   EXPECT_EQ(Say("addgold100"), "");
   EXPECT_EQ(Saved().GoldValue(), gold);
 
-  QuitGame();
-  Server.Serve(kGMListPath, {.Body = Json(Json::Object{{"GMList", Json::Array{me}}}).Dump()});
-  Game().Enter();
-  ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyGameManager->IsGM(); }));
-  m_tips.emplace();
+  ASSERT_NO_FATAL_FAILURE(EnterAsAdministrator(me));
   TypeIntoTheCodeBox("AddGold100");
   EXPECT_EQ(Tips(), "添加金币：100");
   EXPECT_EQ(Saved().GoldValue(), gold + 100);
@@ -175,11 +174,7 @@ TEST_F(CodeBox, AnyoneCopiesTheirIdButOnlyAdministratorsCommand) {
 TEST_F(CodeBox, AdministratorCommandsRefuseWhatIsOutOfBounds) {
   Game().ReachMenu();
   const std::string me = MyGameEntry::MyTap->UserID();
-  QuitGame();
-  Server.Serve(kGMListPath, {.Body = Json(Json::Object{{"GMList", Json::Array{me}}}).Dump()});
-  Game().Enter();
-  ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyGameManager->IsGM(); }));
-  m_tips.emplace();
+  ASSERT_NO_FATAL_FAILURE(EnterAsAdministrator(me));
   BaseComponent& base = *MyGameEntry::Base;
   GameManagerComponent& manager = *MyGameEntry::MyGameManager;
 

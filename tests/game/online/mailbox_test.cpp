@@ -7,7 +7,6 @@
 #include "game/online/mail/mail_box_component.h"
 #include "game/online/mail/mail_box_events.h"
 #include "game/online/service_fixture.h"
-#include "game/savedata/default_setting_helper.h"
 #include "game/savedata/game_data_component.h"
 
 namespace qv {
@@ -120,10 +119,7 @@ TEST_F(Mailbox, AConfirmedLetterStaysPaidWhenTheGameIsKilled) {
   const int gold = Gold();
   const int diamonds = Diamonds();
   Game().Tap("Confirm");
-  const std::filesystem::path saveFile = DefaultSettingHelper::FilePath();
-  const std::string atTheKill = ReadFile(saveFile);
-  QuitGame();
-  WriteFile(saveFile, atTheKill);
+  KillGame();
 
   Game().Enter();
   ASSERT_TRUE(StepUntil([] { return Mail().MailBoxInfo.has_value(); }));

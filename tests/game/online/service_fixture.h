@@ -4,7 +4,9 @@
 
 #include "drive/hero_control.h"
 #include "engine/core/bitmap.h"
+#include "engine/core/files.h"
 #include "engine/scene/world.h"
+#include "game/savedata/default_setting_helper.h"
 #include "game/title_fixture.h"
 #include "support/test_server.h"
 
@@ -43,6 +45,14 @@ class ServiceTest : public TitleScreenTest {
   }
   long RequestsFor(const std::string& path) const {
     return std::ranges::count(Server.Requests(), path, &TestServer::Request::Target);
+  }
+
+  // Ends the game as a kill does: the next run finds the save file as it is now, without what quitting writes.
+  void KillGame() {
+    const std::filesystem::path saveFile = DefaultSettingHelper::FilePath();
+    const std::string atTheKill = ReadFile(saveFile);
+    QuitGame();
+    WriteFile(saveFile, atTheKill);
   }
 
   // Walks up to the first such thing in the scene and presses the talk key.

@@ -17,13 +17,8 @@ Clock::WallTime At(int hour, int minute = 0) {
   return std::chrono::system_clock::from_time_t(std::mktime(&calendar));
 }
 
-class GameProgress : public DataFixture {
+class GameProgress : public LaunchedData {
  protected:
-  void SetUp() override {
-    Launch();
-    Listen<RequestSaveGameDataFileEventArgs>("save");
-  }
-
   void FinishGameAt(int level) {
     Fire(RequestSetCurrentGameDifficultyLevelEventArgs{.GameDifficultyLevel = level});
     GoTo(kTower);

@@ -9,13 +9,8 @@ namespace {
 using enum CurrencyType;
 using enum HeroWeaponsType;
 
-class Purchases : public DataFixture {
+class Purchases : public LaunchedData {
  protected:
-  void SetUp() override {
-    Launch();
-    Listen<RequestSaveGameDataFileEventArgs>("save");
-  }
-
   static void SetPurse(int amount) {
     for (auto& [currency, purse] : Data().MyData.MyCurrency) purse.CurrentCount = amount;
   }

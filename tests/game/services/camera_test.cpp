@@ -13,7 +13,7 @@ class PlayCamera : public ProvingGround {
   Puppet& FollowARunner(float speed) {
     Puppet& runner = Puppet::Show({-35, 20});
     runner.MoveVelocity.x = speed;
-    Rig().SetFollowTarget(runner.Object(), runner.Object(), *runner.Rigidbody, runner);
+    Rig().SetFollowTarget(runner.Object(), runner.Object(), runner.Rigidbody(), runner);
     return runner;
   }
 };

@@ -5,13 +5,11 @@
 #include "game/companions/partner/partner_base_entity.h"
 #include "game/companions/partner/partner_component.h"
 #include "game/events/progress_events.h"
-#include "game/proving_ground.h"
-#include "game/savedata/game_data_component.h"
-#include "game/services/input/input_controller_component.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/tables/rows/pickup_rows.h"
 #include "game/ui/base/framix_form.h"
 #include "game/ui/base/ui_extension.h"
+#include "game/ui/menu_fixture.h"
 #include "game/ui/shops/partner_employ_ui_form.h"
 #include "game/ui/shops/price_tag.h"
 
@@ -25,11 +23,10 @@ constexpr float kSmith = -23.4f;
 constexpr float kHerbalist = -28.5f;
 constexpr float kSnowMan = 12.5f;
 
-class Shops : public ProvingGround {
+class Shops : public MenuTest {
  protected:
   void SetUp() override { Game().Enter(); }
 
-  static GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
   static void SetPurse(int gold, int diamonds = 0) {
     Saved().MyData.MyCurrency[CurrencyType::Gold].CurrentCount = gold;
     Saved().MyData.MyCurrency[CurrencyType::Diamond].CurrentCount = diamonds;
@@ -38,27 +35,19 @@ class Shops : public ProvingGround {
 
   // Answers whether the form opened.
   bool UseAt(float x, UIFormId form) {
-    PlaceHero({x, 1.01f});
-    StepSeconds(0.2f);
-    Press(Key::O);
-    StepSeconds(0.2f);
-    return UIExtension::HasUIForm(form);
+    ProvingGround::UseAt(x);
+    return IsOpen(form);
   }
   // Closes it with its own button, and checks that play is as it was.
   void CloseAndResume(UIFormId form) {
     Game().Tap("Close");
     Step();
-    EXPECT_FALSE(UIExtension::HasUIForm(form));
-    EXPECT_TRUE(MyGameEntry::MyInput->EnableOutput);
-    EXPECT_EQ(MyGameEntry::Base->GameSpeed(), 1);
+    EXPECT_FALSE(IsOpen(form));
+    EXPECT_TRUE(InputReachesHero());
+    EXPECT_EQ(GameSpeed(), 1);
     EXPECT_TRUE(StepUntil([this] { return Game().CanTap("Setting") && Game().CanTap("Jump"); }, 100));
   }
 
-  static SceneObject& Part(UIFormId form, std::string_view path) {
-    return FindNamed(UIExtension::GetUIForm(form)->Object(), path);
-  }
-  static std::string TextOf(UIFormId form, std::string_view path) { return Part(form, path).Get<Text>().Value; }
-  static bool Shows(UIFormId form, std::string_view path) { return Part(form, path).IsActiveInHierarchy(); }
   static bool IsRed(UIFormId form, std::string_view price) {
     return Part(form, std::string(price) + "/Label").Get<Text>().Color == PriceTag::kShort;
   }

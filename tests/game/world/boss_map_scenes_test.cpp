@@ -57,6 +57,13 @@ class BossMaps : public BossMapTest {
     StepSeconds(3);
     EXPECT_TRUE(portal.IsActiveSelf());
   }
+  // A few steps into a foundry room from its left end, past the door that then shuts.
+  void WalkIn(const SceneObject& room) {
+    PlaceHero(room.Position() + Vec2(-12, -3));
+    Hold(Key::D);
+    StepSeconds(0.8f);
+    Release(Key::D);
+  }
   void Use(const SceneObject& thing) {
     ASSERT_TRUE(StepUntil([] { return Hero().CurrentStatus == ObjectMotionStatusType::Idle; }, 200));
     thing.Find<IInterActive>()->EnableInterActive(Hero());
@@ -88,10 +95,7 @@ TEST_F(BossMaps, TheFoundrysFirstRoomTurnsItsExitToTheChannelAndOpensOnTheNext) 
   SceneObject& room = World::Get().Root().At("**/Square/RoomA");
   const MagicSquareMapItem& turning = room.Get<MagicSquareMapItem>();
   EXPECT_EQ(turning.OutIndex(), 3) << "Its exit starts at the way in.";
-  PlaceHero(room.Position() + Vec2(-12, -3));
-  Hold(Key::D);
-  StepSeconds(0.8f);
-  Release(Key::D);
+  WalkIn(room);
   EXPECT_FALSE(room.At("Out/Door").Get<MetalDoorItem>().Status) << "The door shuts behind the hero.";
 
   ClearWave(2);
@@ -108,10 +112,7 @@ TEST_F(BossMaps, TheFoundrysFirstRoomTurnsItsExitToTheChannelAndOpensOnTheNext) 
   EXPECT_TRUE(HeroObeys());
 
   const SceneObject& next = World::Get().Root().At("**/Square/RoomB");
-  PlaceHero(next.Position() + Vec2(-12, -3));
-  Hold(Key::D);
-  StepSeconds(0.8f);
-  Release(Key::D);
+  WalkIn(next);
   EXPECT_FALSE(next.At("Out/Door").Get<MetalDoorItem>().Status) << "The corridor leads into the next room.";
   ClearWave(2);
 }
@@ -161,10 +162,7 @@ TEST_F(BossMaps, TheDeadTowerIsClimbedFloorByFloorToTheDespot) {
 TEST_F(BossMaps, TheFoundrysLastRoomIsTheBrawlersArena) {
   Enter(kFoundry, 40002);
   const SceneObject& room = World::Get().Root().At("**/Square/EndRoom");
-  PlaceHero(room.Position() + Vec2(-12, -3));
-  Hold(Key::D);
-  StepSeconds(0.8f);
-  Release(Key::D);
+  WalkIn(room);
   EXPECT_FALSE(room.At("Out/Door").Get<MetalDoorItem>().Status) << "The door shuts the hero in with the boss.";
   DefeatBoss(40002, World::Get().Root().At("**/Foundry/Portal"));
 }

@@ -6,6 +6,7 @@
 #include "game/events/level_events.h"
 #include "game/game_fixture.h"
 #include "game/hero/entity/ardun_entity.h"
+#include "game/proving_ground.h"
 #include "game/puppet.h"
 #include "game/savedata/game_data_component.h"
 #include "game/world/boss_maps/boss_battle_map_manager.h"
@@ -15,6 +16,7 @@
 #include "game/world/map/random_map_mask.h"
 #include "game/world/portals/portal_controller.h"
 #include "game/world/random_map/random_map_piece_controller.h"
+#include "game/world/random_map/random_map_sky_collider.h"
 #include "game/world/scenery/decorations.h"
 #include "game/world/spawning/scene_spawners.h"
 
@@ -231,6 +233,36 @@ TEST_F(ForestLevel, PlantsSwayOnlyWhereTheCameraLooks) {
   PlaceHero((*far)->Object().Position() + Vec2(0, 1.01f));
   Step(60);
   EXPECT_TRUE((*far)->Enabled());
+}
+
+// The walls stand 2 thick just inside the outermost pieces, from their tops up to 20 above the highest piece, and
+// the roof spans them.
+TEST_F(ForestLevel, TheSkyIsWalledFromTheOutermostPiecesToAboveTheHighest) {
+  Game().ChangeScene(kForest);
+  const auto& pieces = Level().AllSpawnedMaps;
+  const auto& sky = *World::Get().Root().FindInChildren<RandomMapSkyCollider>();
+  const auto wall = [&sky](const char* name) {
+    const auto& box = sky.Object().At(name).Get<BoxCollider>();
+    return Rect::Around(box.Center(), box.Size());
+  };
+  float left = 1e9f, right = -1e9f, top = -1e9f, leftTop = 0, rightTop = 0;
+  for (const auto& piece : pieces) {
+    if (piece->LeftUpPoint().x < left)
+      std::tie(left, leftTop) = std::pair(piece->LeftUpPoint().x, piece->LeftUpPoint().y);
+    if (piece->RightUpPoint().x > right)
+      std::tie(right, rightTop) = std::pair(piece->RightUpPoint().x, piece->RightUpPoint().y);
+    top = std::max(top, piece->LeftUpPoint().y);
+  }
+  EXPECT_FLOAT_EQ(sky.SkyHeight(), top + 20);
+  const Rect leftWall = wall("Left");
+  EXPECT_THAT(leftWall.Min, IsNear({left, leftTop}, 0.01f));
+  EXPECT_THAT(leftWall.Max, IsNear({left + 2, top + 20}, 0.01f));
+  const Rect rightWall = wall("Right");
+  EXPECT_THAT(rightWall.Min, IsNear({right - 2, rightTop}, 0.01f));
+  EXPECT_THAT(rightWall.Max, IsNear({right, top + 20}, 0.01f));
+  const Rect roof = wall("Top");
+  EXPECT_THAT(roof.Min, IsNear({left, top + 20}, 0.01f));
+  EXPECT_THAT(roof.Max, IsNear({right, top + 22}, 0.01f));
 }
 
 TEST_F(ForestLevel, AHeroWhoFallsOutIsPutBack) {

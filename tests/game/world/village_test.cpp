@@ -15,13 +15,6 @@ class Village : public ProvingGround {
 
   static bool HasBubble() { return UIExtension::HasUIForm(UIFormId::TalkMessageUIForm); }
 
-  void UseAt(float x) {
-    PlaceHero({x, 1.01f});
-    StepSeconds(0.2f);
-    Press(Key::O);
-    StepSeconds(0.2f);
-  }
-
   bool ArrivesIn(int sceneId) {
     const bool arrived = StepUntil([sceneId] { return MyGameEntry::MyDataTable->CurrentSceneID() == sceneId; });
     StepSeconds(5);

@@ -122,7 +122,7 @@ bool SpriteAnimationController::PresentFrame() {
   ShowSprite(*clip, m_index);
   AnimationStartUpdateEventCallBack(clip->AnimationName, frame.AssetName);
   for (const SpriteAnimationEventData& event : frame.EventDatas) {
-    if (!goesOn() || std::ranges::count(m_callBacked, &event) > 0) continue;
+    if (!goesOn() || CallBacked(event)) continue;
     if (event.OnceCallBack) m_callBacked.push_back(&event);
     m_options.OnEvent(event.EventKey, event.EventValue);
   }

@@ -1,6 +1,7 @@
 // Flips a character's sprites on the fixed step. Its callbacks time every hit, shot and sound.
 #pragma once
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -52,6 +53,8 @@ class SpriteAnimationController : public Component {
   bool IsPlaying() const { return m_clip != nullptr; }
   bool IsPlaying(std::string_view animation) const { return IsPlaying() && m_animationName == animation; }
   bool IsPlayEnd(std::string_view animation) const { return !IsPlaying() && m_animationName == animation; }
+  // Whether an event of the clip has fired in this pass over it. The clips are shared, so the marks are kept here.
+  bool CallBacked(const SpriteAnimationEventData& event) const { return std::ranges::count(m_callBacked, &event) > 0; }
   bool IsLoop() const { return IsPlaying() && m_options.Loop; }
   // These are empty or 0 while nothing plays.
   std::string_view AnimationFragmentName() const;

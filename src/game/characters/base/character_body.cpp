@@ -14,7 +14,7 @@ void CharacterBody::OnInit(const UserData& userData) {
   Entity::OnInit(userData);
   const SceneObject& self = Object();
   AnimationController = &self.Get<SpriteAnimationController>();
-  Rigidbody = &self.Get<RigidBody>();
+  Rd2D = &self.Get<RigidBody>();
   MainCollider = &self.Get<CapsuleCollider>();
   IgnorePlatformCollider = &self.At("IgnorePlatformCollider").Get<CapsuleCollider>();
   ShellCollider = &self.At("Shell").Get<CapsuleCollider>();
@@ -50,7 +50,7 @@ void CharacterBody::ResetData() {
   PassThroughPlatforms(false);
   AnimationController->PauseTime = 0;
   SetSpeed(1);
-  m_movementOffsetSet.clear();
+  MovementOffsetSet.clear();
 }
 
 void CharacterBody::ResetBodyDepth() {
@@ -97,27 +97,27 @@ float CharacterBody::GetTargetHorizontalDirection(Vec2 target) const {
 
 int CharacterBody::AddMovementOffset(Vec2 offset, float totalTime, std::string curveName) {
   const int id = MyGameEntry::MyGameData->MovementOffsetID();
-  m_movementOffsetSet.push_back({id, offset, totalTime, std::move(curveName)});
+  MovementOffsetSet.push_back({id, offset, totalTime, std::move(curveName)});
   return id;
 }
 
 bool CharacterBody::RemoveMovementOffset(int id) {
-  return std::erase_if(m_movementOffsetSet, [id](const MovementOffsetData& push) { return push.ID == id; }) > 0;
+  return std::erase_if(MovementOffsetSet, [id](const MovementOffsetData& push) { return push.ID == id; }) > 0;
 }
 
 MovementOffsetData* CharacterBody::GetMovementOffsetData(int id) {
-  const auto push = std::ranges::find(m_movementOffsetSet, id, &MovementOffsetData::ID);
-  return push == m_movementOffsetSet.end() ? nullptr : &*push;
+  const auto push = std::ranges::find(MovementOffsetSet, id, &MovementOffsetData::ID);
+  return push == MovementOffsetSet.end() ? nullptr : &*push;
 }
 
 void CharacterBody::ApplyMovementOffsets(float step) {
-  for (MovementOffsetData& push : m_movementOffsetSet) {
+  for (MovementOffsetData& push : MovementOffsetSet) {
     push.Time += step;
     const float share =
         MyGameEntry::MyGameSceneSetting->GetCurveValue(push.CurveName, Progress(push.Time, push.TotalTime));
     SetMoveOffsetVelocity(MoveOffsetVelocity() + push.OffsetValue * share);
   }
-  std::erase_if(m_movementOffsetSet, [](const MovementOffsetData& push) { return push.Time >= push.TotalTime; });
+  std::erase_if(MovementOffsetSet, [](const MovementOffsetData& push) { return push.Time >= push.TotalTime; });
 }
 
 void CharacterBody::PassThroughPlatforms(bool pass) {

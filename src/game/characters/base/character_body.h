@@ -24,7 +24,7 @@ class CharacterBody : public Entity {
  public:
   // The parts that Templates/Character.prefab gives every character.
   Ref<SpriteAnimationController> AnimationController;
-  Ref<RigidBody> Rigidbody;
+  Ref<RigidBody> Rd2D;
   Ref<CapsuleCollider> MainCollider;
   // Stands in for the main collider while the character passes through platforms.
   Ref<CapsuleCollider> IgnorePlatformCollider;
@@ -38,6 +38,7 @@ class CharacterBody : public Entity {
   Ref<SceneObject> EffectParent;
   Ref<SceneObject> BattleTipParent;
   Ref<SceneObject> OriginParent;
+  RigidBody& Rigidbody() const { return *Rd2D; }
   // The character's dot on the maps.
   Ref<SceneObject> MiniObject;
 
@@ -93,15 +94,17 @@ class CharacterBody : public Entity {
   // Motion
 
   // The rigid body's velocity, in the character's own frame: x along its right, y along its up.
-  Vec2 MoveOffsetVelocity() const { return Object().DirectionToLocal(Rigidbody->Velocity); }
+  Vec2 MoveOffsetVelocity() const { return Object().DirectionToLocal(Rd2D->Velocity); }
   // The same, for the states that ask where the body is heading rather than what they told it.
   Vec2 LocalVelocity() const { return MoveOffsetVelocity(); }
-  void SetMoveOffsetVelocity(Vec2 local) { Rigidbody->Velocity = Object().DirectionToWorld(local); }
-  void SetGravityScale(bool falls) { Rigidbody->GravityScale = falls ? 1 : 0; }
+  void SetMoveOffsetVelocity(Vec2 local) { Rd2D->Velocity = Object().DirectionToWorld(local); }
+  void SetGravityScale(bool falls) { Rd2D->GravityScale = falls ? 1 : 0; }
   // Of the animation and the states; ice lowers it.
   float Speed() const { return AnimationController->PlaySpeed; }
   void SetSpeed(float speed) { AnimationController->PlaySpeed = speed; }
 
+  // The pushes that last, in the order they came.
+  std::vector<MovementOffsetData> MovementOffsetSet;
   // Answers the push's id.
   int AddMovementOffset(Vec2 offset, float totalTime, std::string curveName);
   bool RemoveMovementOffset(int id);
@@ -135,7 +138,6 @@ class CharacterBody : public Entity {
  private:
   std::shared_ptr<ObjectBaseEntityData> m_data;
   Vec2 m_originBodyPosition;
-  std::vector<MovementOffsetData> m_movementOffsetSet;
 };
 
 }  // namespace qv

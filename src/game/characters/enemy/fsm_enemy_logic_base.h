@@ -37,6 +37,8 @@ class FsmEnemyLogicBase : public FsmWalkerLogicBase {
   // Lets the trail of this visit fade, if there is one.
   void EndTrail();
 
+  // The whole offset to the target, height included, for the kinds that measure the straight distance.
+  Vec2 EnemyDirection;
   // Whether a hit that neither breaks nor stuns interrupts the state.
   bool Flinches = false;
   // The sound that leaving stops.

@@ -34,7 +34,8 @@ void ElectricRingItem::StartOrStopScale(bool value, float scaleTime, float fadeT
 void ElectricRingItem::AttackSuccess(IBattleObject& victim, const OnHitData& hit) {
   constexpr float kLinkSeconds = 0.2f;
   AttackItem::AttackSuccess(victim, hit);
-  ShowEffect<ElectricLineItem>({}, kLinkSeconds, victim.Self(), Object(), /*lineIndex=*/0);
+  ShowEffect(&ItemObjectPoolComponent::CreateElectricLineItem, {}, kLinkSeconds, victim.Self(), Object(),
+             /*lineIndex=*/0);
 }
 
 Routine ElectricRingItem::ExcuteScale(float scaleTime, float fadeTime) {

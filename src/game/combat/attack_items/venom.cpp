@@ -44,7 +44,7 @@ void KingCobraVenomItem::ExcuteExplosion(BattleAttackData attack) {
   Disarm();
   attack.AttackID = MyGameEntry::MyBattle->AttackID();
   attack.ContinueDamage = false;
-  if (auto* burst = CreateItem<KingCobraVenomExplosionItem>({Position()})) {
+  if (auto* burst = MyGameEntry::MyItemObjectPool->CreateKingCobraVenomExplosionItem({Position()})) {
     burst->SetData(*this, attack, kBurstSeconds, m_buffDamageRatio);
   }
 }

@@ -145,7 +145,10 @@ void FsmSnowManFollowJump::OnEnter() {
   self.EnabledMainColliderCollision(false);
   if (TrailLine.IsSameUse()) TrailLine->Hide();
   TrailLine = self.AttachItem(MyGameEntry::MyItemObjectPool->CreateTrailLineItem());
-  if (TrailLine) TrailLine->SetData(StartTrailColor, EndTrailColor, 0.5f, 0.3f);
+  if (TrailLine) {
+    TrailLine->SetData(StartTrailColor, EndTrailColor, 0.5f, 0.3f);
+    TrailLine->DOnUnspawnCallBack = {this, &FsmSnowManFollowJump::OnUnSpawnTrail};
+  }
   self.Body->SortingLayer = "ForeGround";
   PlaySound("Jump");
 }
@@ -173,6 +176,11 @@ void FsmSnowManFollowJump::OnLeave(const FsmData& next) {
   self.Body->SortingLayer = "Default";
 }
 
+void FsmSnowManFollowJump::OnUnSpawnTrail(ItemBase& trail) {
+  Partner().OnUnspawnItemCallBack(trail);
+  if (TrailLine == &trail) TrailLine = nullptr;
+}
+
 void FsmSnowManFollowFlash::OnEnter() {
   PartnerBaseEntity& self = Partner();
   const auto data = EntryData<FsmSnowManFollowFlashData>();
@@ -181,7 +189,8 @@ void FsmSnowManFollowFlash::OnEnter() {
   PlayAnimation(true);
   self.Object().SetPosition(data.EndPosition);
   PlaySound("Flash");
-  ShowEffect<FlashItem>({self.Position() - self.Up() * (self.Height() / 2), self.Object().Rotation()}, 1.f);
+  ShowEffect(&ItemObjectPoolComponent::CreateFlashItem,
+             {self.Position() - self.Up() * (self.Height() / 2), self.Object().Rotation()}, 1.f);
 }
 
 void FsmSnowManFollowFlash::OnFixedUpdate(float step) {

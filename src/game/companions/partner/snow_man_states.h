@@ -75,6 +75,8 @@ class FsmSnowManFollowJump : public FsmPartnerFollowJumpBase {
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
   void OnLeave(const FsmData& next) override;
+  // The trail's unspawn callback: the snowman lets go of it, and so does the state.
+  void OnUnSpawnTrail(ItemBase& trail);
 };
 
 class FsmSnowManFollowFlash : public FsmPartnerFollowFlashBase {

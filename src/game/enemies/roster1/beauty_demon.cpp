@@ -22,6 +22,10 @@ class FsmBeautyDemonBattleAttackForwardEnd : public FsmEnemyAttackBase {
   }
 };
 
+// The spinning sound, handed to the charge and then to the stop.
+struct FsmBeautyDemonBattleAttackForwardingData : FsmEnemyAttackChainData {};
+struct FsmBeautyDemonBattleAttackForwardEndData : FsmEnemyAttackChainData {};
+
 struct BeautyDemonEntityData : EnemyBaseEntityData {};
 
 class BeautyDemonEntity : public SightOnlyEnemy {
@@ -46,12 +50,14 @@ class BeautyDemonEntity : public SightOnlyEnemy {
         {.Animation = "AttackForwardStart",
          .Next = "FsmBeautyDemonBattleAttackForwarding",
          .Chained = true,
+         .ChainRecord = ChainWith<FsmBeautyDemonBattleAttackForwardingData>,
          .Events = {step, {"AttackForwardRotate_Sound", Act::Sound("BeautyDemon/AttackForwardRotate.mp3")}}});
     states.Add<FsmEnemyAttackBase>("FsmBeautyDemonBattleAttackForwarding",
                                    {.Animation = "AttackForwarding",
                                     .LoopSeconds = kChargeSeconds,
                                     .Next = "FsmBeautyDemonBattleAttackForwardEnd",
                                     .Chained = true,
+                                    .ChainRecord = ChainWith<FsmBeautyDemonBattleAttackForwardEndData>,
                                     .AtEntry = {Act::TrailOn()},
                                     .Events = {step, kResetAttackID}});
     states.Add<FsmBeautyDemonBattleAttackForwardEnd>(

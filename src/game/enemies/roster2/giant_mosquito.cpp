@@ -195,7 +195,7 @@ class FsmGiantMosquitoBattleAttackBaseFar : public FsmEnemyAttackBase {
     if (!m_enemyDirection) return;
 
     const Vec2 start = Enemy().Position();
-    if (auto* line = CreateItem<AttackDirectionLineItem>(Enemy().FacingPose())) {
+    if (auto* line = MyGameEntry::MyItemObjectPool->CreateAttackDirectionLineItem(Enemy().FacingPose())) {
       line->SetData(kLineSeconds, start, start + Normalized(*m_enemyDirection) * kLineLength);
     }
     Buzz(*this, "GiantMosquito/AttackTip.mp3");

@@ -69,13 +69,14 @@ class FsmGirlArcherBattleAttack : public FsmEnemyAttackBase {
 
   void Gather() {
     UnspawnIfHeld(m_storageForceItem);
-    m_storageForceItem = CreateItem<StorageForceItem>(Enemy().FacingPose().At(BowPoint()));
+    m_storageForceItem = MyGameEntry::MyItemObjectPool->CreateStorageForceItem(Enemy().FacingPose().At(BowPoint()));
     if (m_storageForceItem) m_storageForceItem->SetData(m_bow.GlowSeconds);
   }
 
   void Nock() {
     UnspawnIfHeld(m_arrowItem);
-    m_arrowItem = CreateAttackItem<GirlArcherArrowItem>(Enemy().FacingPose().At(BowPoint()));
+    m_arrowItem =
+        CreateAttackItem(&ItemObjectPoolComponent::CreateGirlArcherArrowItem, Enemy().FacingPose().At(BowPoint()));
     if (m_arrowItem) m_arrowItem->Object().SetLocalScale({m_bow.ArrowScale, m_bow.ArrowScale});
   }
 

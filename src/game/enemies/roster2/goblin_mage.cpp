@@ -63,7 +63,7 @@ class FsmGoblinMageBattleFlash : public FsmEnemyAttackBase {
     EnemyBaseEntity& mage = Enemy();
     mage.Object().SetPosition(data->FlashPoint);
     FaceTarget();
-    ShowEffect<FlashItem>(mage.FacingPose().At(mage.FootPoint()), kFlashSeconds);
+    ShowEffect(&ItemObjectPoolComponent::CreateFlashItem, mage.FacingPose().At(mage.FootPoint()), kFlashSeconds);
     AttackSoundID = Act::PlaySoundAt(mage, fmt::format("{}Flash.mp3", kMage), 0.05f);
   }
 };
@@ -97,7 +97,8 @@ class FsmGoblinMageBattleAttack : public FsmEnemyAttackBase {
     }
     m_direction = hero->Position() - FirePoint();
     const Vec2 end = hero->Position() + m_direction * kAimLineOvershoot;
-    ShowEffect<AttackDirectionLineItem>(Enemy().FacingPose(), kAimLineSeconds, FirePoint(), end);
+    ShowEffect(&ItemObjectPoolComponent::CreateAttackDirectionLineItem, Enemy().FacingPose(), kAimLineSeconds,
+               FirePoint(), end);
   }
 
   void OnAnimationEventCallBack(std::string_view key, float value) override {
@@ -110,7 +111,8 @@ class FsmGoblinMageBattleAttack : public FsmEnemyAttackBase {
     ObjectBaseEntity* hero = Target();
     if (!Enemy().IsEnemy(hero)) return;
     if (m_aimsAgain) m_direction = hero->Position() - FirePoint();
-    auto* ball = CreateAttackItem<GoblinMageBallItem>(Pose::Along(FirePoint(), m_direction));
+    auto* ball =
+        CreateAttackItem(&ItemObjectPoolComponent::CreateGoblinMageBallItem, Pose::Along(FirePoint(), m_direction));
     if (!ball) return;
     const std::optional<BattleAttackData> attack = ItemAttack(*ball);
     if (!attack) return ball->Unspawn();

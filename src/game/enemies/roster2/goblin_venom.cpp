@@ -16,7 +16,7 @@ void SendBall(GoblinVenomBallItem& ball, const BattleAttackData& attack, EnemyBa
 
 // Each "Fire" of a clip is one ball, with an attack id of its own, but only while the goblin still senses the hero.
 EventAction Spit() {
-  const EventAction release = Act::Release<GoblinVenomBallItem>(kMouth, SendBall);
+  const EventAction release = Act::Release(&ItemObjectPoolComponent::CreateGoblinVenomBallItem, kMouth, SendBall);
   return [release](FsmEnemyLogicBase& state, float value) {
     if (state.Target()) release(state, value);
   };

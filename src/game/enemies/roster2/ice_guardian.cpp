@@ -42,7 +42,8 @@ void RaiseSpikes(FsmEnemyLogicBase& state, float) {
   if (!Physics::Get().Overlaps(Shape::Circle(check, kWaveCheckRadius), guardian.Data().CheckEnemyVisibleMask)) return;
 
   const Vec2 first = guardian.FootPoint() + guardian.Forward() * kFirstSpike;
-  auto* spike = wave.CreateAttackItem<GroundAttackIceItem>(guardian.FacingPose().At(first));
+  auto* spike =
+      wave.CreateAttackItem(&ItemObjectPoolComponent::CreateGroundAttackIceItem, guardian.FacingPose().At(first));
   if (!spike) return;
   const std::optional<BattleAttackData> attack = IceAttack(wave, *spike, false);
   if (!attack) return spike->Unspawn();
@@ -61,7 +62,8 @@ class FsmIceGuardianBattleAttackRotate : public FsmEnemyAttackBase {
     FsmEnemyAttackBase::OnEnter();
     if (!HasItemAttack()) return;
     EnemyBaseEntity& guardian = Enemy();
-    auto* wind = guardian.AttachItem<IceGuardianWhirlWindItem>({0, -guardian.Height() / 2});
+    auto* wind = guardian.AttachItem(MyGameEntry::MyItemObjectPool->CreateIceGuardianWhirlWindItem(),
+                                     {0, -guardian.Height() / 2});
     if (!wind) return;
     const std::optional<BattleAttackData> attack = IceAttack(*this, *wind, true);
     if (!attack) return wind->Unspawn();

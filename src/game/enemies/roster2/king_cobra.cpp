@@ -25,7 +25,7 @@ void SendVenom(KingCobraVenomItem& venom, const BattleAttackData& attack, EnemyB
 
 // It spits whether or not it still senses the hero, and the sound of the spit outlasts the state.
 EventAction Spit() {
-  const EventAction release = Act::Release<KingCobraVenomItem>(kFangs, SendVenom);
+  const EventAction release = Act::Release(&ItemObjectPoolComponent::CreateKingCobraVenomItem, kFangs, SendVenom);
   return [release](FsmEnemyLogicBase& state, float value) {
     release(state, value);
     Hiss(state.Enemy(), "Sounds/Attacks/Enemy/KingCobra/Fire.mp3");

@@ -41,7 +41,7 @@ class FsmQuickSilverBattleAttackFlash : public FsmEnemyAttackBase {
   // A streak runs from where it stood to where it lands.
   void Jump() {
     EnemyBaseEntity& body = Enemy();
-    if (auto* streak = CreateItem<QuickSilverFlashEffectItem>(body.FacingPose())) {
+    if (auto* streak = MyGameEntry::MyItemObjectPool->CreateQuickSilverFlashEffectItem(body.FacingPose())) {
       body.AddItem(*streak);
       streak->SetData(body.Position(), body.Object(), kStreakSeconds);
     }

@@ -8,7 +8,8 @@ namespace qv {
 void TurnAside(EnemyBaseEntity& guard, IBattleObject& attacker) {
   constexpr Vec2 kGuardPoint{0.5f, 0};
   attacker.Rebound(guard, MyGameEntry::MyBattle->AttackID());
-  ShowEffect<LightPointJetItem>(guard.FacingPose().At(guard.ConverLocalPositionToWorldPosition(kGuardPoint)));
+  ShowEffect(&ItemObjectPoolComponent::CreateLightPointJetItem,
+             guard.FacingPose().At(guard.ConverLocalPositionToWorldPosition(kGuardPoint)));
 }
 
 }  // namespace qv

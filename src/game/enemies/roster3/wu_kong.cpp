@@ -82,7 +82,8 @@ class WuKongEntity : public StandardEnemy {
     attacker.Rebound(*this, MyGameEntry::MyBattle->AttackID());
     const Vec2 towards = attacker.Self().Position();
     const float side = IsForwardDirction(towards) ? kJetOffset : -kJetOffset;
-    ShowEffect<LightPointJetItem>(Pose::Along(ConverLocalPositionToWorldPosition({side, 0}), towards - Position()));
+    ShowEffect(&ItemObjectPoolComponent::CreateLightPointJetItem,
+               Pose::Along(ConverLocalPositionToWorldPosition({side, 0}), towards - Position()));
   }
 };
 

@@ -36,7 +36,8 @@ void FsmEnemyBattleIdleBase::OnFixedUpdate(float step) {
 
 bool FsmEnemyBattleIdleBase::TryAttack(ObjectBaseEntity& hero, const TargetSurvey& survey) {
   TargetSurvey measured = survey;
-  if (m_options.WholeDistance) measured.Distance = Length(hero.Position() - Enemy().Position());
+  EnemyDirection = hero.Position() - Enemy().Position();
+  if (m_options.WholeDistance) measured.Distance = Length(EnemyDirection);
   FsmEnemyLogicBase* attack = Enemy().GetFsmBattleAttack(measured);
   if (!attack) return false;
   FaceTarget();

@@ -23,6 +23,8 @@ namespace {
 constexpr int kUpdatePriority = 1000;
 constexpr int kFixedUpdatePriority = 2000;
 
+using InputCallback = decltype(IInputDataBase::InputVerticalEvent)::Entry;
+
 }  // namespace
 
 bool ArdunEntityData::FillForSpawn() {
@@ -58,10 +60,8 @@ void ArdunEntity::OnShow(const UserData& userData) {
   EnemySet.clear();
   FullBaseProperty();
   Data().AllwaysEnableRun = MyGameEntry::MyInput->AllwaysEnableRun();
-  InputData().InputVerticalEvent.Add(&m_interActives, &InterActiveTracker::OnVerticalValueChangedEvent);
-  AnswerEquipmentRequests();
-  AnswerRequests();
-  CurrentBattleCollision = AttachItem<HeroBattleColliderItem>({}, &Object());
+  SubscribeEvents();
+  CurrentBattleCollision = AttachItem(MyGameEntry::MyItemObjectPool->CreateHeroBattleColliderItem(), {}, &Object());
   BuildStates();
   MyGameEntry::Base->AddUpdateEndEvent(kUpdatePriority, {this, &ArdunEntity::OnUpdateEvent});
   MyGameEntry::Base->AddFixedUpdateStartEvent(kFixedUpdatePriority, {this, &ArdunEntity::OnFixedUpdateEvent});
@@ -86,23 +86,30 @@ void ArdunEntity::FullBaseProperty() {
 void ArdunEntity::BuildStates() {
   FsmMotionSet.Clear();
   AddMotionStates(FsmMotionSet);
+  AddMovementStates(FsmMotionSet);
+  ShareMovementStates();
   m_skillStates = nullptr;
   FsmSkillSet.clear();
   for (const HeroSkillType skill : EnumValues<HeroSkillType>()) {
     if (skill != HeroSkillType::Null) AddSkillState(FsmSkillSet.try_emplace(skill, *this).first->second, skill);
   }
-  for (const HeroWeaponsType weapon : Data().Weapons) AddWeaponFsm(weapon);
+  SetWeapons(Data().Weapons);
   SetWeapon(CurrentWeapon());
   SetSkill(CurrentSkill());
 }
 
 void ArdunEntity::TakeTheStage() {
-  MyGameEntry::MyCamera->SetFollowTarget(Object(), BodyForwardCursor(), *Rigidbody, *this);
+  MyGameEntry::MyCamera->SetFollowTarget(Object(), BodyForwardCursor(), Rigidbody(), *this);
   Fire(RequestSetHeroInstanceEventArgs{}, this);
   Fire(ShowHeroSuccessEventArgs{.Hero = this}, this);
   Fire(RequestResetCameraPositionEventArgs{}, this);
   Fire(RequestCloseLoadSceneUIFormEventArgs{}, this);
-  m_corDelayWaitCloseLoadSceneUIForm.Start(*this, ExcuteWaitCloseLoadSceneUIForm());
+  StartOrtStopWaitCloseLoadSceneUIForm(true);
+}
+
+void ArdunEntity::StartOrtStopWaitCloseLoadSceneUIForm(bool value) {
+  m_corDelayWaitCloseLoadSceneUIForm.Stop();
+  if (value) m_corDelayWaitCloseLoadSceneUIForm.Start(*this, ExcuteWaitCloseLoadSceneUIForm());
 }
 
 Routine ArdunEntity::ExcuteWaitCloseLoadSceneUIForm() {
@@ -118,7 +125,7 @@ void ArdunEntity::OnHide(bool isShutdown, const UserData& userData) {
   CurrentBattleCollision = nullptr;
   MyGameEntry::Base->RemoveUpdateEndEvent(kUpdatePriority);
   MyGameEntry::Base->RemoveFixedUpdateStartEvent(kFixedUpdatePriority);
-  InputData().InputVerticalEvent.RemoveAll(&m_interActives);
+  RemoveSwitchInterActiveEvent();
   m_interActives.Clear();
   Fire(RequestStopCameraFollowEventArgs{}, this);
   Fire(HideHeroSuccessEventArgs{.Hero = this}, this);
@@ -126,11 +133,27 @@ void ArdunEntity::OnHide(bool isShutdown, const UserData& userData) {
 
 // Unlike the other characters the hero animates off camera too: he may die down in a chasm.
 void ArdunEntity::OnTriggerEnter(Collider& other) {
-  if (auto* thing = other.Object().Find<IInterActive>()) m_interActives.Touch(*thing);
+  auto* thing = other.Object().Find<IInterActive>();
+  if (!thing) return;
+  if (m_interActives.IsEmpty()) AddSwitchInterActiveEvent();
+  m_interActives.Touch(*thing);
 }
 
 void ArdunEntity::OnTriggerExit(Collider& other) {
-  if (auto* thing = other.Object().Find<IInterActive>()) m_interActives.Leave(*thing);
+  auto* thing = other.Object().Find<IInterActive>();
+  if (!thing) return;
+  m_interActives.Leave(*thing);
+  if (m_interActives.IsEmpty()) RemoveSwitchInterActiveEvent();
+}
+
+// Up switches between the things he touches, so he listens to it while he touches any; never twice.
+void ArdunEntity::AddSwitchInterActiveEvent() {
+  const InputCallback callback(&m_interActives, &InterActiveTracker::OnVerticalValueChangedEvent);
+  if (!InputData().InputVerticalEvent.Contains(callback)) InputData().InputVerticalEvent.Add(callback);
+}
+
+void ArdunEntity::RemoveSwitchInterActiveEvent() {
+  InputData().InputVerticalEvent.Remove(&m_interActives, &InterActiveTracker::OnVerticalValueChangedEvent);
 }
 
 }  // namespace qv

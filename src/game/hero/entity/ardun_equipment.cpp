@@ -41,22 +41,59 @@ BuffData BuffOf(const DRHeroWeaponsBaseProperty& weapon) {
 
 }  // namespace
 
-void ArdunEntity::AnswerEquipmentRequests() {
-  On<RequestSetHeroWeaponEventArgs>([this](const auto& request) { SetWeapon(request.Weapon); });
-  On<RequestSwitchCurrentWeaponEventArgs>(&ArdunEntity::SwitchWeapon);
-  On<RequestSetHeroSkillEventArgs>([this](const auto& request) { SetSkill(request.Skill); });
-  On<RequestCheckHeroPropertyEventArgs>(&ArdunEntity::UpdateCurrentHp);
-  // The other attacks load their values when they are entered.
-  On<RequestHeroUpdateBattlePropertyValueEventArgs>([this] {
-    if (auto* attack = dynamic_cast<FsmHeroWeaponBaseAttack*>(CurrentMontionFsm.Get()))
-      attack->UpdateBattlePropertyValue();
-  });
+void ArdunEntity::OnRequestSetHeroWeaponEvent(const RequestSetHeroWeaponEventArgs& request) {
+  SetWeapon(request.Weapon);
 }
 
-const HeroStateTable& ArdunEntity::AddWeaponFsm(HeroWeaponsType weapon) {
-  const auto [entry, isNew] = m_weaponFsmSet.try_emplace(weapon, *this);
-  if (isNew) AddWeaponStates(entry->second, weapon);
-  return entry->second;
+void ArdunEntity::OnRequestSwitchCurrentWeaponEvent() { SwitchWeapon(); }
+
+void ArdunEntity::OnRequestSetHeroSkillEvent(const RequestSetHeroSkillEventArgs& request) { SetSkill(request.Skill); }
+
+void ArdunEntity::OnRequestCheckHeroPropertyEvent() { UpdateCurrentHp(); }
+
+// The other attacks load their values when they are entered.
+void ArdunEntity::OnRequestHeroUpdateBattlePropertyValueEvent() {
+  if (auto* attack = dynamic_cast<FsmHeroWeaponBaseAttack*>(CurrentMontionFsm.Get()))
+    attack->UpdateBattlePropertyValue();
+}
+
+void ArdunEntity::SetWeapons(const std::vector<HeroWeaponsType>& weapons) {
+  for (const HeroWeaponsType weapon : weapons) AddWeaponFsm(weapon);
+}
+
+using enum ObjectMotionStatusType;
+const ArdunEntity::WeaponBoundStatus ArdunEntity::kWeaponBoundStatuses[16] = {
+    {Idle, &ArdunEntity::WeaponBaseIdleSet, true},
+    {Walk, &ArdunEntity::WeaponBaseWalkSet, true},
+    {Run, &ArdunEntity::WeaponBaseRunSet, true},
+    {JumpUp, &ArdunEntity::WeaponBaseJumpUp, true},
+    {JumpDown, &ArdunEntity::WeaponBaseJumpDown, true},
+    {DropGround, &ArdunEntity::WeaponBaseDorpGround, true},
+    {Crouch, &ArdunEntity::WeaponBaseCrouch, true},
+    {CrouchLoop, &ArdunEntity::WeaponBaseCrouchStay, true},
+    {CrouchUp, &ArdunEntity::WeaponBaseCrouchUp, true},
+    {Punch, &ArdunEntity::WeaponBaseAttackSet, false},
+    {ForwardPunch, &ArdunEntity::WeaponBaseForwardAttackSet, false},
+    {CrouchPunch, &ArdunEntity::WeaponBaseCrouchAttackSet, false},
+    {JumpPunch, &ArdunEntity::WeaponBaseJumpAttackSet, false},
+    {UpPunch, &ArdunEntity::WeaponBaseUpPunchAttackSet, false},
+    {Defend, &ArdunEntity::WeaponBaseDefendSet, false},
+    {CounterFire, &ArdunEntity::WeaponBaseDefendCounterFireSet, false},
+};
+
+void ArdunEntity::AddWeaponFsm(HeroWeaponsType weapon) {
+  if (m_weaponFsmSet.contains(weapon)) return;
+  HeroStateTable& states = m_weaponFsmSet.try_emplace(weapon, *this).first->second;
+  AddWeaponStates(states, weapon);
+  for (const auto& [status, set, moving] : kWeaponBoundStatuses)
+    (this->*set)[weapon] = moving ? FsmMotionSet.Find(status) : states.Find(status);
+}
+
+void ArdunEntity::ShareMovementStates() {
+  for (const auto& [status, set, moving] : kWeaponBoundStatuses) {
+    if (!moving) continue;
+    for (auto& [weapon, state] : this->*set) state = FsmMotionSet.Find(status);
+  }
 }
 
 void ArdunEntity::SetWeapon(HeroWeaponsType weapon) {
@@ -65,7 +102,9 @@ void ArdunEntity::SetWeapon(HeroWeaponsType weapon) {
   const HeroWeaponsType previous = CurrentWeapon();
   if (!saved.HaseddHeroWeapon(weapon)) weapon = saved.HaseddHeroWeapon(previous) ? previous : HeroWeaponsType::GongFu;
   saved.SetCurrentWeapon(weapon);
-  m_weaponStates = &AddWeaponFsm(weapon);
+  AddWeaponFsm(weapon);
+  for (const WeaponBoundStatus& bound : kWeaponBoundStatuses)
+    FsmMotionSet.Share(bound.Status, *(this->*bound.Set).at(weapon));
   DRCurrentWeaponAttack = MyGameEntry::MyDataTable->GetHeroWeaponAttack(weapon);
   UpdateWeaponProperty();
   if (weapon == previous) return;

@@ -29,61 +29,100 @@ bool ArdunEntity::IsFree() const {
 
 bool ArdunEntity::IsStill() const { return IsIn({Idle, WalkEnd, RunEnd}); }
 
-void ArdunEntity::AnswerRequests() {
-  On<AllwaysEnableRunValueChangedEventArgs>([this](const auto& change) { Data().AllwaysEnableRun = change.NewValue; });
-  On<TryEnableFunctionObjectEventArgs>(&ArdunEntity::OnTryEnableFunctionObjectEvent);
-  On<RequestShowCurrentInterActiveTipEventArgs>([this] { m_interActives.ShowCurrentTip(); });
-  On<RequestDrinkBloodVialEventArgs>(&ArdunEntity::OnRequestDrinkBloodVialEvent);
-  On<RequestEatFoodEventArgs>(&ArdunEntity::OnRequestEatFoodEvent);
-  On<RequestPlaceStreamerEventArgs>([this] {
-    if (!IsDeath()) Fire(RequestUseStreamerEventArgs{}, this);
-  });
-  On<UseStreamerSuccessEventArgs>(&ArdunEntity::OnUseStreamerSuccessEvent);
-  AnswerLevelRequests();
-  AnswerScriptRequests();
+// All of them, in this order, from the hero's showing to his hiding.
+void ArdunEntity::SubscribeEvents() {
+  m_subscriptions.Add(this, &ArdunEntity::OnAllwaysEnableRunValueChangedEvent);
+  m_subscriptions.Add<TryEnableFunctionObjectEventArgs>(this, &ArdunEntity::OnTryEnableFunctionObjectEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestSetHeroWeaponEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnTalkMessageToHeroEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnReadyEnterPortalEvent);
+  m_subscriptions.Add<RequestDrinkBloodVialEventArgs>(this, &ArdunEntity::OnRequestDrinkBloodVialEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestPickUpBattlePropEvent);
+  m_subscriptions.Add<HeroFullChasmEventArgs>(this, &ArdunEntity::OnHeroFullChasmEvent);
+  m_subscriptions.Add<RequestSwitchCurrentWeaponEventArgs>(this, &ArdunEntity::OnRequestSwitchCurrentWeaponEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestSetHeroSkillEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestEnterRoomEvent);
+  m_subscriptions.Add<RequestHeroUpdateBattlePropertyValueEventArgs>(
+      this, &ArdunEntity::OnRequestHeroUpdateBattlePropertyValueEvent);
+  m_subscriptions.Add<RequestPlaceStreamerEventArgs>(this, &ArdunEntity::OnRequestPlaceStreamerEvent);
+  m_subscriptions.Add<UseStreamerSuccessEventArgs>(this, &ArdunEntity::OnUseStreamerSuccessEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestEatFoodEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestSitDownOrSitUpEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestSetGravityDirectionEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestEnableMagicSquareOutRotateEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestEnableMagicSquareInRotateEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnReuqestSwitchMagicSquareDoorEvent);
+  m_subscriptions.Add<RequestShowCurrentInterActiveTipEventArgs>(this,
+                                                                 &ArdunEntity::OnRequestShowCurrentInterActiveTipEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestHeroSayHelloEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestSetHeroBodyDirectionEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestForceSetHeroStatusEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestReliveHeroEvent);
+  m_subscriptions.Add<RequestCheckHeroPropertyEventArgs>(this, &ArdunEntity::OnRequestCheckHeroPropertyEvent);
+  m_subscriptions.Add(this, &ArdunEntity::OnRequestSetHeroHpEvent);
+}
+
+void ArdunEntity::OnAllwaysEnableRunValueChangedEvent(const AllwaysEnableRunValueChangedEventArgs& change) {
+  Data().AllwaysEnableRun = change.NewValue;
+}
+
+void ArdunEntity::OnTalkMessageToHeroEvent(const TalkMessageToHeroEventArgs& talk) {
+  if (IsFree()) SetOperateAndFsm(Talk, MakeHeroData(FsmHeroTalkData{talk.Target, talk.MessageSet}));
+}
+
+void ArdunEntity::OnRequestPickUpBattlePropEvent(const RequestPickUpBattlePropEventArgs& request) {
+  if (IsFree()) SetOperateAndFsm(PickUp, MakeHeroData(FsmHeroPickUpData{request.Prop}));
+}
+
+void ArdunEntity::OnRequestPlaceStreamerEvent() {
+  if (!IsDeath()) Fire(RequestUseStreamerEventArgs{}, this);
+}
+
+void ArdunEntity::OnRequestSitDownOrSitUpEvent(const RequestSitDownOrSitUpEventArgs& request) {
+  if (IsStill()) SetOperateAndFsm(SitDown, MakeHeroData(FsmHeroSitDownData{request.Chair}));
+}
+
+void ArdunEntity::OnRequestSetGravityDirectionEvent(const RequestSetGravityDirectionEventArgs& request) {
+  if (IsStill()) Fire(SetWorldGravityDirectionEventArgs{.Direction = request.GravityDirection}, this);
 }
 
 // The consent goes out in the name of the switch that asked.
-template <class Request, class Consent>
-void ArdunEntity::ConsentWhileStill() {
-  On<Request>([this](const Request& request) {
-    if (IsStill()) Fire(Consent{}, request.Sender);
-  });
+template <class Consent>
+void ArdunEntity::ConsentWhileStill(const EventArgs& request) {
+  if (IsStill()) Fire(Consent{}, request.Sender);
 }
 
-void ArdunEntity::AnswerLevelRequests() {
-  On<TalkMessageToHeroEventArgs>([this](const auto& talk) {
-    if (IsFree()) SetOperateAndFsm(Talk, MakeHeroData(FsmHeroTalkData{talk.Target, talk.MessageSet}));
-  });
-  On<RequestPickUpBattlePropEventArgs>([this](const auto& request) {
-    if (IsFree()) SetOperateAndFsm(PickUp, MakeHeroData(FsmHeroPickUpData{request.Prop}));
-  });
-  On<RequestSitDownOrSitUpEventArgs>([this](const auto& request) {
-    if (IsStill()) SetOperateAndFsm(SitDown, MakeHeroData(FsmHeroSitDownData{request.Chair}));
-  });
-  On<RequestSetGravityDirectionEventArgs>([this](const auto& request) {
-    if (IsStill()) Fire(SetWorldGravityDirectionEventArgs{.Direction = request.GravityDirection}, this);
-  });
-  On<ReadyEnterPortalEventArgs>(&ArdunEntity::OnReadyEnterPortalEvent);
-  On<RequestEnterRoomEventArgs>(&ArdunEntity::OnRequestEnterRoomEvent);
-  On<HeroFullChasmEventArgs>(&ArdunEntity::OnHeroFullChasmEvent);
-  ConsentWhileStill<RequestEnableMagicSquareOutRotateEventArgs, AllowEnableMagicSquareOutRotateEventArgs>();
-  ConsentWhileStill<RequestEnableMagicSquareInRotateEventArgs, AllowEnableMagicSquareInRotateEventArgs>();
-  ConsentWhileStill<ReuqestSwitchMagicSquareDoorEventArgs, AllowSwitchMagicSquareDoorEventArgs>();
+void ArdunEntity::OnRequestEnableMagicSquareOutRotateEvent(const RequestEnableMagicSquareOutRotateEventArgs& request) {
+  ConsentWhileStill<AllowEnableMagicSquareOutRotateEventArgs>(request);
 }
+
+void ArdunEntity::OnRequestEnableMagicSquareInRotateEvent(const RequestEnableMagicSquareInRotateEventArgs& request) {
+  ConsentWhileStill<AllowEnableMagicSquareInRotateEventArgs>(request);
+}
+
+void ArdunEntity::OnReuqestSwitchMagicSquareDoorEvent(const ReuqestSwitchMagicSquareDoorEventArgs& request) {
+  ConsentWhileStill<AllowSwitchMagicSquareDoorEventArgs>(request);
+}
+
+void ArdunEntity::OnRequestShowCurrentInterActiveTipEvent() { m_interActives.ShowCurrentTip(); }
 
 // Scripted scenes and the developer tools are obeyed whatever the hero is doing.
-void ArdunEntity::AnswerScriptRequests() {
-  On<RequestHeroSayHelloEventArgs>(
-      [this](const auto& request) { SetOperateAndFsm(SayHello, MakeHeroData(FsmHeroNoneData{request.Target})); });
-  On<RequestSetHeroBodyDirectionEventArgs>([this](const auto& request) {
-    if (request.Target) SetBodyDirection(GetTargetHorizontalDirection(request.Target->Position()));
-  });
-  On<RequestForceSetHeroStatusEventArgs>(
-      [this](const auto& request) { SetOperateAndFsm(request.Status, request.StatusUserData); });
-  On<RequestReliveHeroEventArgs>([this](const auto& request) { Relive(request.ResumeHpValue); });
-  On<RequestSetHeroHpEventArgs>([this](const auto& request) { SetAndAnnounceHp(request.Value); });
+
+void ArdunEntity::OnRequestHeroSayHelloEvent(const RequestHeroSayHelloEventArgs& request) {
+  SetOperateAndFsm(SayHello, MakeHeroData(FsmHeroNoneData{request.Target}));
 }
+
+void ArdunEntity::OnRequestSetHeroBodyDirectionEvent(const RequestSetHeroBodyDirectionEventArgs& request) {
+  if (request.Target) SetBodyDirection(GetTargetHorizontalDirection(request.Target->Position()));
+}
+
+void ArdunEntity::OnRequestForceSetHeroStatusEvent(const RequestForceSetHeroStatusEventArgs& request) {
+  SetOperateAndFsm(request.Status, request.StatusUserData);
+}
+
+void ArdunEntity::OnRequestReliveHeroEvent(const RequestReliveHeroEventArgs& request) { Relive(request.ResumeHpValue); }
+
+void ArdunEntity::OnRequestSetHeroHpEvent(const RequestSetHeroHpEventArgs& request) { SetAndAnnounceHp(request.Value); }
 
 void ArdunEntity::OnTryEnableFunctionObjectEvent() {
   if (IsIn({EnterIn, EnterOut, Talk})) return;

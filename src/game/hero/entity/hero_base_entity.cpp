@@ -57,7 +57,7 @@ ColliderList HeroBaseEntity::ExcuteBattleCollisionSet(HeroWeaponsType weapon, st
 }
 
 FsmHeroLogicBase* HeroBaseEntity::GetFsm(ObjectMotionStatusType status) const {
-  for (const HeroStateTable* states : {&FsmMotionSet, m_weaponStates, m_skillStates}) {
+  for (const HeroStateTable* states : {&FsmMotionSet, m_skillStates}) {
     if (FsmHeroLogicBase* state = states ? states->Find(status) : nullptr) return state;
   }
   return nullptr;

@@ -157,9 +157,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
   // An attacker that is gone counts as in front.
   bool IsInFront(const IBattleObject* attacker) const;
 
-  // The states that all weapons share, and those of the weapon and the skill in hand.
+  // The state of each status, those of the weapon in hand included; and the state of the skill in hand.
   HeroStateTable FsmMotionSet{*this};
-  const HeroStateTable* m_weaponStates = nullptr;
   const HeroStateTable* m_skillStates = nullptr;
 
  private:

@@ -14,8 +14,12 @@ bool IsUsable(const IInterActive* thing) { return thing && thing->IsUsable; }
 
 }  // namespace
 
+bool InterActiveTracker::Has(const IInterActive& thing) const {
+  return std::count(InterActiveSet.begin(), InterActiveSet.end(), &thing) > 0;
+}
+
 void InterActiveTracker::Touch(IInterActive& thing) {
-  if (std::count(InterActiveSet.begin(), InterActiveSet.end(), &thing) == 0) InterActiveSet.push_back(&thing);
+  if (!Has(thing)) InterActiveSet.push_back(&thing);
   if (thing.IsUsable) MakeCurrent(&thing);
 }
 

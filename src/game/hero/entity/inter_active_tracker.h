@@ -18,6 +18,8 @@ class InterActiveTracker : public Tracked {
   // A push upwards moves on to the next one.
   void OnVerticalValueChangedEvent(float oldValue, float newValue);
   void Clear();
+  bool IsEmpty() const { return InterActiveSet.empty(); }
+  bool Has(const IInterActive& thing) const;
 
  private:
   IInterActive* LatestUsable() const;

@@ -5,13 +5,11 @@
 namespace qv {
 
 void AddMotionStates(HeroStateTable& states) {
-  AddIdleState(states);
-  AddWalkAndRunStates(states);
-  AddJumpStates(states);
+  AddStoppingStates(states);
+  AddJumpOffStates(states);
   AddFallStates(states);
   AddLandingStates(states);
   AddRollState(states);
-  AddCrouchStates(states);
   AddClimbStates(states);
   AddPlatformStates(states);
   AddLedgeStates(states);
@@ -24,6 +22,14 @@ void AddMotionStates(HeroStateTable& states) {
   AddPortalStates(states);
   AddKickAndSpinStates(states);
   AddDiveStates(states);
+}
+
+void AddMovementStates(HeroStateTable& states) {
+  AddIdleState(states);
+  AddWalkAndRunStates(states);
+  AddJumpStates(states);
+  AddDropGroundState(states);
+  AddCrouchStates(states);
 }
 
 void AddWeaponStates(HeroStateTable& states, HeroWeaponsType weapon) {

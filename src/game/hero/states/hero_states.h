@@ -5,8 +5,10 @@
 
 namespace qv {
 
-// The states that every weapon shares.
+// The states that serve the same status whatever the weapon.
 void AddMotionStates(HeroStateTable& states);
+// Those of them that the weapons' tables name too: Idle, Walk, Run, JumpUp, JumpDown, DropGround and the crouch.
+void AddMovementStates(HeroStateTable& states);
 // Defend, Punch, ForwardPunch, CrouchPunch, JumpPunch, UpPunch and CounterFire of one weapon.
 void AddWeaponStates(HeroStateTable& states, HeroWeaponsType weapon);
 // The state of the status Skill.
@@ -14,8 +16,13 @@ void AddSkillState(HeroStateTable& states, HeroSkillType skill);
 
 void AddIdleState(HeroStateTable& states);
 void AddWalkAndRunStates(HeroStateTable& states);
+// WalkEnd and RunEnd.
+void AddStoppingStates(HeroStateTable& states);
 void AddJumpStates(HeroStateTable& states);
+// ReverseJump and HopOut.
+void AddJumpOffStates(HeroStateTable& states);
 void AddFallStates(HeroStateTable& states);
+void AddDropGroundState(HeroStateTable& states);
 void AddLandingStates(HeroStateTable& states);
 void AddRollState(HeroStateTable& states);
 void AddCrouchStates(HeroStateTable& states);

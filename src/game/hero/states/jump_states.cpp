@@ -227,6 +227,10 @@ void AddJumpStates(HeroStateTable& states) {
   using enum ObjectMotionStatusType;
   states.Add<FsmHeroJumpUp>(JumpUp, "JumpUp");
   states.Add<FsmHeroJumpDown>(JumpDown, "JumpDown");
+}
+
+void AddJumpOffStates(HeroStateTable& states) {
+  using enum ObjectMotionStatusType;
   states.Add<FsmHeroReverseJump>(ReverseJump, "ReverseJump");
   states.Add<FsmHeroHopOut>(HopOut, "DropStart");
 }

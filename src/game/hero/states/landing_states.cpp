@@ -93,9 +93,13 @@ using FsmHeroGetUpFront = ShelteredGetUp;
 
 }  // namespace
 
-void AddLandingStates(HeroStateTable& states) {
+void AddDropGroundState(HeroStateTable& states) {
   using enum ObjectMotionStatusType;
   states.Add<FsmHeroDropGround>(DropGround, "DropGround");
+}
+
+void AddLandingStates(HeroStateTable& states) {
+  using enum ObjectMotionStatusType;
   states.Add<FsmHeroDropEnd>(DropEnd, "DropEnd");
   states.Add<FsmHeroGetUp>(GetUp, "GetUp");
   states.Add<FsmHeroGetUpBack>(GetUpBack, "GetUpBack");

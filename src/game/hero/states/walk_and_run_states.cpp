@@ -180,6 +180,10 @@ void AddWalkAndRunStates(HeroStateTable& states) {
   using enum ObjectMotionStatusType;
   states.Add<FsmHeroWalk>(Walk, "Walk", "WalkTurn");
   states.Add<FsmHeroRun>(Run, "Run", "RunTurn");
+}
+
+void AddStoppingStates(HeroStateTable& states) {
+  using enum ObjectMotionStatusType;
   states.Add<FsmHeroWalkEnd>(WalkEnd, "WalkEnd");
   states.Add<FsmHeroRunEnd>(RunEnd, "RunEnd");
 }

@@ -79,28 +79,35 @@ void AddBowStates(HeroStateTable& states) {
   const DRHeroBowAttack& row = *MyGameEntry::MyDataTable->HeroBowAttack;
   auto& standing = states.Add<BowAttack<FsmHeroWeaponBaseIdleAttack>>(
       Punch, "BowAttack",
-      AttackMove{.Name = "FsmHeroBowAttack", .Hits = HitsOf(row.SeriesAttackProperty), .Feet = Footwork::StepBack},
+      AttackMove{.Name = WeaponStateName(HeroWeaponsType::Bow, WeaponStateRole::Attack),
+                 .Hits = HitsOf(row.SeriesAttackProperty),
+                 .Feet = Footwork::StepBack},
       Draws{.Ready_0 = {{1, 0.7f}, {0.8f, 0.7f}, {0.65f, 0.7f}, {0.4f, 0.7f}, {0.15f, 0.7f}},
             .Ready_1 = {{1.55f, 0.1f}, {2.35f, 0.1f}, {0.9f, 0.1f}},
             .Ready_2 = {{1.4f, 0.1f}, {1.35f, 0.1f}, {1.15f, 0.1f}}});
   states.Share(UpPunch, standing);
   states.Add<BowAttack<FsmHeroWeaponBaseForwardAttack>>(
       ForwardPunch, "BowForwardAttack",
-      AttackMove{.Name = "FsmHeroBowForwardAttack", .Hits = HitsOf(row.ForwardAttackProperty)},
+      AttackMove{.Name = WeaponStateName(HeroWeaponsType::Bow, WeaponStateRole::ForwardAttack),
+                 .Hits = HitsOf(row.ForwardAttackProperty)},
       Draws{.Ready = {{1.25f, -0.16f}, {1.2f, -0.115f}, {1.15f, 0.05f}, {1.1f, 0.09f}, {1.05f, 0.14f}, {1, 0.14f}}});
   states.Add<BowAttack<FsmHeroWeaponBaseCrouchPunchAttack>>(
       CrouchPunch, "BowCrouchAttack",
-      AttackMove{.Name = "FsmHeroBowCrouchAttack", .Hits = HitsOf(row.CrouchAttackProperty), .Feet = Footwork::None},
+      AttackMove{.Name = WeaponStateName(HeroWeaponsType::Bow, WeaponStateRole::CrouchAttack),
+                 .Hits = HitsOf(row.CrouchAttackProperty),
+                 .Feet = Footwork::None},
       Draws{.Ready = {{0.9f, 0.14f}, {0.65f, 0.14f}, {0.4f, 0.14f}}});
   states.Add<BowAttack<FsmHeroWeaponBaseJumpAttack>>(
       JumpPunch, "BowJumpAttack",
-      AttackMove{.Name = "FsmHeroBowJumpAttack",
+      AttackMove{.Name = WeaponStateName(HeroWeaponsType::Bow, WeaponStateRole::JumpAttack),
                  .Hits = HitsOf(row.JumpAttackProperty),
                  .MaxAttackCounter = 1,
                  .Feet = Footwork::None},
       Draws{.Ready = {{1.175f, 0.63f}, {1.125f, 0.65f}, {0.9f, 0.8f}, {0.825f, 0.8f}}});
-  states.Add<FsmHeroDefend>(Defend, "BowDefend", Guard{"FsmHeroBowDefend", "BowDefendIdle"});
-  states.Add<FsmHeroDefendCounterFire>(CounterFire, "BowDefendCounterFire", "FsmHeroBowDefendCounterFire",
+  states.Add<FsmHeroDefend>(Defend, "BowDefend",
+                            Guard{WeaponStateName(HeroWeaponsType::Bow, WeaponStateRole::Defend), "BowDefendIdle"});
+  states.Add<FsmHeroDefendCounterFire>(CounterFire, "BowDefendCounterFire",
+                                       WeaponStateName(HeroWeaponsType::Bow, WeaponStateRole::DefendCounterFire),
                                        row.DefendCounterFireProperty);
 }
 

@@ -79,7 +79,8 @@ using Mitts = GunAttack<Stance, &ItemObjectPoolComponent::CreateMittsLaserItem>;
 class FsmHeroMittsDefendCounterFire : public FsmHeroDefendCounterFire {
  public:
   FsmHeroMittsDefendCounterFire(const HeroStateSetup& setup, const BattleAttackPropertyData& hit)
-      : FsmHeroDefendCounterFire(setup, "FsmHeroMittsDefendCounterFire", hit) {
+      : FsmHeroDefendCounterFire(setup, WeaponStateName(HeroWeaponsType::Mitts, WeaponStateRole::DefendCounterFire),
+                                 hit) {
     AttackType = BattleAttackType::PropAttack;
     AttackProperty = AttackPropertyType::IgnoreDodgeAttack;
   }
@@ -107,27 +108,36 @@ void AddPistolStates(HeroStateTable& states) {
   const DRHeroPistolAttack& row = *MyGameEntry::MyDataTable->HeroPistolAttack;
   auto& standing = states.Add<Pistol<FsmHeroWeaponBaseIdleAttack>>(
       Punch, "PistolAttack",
-      AttackMove{.Name = "FsmHeroPistolAttack", .Hits = HitsOf(row.SeriesAttackProperty), .Feet = Footwork::StepBack},
+      AttackMove{.Name = WeaponStateName(HeroWeaponsType::Pistol, WeaponStateRole::Attack),
+                 .Hits = HitsOf(row.SeriesAttackProperty),
+                 .Feet = Footwork::StepBack},
       Shots{.Fire_0 = WithFlash({{1, 0.725f}, 1, kFire}),
             .Fire_1 = WithFlash({{1.2f, 0.725f}, 1.3f, kFire}),
             .Fire_2 = WithFlash({{1.2f, 0.45f}, 1.5f, kFire})});
   states.Share(UpPunch, standing);
   states.Add<Pistol<FsmHeroWeaponBaseForwardAttack>>(
       ForwardPunch, "PistolForwardAttack",
-      AttackMove{.Name = "FsmHeroPistolForwardAttack", .Hits = HitsOf(row.ForwardAttackProperty)},
+      AttackMove{.Name = WeaponStateName(HeroWeaponsType::Pistol, WeaponStateRole::ForwardAttack),
+                 .Hits = HitsOf(row.ForwardAttackProperty)},
       Shots{.Fire = WithFlash({{1.2f, 0.225f}, 2, kHeavyFire})});
   states.Add<Pistol<FsmHeroWeaponBaseCrouchPunchAttack>>(
       CrouchPunch, "PistolCrouchAttack",
-      AttackMove{.Name = "FsmHeroPistolCrouchAttack", .Hits = HitsOf(row.CrouchAttackProperty), .Feet = Footwork::None},
+      AttackMove{.Name = WeaponStateName(HeroWeaponsType::Pistol, WeaponStateRole::CrouchAttack),
+                 .Hits = HitsOf(row.CrouchAttackProperty),
+                 .Feet = Footwork::None},
       Shots{.Fire = WithFlash({{1, 0.28f}, 1, kFire})});
-  states.Add<Pistol<FsmHeroWeaponBaseJumpAttack>>(JumpPunch, "PistolJumpAttack",
-                                                  AttackMove{.Name = "FsmHeroPistolJumpAttack",
-                                                             .Hits = HitsOf(row.JumpAttackProperty),
-                                                             .MaxAttackCounter = 1,
-                                                             .Feet = Footwork::None},
-                                                  Shots{.Fire = Shot{{1, 0.8f}, 1, kFire, Vec2{1.2f, 0.85f}}});
-  states.Add<FsmHeroDefend>(Defend, "PistolDefend", Guard{"FsmHeroPistolDefend", "PistolDefendIdle"});
-  states.Add<FsmHeroDefendCounterFire>(CounterFire, "PistolDefendCounterFire", "FsmHeroPistolDefendCounterFire",
+  states.Add<Pistol<FsmHeroWeaponBaseJumpAttack>>(
+      JumpPunch, "PistolJumpAttack",
+      AttackMove{.Name = WeaponStateName(HeroWeaponsType::Pistol, WeaponStateRole::JumpAttack),
+                 .Hits = HitsOf(row.JumpAttackProperty),
+                 .MaxAttackCounter = 1,
+                 .Feet = Footwork::None},
+      Shots{.Fire = Shot{{1, 0.8f}, 1, kFire, Vec2{1.2f, 0.85f}}});
+  states.Add<FsmHeroDefend>(
+      Defend, "PistolDefend",
+      Guard{WeaponStateName(HeroWeaponsType::Pistol, WeaponStateRole::Defend), "PistolDefendIdle"});
+  states.Add<FsmHeroDefendCounterFire>(CounterFire, "PistolDefendCounterFire",
+                                       WeaponStateName(HeroWeaponsType::Pistol, WeaponStateRole::DefendCounterFire),
                                        row.DefendCounterFireProperty);
 }
 
@@ -135,27 +145,34 @@ void AddMittsStates(HeroStateTable& states) {
   const DRHeroMittsAttack& row = *MyGameEntry::MyDataTable->HeroMittsAttack;
   auto& standing = states.Add<Mitts<FsmHeroWeaponBaseIdleAttack>>(
       Punch, "MittsAttack",
-      AttackMove{.Name = "FsmHeroMittsAttack", .Hits = HitsOf(row.SeriesAttackProperty), .Feet = Footwork::None},
+      AttackMove{.Name = WeaponStateName(HeroWeaponsType::Mitts, WeaponStateRole::Attack),
+                 .Hits = HitsOf(row.SeriesAttackProperty),
+                 .Feet = Footwork::None},
       Shots{.Fire_0 = Shot{{1, 0.45f}, 1, kFire},
             .Fire_1 = Shot{{0.75f, 0.5f}, 1.3f, kFire},
             .Fire_2 = Shot{{0.8f, 0.325f}, 1.5f, kFire}});
   states.Share(UpPunch, standing);
   states.Add<Mitts<FsmHeroWeaponBaseForwardAttack>>(
       ForwardPunch, "MittsForwardAttack",
-      AttackMove{.Name = "FsmHeroMittsForwardAttack", .Hits = HitsOf(row.ForwardAttackProperty)},
+      AttackMove{.Name = WeaponStateName(HeroWeaponsType::Mitts, WeaponStateRole::ForwardAttack),
+                 .Hits = HitsOf(row.ForwardAttackProperty)},
       Shots{.Fire = Shot{{1, 0.25f}, 2, kQuickHeavyFire}});
   states.Add<Mitts<FsmHeroWeaponBaseCrouchPunchAttack>>(
       CrouchPunch, "MittsCrouchAttack",
-      AttackMove{.Name = "FsmHeroMittsCrouchAttack", .Hits = HitsOf(row.CrouchAttackProperty), .Feet = Footwork::None},
+      AttackMove{.Name = WeaponStateName(HeroWeaponsType::Mitts, WeaponStateRole::CrouchAttack),
+                 .Hits = HitsOf(row.CrouchAttackProperty),
+                 .Feet = Footwork::None},
       Shots{.Fire = Shot{{1.5f, 0}, 1, kQuickFire}});
-  states.Add<Mitts<FsmHeroWeaponBaseJumpAttack>>(JumpPunch, "MittsJumpAttack",
-                                                 AttackMove{.Name = "FsmHeroMittsJumpAttack",
-                                                            .Hits = OneHitPerStep(row.JumpSeriesAttackProperty),
-                                                            .Feet = Footwork::None},
-                                                 Shots{.Fire_0 = Shot{{0.95f, 0.9f}, 1, kQuickFire},
-                                                       .Fire_1 = Shot{{0.95f, 0.9f}, 1.3f, kQuickFire},
-                                                       .Fire_2 = Shot{{0.5575f, 1}, 1.5f, kQuickFire}});
-  states.Add<FsmHeroDefend>(Defend, "MittsDefend", Guard{"FsmHeroMittsDefend", "MittsDefendIdle"});
+  states.Add<Mitts<FsmHeroWeaponBaseJumpAttack>>(
+      JumpPunch, "MittsJumpAttack",
+      AttackMove{.Name = WeaponStateName(HeroWeaponsType::Mitts, WeaponStateRole::JumpAttack),
+                 .Hits = OneHitPerStep(row.JumpSeriesAttackProperty),
+                 .Feet = Footwork::None},
+      Shots{.Fire_0 = Shot{{0.95f, 0.9f}, 1, kQuickFire},
+            .Fire_1 = Shot{{0.95f, 0.9f}, 1.3f, kQuickFire},
+            .Fire_2 = Shot{{0.5575f, 1}, 1.5f, kQuickFire}});
+  states.Add<FsmHeroDefend>(Defend, "MittsDefend",
+                            Guard{WeaponStateName(HeroWeaponsType::Mitts, WeaponStateRole::Defend), "MittsDefendIdle"});
   states.Add<FsmHeroMittsDefendCounterFire>(CounterFire, "MittsDefendCounterFire", row.DefendCounterFireProperty);
 }
 

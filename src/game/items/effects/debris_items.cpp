@@ -29,12 +29,12 @@ void RemainsItem::Describe(Fields& fields) {
 
 void RemainsItem::OnCreated() {
   for (RigidBody* body : m_goEffect->FindAllInChildren<RigidBody>()) {
-    m_allBloods.push_back({body, &body->Object().Get<SpriteRenderer>()});
+    AllBloods.push_back({body, &body->Object().Get<SpriteRenderer>()});
   }
 }
 
 void RemainsItem::Renew() {
-  for (Piece& piece : m_allBloods) {
+  for (Piece& piece : AllBloods) {
     piece.Sprite->Color = m_colorDefault;
     piece.Body->Velocity = {};
     piece.Body->LinearDrag = m_darg;
@@ -51,7 +51,7 @@ void RemainsItem::Throw(const Piece& piece, Vec2 direction) const { piece.Body->
 
 void RemainsItem::OnLateUpdate() {
   m_age += Clock::Delta();
-  for (const Piece& piece : m_allBloods) {
+  for (const Piece& piece : AllBloods) {
     if (m_age >= piece.HideTime) piece.Sprite->Color.a = 1 - Progress(m_age - piece.HideTime, piece.FadeTime);
   }
 }
@@ -64,7 +64,7 @@ void BloodBlockJetItem::Describe(Fields& fields) {
 
 void BloodBlockJetItem::SetData() {
   Renew();
-  for (const Piece& piece : m_allBloods) {
+  for (const Piece& piece : AllBloods) {
     piece.Body->Object().SetLocalPosition({0, Random::Range(m_minY, m_maxY)});
     Throw(piece, Normalized(piece.Body->Position() - m_tfPowerPoint->Position()));
   }
@@ -81,7 +81,7 @@ void DebrisItem::OnEnabled() { SetData(kSmallBody, Normalized(m_tfPowerPoint->Lo
 void DebrisItem::SetData(Vec2 bodySize, Vec2 direction) {
   Renew();
   const Vec2 reach = bodySize * kDebrisSpread;
-  for (const Piece& piece : m_allBloods) {
+  for (const Piece& piece : AllBloods) {
     piece.Body->Object().SetLocalPosition({Around(reach.x), Around(reach.y)});
     Throw(piece, direction);
     piece.Body->AngularVelocity = Random::Range(m_minAngle, m_maxAngle);

@@ -26,7 +26,7 @@ class RemainsItem : public ItemBase {
   void Renew();
   void Throw(const Piece& piece, Vec2 direction) const;
 
-  std::vector<Piece> m_allBloods;
+  std::vector<Piece> AllBloods;  // every body of the effect, with its sprite
   Ref<SceneObject> m_tfPowerPoint;
 
  private:

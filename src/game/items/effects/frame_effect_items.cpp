@@ -23,13 +23,13 @@ void FrameEffectItem::SetData() {
 }
 
 Routine FrameEffectItem::Play() {
-  co_await ShowFrames(m_endIndex);
+  co_await ShowFrames(m_animationType, m_endIndex);
   Unspawn();
 }
 
-Routine FrameEffectItem::ShowFrames(int endIndex) {
+Routine FrameEffectItem::ShowFrames(std::string animationType, int endIndex) {
   for (int index = m_startIndex; index <= endIndex; ++index) {
-    m_spr->Sprite = MyGameEntry::MyAssets->GetObjectSpriteAsset(m_objectName, m_animationType, std::to_string(index));
+    m_spr->Sprite = MyGameEntry::MyAssets->GetObjectSpriteAsset(m_objectName, animationType, std::to_string(index));
     co_await Seconds(m_playSpeed);
   }
 }
@@ -46,14 +46,14 @@ void SpriteBloodJetItem::Describe(Fields& fields) {
 }
 
 void SpriteBloodJetItem::SetData(std::string_view effectName) {
-  m_animationType = effectName;
+  EffectName = effectName;
   m_spr->Color = m_colorDefault;
   StartRoutine(Gush());
 }
 
 Routine SpriteBloodJetItem::Gush() {
-  if (const auto* sprites = MyGameEntry::MyAssets->GetAllObjectSpriteAsset(m_objectName, m_animationType)) {
-    co_await ShowFrames(static_cast<int>(sprites->size()));
+  if (const auto* sprites = MyGameEntry::MyAssets->GetAllObjectSpriteAsset(m_objectName, EffectName)) {
+    co_await ShowFrames(EffectName, static_cast<int>(sprites->size()));
     co_await Tween(m_fadeTime, [this](float done) { m_spr->Color.a = 1 - done; });
   }
   Unspawn();

@@ -14,16 +14,16 @@ class FrameEffectItem : public ItemBase {
 
  protected:
   void OnUnspawn() override { m_spr->Sprite = nullptr; }
-  // The sprites from m_startIndex to `endIndex`. One that is missing leaves a blank.
-  Routine ShowFrames(int endIndex);
+  // The sprites of that set from m_startIndex to `endIndex`. One that is missing leaves a blank.
+  Routine ShowFrames(std::string animationType, int endIndex);
 
   Ref<SpriteRenderer> m_spr;
   std::string m_objectName = "Effect";
-  std::string m_animationType;
 
  private:
   Routine Play();
 
+  std::string m_animationType;
   int m_startIndex = 1;
   int m_endIndex = 1;
   float m_playSpeed = 0;  // seconds to a sprite; 0 is one drawn frame
@@ -49,6 +49,7 @@ class SpriteBloodJetItem : public FrameEffectItem {
  private:
   Routine Gush();
 
+  std::string EffectName;  // the set being played
   Color m_colorDefault;
   float m_fadeTime = 0.2f;
 };

@@ -45,7 +45,7 @@ void CurrencyFragmentItem::SetData(int count) {
   if (!m_tfFollowTarget) AddReward();
 
   m_goEffect->SetActive(true);
-  for (RigidBody* piece : m_goEffect->FindAllInChildren<RigidBody>()) {
+  for (const Ref<RigidBody>& piece : AllRD2Ds) {
     Scatter(*piece);
     StartRoutine(Fly(*piece));
   }
@@ -53,6 +53,10 @@ void CurrencyFragmentItem::SetData(int count) {
   m_txtCount->Value = CountText(count);
   StartRoutine(ExcuteFadeCount());
   StartRoutine(UnspawnAfter(m_maxFollowTime + m_followTime));
+}
+
+void CurrencyFragmentItem::OnCreated() {
+  for (RigidBody* piece : m_goEffect->FindAllInChildren<RigidBody>()) AllRD2Ds.push_back(piece);
 }
 
 void CurrencyFragmentItem::OnUnspawn() {

@@ -20,13 +20,15 @@ class CurrencyFragmentItem : public ItemBase {
  private:
   virtual void Credit(int count) = 0;
 
+  void OnCreated() override;
   void OnUnspawn() override;
   void AddReward();
   void Scatter(RigidBody& piece);
   Routine Fly(RigidBody& piece);
   Routine ExcuteFadeCount();
 
-  Ref<SceneObject> m_goEffect;  // the pieces are the bodies below it
+  Ref<SceneObject> m_goEffect;
+  std::vector<Ref<RigidBody>> AllRD2Ds;  // the pieces: the bodies below the effect
   Ref<SceneObject> m_tfPowerPoint;
   Ref<TextMesh> m_txtCount;
   EffectSound m_sound;

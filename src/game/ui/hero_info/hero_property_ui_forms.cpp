@@ -14,8 +14,6 @@ constexpr std::array<const char*, SoulBallPropertyTexts::kCount> kProperties{
 
 const GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
 
-std::string Count(BattleSoulBallType kind) { return std::to_string(Saved().GetCurrentSoulBallCount(kind)); }
-
 }  // namespace
 
 SoulBallPropertyTexts::SoulBallPropertyTexts(Component* owner)
@@ -47,9 +45,7 @@ void HeroBattlePropertyUIForm::Fill() {
     const float share = Saved().BattleAttackPropertyAdvancePercent(property);
     m_texts[i].Value = PropertyLine(kProperties[i], fmt::format("：+ {}%", WholeNumber(100 * share)));
   }
-  m_txtViolent->Value = Count(BattleSoulBallType::Violent);
-  m_txtGuard->Value = Count(BattleSoulBallType::Guard);
-  m_txtFistFight->Value = Count(BattleSoulBallType::FistFight);
+  m_soulBallCounts.Refresh();
 }
 
 void HeroSoulBallInfoUIForm::OnInit(const UserData& userData) {

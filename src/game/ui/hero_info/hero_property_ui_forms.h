@@ -5,6 +5,7 @@
 
 #include "game/ui/base/framix_form.h"
 #include "game/ui/hero_info/hero_info_form_data.h"
+#include "game/ui/hero_info/soul_ball_counts.h"
 
 namespace qv {
 
@@ -26,9 +27,7 @@ class HeroBattlePropertyUIForm : public FramixForm {
   void Fill();
 
   SoulBallPropertyTexts m_texts{this};
-  Child<Text> m_txtViolent{this, "Violent/Label"};
-  Child<Text> m_txtGuard{this, "Guard/Label"};
-  Child<Text> m_txtFistFight{this, "FistFight/Label"};
+  SoulBallCountTexts m_soulBallCounts{this};
   Child<Button> m_btnClose{this, "Close"};
 };
 

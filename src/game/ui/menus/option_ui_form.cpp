@@ -89,11 +89,7 @@ void OptionUIForm::RefreshProperties() {
                                   colon(WholeNumber(hero->AttackValue())), colon(WholeNumber(hero->DefendValue()))});
 }
 
-void OptionUIForm::RefreshSoulBalls() {
-  m_txtViolent->Value = std::to_string(Saved().GetCurrentSoulBallCount(BattleSoulBallType::Violent));
-  m_txtGuard->Value = std::to_string(Saved().GetCurrentSoulBallCount(BattleSoulBallType::Guard));
-  m_txtFistFight->Value = std::to_string(Saved().GetCurrentSoulBallCount(BattleSoulBallType::FistFight));
-}
+void OptionUIForm::RefreshSoulBalls() { m_soulBallCounts.Refresh(); }
 
 void OptionUIForm::RefreshWeapon() {
   const ArdunEntity* hero = Hero();

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/ui/base/framix_form.h"
+#include "game/ui/hero_info/soul_ball_counts.h"
 
 namespace qv {
 
@@ -38,9 +39,7 @@ class OptionUIForm : public FramixForm {
   PropertyTexts m_txtSoulBallPropertySet{{{this, "SoulBall/Hp"}, {this, "SoulBall/Attack"}, {this, "SoulBall/Defend"}}};
   PropertyTexts m_txtWeaponPropertySet{{{this, "Gear/Hp"}, {this, "Gear/Attack"}, {this, "Gear/Defend"}}};
   PropertyTexts m_txtCurrentPropertySet{{{this, "Total/Hp"}, {this, "Total/Attack"}, {this, "Total/Defend"}}};
-  Child<Text> m_txtViolent{this, "Violent/Label"};
-  Child<Text> m_txtGuard{this, "Guard/Label"};
-  Child<Text> m_txtFistFight{this, "FistFight/Label"};
+  SoulBallCountTexts m_soulBallCounts{this};
 
   Child<> m_imgWeaponIcon{this, "WeaponCard/Icons"};
   Child<Text> m_txtWeaponName{this, "WeaponCard/Name"};

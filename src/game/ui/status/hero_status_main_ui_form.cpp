@@ -165,11 +165,7 @@ void HeroStatusMainUIForm::RefreshHealth() {
   m_txtDiamond->Value = std::to_string(Saved().DiamondValue());
 }
 
-void HeroStatusMainUIForm::RefreshSoulBalls() {
-  m_txtViolent->Value = std::to_string(Saved().GetCurrentSoulBallCount(BattleSoulBallType::Violent));
-  m_txtGuard->Value = std::to_string(Saved().GetCurrentSoulBallCount(BattleSoulBallType::Guard));
-  m_txtFistFight->Value = std::to_string(Saved().GetCurrentSoulBallCount(BattleSoulBallType::FistFight));
-}
+void HeroStatusMainUIForm::RefreshSoulBalls() { m_soulBallCounts.Refresh(); }
 
 void HeroStatusMainUIForm::RefreshBloodVial() {
   m_txtBloodVialSurplus->Value =

@@ -8,6 +8,7 @@
 #include "game/events/camera_events.h"
 #include "game/events/ui_events.h"
 #include "game/ui/base/framix_form.h"
+#include "game/ui/hero_info/soul_ball_counts.h"
 #include "game/ui/status/hit_point_bar.h"
 
 namespace qv {
@@ -82,9 +83,7 @@ class HeroStatusMainUIForm : public FramixForm {
   Child<HitPointBar> m_hpBar{this, "Health"};
   Child<Text> m_txtGold{this, "Gold/Label"};
   Child<Text> m_txtDiamond{this, "Diamond/Label"};
-  Child<Text> m_txtViolent{this, "Violent/Label"};
-  Child<Text> m_txtGuard{this, "Guard/Label"};
-  Child<Text> m_txtFistFight{this, "FistFight/Label"};
+  SoulBallCountTexts m_soulBallCounts{this};
   Child<> m_goDifficulty{this, "Difficulty"};
   Child<Text> m_txtDifficultyLevel{this, "Difficulty/Label"};
   Child<Button> m_btnBloodVial{this, "BloodVial"};

@@ -40,7 +40,7 @@ void InterActiveTipTrigger::Describe(Fields& fields) {
 
 void InterActiveTipTrigger::Show() {
   if (!IsActive() || !Enabled || IsTip()) return;
-  m_tipItem = CreateItem<InterActiveTipItem>({BubblePosition()});
+  m_tipItem = MyGameEntry::MyItemObjectPool->CreateInterActiveTipItem({BubblePosition()});
   if (m_tipItem) m_tipItem->SetData(TipContent);
 }
 

@@ -50,6 +50,8 @@ void RoomDoorItem::OnRequestStartSceneObjectBehaviourEvent() {
 
 float RoomDoorItem::Progress() const { return std::clamp(m_tfDoorSide->LocalScale().x, kOpenWidth, 1.f); }
 
+bool RoomDoorItem::IsOpen() const { return !IsRun() && Progress() <= kOpenWidth; }
+
 void RoomDoorItem::EnableInterActive(ObjectBaseEntity& user) {
   if (IsUsable) Fire(RequestEnterRoomEventArgs{.Owner = this, .Room = m_linkRoom}, this);
 }
@@ -59,7 +61,7 @@ void RoomDoorItem::ShowOrHideInterActiveTip(bool show) {
 }
 
 void RoomDoorItem::OpenForHero() {
-  if (External && !m_corDoor.IsRunning() && Progress() > kOpenWidth) EnableDoor(true, kLeafSpeed);
+  if (External && !IsRun() && !IsOpen()) EnableDoor(true, kLeafSpeed);
 }
 
 void RoomDoorItem::OnOutEnd() {

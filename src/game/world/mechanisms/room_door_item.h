@@ -17,6 +17,9 @@ class RoomDoorItem : public SceneBehaviour, public IInterActive {
   SceneObject* RoomWay() const { return m_linkRoom ? m_linkRoom->m_tfRoomEnter.Get() : nullptr; }
   // The leaf's width: 1 when closed, 0.1 when open.
   float Progress() const;
+  // Whether the leaf is swinging, and whether it stands open.
+  bool IsRun() const { return m_corDoor.IsRunning(); }
+  bool IsOpen() const;
 
   void EnableInterActive(ObjectBaseEntity& user) override;
   void ShowOrHideInterActiveTip(bool show) override;

@@ -70,7 +70,7 @@ void MoveSawItem::StopSound() {
 
 // The track runs from the saw's origin to the end marker: a rest at the start, the trip out, a rest at the end and
 // the trip back, over and over.
-void MoveSawItem::OnFixedStep() {
+void MoveSawItem::UpdateEvent() {
   if (!m_enable) return;
   if (m_soundID == 0) m_soundID = kWhirr.Play(Position());
   const float step = Clock::FixedStep();
@@ -121,7 +121,8 @@ void FlySawItem::OnUnspawnCallBack(ItemBase& blade) {
 
 Routine FlySawItem::ExcuteLoopFly() {
   while (true) {
-    const Ref<FlySawPitfallItem> blade = CreateItem<FlySawPitfallItem>({m_tfStart->Position()});
+    const Ref<FlySawPitfallItem> blade =
+        MyGameEntry::MyItemObjectPool->CreateFlySawPitfallItem({m_tfStart->Position()});
     if (!blade) co_return;
     blade->SetData(*m_tfStart, *m_tfEnd, m_isWithStandable, m_reboundable);
     blade->DOnUnspawnCallBack = {this, &FlySawItem::OnUnspawnCallBack};

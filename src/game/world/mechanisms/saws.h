@@ -36,7 +36,9 @@ class MoveSawItem : public Component, public IPitfallController {
  private:
   void OnStarted() override;
   void OnDisabled() override { StopSound(); }
-  void OnFixedStep() override;
+  void OnFixedStep() override { UpdateEvent(); }
+  // One physics step of the spin and of the cycle.
+  void UpdateEvent();
   void CountDown();
   void StopSound();
 

@@ -15,16 +15,6 @@ bool IsOnEdge(Vec2 point, Vec2 corner, Vec2 end) {
   return lengths > 0 && Dot(corner - point, corner - end) >= kParallel * lengths;
 }
 
-RandomMapChannelType EdgeOf(Vec2 point, const Rect& box) {
-  const Vec2 leftUp{box.Min.x, box.Max.y};
-  const Vec2 rightDown{box.Max.x, box.Min.y};
-  if (IsOnEdge(point, leftUp, box.Min)) return Left;
-  if (IsOnEdge(point, leftUp, box.Max)) return Up;
-  if (IsOnEdge(point, box.Max, rightDown)) return Right;
-  if (IsOnEdge(point, box.Min, rightDown)) return Down;
-  return Null;
-}
-
 }  // namespace
 
 RandomMapChannelType GetMatchChannel(RandomMapChannelType channel) {
@@ -40,9 +30,33 @@ RandomMapChannelType GetMatchChannel(RandomMapChannelType channel) {
 void RandomMapChannelFsmBase::InitData(RandomMapPieceFsmBase& owner) {
   m_pieceOwner = &owner;
   m_offsetValue = ChannelPoint() - owner.Position();
-  const RandomMapChannelType edge = EdgeOf(ChannelPoint(), owner.Bounds());
+  const RandomMapChannelType edge = FindEdge();
   if (edge == Null) return Log::Error("无法判断通道方向！{0}", owner.Index);
   Channel = edge;
+}
+
+Vec2 RandomMapChannelFsmBase::OwnerHalfSize() const { return m_pieceOwner->Bounds().Size() / 2.f; }
+
+Vec2 RandomMapChannelFsmBase::LeftUpPoint() const {
+  return m_pieceOwner->Position() + Vec2(-OwnerHalfSize().x, OwnerHalfSize().y);
+}
+
+Vec2 RandomMapChannelFsmBase::LeftDownPoint() const { return m_pieceOwner->Position() - OwnerHalfSize(); }
+
+Vec2 RandomMapChannelFsmBase::RightUpPoint() const { return m_pieceOwner->Position() + OwnerHalfSize(); }
+
+Vec2 RandomMapChannelFsmBase::RightDownPoint() const {
+  return m_pieceOwner->Position() + Vec2(OwnerHalfSize().x, -OwnerHalfSize().y);
+}
+
+// The first edge, in this order, along which the channel point lies.
+RandomMapChannelType RandomMapChannelFsmBase::FindEdge() const {
+  const Vec2 point = ChannelPoint();
+  if (IsOnEdge(point, LeftUpPoint(), LeftDownPoint())) return Left;
+  if (IsOnEdge(point, LeftUpPoint(), RightUpPoint())) return Up;
+  if (IsOnEdge(point, RightUpPoint(), RightDownPoint())) return Right;
+  if (IsOnEdge(point, LeftDownPoint(), RightDownPoint())) return Down;
+  return Null;
 }
 
 RandomMapPieceSpaceType RandomMapChannelFsmBase::GetLinkMapSpaceType() const {
@@ -77,7 +91,7 @@ bool RandomMapChannelFsmBase::SpawnRandomMapPiece() {
 
   m_tempPiece = &map.GetRandomMapInstace(*drawn, PlaceFor(*drawn));
   m_tempPiece->BeforeMapPiece = m_pieceOwner;
-  m_pieceOwner->NextMapPieces.push_back(m_tempPiece);
+  m_pieceOwner->AddNextMapPiece(*m_tempPiece);
   LinkChannel = m_tempPiece->GetChannel(MatchChannel());
   LinkChannel->LinkChannel = this;
   return true;

@@ -28,6 +28,11 @@ class RandomMapChannelFsmBase : public Component {
   void InitData(RandomMapPieceFsmBase& owner);
   RandomMapChannelType MatchChannel() const { return GetMatchChannel(Channel); }
   Vec2 ChannelPoint() const { return Position(); }
+  // The corners of the owner's bounds box, around the owner's root.
+  Vec2 LeftUpPoint() const;
+  Vec2 LeftDownPoint() const;
+  Vec2 RightUpPoint() const;
+  Vec2 RightDownPoint() const;
   RandomMapPieceSpaceType GetLinkMapSpaceType() const;
 
   // Lists the templates that may be joined here, and answers whether there are any.
@@ -39,6 +44,8 @@ class RandomMapChannelFsmBase : public Component {
 
  private:
   Vec2 PlaceFor(const RandomMapPieceFsmBase& neighbour) const;
+  Vec2 OwnerHalfSize() const;
+  RandomMapChannelType FindEdge() const;
 
   RandomMapPieceFsmBase* m_pieceOwner = nullptr;
   Vec2 m_offsetValue;  // from the piece's root

@@ -35,7 +35,8 @@ int WidestZoom(Vec2 mapSize, float nearestZoom) {
 void RandomMapPieceController::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add(this, &RandomMapPieceController::OnShowObjectBaseEntitySuccessEvent);
   m_subscriptions.Add<ShowEntityFailureEventArgs>(this, &RandomMapPieceController::OnShowEntityFailureEvent);
-  m_subscriptions.Add<RequestSetSceneMapCameraDataEventArgs>(this, &RandomMapPieceController::SendCameraData);
+  m_subscriptions.Add<RequestSetSceneMapCameraDataEventArgs>(
+      this, &RandomMapPieceController::OnRequestSetSceneMapCameraDataEvent);
   m_subscriptions.Add(this, &RandomMapPieceController::OnRequestSetTileMapSizeEvent);
   InitData();
   StartOrStopWaitRandomMapSpawn(true);
@@ -97,7 +98,12 @@ void RandomMapPieceController::Populate() {
     EnemyCount += spawner->GetRandomObjectEntityCount();
     spawner->Spawn();
   }
-  for (const auto& piece : AllSpawnedMaps) piece->ExcuteRandomBoxes();
+  for (const auto& piece : AllSpawnedMaps) {
+    piece->ExcuteRandomSoulBallBox();
+    piece->ExcuteRandomFoodBox();
+    piece->ExcuteRandomCurrencyBox();
+    piece->ExcuteRandomRewardBox();
+  }
   m_awaitsEnemies = true;
   AdmitHeroAfterEnemies();
 }

@@ -29,6 +29,12 @@ Ref<T> FirstBelow(const SceneObject& root) {
   return found.empty() ? Ref<T>() : found.front();
 }
 
+// Each keeps or removes itself by chance, and fills itself.
+template <class Box>
+void FillBoxes(const SceneObject& piece) {
+  for (const auto& box : SwitchedOnBelow<Box>(piece)) box->SetData();
+}
+
 }  // namespace
 
 void RandomMapPieceFsmBase::Describe(Fields& fields) {
@@ -50,6 +56,7 @@ void RandomMapPieceFsmBase::InitData(RandomMapPieceController& map) {
   for (const auto& channel : m_mapChannels) channel->InitData(*this);
   RandomObjectSpawner = FirstBelow<RandomMapObjectEntitySpawner>(Object());
   Portal = FirstBelow<PortalController>(Object());
+  AutoFill = FirstBelow<MapBackGroundAutoFill>(Object());
 
   auto& listener = box.Get<ColliderListener>();
   listener.DOnTriggerEnter2D = {this, &RandomMapPieceFsmBase::OnEnterMapCollider};
@@ -61,7 +68,8 @@ void RandomMapPieceFsmBase::InitData(RandomMapPieceController& map) {
 }
 
 void RandomMapPieceFsmBase::OnEnabled() {
-  m_subscriptions.Add<RequestUpdateLightShadowEffectEventArgs>(this, &RandomMapPieceFsmBase::UpdateShadow);
+  m_subscriptions.Add<RequestUpdateLightShadowEffectEventArgs>(
+      this, &RandomMapPieceFsmBase::OnRequestUpdateLightShadowEffectEvent);
   m_subscriptions.Add<EnterBossMapEventArgs>(this, &RandomMapPieceFsmBase::OnEnterBossMapEvent);
   m_subscriptions.Add<HideMapEndWallEventArgs>(this, &RandomMapPieceFsmBase::OnHideMapEndWallEvent);
 }
@@ -120,7 +128,7 @@ void RandomMapPieceFsmBase::RollBack() {
 
 // Neighbours that still stand are in their own way, so a failure climbs back to a piece with a single way on.
 void RandomMapPieceFsmBase::ReEnter(RandomMapChannelType channel, int index) {
-  IgnoreMapIndexSet[channel].insert(index);
+  AddIgnoreList(channel, index);
   Enter(BeforeChannel);
 }
 
@@ -128,7 +136,7 @@ void RandomMapPieceFsmBase::DestroyChilds() {
   StartOrStopEnter(false);
   ++m_growth;
   for (const auto& next : std::exchange(NextMapPieces, {})) next->DestroyChilds();
-  if (BeforeMapPiece) std::erase(BeforeMapPiece->NextMapPieces, this);
+  if (BeforeMapPiece) BeforeMapPiece->RemoveNextPiece(*this);
   m_map->DestroeyMap(*this);
 }
 
@@ -142,18 +150,23 @@ std::optional<int> RandomMapPieceFsmBase::FindStartMapPiece() const {
 }
 
 void RandomMapPieceFsmBase::ExcuteBackGroundFill() {
-  if (const auto fill = FirstBelow<MapBackGroundAutoFill>(Object())) fill->ExcuteFill();
+  if (AutoFill) AutoFill->ExcuteFill();
 }
 
-void RandomMapPieceFsmBase::ExcuteRandomBoxes() {
-  for (const auto& box : SwitchedOnBelow<RandomMapBox>(Object())) {
-    auto* reward = dynamic_cast<RandomMapRandomRewardBoxItem*>(box.Get());
-    if (reward && Piece != RandomMapPieceType::End) {
+void RandomMapPieceFsmBase::ExcuteRandomSoulBallBox() { FillBoxes<RandomMapSoulBallBoxItem>(Object()); }
+
+void RandomMapPieceFsmBase::ExcuteRandomFoodBox() { FillBoxes<RandomMapFoodBoxItem>(Object()); }
+
+void RandomMapPieceFsmBase::ExcuteRandomCurrencyBox() { FillBoxes<RandomMapCurrencyBoxItem>(Object()); }
+
+void RandomMapPieceFsmBase::ExcuteRandomRewardBox() {
+  for (const auto& reward : SwitchedOnBelow<RandomMapRandomRewardBoxItem>(Object())) {
+    if (Piece != RandomMapPieceType::End) {
       reward->Object().SetActive(false);
       continue;
     }
-    box->SetData();
-    if (reward) Fire(RequestSetMapEndRandomRewardBoxInstanceEventArgs{.RandomRewardBox = reward}, this);
+    reward->SetData();
+    Fire(RequestSetMapEndRandomRewardBoxInstanceEventArgs{.RandomRewardBox = reward.Get()}, this);
   }
 }
 

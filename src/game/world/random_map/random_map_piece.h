@@ -11,6 +11,7 @@
 
 namespace qv {
 
+class MapBackGroundAutoFill;
 class PortalController;
 class RandomMapObjectEntitySpawner;
 class RandomMapPieceController;
@@ -35,6 +36,8 @@ class RandomMapPieceFsmBase : public Component {
   bool IsTrriggerMainCamera = false;
   Ref<RandomMapObjectEntitySpawner> RandomObjectSpawner;
   Ref<PortalController> Portal;
+  // May be missing.
+  Ref<MapBackGroundAutoFill> AutoFill;
 
   void Describe(Fields& fields) override;
 
@@ -42,16 +45,25 @@ class RandomMapPieceFsmBase : public Component {
   void InitData(RandomMapPieceController& map);
   RandomMapPieceController& Map() const { return *m_map; }
   Rect Bounds() const { return Rect::Around(m_colliderPreceBounds->Center(), m_colliderPreceBounds->Size()); }
+  // The corners of the bounds box.
+  Vec2 LeftUpPoint() const { return {Bounds().Min.x, Bounds().Max.y}; }
+  Vec2 LeftDownPoint() const { return Bounds().Min; }
+  Vec2 RightUpPoint() const { return Bounds().Max; }
+  Vec2 RightDownPoint() const { return {Bounds().Max.x, Bounds().Min.y}; }
   // Whether no other piece is in the way of this one at that position.
   bool CheckMapBounds(Vec2 position) const;
   const std::vector<Ref<RandomMapChannelFsmBase>>& Channels() const { return m_mapChannels; }
   RandomMapChannelFsmBase* GetChannel(RandomMapChannelType direction) const;
-  bool IsDeadEnd() const { return m_mapChannels.size() == 1; }
+  int GetChannelCount() const { return static_cast<int>(m_mapChannels.size()); }
+  bool IsDeadEnd() const { return GetChannelCount() == 1; }
 
   // Growth
 
   // `beforeChannel` is the direction in which the piece before leads here.
   void Enter(RandomMapChannelType beforeChannel);
+  void AddNextMapPiece(RandomMapPieceFsmBase& piece) { NextMapPieces.emplace_back(&piece); }
+  void RemoveNextPiece(const RandomMapPieceFsmBase& piece) { std::erase(NextMapPieces, &piece); }
+  int NextPieceCount() const { return static_cast<int>(NextMapPieces.size()); }
   // Takes away this piece and all that has grown from it.
   void DestroyChilds();
   // The pieces on the way back, this one and the start included. Nothing when the way ends elsewhere.
@@ -60,7 +72,12 @@ class RandomMapPieceFsmBase : public Component {
   // Finishing
 
   void ExcuteBackGroundFill();
-  void ExcuteRandomBoxes();
+  // Each box of the kind keeps or removes itself by chance, and fills itself.
+  void ExcuteRandomSoulBallBox();
+  void ExcuteRandomFoodBox();
+  void ExcuteRandomCurrencyBox();
+  // Only the end piece keeps its reward box.
+  void ExcuteRandomRewardBox();
   void SetActiveAllDamageProp(bool value);
   std::vector<Ref<SceneObject>> PlacedTraps() const;
 
@@ -70,6 +87,8 @@ class RandomMapPieceFsmBase : public Component {
   void StartOrStopEnter(bool value);
   Routine ExcuteEnter();
   void ReEnter(RandomMapChannelType channel, int index);
+  // The template will not be tried again on that exit.
+  void AddIgnoreList(RandomMapChannelType channel, int index) { IgnoreMapIndexSet[channel].insert(index); }
   void RollBack();
   void OnEnterMapCollider(Collider& other) { NoticeCamera(other, true); }
   void OnExitMapCollider(Collider& other) { NoticeCamera(other, false); }
@@ -77,6 +96,7 @@ class RandomMapPieceFsmBase : public Component {
   void OnEnterBossMapEvent() { SetEndWall(true); }
   void OnHideMapEndWallEvent() { SetEndWall(false); }
   void UpdateShadow();
+  void OnRequestUpdateLightShadowEffectEvent() { UpdateShadow(); }
   void UpdatePlantAnimation();
   void SetEndWall(bool closed);
 

@@ -61,7 +61,7 @@ RandomMapPieceFsmBase* RandomMapPieceController::FindEndPiece() const {
   RandomMapPieceFsmBase* end = nullptr;
   int longestWay = 1;  // the start alone is no map
   for (const auto& piece : AllSpawnedMaps) {
-    if (!piece->NextMapPieces.empty() || !piece->Portal) continue;
+    if (piece->NextPieceCount() > 0 || !piece->Portal) continue;
     const int way = piece->FindStartMapPiece().value_or(0);
     if (way <= longestWay) continue;
     longestWay = way;
@@ -126,7 +126,7 @@ RandomMapPieceFsmBase& RandomMapPieceController::GetRandomMapInstace(const Rando
   SceneObject& clone = original.Object().Clone(m_spawnMapParent);
   clone.SetPosition(position);
   auto& piece = clone.Get<RandomMapPieceFsmBase>();
-  piece.Number = m_instantiate++;
+  piece.Number = InstantiateID();
   piece.InitData(*this);
   AllSpawnedMaps.push_back(&piece);
   clone.SetActive(true);

@@ -54,12 +54,16 @@ class RandomMapPieceController : public SceneBehaviour {
   void InitData();
   int CountOf(int index) const;
   void StartSpawnRandomMap();
+  // The next number of a placed piece.
+  int InstantiateID() { return m_instantiate++; }
   bool CheckCloseRing() const;
   RandomMapPieceFsmBase* FindEndPiece() const;
   void StartOrStopWaitRandomMapSpawn(bool value);
   Routine ExcuteWaitRandomMapSpawn();
   void FrameMap();
   void SendCameraData() { Fire(m_cameraData, this); }
+  // The hero is back from an inner room.
+  void OnRequestSetSceneMapCameraDataEvent() { SendCameraData(); }
   void Populate();
   void SetUpPortals(const RandomMapPieceFsmBase& end);
   void OnShowObjectBaseEntitySuccessEvent(const ShowObjectBaseEntitySuccessEventArgs& shown);

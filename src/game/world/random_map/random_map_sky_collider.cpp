@@ -30,15 +30,17 @@ void RandomMapSkyCollider::SetWallsActive(bool active) {
 void RandomMapSkyCollider::Excute(const std::vector<Ref<RandomMapPieceFsmBase>>& pieces) {
   SetWallsActive(true);
   if (!pieces.empty()) {
-    const auto furthest = [&pieces](auto reach) {
-      return std::ranges::max(pieces, {}, [reach](const auto& piece) { return reach(piece->Bounds()); })->Bounds();
-    };
-    const Rect left = furthest([](const Rect& box) { return -box.Min.x; });
-    const Rect right = furthest([](const Rect& box) { return box.Max.x; });
-    m_skyHeight = furthest([](const Rect& box) { return box.Max.y; }).Max.y + m_height;
-    Cover(*m_colliderLeft, {{left.Min.x, left.Max.y}, {left.Min.x + kThickness, m_skyHeight}});
-    Cover(*m_colliderRight, {{right.Max.x - kThickness, right.Max.y}, {right.Max.x, m_skyHeight}});
-    Cover(*m_colliderTop, {{left.Min.x, m_skyHeight}, {right.Max.x, m_skyHeight + kThickness}});
+    // On equal reaches the earlier piece stays.
+    const Vec2 left =
+        std::ranges::min(pieces, {}, [](const auto& piece) { return piece->LeftUpPoint().x; })->LeftUpPoint();
+    const Vec2 right =
+        std::ranges::max(pieces, {}, [](const auto& piece) { return piece->RightUpPoint().x; })->RightUpPoint();
+    const float top =
+        std::ranges::max(pieces, {}, [](const auto& piece) { return piece->LeftUpPoint().y; })->LeftUpPoint().y;
+    m_skyHeight = top + m_height;
+    Cover(*m_colliderLeft, {{left.x, left.y}, {left.x + kThickness, m_skyHeight}});
+    Cover(*m_colliderRight, {{right.x - kThickness, right.y}, {right.x, m_skyHeight}});
+    Cover(*m_colliderTop, {{left.x, m_skyHeight}, {right.x, m_skyHeight + kThickness}});
   }
   Fire(ExcutedMapSkyColliderFinishedEventArgs{}, this);
 }

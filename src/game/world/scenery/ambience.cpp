@@ -82,7 +82,8 @@ void WaterEffectController::Splash(const Collider& other) const {
   const Vec2 surface = SurfaceAt(other.Center());
   if (!m_layers.Contains(other.Layer()) || std::ranges::find(TagNames, other.Object().Tag) == TagNames.end()) return;
   if (Dot(surface - other.Center(), Object().Up()) > kSplashDepth) return;
-  ShowEffect<SprayItem>(Pose::Of(Object()).At(surface + Object().Up() * kSprayLift), m_styleIndex);
+  ShowEffect(&ItemObjectPoolComponent::CreateSprayItem, Pose::Of(Object()).At(surface + Object().Up() * kSprayLift),
+             m_styleIndex);
 }
 
 void WaterEffectController::ShowWave(Vec2 body) const {

@@ -92,8 +92,12 @@ class FsmHeroSpeelPlatformDown : public ThroughPlatform {
   void Arrive() override {
     if (TryTakeLadder()) return;
     PlaceAtHeight(HangHeight());
-    SwitchTo(SpeelHorizontal, FsmHeroSpeelHorizontalData{.SpeelCollider = m_hold, .SpeelPoint = Hero().Position()});
+    TempPosition = Hero().Position();
+    SwitchTo(SpeelHorizontal, FsmHeroSpeelHorizontalData{.SpeelCollider = m_hold, .SpeelPoint = TempPosition});
   }
+
+  // The hang point under the platform.
+  Vec2 TempPosition;
 };
 
 }  // namespace

@@ -162,17 +162,21 @@ class FsmHeroSayHello : public Conversation {
     if (line.Target != Boss().Get()) return;
     const std::string replyKey = line.Message + "_Hero";
     if (!MyGameEntry::Localization->HasRawString(replyKey)) return Fire(HeroNotHasTalkMessageEventArgs{}, this);
+    CachedMessageKey = Localize(replyKey);
     OpenBubble({.Target = &Hero().Object(),
-                .MessageContents = Localize(replyKey),
+                .MessageContents = CachedMessageKey,
                 .HeightOffset = kGreetingHeightOffset,
                 .ShowFinishedCallBack = {this, &FsmHeroSayHello::OnShowFinished},
                 .AutoClose = true});
     Gesture();
   }
 
-  void OnShowFinished(SceneObject* speaker, const std::string& reply) {
-    Fire(HeroTalkMessageEndEventArgs{.Target = &Hero(), .Message = reply}, this);
+  void OnShowFinished(SceneObject* /*speaker*/, const std::string& /*reply*/) {
+    Fire(HeroTalkMessageEndEventArgs{.Target = &Hero(), .Message = CachedMessageKey}, this);
   }
+
+  // The reply now shown.
+  std::string CachedMessageKey;
 
   void OnBossSayHelloFinishedEvent() {
     Fire(HeroSayHelloFinishedEventArgs{}, this);
