@@ -200,8 +200,9 @@ std::optional<Vec2> GameSceneSettingComponent::GetLinkPortalPosition(int fromSce
 
 std::optional<Vec2> GameSceneSettingComponent::LastPortalArrivalPoint() const {
   const std::optional<PortalData>& entered = LastEnterPortalDataCached;
-  // Only a portal of the scene just left leads to its twin; whoever left another way arrives as if new to the scene.
-  if (!entered || entered->SceneID != CachedPreviousSceneID) return {};
+  // Only a portal of the scene just left, into this one, leads to its twin; whoever came another way arrives as if new
+  // to the scene, also when the last portal taken left this very scene for another.
+  if (!entered || entered->SceneID != CachedPreviousSceneID || entered->LinkTargetSceneID != CurrentSceneID) return {};
   return GetLinkPortalPosition(entered->SceneID, entered->LinkTargetSceneID, entered->Number);
 }
 

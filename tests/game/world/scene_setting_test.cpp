@@ -54,9 +54,19 @@ TEST_F(SceneSetting, TheHeroArrivesAtThePortalOnwardAfterABattleAndOtherwiseAtTh
   EXPECT_EQ(Setting().PortalDataSet.size(), 3);
   EXPECT_EQ(Setting().GetLinkPortalPosition(kMine, kVillage, 0), Vec2(kMine, 0));
   EXPECT_FALSE(Setting().GetLinkPortalPosition(kMine, kVillage, 1));
+  Setting().CurrentSceneID = kVillage;
   Fire(RequestCachedLastEnterPortalDataEventArgs{.Data = {.SceneID = kForest, .LinkTargetSceneID = kVillage}});
   Setting().CachedPreviousSceneID = kForest;
   EXPECT_EQ(Setting().LastPortalArrivalPoint(), Vec2(kRuins, 0));
+
+  // Back in the village by another way than that portal, even from the village itself, he arrives as if new: the
+  // twin of a portal that left the village for the mine stands in the mine.
+  Setting().AddPortalDataCached({.SceneID = kMine, .LinkTargetSceneID = kVillage, .Position = {-39.5f, 1}});
+  Fire(RequestCachedLastEnterPortalDataEventArgs{.Data = {.SceneID = kVillage, .LinkTargetSceneID = kMine}});
+  Setting().CachedPreviousSceneID = kVillage;
+  EXPECT_FALSE(Setting().LastPortalArrivalPoint());
+  Setting().CurrentSceneID = kMine;
+  EXPECT_EQ(Setting().LastPortalArrivalPoint(), Vec2(-39.5f, 1));
 }
 
 }  // namespace
