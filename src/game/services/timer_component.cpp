@@ -146,15 +146,13 @@ bool TimerComponent::StopTimer(const TimerPtr& data) {
   return true;
 }
 
-bool TimerComponent::PauseTimer(const TimerPtr& data) {
-  if (!data || !data->MyCoroutine.IsRunning() || !data->IsRunningStatus()) return false;
-  data->Pause = true;
-  return true;
-}
+bool TimerComponent::PauseTimer(const TimerPtr& data) { return SetPaused(data, true); }
 
-bool TimerComponent::ResumeRunTimer(const TimerPtr& data) {
+bool TimerComponent::ResumeRunTimer(const TimerPtr& data) { return SetPaused(data, false); }
+
+bool TimerComponent::SetPaused(const TimerPtr& data, bool paused) {
   if (!data || !data->MyCoroutine.IsRunning() || !data->IsRunningStatus()) return false;
-  data->Pause = false;
+  data->Pause = paused;
   return true;
 }
 

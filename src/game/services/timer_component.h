@@ -132,6 +132,8 @@ class TimerComponent : public FrameworkComponent {
   Routine Count(TimerPtr data);
   void End(const TimerPtr& data);
   void ResumeAllTimer();
+  // Only a running timer pauses or goes on. Answers whether it was one.
+  static bool SetPaused(const TimerPtr& data, bool paused);
   std::optional<bool> StoredFlag(const std::string& label, const char* suffix) const;
   template <class E>
   void Report(const TimerPtr& data) const;
