@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
 #include <optional>
 
 #include "engine/core/assets.h"
@@ -9,6 +10,17 @@ namespace qv {
 namespace {
 
 constexpr Pixel kMissingColor{255, 0, 255, 255};
+// Each search holds a whole decoded picture while it runs, so they take turns; those that wait are drawn whole.
+constexpr int kSearchesAtOnce = 1;
+std::atomic<int> searches{0};
+
+// Lets the next search start once this one is done, whether or not it found the patches.
+struct Searching {
+  Searching() { ++searches; }
+  ~Searching() { --searches; }
+  Searching(const Searching&) = delete;
+  Searching& operator=(const Searching&) = delete;
+};
 
 // The width and height in a PNG's header; nothing for other files.
 std::optional<IVec2> PngSize(std::string_view bytes) {
@@ -120,6 +132,7 @@ const std::vector<Patch>* Texture::PatchesOf(const Rect& region) const {
 }
 
 void Texture::FindPatchesInBackground() const {
+  if (searches >= kSearchesAtOnce) return;
   std::vector<RegionKey> regions;
   for (const auto& [key, patches] : m_patches) {
     if (!patches) regions.push_back(key);
@@ -131,7 +144,10 @@ void Texture::FindPatchesInBackground() const {
     m_unreadable = true;
     return;
   }
-  m_finding = std::async(std::launch::async, [bytes = std::move(bytes), path = m_path, regions = std::move(regions)] {
+  auto searching = std::make_shared<Searching>();
+  m_finding = std::async(std::launch::async, [bytes = std::move(bytes), path = m_path, regions = std::move(regions),
+                                              searching = std::move(searching)]() mutable {
+    const auto done = std::move(searching);
     const Bitmap pixels = Bitmap::Decode(bytes, path);
     FoundPatches found;
     for (const auto& [left, top, right, bottom] : regions) {
