@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -22,13 +23,13 @@ class ColliderIndex {
   void ForgetHolder(ColliderProxy& proxy);
   void FileChanged();
 
-  // Visits the colliders whose bounds come close enough to touch something in `area`.
+  // Visits the colliders whose bounds come close enough to touch something in `area`. A visit that answers false ends
+  // the search.
   template <class Visit>
   void ForEachNear(const Rect& area, LayerMask solids, LayerMask triggers, Visit visit) {
     if (!m_changed.empty()) FileChanged();
     const Rect reach{area.Min - kWidestTouchingGap, area.Max + kWidestTouchingGap};
-    m_solids.ForEachIn(reach, solids, visit);
-    m_triggers.ForEachIn(reach, triggers, visit);
+    if (m_solids.ForEachIn(reach, solids, visit)) m_triggers.ForEachIn(reach, triggers, visit);
   }
   template <class Visit>
   void ForEachNear(const Rect& area, const ContactFilter& filter, Visit visit) {
@@ -43,22 +44,37 @@ class ColliderIndex {
     const Rect reach{area.Min - kWidestTouchingGap, area.Max + kWidestTouchingGap};
     for (ColliderProxy* proxy : held->second) {
       const bool isSought = filter.UseTriggers || !proxy->Owner.IsTrigger();
-      if (isSought && filter.Layers.Contains(proxy->Owner.Layer()) && proxy->Bounds.Overlaps(reach)) visit(*proxy);
+      const bool isNear = isSought && filter.Layers.Contains(proxy->Owner.Layer()) && proxy->Bounds.Overlaps(reach);
+      if (isNear && !GoesOn(visit, *proxy)) return;
     }
   }
 
  private:
+  // Whether the search goes on after this visit.
+  template <class Visit, class Proxy>
+  static bool GoesOn(Visit& visit, Proxy& proxy) {
+    if constexpr (std::is_same_v<decltype(visit(proxy)), bool>) {
+      return visit(proxy);
+    } else {
+      visit(proxy);
+      return true;
+    }
+  }
+
   // One tree per layer: a search for ground never walks past the characters.
   struct Forest {
     std::array<b2DynamicTree, LayerId::kCount> Trees;
     LayerMask Planted;
 
+    // Whether the search went through to the end.
     template <class Visit>
-    void ForEachIn(const Rect& area, LayerMask layers, Visit& visit) const {
+    bool ForEachIn(const Rect& area, LayerMask layers, Visit& visit) const {
       for (std::uint32_t bits = (layers & Planted).Bits; bits != 0; bits &= bits - 1) {
         Search<Visit> search{Trees[std::countr_zero(bits)], area, visit};
         search.Tree.Query(&search, ToBox2D(area));
+        if (search.IsEnded) return false;
       }
+      return true;
     }
   };
 
@@ -67,11 +83,12 @@ class ColliderIndex {
     const b2DynamicTree& Tree;
     const Rect& Area;
     Visit& Visitor;
+    bool IsEnded = false;
 
     bool QueryCallback(int node) {
       auto& proxy = *static_cast<ColliderProxy*>(Tree.GetUserData(node));
-      if (proxy.Bounds.Overlaps(Area)) Visitor(proxy);
-      return true;
+      if (proxy.Bounds.Overlaps(Area)) IsEnded = !GoesOn(Visitor, proxy);
+      return !IsEnded;
     }
   };
 

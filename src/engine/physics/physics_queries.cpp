@@ -53,7 +53,8 @@ class ShapeCast {
 bool Physics::Overlaps(const Shape& shape, const ContactFilter& filter) {
   bool found = false;
   m_index->ForEachNear(shape.Bounds(), filter, [&](const ColliderProxy& proxy) {
-    found = found || proxy.Touches({&shape, 1});
+    found = proxy.Touches({&shape, 1});
+    return !found;
   });
   return found;
 }
@@ -70,7 +71,8 @@ Collider* Physics::Overlap(const Shape& shape, const ContactFilter& filter) {
 bool Physics::Overlaps(const Shape& shape, const ContactFilter& filter, const ColliderTest& isSought) {
   bool found = false;
   m_index->ForEachNear(shape.Bounds(), filter, [&](const ColliderProxy& proxy) {
-    found = found || (isSought(proxy.Owner) && proxy.Touches({&shape, 1}));
+    found = isSought(proxy.Owner) && proxy.Touches({&shape, 1});
+    return !found;
   });
   return found;
 }
@@ -127,7 +129,8 @@ bool Physics::CastMeets(const Shape& shape, Vec2 direction, float length, const 
   const ShapeCast cast(shape, direction, length);
   bool met = false;
   m_index->ForEachNear(cast.Bounds(), filter, [&](const ColliderProxy& proxy) {
-    met = met || (isSought(proxy.Owner) && cast.Against(proxy));
+    met = isSought(proxy.Owner) && cast.Against(proxy);
+    return !met;
   });
   return met;
 }
@@ -136,8 +139,10 @@ bool Physics::CastMeets(const Shape& shape, Vec2 direction, float length, const 
                         const SceneObject& holder) {
   const ShapeCast cast(shape, direction, length);
   bool met = false;
-  m_index->ForEachHeldNear(holder, cast.Bounds(), filter,
-                           [&](const ColliderProxy& proxy) { met = met || cast.Against(proxy).has_value(); });
+  m_index->ForEachHeldNear(holder, cast.Bounds(), filter, [&](const ColliderProxy& proxy) {
+    met = cast.Against(proxy).has_value();
+    return !met;
+  });
   return met;
 }
 
