@@ -74,4 +74,9 @@ void MenuOverlay::Apply(bool covered, const Tracked* sender) const {
   if (m_steps & kPause) MyGameEntry::Base->SetGameSpeed(covered ? 0 : 1);
 }
 
+void SlideMainPanels(bool back, const Tracked* sender) {
+  Fire(RequestMoveHeroStatusMainPanelEventArgs{.Status = back, .AnimationTime = true}, sender);
+  Fire(RequestMovePlayerInputMainPanelEventArgs{.Status = back, .AnimationTime = true}, sender);
+}
+
 }  // namespace qv

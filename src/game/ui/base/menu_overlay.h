@@ -19,4 +19,7 @@ class MenuOverlay {
   unsigned m_steps = 0;
 };
 
+// Slides the status bar and the on-screen controls out of the way of a scene's show, or back when it is over.
+void SlideMainPanels(bool back, const Tracked* sender);
+
 }  // namespace qv

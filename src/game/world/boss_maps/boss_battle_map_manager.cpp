@@ -22,6 +22,7 @@
 #include "game/services/camera/camera_component.h"
 #include "game/services/sound_cue.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/ui/base/menu_overlay.h"
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
 #include "game/world/boss_maps/boss_rewards.h"
 #include "game/world/game_scene_setting_component.h"
@@ -44,11 +45,6 @@ float GreetingZoom(float distance) {
   const float nearest = MyGameEntry::MyCamera->CameraSize();
   const float ratio = MyGameEntry::MyUIFill->WidhHeightScale();
   return std::clamp(distance / ratio * 0.5f + 2.f, nearest, 2147483648.f);
-}
-
-void SlidePanels(bool back, const Tracked* sender) {
-  Fire(RequestMoveHeroStatusMainPanelEventArgs{.Status = back, .AnimationTime = true}, sender);
-  Fire(RequestMovePlayerInputMainPanelEventArgs{.Status = back, .AnimationTime = true}, sender);
 }
 
 }  // namespace
@@ -171,7 +167,7 @@ void BossBattleMapManager::OpenWithoutBoss() {
   if (m_corBossBattleCameraAnimation.IsRunning()) {
     StartOrStopExcuteBossBattleCameraAnimation(false);
     MyGameEntry::MyCamera->PauseFollow = false;
-    SlidePanels(true, this);
+    SlideMainPanels(true, this);
   }
   ReleaseHeroSide();
   Fire(RequestEnablePartnerBattleEventArgs{}, this);
@@ -202,7 +198,7 @@ Routine BossBattleMapManager::ExcuteBossBattleCameraAnimation() {
   while (!IsHeroAlive() || !m_hero->OnAllGround()) co_await NextFrame();
   ProtectHero();
   Fire(RequestSetHeroBodyDirectionEventArgs{.Target = &m_boss->Object()}, this);
-  SlidePanels(false, this);
+  SlideMainPanels(false, this);
   CameraComponent& camera = *MyGameEntry::MyCamera;
   const float zoom = GreetingZoom(Distance(m_hero->Position(), m_boss->Position()));
   camera.PauseFollow = true;
@@ -231,7 +227,7 @@ Routine BossBattleMapManager::ExcuteBossBattleCameraAnimation() {
   camera.PauseFollow = false;
   Fire(RequestForceSetCameraSizeEventArgs{.Value = true, .Size = camera.CameraSize(), .Time = kZoomBackSeconds}, this);
   co_await Seconds(kPanelsBackDelay);
-  SlidePanels(true, this);
+  SlideMainPanels(true, this);
   co_await Seconds(kReleaseDelay);
   ReleaseHeroSide();
   Fire(RequestBossStartBattleEventArgs{}, this);

@@ -11,6 +11,7 @@
 #include "game/services/camera/camera_component.h"
 #include "game/services/sound_cue.h"
 #include "game/ui/base/form_text.h"
+#include "game/ui/base/menu_overlay.h"
 #include "game/ui/base/ui_extension.h"
 #include "game/ui/overlays/direction_tip_ui_form.h"
 #include "game/world/magic_square/magic_square_controller.h"
@@ -36,11 +37,6 @@ constexpr float kAxisTolerance = 0.1f;  // degrees
 constexpr std::array<Vec2, MagicSquareMapItem::kDirections> kAxes{Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}};
 
 int NextDirection(int index) { return index + 1 >= MagicSquareMapItem::kDirections ? 0 : index + 1; }
-
-void SlidePanels(bool back, const Tracked* sender) {
-  Fire(RequestMoveHeroStatusMainPanelEventArgs{.Status = back, .AnimationTime = true}, sender);
-  Fire(RequestMovePlayerInputMainPanelEventArgs{.Status = back, .AnimationTime = true}, sender);
-}
 
 }  // namespace
 
@@ -230,7 +226,7 @@ void MagicSquareMapItem::ReturnCamera() {
   Fire(RequestForceMoveCameraEventArgs{.Value = true, .TargetPosition = m_cachedCameraPosition, .Time = kCameraSeconds},
        this);
   Fire(RequestForceSetCameraSizeEventArgs{.Value = true, .Size = camera.CameraSize(), .Time = kCameraSeconds}, this);
-  SlidePanels(true, this);
+  SlideMainPanels(true, this);
 }
 
 // The gears turn with the part: outward turns wind them back, inward ones forward.
@@ -260,7 +256,7 @@ Routine MagicSquareMapItem::ExcuteRotateOut() {
   m_outItem->SetIsEnabled(false);
   Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false}, this);
   PullCameraBack();
-  SlidePanels(false, this);
+  SlideMainPanels(false, this);
   m_magicSquareController->SetPitfallChannel(*this, false);
   co_await Seconds(kBeforeTurn);
 
@@ -284,7 +280,7 @@ Routine MagicSquareMapItem::ExcuteRotateOut() {
 Routine MagicSquareMapItem::ExcuteRotateIn() {
   Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false}, this);
   PullCameraBack();
-  SlidePanels(false, this);
+  SlideMainPanels(false, this);
   co_await Seconds(kBeforeTurn);
 
   const int step = std::exchange(m_inIndex, NextDirection(m_inIndex));
@@ -299,7 +295,7 @@ Routine MagicSquareMapItem::ExcuteRotateIn() {
 }
 
 Routine MagicSquareMapItem::ExcuteSwitchDoorCamera(bool status) {
-  SlidePanels(false, this);
+  SlideMainPanels(false, this);
   Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false}, this);
   PullCameraBack();
   co_await Seconds(kBeforeTurn);
