@@ -42,7 +42,7 @@ bool Sprite::IsLarge() const { return Region.Size().x * Region.Size().y >= kLarg
 const std::vector<Patch>* Sprite::Patches() const {
   // Finding them would wait for the pixels, and the picture is left out of the frame anyway.
   if (Source->IsDecoding()) return nullptr;
-  return IsLarge() && Source->IsUntouchedFile() ? Source->PatchesOf(Region) : nullptr;
+  return IsLarge() && Source->IsUntouchedFile() ? &Source->PatchesOf(Region) : nullptr;
 }
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "engine/render/texture.h"
 
-#include <atomic>
 #include <optional>
 
 #include "engine/core/assets.h"
@@ -10,17 +9,6 @@ namespace qv {
 namespace {
 
 constexpr Pixel kMissingColor{255, 0, 255, 255};
-// Each search holds a whole decoded picture while it runs, so they take turns; those that wait are drawn whole.
-constexpr int kSearchesAtOnce = 1;
-std::atomic<int> searches{0};
-
-// Lets the next search start once this one is done, whether or not it found the patches.
-struct Searching {
-  Searching() { ++searches; }
-  ~Searching() { --searches; }
-  Searching(const Searching&) = delete;
-  Searching& operator=(const Searching&) = delete;
-};
 
 // The width and height in a PNG's header; nothing for other files.
 std::optional<IVec2> PngSize(std::string_view bytes) {
@@ -123,52 +111,10 @@ void Texture::ExpectPatchesOf(const Rect& region) const {
   m_patches.try_emplace({region.Min.x, region.Min.y, region.Max.x, region.Max.y});
 }
 
-const std::vector<Patch>* Texture::PatchesOf(const Rect& region) const {
+const std::vector<Patch>& Texture::PatchesOf(const Rect& region) const {
   auto& patches = m_patches[{region.Min.x, region.Min.y, region.Max.x, region.Max.y}];
-  if (!patches && (HoldsPixels() || m_decoding.valid() || !IsUntouchedFile())) FindExpectedPatches();
-  if (!patches) TakeFoundPatches();
-  if (!patches && !m_finding.valid() && !m_unreadable) FindPatchesInBackground();
-  return patches ? &*patches : nullptr;
-}
-
-void Texture::FindPatchesInBackground() const {
-  if (searches >= kSearchesAtOnce) return;
-  std::vector<RegionKey> regions;
-  for (const auto& [key, patches] : m_patches) {
-    if (!patches) regions.push_back(key);
-  }
-  std::string bytes;
-  try {
-    bytes = Assets::Get().Read(m_path);
-  } catch (const std::exception&) {
-    m_unreadable = true;
-    return;
-  }
-  auto searching = std::make_shared<Searching>();
-  m_finding = std::async(std::launch::async, [bytes = std::move(bytes), path = m_path, regions = std::move(regions),
-                                              searching = std::move(searching)]() mutable {
-    const auto done = std::move(searching);
-    const Bitmap pixels = Bitmap::Decode(bytes, path);
-    FoundPatches found;
-    for (const auto& [left, top, right, bottom] : regions) {
-      found.emplace_back(RegionKey{left, top, right, bottom},
-                         FindPatches(pixels.Cropped(static_cast<int>(left), static_cast<int>(top),
-                                                    static_cast<int>(right - left), static_cast<int>(bottom - top))));
-    }
-    return found;
-  });
-}
-
-void Texture::TakeFoundPatches() const {
-  if (!m_finding.valid() || m_finding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  try {
-    for (auto& [key, patches] : m_finding.get()) {
-      if (auto& known = m_patches[key]; !known) known = std::move(patches);
-    }
-  } catch (const std::exception&) {
-    // Drawn whole; decoding the pixels for a draw reports the fault.
-    m_unreadable = true;
-  }
+  if (!patches) FindExpectedPatches();
+  return *patches;
 }
 
 void Texture::FindExpectedPatches() const {

@@ -22,7 +22,7 @@ namespace qv {
 QV_ENUM(TextureFilter, Pixel, Smooth);
 QV_ENUM(TextureWrap, Clamp, Repeat);
 
-class Texture : public Tracked, public std::enable_shared_from_this<Texture> {
+class Texture : public Tracked {
  public:
   explicit Texture(Bitmap pixels, TextureFilter filter = TextureFilter::Pixel);
 
@@ -55,10 +55,9 @@ class Texture : public Tracked, public std::enable_shared_from_this<Texture> {
   bool HoldsPixels() const { return m_pixels.Width() > 0; }
 
   // Where a region has anything to show. A region made known beforehand has its patches found the next time the
-  // pixels are at hand, so that the file is not decoded again for them. Asked for when the pixels are not at hand,
-  // they are found in the background from the file, and are null until then.
+  // pixels are at hand, so that the file is not decoded again for them.
   void ExpectPatchesOf(const Rect& region) const;
-  const std::vector<Patch>* PatchesOf(const Rect& region) const;
+  const std::vector<Patch>& PatchesOf(const Rect& region) const;
 
   bool IsTarget() const { return m_targetSize.x > 0; }
   // Still exactly what its file holds.
@@ -72,17 +71,12 @@ class Texture : public Tracked, public std::enable_shared_from_this<Texture> {
  private:
   using RegionKey = std::array<float, 4>;
 
-  using FoundPatches = std::vector<std::pair<RegionKey, std::vector<Patch>>>;
-
   void FindExpectedPatches() const;
-  void FindPatchesInBackground() const;
-  void TakeFoundPatches() const;
 
   std::string m_path;
   mutable Bitmap m_pixels;
   mutable std::map<RegionKey, std::optional<std::vector<Patch>>> m_patches;
   mutable std::future<Bitmap> m_decoding;
-  mutable std::future<FoundPatches> m_finding;
   mutable bool m_decodingQueued = false;
   mutable IVec2 m_fileSize{0, 0};
   mutable bool m_unreadable = false;

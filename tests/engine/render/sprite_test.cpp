@@ -78,16 +78,6 @@ TEST_F(Sprites, DrawOnlyTheTilesInView) {
   EXPECT_LE(Renderer::Get().LastFrame().Quads, 6);
 }
 
-// They are found in the background when the pixels are not at hand.
-const std::vector<Patch>* AwaitPatches(const Sprite& sprite) {
-  const std::vector<Patch>* patches = nullptr;
-  for (int wait = 0; wait < 5000 && !patches; ++wait) {
-    patches = sprite.Patches();
-    if (!patches) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return patches;
-}
-
 TEST_F(Sprites, LargeOnesLookTheSameWithTheirEmptyPartsLeftOut) {
   Bitmap hill(320, 160);
   for (int x = 0; x < 320; ++x) {
@@ -97,7 +87,6 @@ TEST_F(Sprites, LargeOnesLookTheSameWithTheirEmptyPartsLeftOut) {
   m_camera.Background = Color::From(kBlue);
   auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Hill.png", "FlipX": true})", {0.31f, 0.17f});
   const SpritePtr patched = sprite.Sprite;
-  AwaitPatches(*patched);
   for (const float alpha : {1.f, 0.5f}) {
     sprite.Color.a = alpha;
     sprite.Sprite = Sprite::Of(std::make_shared<Texture>(hill));
@@ -155,21 +144,6 @@ TEST_F(Sprites, LargeOnesOfOneFileFindTheirPartsFromOneDecoding) {
   EXPECT_EQ(At(0, -0.3f), kGreen);
   EXPECT_EQ(Renderer::Get().LastFrame().Quads, 2);
   EXPECT_FALSE(sprite.Sprite->Source->HoldsPixels());
-}
-
-TEST_F(Sprites, LargeOnesOfAnUploadedFileFindTheirPartsInTheBackground) {
-  Bitmap hill(320, 160);
-  for (int y = 80; y < 160; ++y) {
-    for (int x = 0; x < 320; ++x) hill.At(x, y) = kRed;
-  }
-  Write("Hill.png", hill.EncodePng());
-  const SpritePtr sprite = Sprite::Load("Hill.png");
-  EXPECT_EQ(sprite->Patches(), nullptr);
-  EXPECT_FALSE(sprite->Source->HoldsPixels());
-  const std::vector<Patch>* patches = AwaitPatches(*sprite);
-  ASSERT_NE(patches, nullptr);
-  EXPECT_EQ(*patches, FindPatches(hill));
-  EXPECT_FALSE(sprite->Source->HoldsPixels());
 }
 
 TEST_F(Sprites, PreparedPicturesAreUploadedBeforeTheyShow) {
@@ -251,19 +225,6 @@ TEST_F(ShownSprites, LeaveOutPreparedPicturesUntilTheyAreUploadedAndDecodeAFewAt
   Step(1);
   EXPECT_EQ(ShownRow(0.5f), "........");
   EXPECT_TRUE(pictures[2]->IsDecodingQueued());
-  for (int frame = 0; frame < 1000 && ShownRow(0.5f) == "........"; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Step(1);
-  }
-  EXPECT_EQ(ShownRow(0.5f), "....R...");
-}
-
-TEST_F(ShownSprites, LeaveOutAFileFirstDrawnInAFrameUntilItIsUploaded) {
-  Write("Art/Red.png", Bitmap(4, 4, kRed).EncodePng());
-  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Red.png"})", {0.5f, 0.5f});
-  Step(1);
-  EXPECT_EQ(ShownRow(0.5f), "........");
-  EXPECT_FALSE(sprite.Sprite->Source->HoldsPixels());
   for (int frame = 0; frame < 1000 && ShownRow(0.5f) == "........"; ++frame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Step(1);

@@ -175,17 +175,6 @@ bool Device::IsAwaited(const Texture& texture) {
   return true;
 }
 
-bool Device::PreparesOnFirstDraw(const Texture& texture) {
-  if (m_awaitsPictures || !texture.IsUntouchedFile()) return false;
-  if (const auto found = m_residents.find(&texture); found != m_residents.end()) {
-    const Resident& resident = found->second;
-    if (resident.Owner && resident.Name && resident.Revision == texture.Revision()) return false;
-  }
-  // Only Texture::Load makes files, and it shares them.
-  Prepare(std::const_pointer_cast<Texture>(texture.shared_from_this()));
-  return true;
-}
-
 void Device::UploadPrepared() {
   glActiveTexture(GL_TEXTURE0 + Shaders::kPictureUnit);
   const auto start = std::chrono::steady_clock::now();
@@ -350,7 +339,7 @@ void Device::Submit(const Batcher& batch, unsigned framebuffer, IVec2 size, std:
     const std::size_t indices = call.Quads * kQuadIndices.size();
     const std::size_t first = std::exchange(firstIndex, firstIndex + indices);
     // Rather than wait for it: it shows a frame or two later.
-    if (IsAwaited(*call.Source) || PreparesOnFirstDraw(*call.Source)) continue;
+    if (IsAwaited(*call.Source)) continue;
     if (call.Source != bound) MakeResident(*call.Source);
     bound = call.Source;
     m_shaders->Use(call, pass);
