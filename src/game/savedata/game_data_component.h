@@ -56,7 +56,6 @@ struct RequestSetHeroSkillQualityLevelEventArgs;
 struct RequestSetHeroWeaponQualityLevelEventArgs;
 struct RequestSetLightShadowEffectStatusEventArgs;
 struct RequestStartSceneObjectBehaviourEventArgs;
-struct SaveGameDataEventArgs;
 struct RequestUpgradeHeroBloodVialCapacityLevelEventArgs;
 struct RequestUpgradeHeroBloodVialDrinkSpeedLevelEventArgs;
 struct RequestUpgradeHeroBloodVialResumeLevelEventArgs;
@@ -65,6 +64,7 @@ struct RequestUprateHeroBattlePropPrpertyDataEventArgs;
 struct RequestUseStreamerEventArgs;
 struct ReuqestUpgradeHeroAmmunitionCapacityLevelEventArgs;
 struct ReuqestUpgradeHeroAmmunitionResumeLevelEventArgs;
+struct SaveGameDataEventArgs;
 struct SetCurrentMaxGameDifficultyLevelEventArgs;
 struct SetHeroGuideProgressEventArgs;
 
