@@ -345,6 +345,13 @@ void Bot::Move(Vec2 goal) {
     }
     return Jump(1);
   }
+  if (hero.CurrentStatus == ObjectMotionStatusType::CrouchLoop && !hero.AllowStand()) {
+    // Under a low ceiling he can neither stand, walk nor jump: out with a roll, the way it goes.
+    Hold(Key::I, true);
+    Step();
+    Hold(Key::I, false);
+    return Step(20);
+  }
   if (IsHanging(hero.CurrentStatus)) {
     if (offset.y > 0 || bold) {
       // Up and over with the jump key alone: held towards a wall, it does nothing.
