@@ -17,14 +17,10 @@ void ThorHammerItem::SetData(float flyTime, float breakTime, float backSpeed, Ve
 }
 
 void ThorHammerItem::StartOrStopFly(bool value, float flyTime, float breakTime, float backSpeed) {
-  m_flight.Stop();
-  if (value) m_flight.Start(*this, ExcuteFly(flyTime, breakTime, backSpeed));
+  m_flight.StartOrStop(*this, value, ExcuteFly(flyTime, breakTime, backSpeed));
 }
 
-void ThorHammerItem::StartOrStopRebound(bool value) {
-  m_flight.Stop();
-  if (value) m_flight.Start(*this, ExcuteRebound());
-}
+void ThorHammerItem::StartOrStopRebound(bool value) { m_flight.StartOrStop(*this, value, ExcuteRebound()); }
 
 void ThorHammerItem::Rebound(IBattleObject& defender, int attackID) {
   if (!IsArmed()) return;
@@ -102,13 +98,11 @@ void ThorLightningItem::SetData(float delayHideTime, const BattleAttackData& att
 }
 
 void ThorLightningItem::StartOrStopDelayHide(bool value, float delayHideTime) {
-  m_corDelayUnspawn.Stop();
-  if (value) m_corDelayUnspawn.Start(*this, ExcuteDelayHide(delayHideTime));
+  m_corDelayUnspawn.StartOrStop(*this, value, ExcuteDelayHide(delayHideTime));
 }
 
 void ThorLightningItem::StartOrStopLightningDamage(bool value) {
-  m_corExplosion.Stop();
-  if (value) m_corExplosion.Start(*this, ExcuteLightningDamage());
+  m_corExplosion.StartOrStop(*this, value, ExcuteLightningDamage());
 }
 
 void ThorLightningItem::OnUnspawn() {
@@ -118,14 +112,12 @@ void ThorLightningItem::OnUnspawn() {
 
 Routine ThorLightningItem::ExcuteDelayHide(float delayHideTime) {
   for (int frame = 0; frame < m_waitFragmentNext; ++frame) co_await NextFrame();
-  const int index = m_index;
-  const Vec2 direction = m_direction;
-  const std::optional<Vec2> place = index + 1 < m_maxCount ? NextPlace(direction) : std::nullopt;
+  const std::optional<Vec2> place = m_index + 1 < m_maxCount ? NextPlace(m_direction) : std::nullopt;
   if (auto* next = place ? CreateItem<ThorLightningItem>(Pose::Of(Object()).At(*place)) : nullptr) {
     RenewChainID(MyGameEntry::MyBattle->AttackID());
     next->m_previous = this;
     next->InheritFrom(*this);
-    next->SetData(delayHideTime, *m_battleData, index + 1, direction, m_buffDamageRatio);
+    next->SetData(delayHideTime, *m_battleData, m_index + 1, m_direction, m_buffDamageRatio);
   }
   co_await UnspawnAfter(delayHideTime);
 }

@@ -23,11 +23,12 @@ void KingCobraVenomItem::Rebound(IBattleObject& defender, int attackID) {
 
 void KingCobraVenomItem::OnTriggerEnter(Collider& other) {
   constexpr float kSplatSeconds = 0.2f;
+  // Being asked can send the blob back to its pool, so that is checked again.
   if (!IsArmed() || !IsStoppedBy(other) || !IsArmed()) return;
   m_body->Velocity = {0, 0};
   m_body->GravityScale = 0;
   StartOrStopDelayHide(true, kSplatSeconds, /*explosion=*/false);
-  ExcuteExplosion(IsTurnedBack() ? WithstandBattleData() : *m_battleData);
+  ExcuteExplosion(CarriedAttack());
 }
 
 bool KingCobraVenomItem::IsStoppedBy(Collider& other) {
@@ -50,8 +51,7 @@ void KingCobraVenomItem::ExcuteExplosion(BattleAttackData attack) {
 }
 
 void KingCobraVenomItem::StartOrStopDelayHide(bool value, float delayTime, bool explosion) {
-  m_corDelayUnspawn.Stop();
-  if (value) m_corDelayUnspawn.Start(*this, ExcuteDelayHide(delayTime, explosion));
+  m_corDelayUnspawn.StartOrStop(*this, value, ExcuteDelayHide(delayTime, explosion));
 }
 
 // A blob that was turned back and has missed bursts as the cobra's.
@@ -79,13 +79,11 @@ void KingCobraVenomExplosionItem::SetData(const AttackItem& blob, const BattleAt
 }
 
 void KingCobraVenomExplosionItem::StartOrStopDelayHide(bool value, float delayTime) {
-  m_corDelayUnspawn.Stop();
-  if (value) m_corDelayUnspawn.Start(*this, UnspawnAfter(delayTime));
+  m_corDelayUnspawn.StartOrStop(*this, value, UnspawnAfter(delayTime));
 }
 
 void KingCobraVenomExplosionItem::StartOrStopExplosion(bool value) {
-  m_corExplosion.Stop();
-  if (value) m_corExplosion.Start(*this, ExcuteExplosion());
+  m_corExplosion.StartOrStop(*this, value, ExcuteExplosion());
 }
 
 Routine KingCobraVenomExplosionItem::ExcuteExplosion() { co_await StrikeForAMoment(m_checkColliderCount); }
