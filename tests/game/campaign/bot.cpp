@@ -34,6 +34,8 @@ constexpr int kPatience = 500;
 constexpr int kStuckFrames = 50 * 30;
 // Blows in a row that leave the foe unhurt before it goes after him another way.
 constexpr int kIdleBlows = 12;
+// Frames of going straight for a portal that opened, before it goes there by the pieces of the level.
+constexpr int kStraightToPortal = 50 * 60;
 
 bool IsHanging(ObjectMotionStatusType status) {
   using enum ObjectMotionStatusType;
@@ -343,6 +345,13 @@ void Bot::Move(Vec2 goal) {
     }
     return Jump(1);
   }
+  if (hero.CurrentStatus == ObjectMotionStatusType::CrouchLoop && !hero.AllowStand()) {
+    // Under a low ceiling he can neither stand, walk nor jump: out with a roll, the way it goes.
+    Hold(Key::I, true);
+    Step();
+    Hold(Key::I, false);
+    return Step(20);
+  }
   if (IsHanging(hero.CurrentStatus)) {
     if (offset.y > 0 || bold) {
       // Up and over with the jump key alone: held towards a wall, it does nothing.
@@ -550,17 +559,22 @@ bool Bot::CrossRandomLevel(int maxFrames) {
   const auto left = [scene] { return MyGameEntry::MyGameSceneSetting->CurrentSceneID != scene; };
   // Once at the end, it goes back for as many enemies as the portal still wants.
   bool hunting = false;
+  bool straight = true;
   while (m_tally.Frames < end && !left()) {
     RandomMapPieceController* level = Level();
     const RandomMapPieceFsmBase* last = level ? EndPiece(*level) : nullptr;
     if (!last || !last->Portal) return false;
     const SceneObject& portal = last->Portal->Object();
     GameSceneSettingComponent& setting = *MyGameEntry::MyGameSceneSetting;
-    if (portal.IsActiveInHierarchy() && setting.EnabledPortal()) {
+    const bool open = portal.IsActiveInHierarchy() && setting.EnabledPortal();
+    if (open && (straight || PieceAt(*level, ShownHero().Position()) == last)) {
       // What a boss leaves falls a moment after the portal shows.
       Step(100);
       CollectAround(12);
-      UsePortalAt(portal.Position(), end - m_tally.Frames);
+      // Straight there, for a while: from far back the way may lead through other pieces, taken one by one.
+      const int remaining = end - m_tally.Frames;
+      UsePortalAt(portal.Position(), straight ? std::min(remaining, kStraightToPortal) : remaining);
+      straight = false;
       continue;
     }
     // The portal waits for more kills, or for the boss: go to the nearest enemy, else to the portal.
@@ -568,7 +582,7 @@ bool Bot::CrossRandomLevel(int maxFrames) {
     const RandomMapPieceFsmBase* destination = last;
     // A hidden portal waits for the boss of the last piece; a shown one for more kills.
     hunting = hunting || (PieceAt(*level, ShownHero().Position()) == last && portal.IsActiveInHierarchy());
-    if (hunting) {
+    if (hunting && !open) {
       float best = 1e9f;
       for (EnemyBaseEntity* enemy : Standing()) {
         const float distance = Distance(enemy->Position(), ShownHero().Position());
