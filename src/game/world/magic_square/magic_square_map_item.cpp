@@ -195,18 +195,15 @@ void MagicSquareMapItem::RotateOut(int index) {
 }
 
 void MagicSquareMapItem::StartOrStopRotateOut(bool value, int index) {
-  m_corOut.Stop();
-  if (value) m_corOut.Start(*this, ExcuteRotateOut());
+  m_corOut.StartOrStop(*this, value, ExcuteRotateOut());
 }
 
 void MagicSquareMapItem::StartOrStopRotateIn(bool value, int index) {
-  m_corIn.Stop();
-  if (value) m_corIn.Start(*this, ExcuteRotateIn());
+  m_corIn.StartOrStop(*this, value, ExcuteRotateIn());
 }
 
 void MagicSquareMapItem::StartOrStopExcuteDoorSwitchCameraAnimation(bool value, bool status) {
-  m_corDoorSwitch.Stop();
-  if (value) m_corDoorSwitch.Start(*this, ExcuteSwitchDoorCamera(status));
+  m_corDoorSwitch.StartOrStop(*this, value, ExcuteSwitchDoorCamera(status));
 }
 
 // The whole room in view: the hero lets go of the controls while it moves.
