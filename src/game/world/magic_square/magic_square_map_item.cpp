@@ -226,6 +226,17 @@ void MagicSquareMapItem::ReturnCamera() {
   SlideMainPanels(true, this);
 }
 
+// After a turn: the camera goes back to the hero, who takes the controls and the tip again.
+Routine MagicSquareMapItem::HandBackAfterTurn() {
+  co_await Seconds(kAfterTurn);
+
+  ReturnCamera();
+  co_await Seconds(kAfterReturn);
+  MyGameEntry::MyCamera->PauseFollow = false;
+  Fire(RequestShowCurrentInterActiveTipEventArgs{}, this);
+  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, this);
+}
+
 // The gears turn with the part: outward turns wind them back, inward ones forward.
 Routine MagicSquareMapItem::QuarterTurn(SceneObject& part, float angle, float gearSign) {
   const int sound = kRotateGear.Play(Position());
@@ -265,13 +276,7 @@ Routine MagicSquareMapItem::ExcuteRotateOut() {
     m_cachedIndex.push_back(m_outIndex);
     ExcuteSpawnerEnemy(m_outIndex);
   }
-  co_await Seconds(kAfterTurn);
-
-  ReturnCamera();
-  co_await Seconds(kAfterReturn);
-  MyGameEntry::MyCamera->PauseFollow = false;
-  Fire(RequestShowCurrentInterActiveTipEventArgs{}, this);
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, this);
+  co_await HandBackAfterTurn();
 }
 
 Routine MagicSquareMapItem::ExcuteRotateIn() {
@@ -282,13 +287,7 @@ Routine MagicSquareMapItem::ExcuteRotateIn() {
 
   const int step = std::exchange(m_inIndex, NextDirection(m_inIndex));
   co_await EndOf(StartRoutine(QuarterTurn(*m_tfInParent, m_axisZAngle[step], +1)));
-  co_await Seconds(kAfterTurn);
-
-  ReturnCamera();
-  co_await Seconds(kAfterReturn);
-  MyGameEntry::MyCamera->PauseFollow = false;
-  Fire(RequestShowCurrentInterActiveTipEventArgs{}, this);
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, this);
+  co_await HandBackAfterTurn();
 }
 
 Routine MagicSquareMapItem::ExcuteSwitchDoorCamera(bool status) {
