@@ -22,7 +22,7 @@ namespace qv {
 QV_ENUM(TextureFilter, Pixel, Smooth);
 QV_ENUM(TextureWrap, Clamp, Repeat);
 
-class Texture : public Tracked {
+class Texture : public Tracked, public std::enable_shared_from_this<Texture> {
  public:
   explicit Texture(Bitmap pixels, TextureFilter filter = TextureFilter::Pixel);
 
