@@ -83,6 +83,11 @@ class RoutineSlot {
 
   void Start(Component& owner, Routine routine);
   void Stop() { m_running.Stop(); }
+  // Stops the running routine, and runs this one in its place when `start`.
+  void StartOrStop(Component& owner, bool start, Routine routine) {
+    if (start) return Start(owner, std::move(routine));
+    Stop();
+  }
   bool IsRunning() const { return m_running.IsRunning(); }
   RoutineHandle Handle() const { return m_running; }
 

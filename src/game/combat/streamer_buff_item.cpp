@@ -59,8 +59,7 @@ void StreamerBuffItem::SetData(const DRStreamerBuff& data) {
 }
 
 void StreamerBuffItem::StartOrStopDelayUnspawn(bool value, float delayTime, float activeTime, float hideTime) {
-  m_corDelayUnspawn.Stop();
-  if (value && IsSpawned()) m_corDelayUnspawn.Start(*this, ExcuteDelayUnspawn(delayTime, activeTime, hideTime));
+  m_corDelayUnspawn.StartOrStop(*this, value && IsSpawned(), ExcuteDelayUnspawn(delayTime, activeTime, hideTime));
 }
 
 void StreamerBuffItem::OnUnspawn() {

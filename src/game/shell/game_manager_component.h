@@ -111,4 +111,7 @@ class GameManagerComponent : public FrameworkComponent {
   RoutineSlot m_corDownLoadGMList;
 };
 
+// Whether the developer tools are offered: in a development run, and to an administrator.
+bool MayUseDeveloperTools();
+
 }  // namespace qv

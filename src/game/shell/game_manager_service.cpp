@@ -1,6 +1,7 @@
 // What the game manager learns from the service: the time, the notice and the administrators.
 #include <fmt/chrono.h>
 
+#include "framework/framework.h"
 #include "framework/net/web_request_component.h"
 #include "game/online/json_download.h"
 #include "game/online/tap_sdk_component.h"
@@ -75,5 +76,7 @@ bool GameManagerComponent::IsGM() const {
   const std::string userId = MyGameEntry::MyTap->TrustedUserID();
   return !userId.empty() && std::ranges::find(MyGMList->GMList, userId) != MyGMList->GMList.end();
 }
+
+bool MayUseDeveloperTools() { return Framework::Get().Options().Development || MyGameEntry::MyGameManager->IsGM(); }
 
 }  // namespace qv

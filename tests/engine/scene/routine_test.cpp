@@ -87,6 +87,18 @@ TEST_F(Routines, OneCanReplaceItselfInItsFirstStep) {
   EXPECT_EQ(m_counter.Count, 3);
 }
 
+TEST_F(Routines, ASlotToldToStopEndsItsRoutineAndRunsNoOther) {
+  m_slot.StartOrStop(m_owner, true, m_counter.CountFrames());
+  m_slot.StartOrStop(m_owner, true, m_counter.CountFrames());
+  Step(1);
+  EXPECT_EQ(m_counter.Count, 3) << "the second replaced the first";
+  m_slot.StartOrStop(m_owner, false, MarkAfter(Seconds(0)));
+  Step(2);
+  EXPECT_EQ(m_counter.Count, 3);
+  EXPECT_FALSE(m_slot.IsRunning());
+  EXPECT_FALSE(m_done) << "the routine handed in with false never runs";
+}
+
 TEST_F(Routines, AFailureEndsTheCallersAndIsLoggedOnce) {
   const LoggedErrors errors;
   m_slot.Start(m_owner, Await(FailSoon()));

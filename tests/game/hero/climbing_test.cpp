@@ -75,6 +75,19 @@ TEST_F(HeroClimbing, HeHangsUnderAHighPlatformUntilItEnds) {
   EXPECT_TRUE(Reaches(DropStart, 20));
 }
 
+TEST_F(HeroClimbing, DownAndJumpLetGoOfAPlatformAndHeFallsPastIt) {
+  StandAt(66, 6);
+  Hold(Key::S);
+  ASSERT_TRUE(Reaches(CrouchLoop));
+  Press(Key::Space);
+  Release(Key::S);
+  ASSERT_TRUE(Reaches(SpeelHorizontal));
+  Hold(Key::S);
+  Press(Key::Space);
+  EXPECT_TRUE(Reaches(Idle)) << "the platform is caught again at once";
+  EXPECT_NEAR(FeetY(), 0, 0.05);
+}
+
 TEST_F(HeroClimbing, ALedgeIsLeftByWhatTheStickSays) {
   const struct {
     Key Held;

@@ -94,8 +94,7 @@ void ObjectBaseEntity::SetDefaultBodyMat() { Body->Material = MyGameEntry::MyAss
 
 void ObjectBaseEntity::ShowDamageEffect(bool show) {
   if (m_flash.IsRunning()) SetDefaultBodyMat();
-  m_flash.Stop();
-  if (show) m_flash.Start(*this, Flash());
+  m_flash.StartOrStop(*this, show, Flash());
 }
 
 Routine ObjectBaseEntity::Flash() {
@@ -126,8 +125,7 @@ void ObjectBaseEntity::HideBuffBodyEffect() {
 void ObjectBaseEntity::StartOrStopDeadSplitEffect(bool start, float seconds) {
   ShowDamageEffect(false);
   if (m_dissolve.IsRunning()) SetDefaultBodyMat();
-  m_dissolve.Stop();
-  if (start) m_dissolve.Start(*this, Dissolve(seconds));
+  m_dissolve.StartOrStop(*this, start, Dissolve(seconds));
 }
 
 Routine ObjectBaseEntity::Dissolve(float seconds) {
@@ -144,8 +142,7 @@ Routine ObjectBaseEntity::Dissolve(float seconds) {
 
 void ObjectBaseEntity::StartOrStopBodyShake(bool start, float delay, float seconds) {
   if (m_shake.IsRunning()) UpdateBodyXOffset();
-  m_shake.Stop();
-  if (start) m_shake.Start(*this, Shake(delay, seconds));
+  m_shake.StartOrStop(*this, start, Shake(delay, seconds));
 }
 
 Routine ObjectBaseEntity::Shake(float delay, float seconds) {

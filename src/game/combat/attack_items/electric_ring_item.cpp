@@ -27,8 +27,7 @@ void ElectricRingItem::SetData(const BattleAttackData& attack, float buffDamageR
 }
 
 void ElectricRingItem::StartOrStopScale(bool value, float scaleTime, float fadeTime) {
-  m_corScale.Stop();
-  if (value) m_corScale.Start(*this, ExcuteScale(scaleTime, fadeTime));
+  m_corScale.StartOrStop(*this, value, ExcuteScale(scaleTime, fadeTime));
 }
 
 void ElectricRingItem::AttackSuccess(IBattleObject& victim, const OnHitData& hit) {

@@ -45,8 +45,7 @@ void FlySawPitfallItem::Rebound(IBattleObject& defender, int attackID) {
 }
 
 void FlySawPitfallItem::StartOrStopRebound(bool value) {
-  m_flight.Stop();
-  if (value && IsSpawned()) m_flight.Start(*this, FlyTo(Position(), m_tfStartPosition));
+  m_flight.StartOrStop(*this, value && IsSpawned(), FlyTo(Position(), m_tfStartPosition));
 }
 
 void FlySawPitfallItem::OnUpdate() {

@@ -38,8 +38,7 @@ void MagicBallItem::Rebound(IBattleObject& defender, int attackID) {
 }
 
 void MagicBallItem::StartOrStopDelayHide(bool value, float delayTime) {
-  m_life.Stop();
-  if (value) m_life.Start(*this, ExcuteDelayUnspawn(delayTime));
+  m_life.StartOrStop(*this, value, ExcuteDelayUnspawn(delayTime));
 }
 
 Routine MagicBallItem::ExcuteDelayUnspawn(float delayTime) {

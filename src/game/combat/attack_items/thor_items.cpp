@@ -17,14 +17,10 @@ void ThorHammerItem::SetData(float flyTime, float breakTime, float backSpeed, Ve
 }
 
 void ThorHammerItem::StartOrStopFly(bool value, float flyTime, float breakTime, float backSpeed) {
-  m_flight.Stop();
-  if (value) m_flight.Start(*this, ExcuteFly(flyTime, breakTime, backSpeed));
+  m_flight.StartOrStop(*this, value, ExcuteFly(flyTime, breakTime, backSpeed));
 }
 
-void ThorHammerItem::StartOrStopRebound(bool value) {
-  m_flight.Stop();
-  if (value) m_flight.Start(*this, ExcuteRebound());
-}
+void ThorHammerItem::StartOrStopRebound(bool value) { m_flight.StartOrStop(*this, value, ExcuteRebound()); }
 
 void ThorHammerItem::Rebound(IBattleObject& defender, int attackID) {
   if (!IsArmed()) return;
@@ -102,13 +98,11 @@ void ThorLightningItem::SetData(float delayHideTime, const BattleAttackData& att
 }
 
 void ThorLightningItem::StartOrStopDelayHide(bool value, float delayHideTime) {
-  m_corDelayUnspawn.Stop();
-  if (value) m_corDelayUnspawn.Start(*this, ExcuteDelayHide(delayHideTime));
+  m_corDelayUnspawn.StartOrStop(*this, value, ExcuteDelayHide(delayHideTime));
 }
 
 void ThorLightningItem::StartOrStopLightningDamage(bool value) {
-  m_corExplosion.Stop();
-  if (value) m_corExplosion.Start(*this, ExcuteLightningDamage());
+  m_corExplosion.StartOrStop(*this, value, ExcuteLightningDamage());
 }
 
 void ThorLightningItem::OnUnspawn() {

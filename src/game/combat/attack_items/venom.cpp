@@ -51,8 +51,7 @@ void KingCobraVenomItem::ExcuteExplosion(BattleAttackData attack) {
 }
 
 void KingCobraVenomItem::StartOrStopDelayHide(bool value, float delayTime, bool explosion) {
-  m_corDelayUnspawn.Stop();
-  if (value) m_corDelayUnspawn.Start(*this, ExcuteDelayHide(delayTime, explosion));
+  m_corDelayUnspawn.StartOrStop(*this, value, ExcuteDelayHide(delayTime, explosion));
 }
 
 // A blob that was turned back and has missed bursts as the cobra's.
@@ -80,13 +79,11 @@ void KingCobraVenomExplosionItem::SetData(const AttackItem& blob, const BattleAt
 }
 
 void KingCobraVenomExplosionItem::StartOrStopDelayHide(bool value, float delayTime) {
-  m_corDelayUnspawn.Stop();
-  if (value) m_corDelayUnspawn.Start(*this, UnspawnAfter(delayTime));
+  m_corDelayUnspawn.StartOrStop(*this, value, UnspawnAfter(delayTime));
 }
 
 void KingCobraVenomExplosionItem::StartOrStopExplosion(bool value) {
-  m_corExplosion.Stop();
-  if (value) m_corExplosion.Start(*this, ExcuteExplosion());
+  m_corExplosion.StartOrStop(*this, value, ExcuteExplosion());
 }
 
 Routine KingCobraVenomExplosionItem::ExcuteExplosion() { co_await StrikeForAMoment(m_checkColliderCount); }

@@ -159,8 +159,7 @@ void PartnerComponent::AddPartner(PartnerType partner) {
 
 void PartnerComponent::StartOrtStopCallCDTime(bool value, PartnerType partner) {
   RoutineSlot& slot = CorExcutePartnerCallCDTimes[partner];
-  slot.Stop();
-  if (value) slot.Start(*this, ExcutePartnerCallCDTime(partner));
+  slot.StartOrStop(*this, value, ExcutePartnerCallCDTime(partner));
 }
 
 Routine PartnerComponent::ExcutePartnerCallCDTime(PartnerType partner) {

@@ -108,8 +108,7 @@ void ArdunEntity::TakeTheStage() {
 }
 
 void ArdunEntity::StartOrtStopWaitCloseLoadSceneUIForm(bool value) {
-  m_corDelayWaitCloseLoadSceneUIForm.Stop();
-  if (value) m_corDelayWaitCloseLoadSceneUIForm.Start(*this, ExcuteWaitCloseLoadSceneUIForm());
+  m_corDelayWaitCloseLoadSceneUIForm.StartOrStop(*this, value, ExcuteWaitCloseLoadSceneUIForm());
 }
 
 Routine ArdunEntity::ExcuteWaitCloseLoadSceneUIForm() {

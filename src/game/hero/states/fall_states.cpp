@@ -14,6 +14,7 @@ class FsmHeroDropStart : public FsmHeroLogicBase {
   void OnEnter() override {
     AnimationName = CameFrom({ReverseJump, JumpDown, SpeelJump}) ? "DropStart" : "JumpDown";
     PlayAnimation(false);
+    m_letGoOf = EntryData<FsmHeroDropStartData>().LetGoOf;
     Drift();
   }
 
@@ -23,7 +24,9 @@ class FsmHeroDropStart : public FsmHeroLogicBase {
     Drift();
     FaceInput();
     if (SwitchIf(IsAnimationEnd() && IsHighUp(), Droping) || TryHoldLedge()) return;
-    if ((!Upright(Hero().GetSpeelableLadderCollider()) && TryHangUnderPlatform()) || TryClimb()) return;
+    if ((!Upright(Hero().GetSpeelableLadderCollider()) && !HangsFromWhatItLetGoOf() && TryHangUnderPlatform()) ||
+        TryClimb())
+      return;
     if (TryDive() || TryAirJump() || TryAirAttack()) return;
     TrySkill();
   }
@@ -31,6 +34,8 @@ class FsmHeroDropStart : public FsmHeroLogicBase {
   void Drift() { Fall(Steer(Hero().HasFsmInCached(Run) ? Data().RunSpeed : Data().WalkSpeed)); }
 
   bool IsHighUp() const { return Hero().RayCheckDownGroundDistance(Hero().BodyCenter()) >= Data().DropHeight; }
+  // A platform let go of is still at the head as the fall begins.
+  bool HangsFromWhatItLetGoOf() const { return m_letGoOf && FindPlatformToHangFrom() == m_letGoOf.Get(); }
 
   void Land() {
     if (SwitchIf(!HasHorizontalInput() && !IsDownHeld(), DropGround)) return;
@@ -39,6 +44,7 @@ class FsmHeroDropStart : public FsmHeroLogicBase {
   }
 
   LandingSound m_landingSound;
+  Ref<Collider> m_letGoOf;
 };
 
 class FsmHeroDroping : public FsmHeroLogicBase {

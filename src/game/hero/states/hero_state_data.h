@@ -61,6 +61,7 @@ struct FsmHeroHopOutData {
 struct FsmHeroDropStartData {
   bool ResetDropSpeed = false;
   bool AllowSecondsJump = false;
+  Ref<Collider> LetGoOf;  // the hold that the hero let go of, which the fall does not catch again
 };
 struct FsmHeroDropingData {
   bool FromRun = false;

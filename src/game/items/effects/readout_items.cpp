@@ -38,14 +38,10 @@ void GeneralDamageItem::SetDamageValue(float damage, bool isCritical) {
   StartJumpEffect(true);
 }
 
-void GeneralDamageItem::StartJumpEffect(bool value) {
-  m_corJumpEffect.Stop();
-  if (value) m_corJumpEffect.Start(*this, JumpEffect());
-}
+void GeneralDamageItem::StartJumpEffect(bool value) { m_corJumpEffect.StartOrStop(*this, value, JumpEffect()); }
 
 void GeneralDamageItem::StartShakeEffect(bool value) {
-  m_corExcuteShakeEffect.Stop();
-  if (value) m_corExcuteShakeEffect.Start(*this, ExcuteShakeEffect());
+  m_corExcuteShakeEffect.StartOrStop(*this, value, ExcuteShakeEffect());
 }
 
 Routine GeneralDamageItem::JumpEffect() {

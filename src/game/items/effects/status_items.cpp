@@ -60,10 +60,7 @@ void QuickSilverFlashEffectItem::SetData(Vec2 startPosition, SceneObject& target
   m_goEffect->SetActive(true);
 }
 
-void QuickSilverFlashEffectItem::StartOrStopMoving(bool value) {
-  m_moving.Stop();
-  if (value) m_moving.Start(*this, Chase());
-}
+void QuickSilverFlashEffectItem::StartOrStopMoving(bool value) { m_moving.StartOrStop(*this, value, Chase()); }
 
 Routine QuickSilverFlashEffectItem::Chase() {
   Vec2 lastSeen = m_startPosition;

@@ -35,8 +35,7 @@ void TimedEffectItem::Show(std::optional<float> delayTime) {
 }
 
 void TimedEffectItem::StartOrStopDelayUnspawn(bool value, float delayTime) {
-  m_delayUnspawn.Stop();
-  if (value) m_delayUnspawn.Start(*this, UnspawnAfter(delayTime));
+  m_delayUnspawn.StartOrStop(*this, value, UnspawnAfter(delayTime));
 }
 
 }  // namespace qv

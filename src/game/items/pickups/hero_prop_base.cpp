@@ -24,8 +24,7 @@ void HeroPropBase::OnRequestHeroPropResetSafePointEvent(const RequestHeroPropRes
 }
 
 void HeroPropBase::StartOrStopWaitHeroOnGround(bool value) {
-  m_waitHeroOnGround.Stop();
-  if (value) m_waitHeroOnGround.Start(*this, ExcuteWaitHeroOnGround());
+  m_waitHeroOnGround.StartOrStop(*this, value, ExcuteWaitHeroOnGround());
 }
 
 // The hero only notices at the next physics step that it has gone.

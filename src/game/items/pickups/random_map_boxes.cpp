@@ -84,10 +84,7 @@ void RandomMapBox::EnableProp() {
 }
 
 // A new opening replaces one that still runs.
-void RandomMapBox::StartOrStopOpenBox(bool value) {
-  m_corOpenBox.Stop();
-  if (value) m_corOpenBox.Start(*this, ExcuteOpenBox());
-}
+void RandomMapBox::StartOrStopOpenBox(bool value) { m_corOpenBox.StartOrStop(*this, value, ExcuteOpenBox()); }
 
 Routine RandomMapBox::ExcuteOpenBox() {
   for (const SpritePtr& frame : m_frames) {

@@ -1,6 +1,5 @@
 #include "game/ui/menus/option_ui_form.h"
 
-#include "framework/framework.h"
 #include "game/companions/partner/partner_component.h"
 #include "game/events/progress_events.h"
 #include "game/hero/entity/ardun_entity.h"
@@ -13,8 +12,6 @@
 
 namespace qv {
 namespace {
-
-bool MayAdminister() { return Framework::Get().Options().Development || MyGameEntry::MyGameManager->IsGM(); }
 
 void Write(const std::array<Child<Text>, 3>& texts, const std::array<std::string, 3>& values) {
   static constexpr std::array<std::string_view, 3> kLabels{"Hp", "Attack", "Defend"};
@@ -41,7 +38,7 @@ void OptionUIForm::LeadToShop(const Child<Button>& button, UIFormId shop) {
     Close(true);
     UIExtension::OpenUIForm(shop);
   });
-  button.Show(MayAdminister() && UIExtension::HasTemplate(shop));
+  button.Show(MayUseDeveloperTools() && UIExtension::HasTemplate(shop));
 }
 
 void OptionUIForm::OnOpen(const UserData& userData) {

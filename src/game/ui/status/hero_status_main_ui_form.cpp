@@ -27,9 +27,6 @@ namespace {
 constexpr float kCountSeconds = 0.3f;
 constexpr int kAboveEveryForm = 32767;
 
-bool IsDevelopmentRun() { return Framework::Get().Options().Development; }
-bool MayDebug() { return IsDevelopmentRun() || MyGameEntry::MyGameManager->IsGM(); }
-
 Routine Count(Ref<Text> text, int from, int to) {
   const auto show = [text, from, to](float done) {
     text->Value = std::to_string(TruncateToInt(Lerp<double>(from, to, done)));
@@ -67,9 +64,9 @@ void HeroStatusMainUIForm::OnInit(const UserData& userData) {
   m_btnOption.Show(UIExtension::HasTemplate(UIFormId::OptionUIForm));
   LeadTo(UIFormId::SettingUIForm, m_btnSetting);
   LeadTo(UIFormId::BattleConfigUIForm, m_btnBattleConfig);
-  if (!IsDevelopmentRun()) m_btnBattleConfig.Hide();
+  if (!Framework::Get().Options().Development) m_btnBattleConfig.Hide();
   m_btnDebug.OnClick([] {
-    if (MayDebug()) UIExtension::OpenUIForm(UIFormId::DebugUIForm);
+    if (MayUseDeveloperTools()) UIExtension::OpenUIForm(UIFormId::DebugUIForm);
   });
   m_btnBloodVial.OnClick([this] { Fire(RequestDrinkBloodVialEventArgs{}, this); }, UISoundID::Select);
   m_btnStreamer.OnClick(&HeroStatusMainUIForm::OnStreamerButton, UISoundID::Null);
@@ -149,7 +146,7 @@ void HeroStatusMainUIForm::OnClose(bool isShutdown, const UserData& userData) {
 
 void HeroStatusMainUIForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
   FramixForm::OnDepthChanged(uiGroupDepth, depthInUIGroup);
-  if (MayDebug()) m_canvasDebug->SortingOrder = kAboveEveryForm;
+  if (MayUseDeveloperTools()) m_canvasDebug->SortingOrder = kAboveEveryForm;
 }
 
 void HeroStatusMainUIForm::OnStreamerButton() {
@@ -230,7 +227,7 @@ void HeroStatusMainUIForm::RefreshDifficulty() {
 
 // A hidden icon still answers a tap.
 void HeroStatusMainUIForm::RefreshDebugButton() {
-  m_btnDebug.Show(MayDebug() && UIExtension::HasTemplate(UIFormId::DebugUIForm));
+  m_btnDebug.Show(MayUseDeveloperTools() && UIExtension::HasTemplate(UIFormId::DebugUIForm));
   m_btnDebug.Object().Get<Image>().Color.a = MyGameEntry::MyGameManager->HideDebugIcon ? 0 : 1;
 }
 

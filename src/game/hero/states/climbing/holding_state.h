@@ -28,7 +28,7 @@ class HoldingState : public FsmHeroLogicBase {
   bool TryLoseHold() { return SwitchIf(!m_hold, DropStart); }
   // Jump with only down held lets go; any other jump leaps off.
   bool WantsToLetGo() const { return Pressed(Operate::Jump) && IsDownHeld() && !HasHorizontalInput(); }
-  bool TryLetGo() { return SwitchIf(WantsToLetGo(), DropStart); }
+  bool TryLetGo() { return SwitchIf(WantsToLetGo(), DropStart, FsmHeroDropStartData{.LetGoOf = m_hold}); }
   bool TryLeapOff() {
     return SwitchIf(Pressed(Operate::Jump) && !WantsToLetGo(), SpeelJump, FsmHeroSpeelJumpData{Horizontal(), m_hold});
   }
