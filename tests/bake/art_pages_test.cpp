@@ -1,5 +1,7 @@
 #include "bake/bake_fixture.h"
+#include "engine/core/assets.h"
 #include "engine/core/fields.h"
+#include "engine/render/atlas.h"
 
 namespace qv::bake {
 namespace {
@@ -36,6 +38,23 @@ sprite A { fill R }
   EXPECT_EQ(IVec2(width, height), IVec2(2, 2));
   EXPECT_EQ(page.At(x, y), (Pixel{0, 255, 0, 255}));
   EXPECT_FALSE(HasAsset("UI/Two.png"));
+}
+
+TEST_F(ArtPages, TellTheGameWhereTheirLargeSpritesAreEmpty) {
+  UseBakers({"paint"});
+  Source("art/hill.art", "let G=#00ff00\natlas Art/Hill size=200,130\nsprite Hill { box -100,-65 100,0 G }\n");
+  BakeJobs();
+
+  Assets assets(m_options.Assets);
+  const Sprite& hill = *assets.Load<Atlas>("Art/Hill.atlas")->Sprites.at(0);
+  const std::vector<Patch>* patches = hill.Patches();
+  ASSERT_NE(patches, nullptr);
+  EXPECT_FALSE(hill.Source->HoldsPixels());
+  EXPECT_EQ(*patches, FindPatches(hill.CopyPixels()));
+  float shown = 0;
+  for (const Patch& patch : *patches) shown += patch.Area.Size().x * patch.Area.Size().y;
+  EXPECT_LT(shown, hill.Region.Size().x * hill.Region.Size().y * 0.9f);
+  EXPECT_TRUE(std::ranges::any_of(*patches, &Patch::Solid));
 }
 
 }  // namespace

@@ -38,6 +38,21 @@ SpritePtr ReadSprite(const Json& json) {
   return sprite;
 }
 
+// Baked with the large sprites, where the blended ones come first. Null if the atlas does not give them.
+std::optional<std::vector<Patch>> ReadPatches(const Json& json) {
+  const Json* blended = json.Find("patches");
+  if (!blended) return {};
+  std::vector<Patch> patches;
+  for (const auto& [list, solid] : {std::pair(blended, false), std::pair(json.Find("solidPatches"), true)}) {
+    if (!list) continue;
+    for (const Json& item : list->Items()) {
+      const auto [x, y, width, height] = ReadContent<std::array<float, 4>>(item);
+      patches.push_back({{{x, y}, {x + width, y + height}}, solid});
+    }
+  }
+  return patches;
+}
+
 }  // namespace
 
 AtlasPtr Atlas::Load(const std::string& path) {
@@ -51,7 +66,12 @@ AtlasPtr Atlas::Load(const std::string& path) {
     Sprite& sprite = *atlas->Sprites.emplace_back(ReadSprite(entry));
     sprite.Source = texture;
     sprite.PixelsPerUnit = pixelsPerUnit;
-    if (sprite.IsLarge()) texture->ExpectPatchesOf(sprite.Region);
+    if (!sprite.IsLarge()) continue;
+    if (auto patches = ReadPatches(entry)) {
+      texture->SetPatchesOf(sprite.Region, std::move(*patches));
+    } else {
+      texture->ExpectPatchesOf(sprite.Region);
+    }
   }
   return atlas;
 }

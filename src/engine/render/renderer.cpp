@@ -17,6 +17,18 @@ void SortByTurn(std::vector<Camera*>& cameras) {
   }
 }
 
+// While a picture is taken, which shows every file drawn.
+class AwaitingPictures {
+ public:
+  explicit AwaitingPictures(Device& device) : m_device(device) { m_device.AwaitPictures(true); }
+  ~AwaitingPictures() { m_device.AwaitPictures(false); }
+  AwaitingPictures(const AwaitingPictures&) = delete;
+  AwaitingPictures& operator=(const AwaitingPictures&) = delete;
+
+ private:
+  Device& m_device;
+};
+
 bool IsInView(const Drawable& drawable, const Rect& view) {
   const std::optional<Rect> bounds = drawable.LocalBounds();
   return !bounds || BoundsAfter(drawable.DrawTransform(), *bounds).Overlaps(view);
@@ -43,6 +55,7 @@ void Renderer::ShowFrame() {
 // A picture that is asked for shows what is prepared, where a frame would leave it out until it is uploaded.
 Bitmap Renderer::Screenshot() {
   Graphics().CompletePrepared();
+  const AwaitingPictures awaiting(Graphics());
   return ReadPixels(DrawScreen());
 }
 
@@ -50,6 +63,7 @@ Bitmap Renderer::Capture(const Camera& camera, IVec2 size) {
   Graphics().CompletePrepared();
   const TexturePtr target = Texture::MakeTarget(size);
   const Color background = camera.Background.value_or(kClear);
+  const AwaitingPictures awaiting(Graphics());
   DrawCamera(camera, *target, camera.Target ? background : background.WithAlpha(1));
   return ReadPixels(*target);
 }

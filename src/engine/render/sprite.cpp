@@ -37,7 +37,7 @@ Bitmap Sprite::CopyPixels() const {
   return Source->Pixels().Cropped(corner.x, corner.y, size.x, size.y);
 }
 
-bool Sprite::IsLarge() const { return Region.Size().x * Region.Size().y >= kLargeSpriteTexels; }
+bool Sprite::IsLarge(Vec2 size) { return size.x * size.y >= kLargeSpriteTexels; }
 
 const std::vector<Patch>* Sprite::Patches() const {
   // Finding them would wait for the pixels, and the picture is left out of the frame anyway.

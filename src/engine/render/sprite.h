@@ -31,8 +31,9 @@ class Sprite {
   // Where the sprite lies around its pivot, in units.
   Rect Bounds() const { return {-Pivot / PixelsPerUnit, (Region.Size() - Pivot) / PixelsPerUnit}; }
   Bitmap CopyPixels() const;
-  // Whether it is worth finding the parts that show.
-  bool IsLarge() const;
+  // Whether it is worth finding the parts that show, for a sprite of that many texels across and down.
+  static bool IsLarge(Vec2 size);
+  bool IsLarge() const { return IsLarge(Region.Size()); }
   // The parts of a large sprite that are worth drawing; null where finding them does not pay.
   const std::vector<Patch>* Patches() const;
 

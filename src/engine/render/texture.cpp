@@ -111,6 +111,11 @@ void Texture::ExpectPatchesOf(const Rect& region) const {
   m_patches.try_emplace({region.Min.x, region.Min.y, region.Max.x, region.Max.y});
 }
 
+void Texture::SetPatchesOf(const Rect& region, std::vector<Patch> patches) const {
+  auto& known = m_patches[{region.Min.x, region.Min.y, region.Max.x, region.Max.y}];
+  if (!known) known = std::move(patches);
+}
+
 const std::vector<Patch>& Texture::PatchesOf(const Rect& region) const {
   auto& patches = m_patches[{region.Min.x, region.Min.y, region.Max.x, region.Max.y}];
   if (!patches) FindExpectedPatches();

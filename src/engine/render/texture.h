@@ -22,7 +22,7 @@ namespace qv {
 QV_ENUM(TextureFilter, Pixel, Smooth);
 QV_ENUM(TextureWrap, Clamp, Repeat);
 
-class Texture : public Tracked {
+class Texture : public Tracked, public std::enable_shared_from_this<Texture> {
  public:
   explicit Texture(Bitmap pixels, TextureFilter filter = TextureFilter::Pixel);
 
@@ -55,8 +55,10 @@ class Texture : public Tracked {
   bool HoldsPixels() const { return m_pixels.Width() > 0; }
 
   // Where a region has anything to show. A region made known beforehand has its patches found the next time the
-  // pixels are at hand, so that the file is not decoded again for them.
+  // pixels are at hand, so that the file is not decoded again for them. Patches found beforehand, as a baked atlas
+  // gives them, are kept.
   void ExpectPatchesOf(const Rect& region) const;
+  void SetPatchesOf(const Rect& region, std::vector<Patch> patches) const;
   const std::vector<Patch>& PatchesOf(const Rect& region) const;
 
   bool IsTarget() const { return m_targetSize.x > 0; }

@@ -232,6 +232,40 @@ TEST_F(ShownSprites, LeaveOutPreparedPicturesUntilTheyAreUploadedAndDecodeAFewAt
   EXPECT_EQ(ShownRow(0.5f), "....R...");
 }
 
+TEST_F(ShownSprites, LeaveOutAFileFirstDrawnInAFrameUntilItIsUploaded) {
+  Write("Art/Red.png", Bitmap(4, 4, kRed).EncodePng());
+  auto& sprite = Make<SpriteRenderer>("SpriteRenderer", R"({"Sprite": "Art/Red.png"})", {0.5f, 0.5f});
+  Step(1);
+  EXPECT_EQ(ShownRow(0.5f), "........");
+  EXPECT_FALSE(sprite.Sprite->Source->HoldsPixels());
+  for (int frame = 0; frame < 1000 && ShownRow(0.5f) == "........"; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Step(1);
+  }
+  EXPECT_EQ(ShownRow(0.5f), "....R...");
+}
+
+// A picture can outlive the renderer in the asset cache; its decoding must not.
+TEST(PreparedPictures, StopDecodingWhenTheRendererGoes) {
+  TempFolder folder;
+  Bitmap noise(1024, 1024);
+  std::uint32_t seed = 1;
+  for (Pixel& pixel : noise.Pixels()) {
+    seed = seed * 1664525 + 1013904223;
+    pixel = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+             static_cast<std::uint8_t>(seed >> 8), 255};
+  }
+  folder.Write("Assets/GameMain/Art/Noise.png", noise.EncodePng());
+  TexturePtr texture;
+  {
+    Engine engine({.AssetFolder = folder.Path(), .WindowSize = {8, 8}, .Display = DisplayMode::OffScreen});
+    texture = Assets::Get().Load<Texture>("Art/Noise.png");
+    Renderer::Get().Prepare(texture);
+    ASSERT_TRUE(texture->IsDecoding());
+  }
+  EXPECT_FALSE(texture->IsDecoding());
+}
+
 TEST_F(ShownSprites, ShowEditsToTheirTextureInTheNextFrame) {
   auto& sprite = Show({"RR"});
   Step(1);

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "engine/render/sprite.h"
+
 namespace qv::bake {
 namespace {
 
@@ -113,6 +115,18 @@ Json AtlasBuilder::Describe(const Sprite& sprite, IVec2 corner) const {
   json.Set("rect", Json::Array{corner.x, corner.y, picture.Width(), picture.Height()});
   json.Set("pivot", sprite.Pivot);
   if (sprite.Edges != Border{}) json.Set("border", Json::Array(sprite.Edges.begin(), sprite.Edges.end()));
+  // So that the game need not decode the picture to find them.
+  if (qv::Sprite::IsLarge(Vec2(picture.Width(), picture.Height()))) {
+    Json::Array blended;
+    Json::Array solid;
+    for (const Patch& patch : FindPatches(picture)) {
+      const IVec2 min(patch.Area.Min);
+      const IVec2 size(patch.Area.Size());
+      (patch.Solid ? solid : blended).push_back(Json::Array{min.x, min.y, size.x, size.y});
+    }
+    json.Set("patches", blended);
+    json.Set("solidPatches", solid);
+  }
   return json;
 }
 

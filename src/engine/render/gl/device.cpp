@@ -97,7 +97,10 @@ Device::Device(const std::string& title, IVec2 windowSize, bool offScreen)
   glDisable(GL_DITHER);
 }
 
-Device::~Device() = default;
+// The pictures may outlive it in the asset cache: their decoding ends with it, so that no thread outlasts the game.
+Device::~Device() {
+  for (const TexturePtr& texture : m_prepared) texture->CancelDecoding();
+}
 
 void Device::Draw(const Batcher& batch, const Texture& target, std::optional<Color> background) {
   Submit(batch, MakeResident(target).Framebuffer, target.Size(), background);
@@ -172,6 +175,17 @@ bool Device::IsAwaited(const Texture& texture) {
     std::rotate(m_prepared.begin(), prepared, prepared + 1);
     DecodeNextPrepared();
   }
+  return true;
+}
+
+bool Device::PreparesOnFirstDraw(const Texture& texture) {
+  if (m_awaitsPictures || !texture.IsUntouchedFile()) return false;
+  if (const auto found = m_residents.find(&texture); found != m_residents.end()) {
+    const Resident& resident = found->second;
+    if (resident.Owner && resident.Name && resident.Revision == texture.Revision()) return false;
+  }
+  // Only Texture::Load makes files, and it shares them.
+  Prepare(std::const_pointer_cast<Texture>(texture.shared_from_this()));
   return true;
 }
 
@@ -339,7 +353,7 @@ void Device::Submit(const Batcher& batch, unsigned framebuffer, IVec2 size, std:
     const std::size_t indices = call.Quads * kQuadIndices.size();
     const std::size_t first = std::exchange(firstIndex, firstIndex + indices);
     // Rather than wait for it: it shows a frame or two later.
-    if (IsAwaited(*call.Source)) continue;
+    if (IsAwaited(*call.Source) || PreparesOnFirstDraw(*call.Source)) continue;
     if (call.Source != bound) MakeResident(*call.Source);
     bound = call.Source;
     m_shaders->Use(call, pass);

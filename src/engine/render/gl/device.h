@@ -40,6 +40,9 @@ class Device {
   void UploadPrepared();
   // Before a picture is taken, which should show everything: waits for all that is prepared, and uploads it.
   void CompletePrepared();
+  // A file drawn for the first time is prepared and left out of the frame until it is whole, unless pictures are
+  // awaited: then it is decoded and uploaded before the draw, as a picture that is asked for must show it.
+  void AwaitPictures(bool await) { m_awaitsPictures = await; }
   // Starts a new era. Untouched files that were drawn or prepared in both the era that ends and the one before it stay
   // uploaded: they outlast a change of scene. The graphics memory of the others is freed, and what was prepared but
   // not uploaded is dropped. They are read again should they be drawn.
@@ -73,6 +76,8 @@ class Device {
   void Upload(const Texture& texture, Resident& resident);
   // Prepared, and not yet whole. One that is wanted but still waits its turn to be decoded is decoded next.
   bool IsAwaited(const Texture& texture);
+  // Prepares a file that is drawn before it was uploaded, unless pictures are awaited.
+  bool PreparesOnFirstDraw(const Texture& texture);
   void DecodeNextPrepared();
   // False once there is nothing decoded to send. `wait` takes the next prepared texture even if it is not decoded yet.
   bool UploadNextBand(bool wait);
@@ -92,6 +97,7 @@ class Device {
   std::size_t m_indexedQuads = 0;
   std::size_t m_cornerBytes = 0;
   std::optional<bool> m_blending;
+  bool m_awaitsPictures = false;
 };
 
 }  // namespace qv
