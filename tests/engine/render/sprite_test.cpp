@@ -100,6 +100,17 @@ TEST_F(Sprites, LargeOnesLookTheSameWithTheirEmptyPartsLeftOut) {
   }
 }
 
+// Filtering reaches one texel beyond a part, so only cells whose neighbours are opaque too go without blending.
+TEST(Patches, SkipBlendingOnlyWhereEveryTexelWithinReachIsOpaque) {
+  Bitmap picture(32, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) picture.At(x, y) = kWhite.ToPixel();
+  }
+  picture.At(2, 12) = kWhite.WithAlpha(0.5f).ToPixel();
+  EXPECT_THAT(FindPatches(picture), ElementsAre(Patch{{{8, 0}, {24, 8}}, false}, Patch{{{0, 8}, {24, 16}}, false},
+                                                Patch{{{0, 0}, {8, 8}}, true}));
+}
+
 // Twice, so that the era in which it was drawn is neither this one nor the last.
 void ForgetWhatWasDrawn() {
   Renderer::Get().TurnTextureEra();
