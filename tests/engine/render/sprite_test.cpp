@@ -320,6 +320,36 @@ TEST_F(Sprites, StockShapesShareADrawCall) {
   EXPECT_EQ(Renderer::Get().LastFrame().DrawCalls, 1);
 }
 
+// A glow is drawn as an octagon that leaves out its clear corners: turned, stretched and mirrored, it looks the same as
+// the whole square of its picture.
+TEST_F(Sprites, GlowsLookTheSameWithTheirClearCornersLeftOut) {
+  struct Glow : Drawable {
+    void Draw(Batcher& batcher) override {
+      batcher.SetMaterial(&Material::Glowing());
+      batcher.DrawSprite(*Picture, {{1.9f, -1.8f}, {-1.7f, 1.9f}}, Color::From(kBright));
+    }
+    const Sprite* Picture = &GlowSprite();
+  };
+  m_camera.Background = Color::From(kGrey);
+  auto& glow = SceneObject::Create("Glow").Add<Glow>();
+  glow.Object().SetRotation(23);
+  glow.Object().SetLocalScale({1.3f, 0.7f});
+  const Bitmap octagon = Shot();
+  EXPECT_EQ(Renderer::Get().LastFrame().Quads, 3);
+  const Sprite square = GlowSprite();
+  glow.Picture = &square;
+  const Bitmap whole = Shot();
+  EXPECT_EQ(Renderer::Get().LastFrame().Quads, 1);
+  EXPECT_NE(whole.At(40, 20), kGrey);
+  // The faint rim is where a wrong cut would show, by a step or two; rounding differs by one at most.
+  const auto apart = [](Pixel a, Pixel b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  };
+  for (std::size_t i = 0; i < whole.Pixels().size(); ++i) {
+    ASSERT_LE(apart(octagon.Pixels()[i], whole.Pixels()[i]), 1) << i;
+  }
+}
+
 TEST_F(Sprites, ShowEditsToTheirTexture) {
   auto& sprite = Show({"RR"});
   EXPECT_EQ(Row(0), "...RR...");
