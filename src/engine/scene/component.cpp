@@ -10,13 +10,6 @@ void Component::SetEnabled(bool enabled) {
   if (m_object) CatchUp();
 }
 
-void Component::DestroyComponent() {
-  if (std::exchange(m_dying, true)) return;
-  CatchUp();
-  if (m_created) RunHook(&Component::OnDestroyed);
-  World::Get().FreeLater(m_object->Release(*this));
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
   RoutineTask* task = RoutineTask::Schedule(*this, std::move(routine));
   const RoutineHandle handle(task);

@@ -27,8 +27,6 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   // Between OnEnabled and OnDisabled: enabled, on an object that is active in the hierarchy.
   bool IsActive() const { return m_active; }
-  // Takes this component off its object. It is dead at once, and freed at the end of the frame.
-  void DestroyComponent();
 
   // The first step runs inside this call. Routines end when the object is deactivated, and an inactive object
   // starts none.

@@ -223,11 +223,6 @@ Component& SceneObject::Add(ComponentFactory factory) {
   return component;
 }
 
-std::unique_ptr<Component> SceneObject::Release(Component& component) {
-  m_componentsStamp = NewComponentsStamp();
-  return TakeOut(m_components, &component);
-}
-
 void SceneObject::ThrowMissing(const std::type_info& type) const {
   const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                     std::free);

@@ -196,7 +196,6 @@ class SceneObject final : public Tracked {
   void MarkTreeDead();
   std::unique_ptr<SceneObject> CopyTree(CloneMap& copies) const;
   std::unique_ptr<SceneObject> Detach();
-  std::unique_ptr<Component> Release(Component& component);
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
   SceneObject* m_parent = nullptr;

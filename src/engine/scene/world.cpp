@@ -9,13 +9,6 @@ void RunPhase(std::string_view name, CallbackList<>& phase) {
   phase.ForEach([name](const Callback<void()>& callback) { Guarded(name, callback); });
 }
 
-SceneObject* FindTagged(SceneObject& object, std::string_view tag) {
-  if (!object.IsActiveInHierarchy()) return nullptr;
-  SceneObject* match = object.Tag == tag ? &object : nullptr;
-  for (int i = 0; !match && i < object.ChildCount(); ++i) match = FindTagged(object.Child(i), tag);
-  return match;
-}
-
 }  // namespace
 
 World::World() : m_root(std::make_unique<SceneObject>("")) {
@@ -47,8 +40,6 @@ void World::RunFrame(float realSeconds) {
   RunDeferred();
   FreeTheDead();
 }
-
-SceneObject* World::FindWithTag(std::string_view tag) const { return FindTagged(*m_root, tag); }
 
 void World::FreeLater(std::unique_ptr<Tracked> object) {
   if (!object) return;

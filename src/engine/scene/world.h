@@ -32,8 +32,6 @@ class World : public Service<World> {
   // Takes the objects that are given no parent. It is the root while no living scene is set.
   SceneObject& ActiveScene() const { return m_activeScene ? *m_activeScene : *m_root; }
   void SetActiveScene(SceneObject* scene) { m_activeScene = scene; }
-  // The first active object with that tag.
-  SceneObject* FindWithTag(std::string_view tag) const;
 
   // Runs `work` at the end of the frame, when no game code is on the stack.
   void Defer(std::function<void()> work) { m_deferred.push_back(std::move(work)); }

@@ -74,7 +74,7 @@ class CosServerComponent : public FrameworkComponent {
 
   // Game time of the last upload that succeeded.
   float m_cachedUploadArchiveTime = -60;
-  // The last existence check, which waits for the service's answer off the main thread.
+  // The last existence check: a routine of the frame that waits for the storage's answer.
   RoutineSlot CheckCOSArchiveThread;
 };
 

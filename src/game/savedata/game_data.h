@@ -81,8 +81,7 @@ struct StreamerData {
   void Describe(Fields& fields);
 };
 
-// Values that belong to one day. The date text is empty until the value is first used.
-// A value and, as text, the day it counts for.
+// A value and, as text, the day it counts for. The date text is empty until the value is first used.
 template <class T>
 struct DateTimeData {
   std::string DateTime;

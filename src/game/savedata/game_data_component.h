@@ -10,6 +10,7 @@
 #include "framework/base/framework_component.h"
 #include "game/savedata/game_data.h"
 #include "game/savedata/upgrade_path.h"
+#include "game/shell/my_game_entry.h"
 
 namespace qv {
 
@@ -56,7 +57,6 @@ struct RequestSetHeroSkillQualityLevelEventArgs;
 struct RequestSetHeroWeaponQualityLevelEventArgs;
 struct RequestSetLightShadowEffectStatusEventArgs;
 struct RequestStartSceneObjectBehaviourEventArgs;
-struct SaveGameDataEventArgs;
 struct RequestUpgradeHeroBloodVialCapacityLevelEventArgs;
 struct RequestUpgradeHeroBloodVialDrinkSpeedLevelEventArgs;
 struct RequestUpgradeHeroBloodVialResumeLevelEventArgs;
@@ -65,6 +65,7 @@ struct RequestUprateHeroBattlePropPrpertyDataEventArgs;
 struct RequestUseStreamerEventArgs;
 struct ReuqestUpgradeHeroAmmunitionCapacityLevelEventArgs;
 struct ReuqestUpgradeHeroAmmunitionResumeLevelEventArgs;
+struct SaveGameDataEventArgs;
 struct SetCurrentMaxGameDifficultyLevelEventArgs;
 struct SetHeroGuideProgressEventArgs;
 
@@ -380,5 +381,8 @@ class GameDataComponent : public FrameworkComponent {
   int m_movementOffsetID = 1;
   RoutineSlot m_corAutoSave;
 };
+
+// The running game's save data, once the start scene is up.
+inline GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
 
 }  // namespace qv

@@ -361,8 +361,15 @@ void Bot::Move(Vec2 goal) {
   // A wall higher than a double jump: up by the ledges and platforms beside it.
   if (standing && wantsAcross && wall &&
       Physics::Get().Raycast(feet + kUp * 5.0f, ahead, 1.5f, LayerMask{"Ground"}).has_value()) {
-    if (const std::optional<Vec2> ledge = LedgeNear(feet)) return ClimbOnto(*ledge);
+    if (const std::optional<Vec2> ledge = LedgeNear(feet)) {
+      m_ledgeHeight = ledge->y;
+      return ClimbOnto(*ledge);
+    }
   }
+  // Up there to go over the wall: from its edge it leaps on, though the way goes down beyond, as stepping off would
+  // only take it back to the foot of the wall.
+  if (standing && m_ledgeHeight && std::abs(feet.y - *m_ledgeHeight) > 0.3f) m_ledgeHeight.reset();
+  const bool overWall = standing && m_ledgeHeight.has_value();
   // Spikes, poles and saws sit on the layer of blows: over them.
   const bool hazard =
       Physics::Get().Overlaps(Shape::Box(feet + ahead * 1.4f + kUp * 0.4f, {1.6f, 0.8f}), LayerMask{"Attack"});
@@ -373,7 +380,10 @@ void Bot::Move(Vec2 goal) {
     Jump(2);
     return Hold(Key::W, false);
   }
-  if (standing && wantsAcross && (wall || hazard || (gap && (!below || bold)))) return Jump(2);
+  if (standing && wantsAcross && (wall || hazard || (gap && (!below || bold || overWall)))) {
+    m_ledgeHeight.reset();
+    return Jump(2);
+  }
   if (standing && offset.y > 2.5f && std::abs(offset.x) < 4) return Jump(2);
 
   if (!wantsAcross) return Step();

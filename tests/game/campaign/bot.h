@@ -110,6 +110,8 @@ class Bot : public Tracked {
   Vec2 m_spot;  // where it was, since when, and how often it shook loose
   int m_spotSince = 0;
   int m_shakes = 0;
+  // The height of the ledge that it climbed to get over a wall, while it stands there.
+  std::optional<float> m_ledgeHeight;
   int m_lastScene = 0;  // and the weapon in hand there
   int m_lastWeapon = 0;
   // Until then, cards are not waited for.

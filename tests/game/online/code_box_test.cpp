@@ -25,7 +25,6 @@ using testing::HasSubstr;
 
 class CodeBox : public ServiceTest {
  protected:
-  static GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
   static std::string Me() { return MyGameEntry::MyDeviceID->DeviceID; }
   static std::string GiftList(const std::vector<std::string>& codes) {
     Json::Array list;

@@ -26,7 +26,6 @@ class SupportAds : public ServiceTest {
     TopOnComponent::Initiaed = false;
   }
 
-  static GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
   static int GoldDropped() {
     int gold = 0;
     for (const GoldBlockItem* block : World::Get().Root().FindAllInChildren<GoldBlockItem>()) {

@@ -15,7 +15,6 @@ class MenuTest : public ProvingGround {
   static constexpr int kVillage = 2;
   static constexpr int kTrainingRoom = 11;
 
-  static GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
   static bool IsOpen(UIFormId form) { return UIExtension::HasUIForm(form); }
   static SceneObject& Part(UIFormId form, std::string_view path) {
     return FindNamed(UIExtension::GetUIForm(form)->Object(), path);

@@ -20,7 +20,6 @@ namespace {
 template <UIFormId Form>
 class FormInPlay : public ProvingGround {
  protected:
-  static GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
   static SceneObject& Root() { return UIExtension::GetUIForm(Form)->Object(); }
   static SceneObject& Part(std::string_view path) { return FindNamed(Root(), path); }
   static bool Shows(std::string_view path) { return Part(path).IsActiveSelf(); }

@@ -38,9 +38,9 @@ class CharacterBody : public Entity {
   Ref<SceneObject> EffectParent;
   Ref<SceneObject> BattleTipParent;
   Ref<SceneObject> OriginParent;
-  RigidBody& Rigidbody() const { return *Rd2D; }
   // The character's dot on the maps.
   Ref<SceneObject> MiniObject;
+  RigidBody& Rigidbody() const { return *Rd2D; }
 
   // The local velocity that the states work out each step.
   Vec2 MoveVelocity;

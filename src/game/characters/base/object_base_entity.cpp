@@ -13,9 +13,6 @@ namespace {
 
 bool IsCameraArea(const Collider& collider) { return collider.Object().Tag == "MainCamera"; }
 
-constexpr DamageBuffType kDamageBuffKinds[] = {DamageBuffType::Bleed, DamageBuffType::Ice, DamageBuffType::Fire,
-                                               DamageBuffType::Poison, DamageBuffType::Electric};
-
 }  // namespace
 
 void ObjectBaseEntity::OnShow(const UserData& userData) {
@@ -58,7 +55,9 @@ void ObjectBaseEntity::ResetData() {
   CachedWillStartAttacker.clear();
   AllItemSet.clear();
   DamageBuffSet.clear();
-  for (const DamageBuffType kind : kDamageBuffKinds) DamageBuffSet[kind];
+  for (const DamageBuffType kind : EnumValues<DamageBuffType>()) {
+    if (kind != DamageBuffType::Null) DamageBuffSet[kind];
+  }
   CachedBuffSet.clear();
   RemoveAllCachedBleedData();
 }

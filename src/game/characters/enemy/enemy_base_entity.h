@@ -29,7 +29,7 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   StateMachine States;
   // Whose smears its attacks show.
   std::string EffectNameHead;
-  // The trigger that senses opponents, and what passes its notices on.
+  // The trigger that senses opponents.
   Ref<CapsuleCollider> CheckEnemyCollider;
   // Passes on who comes into and leaves CheckEnemyCollider.
   Ref<ColliderListener> CheckEnemyListener;

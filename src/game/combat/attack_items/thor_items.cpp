@@ -118,14 +118,12 @@ void ThorLightningItem::OnUnspawn() {
 
 Routine ThorLightningItem::ExcuteDelayHide(float delayHideTime) {
   for (int frame = 0; frame < m_waitFragmentNext; ++frame) co_await NextFrame();
-  const int index = m_index;
-  const Vec2 direction = m_direction;
-  const std::optional<Vec2> place = index + 1 < m_maxCount ? NextPlace(direction) : std::nullopt;
+  const std::optional<Vec2> place = m_index + 1 < m_maxCount ? NextPlace(m_direction) : std::nullopt;
   if (auto* next = place ? CreateItem<ThorLightningItem>(Pose::Of(Object()).At(*place)) : nullptr) {
     RenewChainID(MyGameEntry::MyBattle->AttackID());
     next->m_previous = this;
     next->InheritFrom(*this);
-    next->SetData(delayHideTime, *m_battleData, index + 1, direction, m_buffDamageRatio);
+    next->SetData(delayHideTime, *m_battleData, m_index + 1, m_direction, m_buffDamageRatio);
   }
   co_await UnspawnAfter(delayHideTime);
 }

@@ -23,11 +23,12 @@ void KingCobraVenomItem::Rebound(IBattleObject& defender, int attackID) {
 
 void KingCobraVenomItem::OnTriggerEnter(Collider& other) {
   constexpr float kSplatSeconds = 0.2f;
+  // Being asked can send the blob back to its pool, so that is checked again.
   if (!IsArmed() || !IsStoppedBy(other) || !IsArmed()) return;
   m_body->Velocity = {0, 0};
   m_body->GravityScale = 0;
   StartOrStopDelayHide(true, kSplatSeconds, /*explosion=*/false);
-  ExcuteExplosion(IsTurnedBack() ? WithstandBattleData() : *m_battleData);
+  ExcuteExplosion(CarriedAttack());
 }
 
 bool KingCobraVenomItem::IsStoppedBy(Collider& other) {

@@ -10,15 +10,12 @@ namespace qv {
 
 class ColliderListener;
 class HeroBaseEntity;
-class ColliderListener;
 class NPCBaseItem;
 struct DRPartnerBaseProperty;
 
 // Distances in units, times in seconds. The partner states say what each one means.
 struct PartnerBaseEntityData : HeroBaseEntityData {
   Ref<HeroBaseEntity> Master;
-  // What passes the notices of the trigger that senses enemies on.
-  Ref<ColliderListener> CheckEnemyListener;
   PartnerType Partner = PartnerType::Null;
   // A figure that waits to be hired, rather than a companion.
   bool NPC = false;

@@ -24,7 +24,6 @@ constexpr Color kOn{1, 0.25f, 0.25f, 1};
 constexpr Color kOff{1, 1, 1, 1};
 constexpr Color kMatch{0.3f, 0.95f, 0.4f, 1};
 
-GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
 BaseComponent& Base() { return *MyGameEntry::Base; }
 
 void Mark(Button& button, bool on) { button.Object().Get<Image>().Color = on ? kOn : kOff; }

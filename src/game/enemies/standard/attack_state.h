@@ -52,10 +52,6 @@ class FsmEnemyAttackBase : public StandardState {
   Item* CreateAttackItem(PoolCreator<Item> create, const Pose& pose) {
     return HasItemAttack() ? CreateWith(create, pose) : nullptr;
   }
-  template <class Item>
-  Item* CreateAttackItem(const Pose& pose) {
-    return CreateAttackItem(&ItemObjectPoolComponent::CreateAs<Item>, pose);
-  }
   // Whether the projectile table gives the state a hit for its items. Logged when it does not.
   bool HasItemAttack() const { return BattlePropData() != nullptr; }
   // A new attack for an item, dealing the state's first projectile hit. None when the table gives it none.

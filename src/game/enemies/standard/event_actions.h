@@ -47,10 +47,6 @@ EventAction Effect(PoolCreator<Item> create, Vec2 point = {}, std::optional<floa
     ShowEffect(create, enemy.FacingPose().At(enemy.ConverLocalPositionToWorldPosition(point)), seconds);
   };
 }
-template <std::derived_from<TimedEffectItem> Item>
-EventAction Effect(Vec2 point = {}, std::optional<float> seconds = {}) {
-  return Effect(&ItemObjectPoolComponent::CreateAs<Item>, point, seconds);
-}
 
 // The rest are for attack states only.
 

@@ -107,7 +107,6 @@ void ArdunEntity::OnReuqestSwitchMagicSquareDoorEvent(const ReuqestSwitchMagicSq
 void ArdunEntity::OnRequestShowCurrentInterActiveTipEvent() { m_interActives.ShowCurrentTip(); }
 
 // Scripted scenes and the developer tools are obeyed whatever the hero is doing.
-
 void ArdunEntity::OnRequestHeroSayHelloEvent(const RequestHeroSayHelloEventArgs& request) {
   SetOperateAndFsm(SayHello, MakeHeroData(FsmHeroNoneData{request.Target}));
 }

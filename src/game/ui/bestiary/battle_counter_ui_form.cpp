@@ -10,8 +10,6 @@
 namespace qv {
 namespace {
 
-const GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
-
 template <class Row>
 Row& CopyOf(const SceneObject& row, SceneObject& parent) {
   SceneObject& copy = row.Clone(&parent);

@@ -32,8 +32,6 @@ constexpr Bonus kBonuses[] = {
     {"RepelDamageThreshold", [](const Row& row) { return row.RepelDamageThresholdBuff; }},
 };
 
-const GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
-
 }  // namespace
 
 void HeroPropInfoUIForm::Describe(Fields& fields) {

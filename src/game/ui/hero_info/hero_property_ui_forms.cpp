@@ -12,8 +12,6 @@ namespace {
 constexpr std::array<const char*, SoulBallPropertyTexts::kCount> kProperties{
     "Hp", "Attack", "Defend", "Damage", "SpasticityAttack", "BreakAttack", "VertigoAttack", "RepelAttack", "Critical"};
 
-const GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
-
 }  // namespace
 
 SoulBallPropertyTexts::SoulBallPropertyTexts(Component* owner)

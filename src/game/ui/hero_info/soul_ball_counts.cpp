@@ -5,10 +5,9 @@
 namespace qv {
 
 void SoulBallCountTexts::Refresh() const {
-  const GameDataComponent& saved = *MyGameEntry::MyGameData;
-  m_txtViolent->Value = std::to_string(saved.GetCurrentSoulBallCount(BattleSoulBallType::Violent));
-  m_txtGuard->Value = std::to_string(saved.GetCurrentSoulBallCount(BattleSoulBallType::Guard));
-  m_txtFistFight->Value = std::to_string(saved.GetCurrentSoulBallCount(BattleSoulBallType::FistFight));
+  m_txtViolent->Value = std::to_string(Saved().GetCurrentSoulBallCount(BattleSoulBallType::Violent));
+  m_txtGuard->Value = std::to_string(Saved().GetCurrentSoulBallCount(BattleSoulBallType::Guard));
+  m_txtFistFight->Value = std::to_string(Saved().GetCurrentSoulBallCount(BattleSoulBallType::FistFight));
 }
 
 }  // namespace qv

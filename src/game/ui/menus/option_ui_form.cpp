@@ -14,8 +14,6 @@
 namespace qv {
 namespace {
 
-const GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
-
 bool MayAdminister() { return Framework::Get().Options().Development || MyGameEntry::MyGameManager->IsGM(); }
 
 void Write(const std::array<Child<Text>, 3>& texts, const std::array<std::string, 3>& values) {

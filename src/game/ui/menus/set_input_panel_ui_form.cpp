@@ -6,11 +6,6 @@
 #include "game/ui/controls/input_panels.h"
 
 namespace qv {
-namespace {
-
-GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
-
-}  // namespace
 
 void SetInputPanelUIForm::Describe(Fields& fields) {
   FramixForm::Describe(fields);

@@ -16,8 +16,6 @@
 namespace qv {
 namespace {
 
-const GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
-
 void Mark(const Child<Button>& button, bool marked) { FindNamed(button.Object(), "Mark").SetActive(marked); }
 
 void RestartIn(Language language) {

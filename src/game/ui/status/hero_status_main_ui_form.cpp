@@ -27,7 +27,6 @@ namespace {
 constexpr float kCountSeconds = 0.3f;
 constexpr int kAboveEveryForm = 32767;
 
-GameDataComponent& Saved() { return *MyGameEntry::MyGameData; }
 bool IsDevelopmentRun() { return Framework::Get().Options().Development; }
 bool MayDebug() { return IsDevelopmentRun() || MyGameEntry::MyGameManager->IsGM(); }
 

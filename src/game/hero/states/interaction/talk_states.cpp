@@ -175,13 +175,13 @@ class FsmHeroSayHello : public Conversation {
     Fire(HeroTalkMessageEndEventArgs{.Target = &Hero(), .Message = CachedMessageKey}, this);
   }
 
-  // The reply now shown.
-  std::string CachedMessageKey;
-
   void OnBossSayHelloFinishedEvent() {
     Fire(HeroSayHelloFinishedEventArgs{}, this);
     SwitchTo(Idle);
   }
+
+  // The reply now shown.
+  std::string CachedMessageKey;
 };
 
 }  // namespace
