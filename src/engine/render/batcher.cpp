@@ -34,6 +34,13 @@ float Between(float from, float to, float share) { return from * (1 - share) + t
 
 }  // namespace
 
+// Where a texel of the piece lies in local positions.
+Vec2 Batcher::Place(const Piece& piece, Vec2 texel) {
+  const auto& [texels, area] = piece;
+  return {Between(area.Min.x, area.Max.x, InverseLerp(texels.Min.x, texels.Max.x, texel.x)),
+          Between(area.Max.y, area.Min.y, InverseLerp(texels.Min.y, texels.Max.y, texel.y))};
+}
+
 Rect BoundsAfter(const Affine& map, const Rect& area) {
   const Vec2 size = Abs(area.Size());
   return Rect::Around(map.Point(area.Center()), Abs(map.AxisX) * size.x + Abs(map.AxisY) * size.y);
@@ -126,25 +133,45 @@ void Batcher::DrawTiles(const Sprite& sprite, const Piece& piece, Vec2 tileSize,
   }
 }
 
-// Draws a piece of a sprite, leaving out the empty parts of a large one.
+// Draws a piece of a sprite, leaving out the empty parts of a large one and the clear corners of a disc.
 void Batcher::DrawPart(const Sprite& sprite, const Piece& piece, Color tint) {
   const Rect& texels = piece.Texels;
   const bool upright = m_toPixels.AxisX.y == 0 && m_toPixels.AxisY.x == 0;
   const bool plain = m_shading.Effect == ShaderEffect::None && !m_shading.Repeats();
+  // Samples within half a texel of the region's edge are held inside it, which could bring them within reach.
+  const std::optional<float> reach = plain && texels == sprite.Region ? ReachOfDisc(sprite) : std::nullopt;
+  const Vec2 half = texels.Size() * 0.5f;
+  if (reach && *reach < std::min(half.x, half.y) - 0.5f) return DrawOctagon(*sprite.Source, piece, *reach, tint);
   const std::vector<Patch>* patches = upright && plain ? sprite.Patches() : nullptr;
   if (!patches) return AddPiece(*sprite.Source, texels, piece, tint, /*solid=*/false);
 
-  const auto place = [&](float u, float v) {
-    return Vec2(Between(piece.Area.Min.x, piece.Area.Max.x, InverseLerp(texels.Min.x, texels.Max.x, u)),
-                Between(piece.Area.Max.y, piece.Area.Min.y, InverseLerp(texels.Min.y, texels.Max.y, v)));
-  };
   const bool covers = Premultiplied(tint).a == 255;
   for (const Patch& patch : *patches) {
     const Vec2 first = texels.ClosestPoint(sprite.Region.Min + patch.Area.Min);
     const Vec2 last = texels.ClosestPoint(sprite.Region.Min + patch.Area.Max);
     if (first.x == last.x || first.y == last.y) continue;
-    const Piece part{{first, last}, {place(first.x, last.y), place(last.x, first.y)}};
+    const Piece part{{first, last}, {Place(piece, {first.x, last.y}), Place(piece, {last.x, first.y})}};
     AddPiece(*sprite.Source, texels, part, tint, patch.Solid && covers);
+  }
+}
+
+// An octagon whose straight sides touch the circle of the reach, in three quads: every sample outside it is clear.
+void Batcher::DrawOctagon(const Texture& texture, const Piece& piece, float reach, Color tint) {
+  if (tint.a <= 0) return;
+  const Vec2 middle = piece.Texels.Center();
+  const float side = reach * std::tan(kPi / 8);
+  const auto corner = [&](float across, float down) {
+    const Vec2 texel = middle + Vec2(across, down);
+    return Vertex{Place(piece, texel), texel, tint};
+  };
+  const std::array<float, 4> downs{-reach, -side, side, reach};
+  const std::array<float, 4> widths{side, reach, reach, side};
+  for (std::size_t band = 0; band < 3; ++band) {
+    const float top = downs[band], bottom = downs[band + 1];
+    AddQuad(texture, piece.Texels,
+            {corner(-widths[band], top), corner(widths[band], top), corner(widths[band + 1], bottom),
+             corner(-widths[band + 1], bottom)},
+            /*solid=*/false);
   }
 }
 

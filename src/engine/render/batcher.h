@@ -89,6 +89,8 @@ class Batcher {
   };
 
   void DrawPart(const Sprite& sprite, const Piece& piece, Color tint);
+  static Vec2 Place(const Piece& piece, Vec2 texel);
+  void DrawOctagon(const Texture& texture, const Piece& piece, float reach, Color tint);
   void DrawTiles(const Sprite& sprite, const Piece& piece, Vec2 tileSize, Color tint);
   void AddPiece(const Texture& texture, const Rect& region, const Piece& piece, Color tint, bool solid);
   void AddQuad(const Texture& texture, const Rect& region, const Quad& quad, bool solid);

@@ -5,8 +5,8 @@
 namespace qv {
 namespace {
 
-constexpr int kCellWidth = 32;
-constexpr int kBandHeight = 16;
+constexpr int kCellWidth = 8;
+constexpr int kBandHeight = 8;
 
 // Looks one texel beyond the area, because filtering reaches that far.
 bool HasAlphaOtherThan(const Bitmap& picture, const Rect& area, int alpha) {
@@ -26,10 +26,11 @@ std::vector<Patch> PatchesOfBand(const Bitmap& picture, const Rect& band) {
   for (float left = 0; left < band.Max.x; left += kCellWidth) {
     const Rect cell{{left, band.Min.y}, {std::min(left + kCellWidth, band.Max.x), band.Max.y}};
     if (!HasAlphaOtherThan(picture, cell, 0)) continue;
-    if (!runs.empty() && runs.back().Area.Max.x == left) {
+    const bool solid = !HasAlphaOtherThan(picture, cell, 255);
+    if (!runs.empty() && runs.back().Area.Max.x == left && runs.back().Solid == solid) {
       runs.back().Area.Max = cell.Max;
     } else {
-      runs.push_back({cell});
+      runs.push_back({cell, solid});
     }
   }
   return runs;

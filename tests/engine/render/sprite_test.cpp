@@ -100,6 +100,17 @@ TEST_F(Sprites, LargeOnesLookTheSameWithTheirEmptyPartsLeftOut) {
   }
 }
 
+// Filtering reaches one texel beyond a part, so only cells whose neighbours are opaque too go without blending.
+TEST(Patches, SkipBlendingOnlyWhereEveryTexelWithinReachIsOpaque) {
+  Bitmap picture(32, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) picture.At(x, y) = kWhite.ToPixel();
+  }
+  picture.At(2, 12) = kWhite.WithAlpha(0.5f).ToPixel();
+  EXPECT_THAT(FindPatches(picture), ElementsAre(Patch{{{8, 0}, {24, 8}}, false}, Patch{{{0, 8}, {24, 16}}, false},
+                                                Patch{{{0, 0}, {8, 8}}, true}));
+}
+
 // Twice, so that the era in which it was drawn is neither this one nor the last.
 void ForgetWhatWasDrawn() {
   Renderer::Get().TurnTextureEra();
@@ -341,6 +352,36 @@ TEST_F(Sprites, StockShapesShareADrawCall) {
   EXPECT_GT(At(2, 0).g, 200);
   EXPECT_EQ(Row(-1.5f), "........");
   EXPECT_EQ(Renderer::Get().LastFrame().DrawCalls, 1);
+}
+
+// A glow is drawn as an octagon that leaves out its clear corners: turned, stretched and mirrored, it looks the same as
+// the whole square of its picture.
+TEST_F(Sprites, GlowsLookTheSameWithTheirClearCornersLeftOut) {
+  struct Glow : Drawable {
+    void Draw(Batcher& batcher) override {
+      batcher.SetMaterial(&Material::Glowing());
+      batcher.DrawSprite(*Picture, {{1.9f, -1.8f}, {-1.7f, 1.9f}}, Color::From(kBright));
+    }
+    const Sprite* Picture = &GlowSprite();
+  };
+  m_camera.Background = Color::From(kGrey);
+  auto& glow = SceneObject::Create("Glow").Add<Glow>();
+  glow.Object().SetRotation(23);
+  glow.Object().SetLocalScale({1.3f, 0.7f});
+  const Bitmap octagon = Shot();
+  EXPECT_EQ(Renderer::Get().LastFrame().Quads, 3);
+  const Sprite square = GlowSprite();
+  glow.Picture = &square;
+  const Bitmap whole = Shot();
+  EXPECT_EQ(Renderer::Get().LastFrame().Quads, 1);
+  EXPECT_NE(whole.At(40, 20), kGrey);
+  // The faint rim is where a wrong cut would show, by a step or two; rounding differs by one at most.
+  const auto apart = [](Pixel a, Pixel b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  };
+  for (std::size_t i = 0; i < whole.Pixels().size(); ++i) {
+    ASSERT_LE(apart(octagon.Pixels()[i], whole.Pixels()[i]), 1) << i;
+  }
 }
 
 TEST_F(Sprites, ShowEditsToTheirTexture) {
