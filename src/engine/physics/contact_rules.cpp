@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "engine/physics/contact_rules_internal.h"
+#include "engine/physics/fixtures_internal.h"
 #include "engine/physics/intersection.h"
 
 namespace qv {
@@ -81,7 +82,7 @@ void SetSurface(b2Contact& contact, const RigidBody* a, const RigidBody* b) {
 }  // namespace
 
 bool ContactRules::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return m_settings.Collide(ProxyOf(a).Owner.Layer(), ProxyOf(b).Owner.Layer());
+  return m_settings.Collide(LayerOfFixture(*a), LayerOfFixture(*b));
 }
 
 void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*) {

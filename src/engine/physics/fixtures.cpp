@@ -20,6 +20,7 @@ void Attach(ColliderProxy& proxy, b2Body& body, const b2Shape& shape) {
   b2FixtureDef definition;
   definition.shape = &shape;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&proxy);
+  definition.filter.categoryBits = LayerOfFixture(proxy.Owner.Layer());
   proxy.Fixtures.push_back(body.CreateFixture(&definition));
 }
 

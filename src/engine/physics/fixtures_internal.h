@@ -6,6 +6,11 @@
 
 namespace qv {
 
+// A fixture carries its collider's layer, which only changes with new fixtures, so that the broad phase can judge its
+// many pairs without leaving the fixtures. Box2D's own filter is not used.
+inline std::uint16_t LayerOfFixture(LayerId layer) { return static_cast<std::uint16_t>(layer.Index()); }
+inline int LayerOfFixture(const b2Fixture& fixture) { return fixture.GetFilterData().categoryBits; }
+
 // `toBody` maps the world into the body's space. Fixtures that still fit are kept, and their contacts with them.
 // Answers whether they were made anew.
 bool FitFixtures(ColliderProxy& proxy, b2Body& body, const Affine& toBody);

@@ -17,7 +17,9 @@ class PhysicsSettings {
   explicit PhysicsSettings(const Json& json);
 
   Vec2 Gravity() const { return m_gravity; }
-  bool Collide(LayerId a, LayerId b) const { return m_collides[a.Index()].Contains(b); }
+  bool Collide(LayerId a, LayerId b) const { return Collide(a.Index(), b.Index()); }
+  // The same, by the layers' indices.
+  bool Collide(int a, int b) const { return m_collides[a].Bits >> b & 1; }
   bool IsOneWay(LayerId layer) const { return m_oneWay.Contains(layer); }
   // The layers that a trigger on this layer notices, and those whose triggers notice this one.
   LayerMask SensedFrom(LayerId layer) const { return m_sensedFrom[layer.Index()]; }

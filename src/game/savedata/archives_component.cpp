@@ -92,8 +92,7 @@ void ArchivesComponent::SaveArchivesData() {
 }
 
 void ArchivesComponent::StartOrStopAutoSave(bool on) {
-  m_autoSave.Stop();
-  if (on) m_autoSave.Start(*this, ExcuteAutoSaveArchivesData());
+  m_autoSave.StartOrStop(*this, on, ExcuteAutoSaveArchivesData());
 }
 
 Routine ArchivesComponent::ExcuteAutoSaveArchivesData() {

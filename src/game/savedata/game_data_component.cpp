@@ -112,8 +112,7 @@ void GameDataComponent::OnShutdown() {
 }
 
 void GameDataComponent::StartOrStopAutoSave(bool value) {
-  m_corAutoSave.Stop();
-  if (value) m_corAutoSave.Start(*this, ExcuteAutoLoopSave());
+  m_corAutoSave.StartOrStop(*this, value, ExcuteAutoLoopSave());
 }
 
 Routine GameDataComponent::ExcuteAutoLoopSave() {

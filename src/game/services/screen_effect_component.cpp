@@ -144,11 +144,8 @@ void ScreenEffectComponent::OnDisableDepthOfField() {
 }
 
 void ScreenEffectComponent::StartOrStopDepthOfFieldAnimation(bool start, bool keep, float aperture) {
-  if (m_corDepthAnimation.IsRunning()) {
-    m_corDepthAnimation.Stop();
-    UpdateDepthEffect();
-  }
-  if (start && IsActive()) m_corDepthAnimation.Start(*this, ExcuteDepthOfFieldAnimation(keep, aperture));
+  if (m_corDepthAnimation.IsRunning()) UpdateDepthEffect();
+  m_corDepthAnimation.StartOrStop(*this, start && IsActive(), ExcuteDepthOfFieldAnimation(keep, aperture));
 }
 
 Routine ScreenEffectComponent::ExcuteDepthOfFieldAnimation(bool keep, float aperture) {
@@ -167,9 +164,8 @@ Routine ScreenEffectComponent::ExcuteDepthOfFieldAnimation(bool keep, float aper
 
 void ScreenEffectComponent::StartOrStopChromatic(bool enable, bool stayOn, float time, float startValue,
                                                  float endValue) {
-  m_corChromtic.Stop();
   EnableChromatic(false);
-  if (enable) m_corChromtic.Start(*this, ExcuteChromatic(stayOn, time, startValue, endValue));
+  m_corChromtic.StartOrStop(*this, enable, ExcuteChromatic(stayOn, time, startValue, endValue));
 }
 
 Routine ScreenEffectComponent::ExcuteChromatic(bool stayOn, float time, float startValue, float endValue) {

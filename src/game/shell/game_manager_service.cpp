@@ -53,15 +53,13 @@ std::string GameManagerComponent::GMListURL() const {
 }
 
 void GameManagerComponent::StartOrStopDownLoadNotice(bool start) {
-  m_corDownLoadNotice.Stop();
-  if (start)
-    m_corDownLoadNotice.Start(*this, DownLoad(NoticeURL(), MyNotice, ReDownLoadNoticeMaxCount, kNoticeFailure));
+  m_corDownLoadNotice.StartOrStop(*this, start,
+                                  DownLoad(NoticeURL(), MyNotice, ReDownLoadNoticeMaxCount, kNoticeFailure));
 }
 
 void GameManagerComponent::StartOrStopDownLoadGMList(bool start) {
-  m_corDownLoadGMList.Stop();
-  if (start)
-    m_corDownLoadGMList.Start(*this, DownLoad(GMListURL(), MyGMList, ReDownLoadGMListMaxCount, kGMListFailure));
+  m_corDownLoadGMList.StartOrStop(*this, start,
+                                  DownLoad(GMListURL(), MyGMList, ReDownLoadGMListMaxCount, kGMListFailure));
 }
 
 const NoticeData* GameManagerComponent::GetCurrentNoticeData() const {

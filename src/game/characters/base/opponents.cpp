@@ -31,15 +31,21 @@ void ObjectBaseEntity::OnTriggerExitCheckCollider(Collider& other) {
   if (RemoveEnemy(other.Object())) OnEnemyListChanged();
 }
 
+// A handle meets an interface pointer through a cast, so that is done once rather than at every opponent.
 bool ObjectBaseEntity::IsEnemy(const IBattleObject* other) const {
-  return other && std::count(EnemySet.begin(), EnemySet.end(), other) > 0;
+  if (!other || EnemySet.empty()) return false;
+  const LifeWatch watch(other);
+  return std::ranges::any_of(EnemySet,
+                             [&](const Ref<ObjectBaseEntity>& opponent) { return opponent.Watch() == watch; });
 }
 
+// Every character asks this every step, and two handles compare without a cast.
 ObjectBaseEntity* ObjectBaseEntity::CurrentEnemy() {
   const auto qualifies = [this](const Ref<ObjectBaseEntity>& opponent) {
     return opponent && !opponent->IsDeath() && CanTarget(*opponent);
   };
-  if (IsEnemy(m_currentEnemy) && qualifies(m_currentEnemy)) return m_currentEnemy;
+  const bool isStillEnemy = std::ranges::find(EnemySet, m_currentEnemy) != EnemySet.end();
+  if (isStillEnemy && qualifies(m_currentEnemy)) return m_currentEnemy;
   const auto next = std::ranges::find_if(EnemySet, qualifies);
   return m_currentEnemy = next == EnemySet.end() ? nullptr : *next;
 }

@@ -57,10 +57,7 @@ class FlyState : public FsmEnemyAttackBase {
     return !Enemy().MainCameraVisable && !Enemy().IsForwardDirction(MyGameEntry::MyCamera->HolderPosition());
   }
 
-  void StartOrStopLoopSound(bool value) {
-    m_corLoopSound.Stop();
-    if (value) m_corLoopSound.Start(Enemy(), ExcuteLoopSound());
-  }
+  void StartOrStopLoopSound(bool value) { m_corLoopSound.StartOrStop(Enemy(), value, ExcuteLoopSound()); }
 
   Routine ExcuteLoopSound() {
     while (true) {

@@ -55,13 +55,11 @@ std::string MailBoxComponent::MailBoxURL() const { return ServiceFile("MailBox/M
 std::string MailBoxComponent::GiftURL() const { return ServiceFile("Gift/Gift.txt"); }
 
 void MailBoxComponent::StartOrStopDownLoadMailBox(bool value) {
-  m_corDownLoadGMList.Stop();
-  if (value) m_corDownLoadGMList.Start(*this, ExcuteDownLoadMailBox());
+  m_corDownLoadGMList.StartOrStop(*this, value, ExcuteDownLoadMailBox());
 }
 
 void MailBoxComponent::StartOrStopDownLoadGift(bool start) {
-  m_corDownGift.Stop();
-  if (start) m_corDownGift.Start(*this, ExcuteDownLoadGift());
+  m_corDownGift.StartOrStop(*this, start, ExcuteDownLoadGift());
 }
 
 // A list that arrives after game data was initialised also brings its pictures, or a fast start would show none.

@@ -87,13 +87,11 @@ void CameraComponent::StopFloowTarget() {
 }
 
 void CameraComponent::StartOrStopFollowCameraX(bool start) {
-  m_corFollowCameraX.Stop();
-  if (start) m_corFollowCameraX.Start(*this, ExcuteFollowCamera_X());
+  m_corFollowCameraX.StartOrStop(*this, start, ExcuteFollowCamera_X());
 }
 
 void CameraComponent::StartOrStopFollowCameraY(bool start) {
-  m_corFollowCameraY.Stop();
-  if (start) m_corFollowCameraY.Start(*this, ExcuteFollowCamera_Y());
+  m_corFollowCameraY.StartOrStop(*this, start, ExcuteFollowCamera_Y());
 }
 
 void CameraComponent::ResumeFollowing() {

@@ -22,9 +22,8 @@ Routine Animate(float seconds, std::function<void(float)> apply) {
 }  // namespace
 
 void CameraComponent::ShakeScreen(bool start, float time, float strength) {
-  m_corShake.Stop();
   m_tfshake->SetLocalPosition({});
-  if (start) m_corShake.Start(*this, ExcuteShakeScreen(time, strength));
+  m_corShake.StartOrStop(*this, start, ExcuteShakeScreen(time, strength));
 }
 
 // A paused game holds still, although its clock keeps the shake from ending.
@@ -36,9 +35,8 @@ Routine CameraComponent::ExcuteShakeScreen(float time, float strength) {
 }
 
 void CameraComponent::ScaleScreen(bool start, float time, float strength) {
-  m_corScale.Stop();
   m_scaleCamera->OrthographicSize = m_cameraSize;
-  if (start) m_corScale.Start(*this, ExcuteScaleScreen(time, strength));
+  m_corScale.StartOrStop(*this, start, ExcuteScaleScreen(time, strength));
 }
 
 Routine CameraComponent::ExcuteScaleScreen(float time, float strength) {
@@ -49,8 +47,7 @@ Routine CameraComponent::ExcuteScaleScreen(float time, float strength) {
 }
 
 void CameraComponent::StartOrStopForceMoveCamera(bool start, Vec2 end, float time) {
-  m_corForceMoveCamera.Stop();
-  if (start) m_corForceMoveCamera.Start(*this, ExcuteForceMoveCamera(end, time));
+  m_corForceMoveCamera.StartOrStop(*this, start, ExcuteForceMoveCamera(end, time));
 }
 
 Routine CameraComponent::ExcuteForceMoveCamera(Vec2 end, float time) {

@@ -36,8 +36,7 @@ void ProgressPanel::ShowOrHideUpdateProgress(bool visible) {
 }
 
 void ProgressPanel::StartOrStopPlayerAnimation(bool value) {
-  m_waiting.Stop();
-  if (value) m_waiting.Start(*this, ShowGeneratingAnimation());
+  m_waiting.StartOrStop(*this, value, ShowGeneratingAnimation());
 }
 
 void ProgressPanel::ShowShare(std::int64_t current, std::int64_t total) {

@@ -170,9 +170,8 @@ void PlayerInputMainUIForm::UpdateSkillCDTime(HeroSkillType skill) {
 }
 
 void PlayerInputMainUIForm::StartOrStopUpdateSkillCDTime(bool value, HeroSkillType skill) {
-  m_corUpdateSkillTime.Stop();
   m_goSkillMask.Hide();
-  if (value) m_corUpdateSkillTime.Start(*this, ExcuteUpdateSkillCDTime(skill));
+  m_corUpdateSkillTime.StartOrStop(*this, value, ExcuteUpdateSkillCDTime(skill));
 }
 
 Routine PlayerInputMainUIForm::ExcuteUpdateSkillCDTime(HeroSkillType skill) {
@@ -203,9 +202,8 @@ void PlayerInputMainUIForm::OnRequestMovePanelEvent(const RequestMovePlayerInput
 }
 
 void PlayerInputMainUIForm::StartOrStopMovePanel(bool value, bool status, bool slides) {
-  m_corMovePanel.Stop();
   m_goPanelMask.Hide();
-  if (value) m_corMovePanel.Start(*this, ExcuteMovePanel(status, slides));
+  m_corMovePanel.StartOrStop(*this, value, ExcuteMovePanel(status, slides));
 }
 
 Routine PlayerInputMainUIForm::ExcuteMovePanel(bool status, bool slides) {

@@ -188,8 +188,7 @@ void BossBattleMapManager::OnEnemyTalkMessageEndEvent(const EnemyTalkMessageEndE
 }
 
 void BossBattleMapManager::StartOrStopExcuteBossBattleCameraAnimation(bool value) {
-  m_corBossBattleCameraAnimation.Stop();
-  if (value && m_boss && m_hero) m_corBossBattleCameraAnimation.Start(*this, ExcuteBossBattleCameraAnimation());
+  m_corBossBattleCameraAnimation.StartOrStop(*this, value && m_boss && m_hero, ExcuteBossBattleCameraAnimation());
 }
 
 // The sequence holds while the hero is down. A hero who comes back greets again, and a line that he missed counts
@@ -287,8 +286,7 @@ void BossBattleMapManager::FinishMap() {
 
 void BossBattleMapManager::StartOrStopBossDeadScaleTime(bool value, const BossReward& reward,
                                                         const DREnemyBaseProperty* boss) {
-  m_corBossDeadScaleTime.Stop();
-  if (value) m_corBossDeadScaleTime.Start(*this, ExcuteBossDeadScaleTime(reward, boss));
+  m_corBossDeadScaleTime.StartOrStop(*this, value, ExcuteBossDeadScaleTime(reward, boss));
 }
 
 Routine BossBattleMapManager::ExcuteBossDeadScaleTime(BossReward reward, const DREnemyBaseProperty* boss) {
@@ -308,23 +306,19 @@ Routine BossBattleMapManager::ExcuteBossDeadScaleTime(BossReward reward, const D
 
 void BossBattleMapManager::StartOrStopDelayDropHeroWeapon(bool value, HeroWeaponsType weapon, int qualityLevel,
                                                           Vec2 at) {
-  m_corDelayDropHeroWeapon.Stop();
-  if (value) m_corDelayDropHeroWeapon.Start(*this, ExcuteDelayDropHeroWeapon(weapon, qualityLevel, at));
+  m_corDelayDropHeroWeapon.StartOrStop(*this, value, ExcuteDelayDropHeroWeapon(weapon, qualityLevel, at));
 }
 
 void BossBattleMapManager::StartOrStopDelayDropHeroSkill(bool value, HeroSkillType skill, int qualityLevel, Vec2 at) {
-  m_corDelayDropHeroSkill.Stop();
-  if (value) m_corDelayDropHeroSkill.Start(*this, ExcuteDelayDropHeroSkill(skill, qualityLevel, at));
+  m_corDelayDropHeroSkill.StartOrStop(*this, value, ExcuteDelayDropHeroSkill(skill, qualityLevel, at));
 }
 
 void BossBattleMapManager::StartOrStopDelayDropCurrency(bool value, Vec2 at, const DREnemyBaseProperty* boss) {
-  m_corDelayDropCurrency.Stop();
-  if (value) m_corDelayDropCurrency.Start(*this, ExcuteDelayDropCurrency(at, boss));
+  m_corDelayDropCurrency.StartOrStop(*this, value, ExcuteDelayDropCurrency(at, boss));
 }
 
 void BossBattleMapManager::StartOrStopDelayShowPortal(bool value) {
-  m_corDelayShowPortal.Stop();
-  if (value) m_corDelayShowPortal.Start(*this, ExcuteDelayShowPortal());
+  m_corDelayShowPortal.StartOrStop(*this, value, ExcuteDelayShowPortal());
 }
 
 // The grants were made at the death; these only show them.

@@ -172,13 +172,11 @@ void DeadTowerItem::SetLinkPointStatus(bool status) {
   for (BoxCollider* ladder : {m_colliderLeftLinkPoint.Get(), m_colliderRightLinkPoint.Get()}) {
     if (ladder) ladder->SetEnabled(false);
   }
-  m_corMoveLinkPoint.Stop();
-  if (status) StartOrStopMoveLinkPoint(true);
+  StartOrStopMoveLinkPoint(status);
 }
 
 void DeadTowerItem::StartOrStopMoveLinkPoint(bool value) {
-  m_corMoveLinkPoint.Stop();
-  if (value) m_corMoveLinkPoint.Start(*this, ExcuteLinkPointAnimation());
+  m_corMoveLinkPoint.StartOrStop(*this, value, ExcuteLinkPointAnimation());
 }
 
 Routine DeadTowerItem::ExcuteLinkPointAnimation() {

@@ -195,18 +195,15 @@ void MagicSquareMapItem::RotateOut(int index) {
 }
 
 void MagicSquareMapItem::StartOrStopRotateOut(bool value, int index) {
-  m_corOut.Stop();
-  if (value) m_corOut.Start(*this, ExcuteRotateOut());
+  m_corOut.StartOrStop(*this, value, ExcuteRotateOut());
 }
 
 void MagicSquareMapItem::StartOrStopRotateIn(bool value, int index) {
-  m_corIn.Stop();
-  if (value) m_corIn.Start(*this, ExcuteRotateIn());
+  m_corIn.StartOrStop(*this, value, ExcuteRotateIn());
 }
 
 void MagicSquareMapItem::StartOrStopExcuteDoorSwitchCameraAnimation(bool value, bool status) {
-  m_corDoorSwitch.Stop();
-  if (value) m_corDoorSwitch.Start(*this, ExcuteSwitchDoorCamera(status));
+  m_corDoorSwitch.StartOrStop(*this, value, ExcuteSwitchDoorCamera(status));
 }
 
 // The whole room in view: the hero lets go of the controls while it moves.
@@ -227,6 +224,17 @@ void MagicSquareMapItem::ReturnCamera() {
        this);
   Fire(RequestForceSetCameraSizeEventArgs{.Value = true, .Size = camera.CameraSize(), .Time = kCameraSeconds}, this);
   SlideMainPanels(true, this);
+}
+
+// After a turn: the camera goes back to the hero, who takes the controls and the tip again.
+Routine MagicSquareMapItem::HandBackAfterTurn() {
+  co_await Seconds(kAfterTurn);
+
+  ReturnCamera();
+  co_await Seconds(kAfterReturn);
+  MyGameEntry::MyCamera->PauseFollow = false;
+  Fire(RequestShowCurrentInterActiveTipEventArgs{}, this);
+  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, this);
 }
 
 // The gears turn with the part: outward turns wind them back, inward ones forward.
@@ -268,13 +276,7 @@ Routine MagicSquareMapItem::ExcuteRotateOut() {
     m_cachedIndex.push_back(m_outIndex);
     ExcuteSpawnerEnemy(m_outIndex);
   }
-  co_await Seconds(kAfterTurn);
-
-  ReturnCamera();
-  co_await Seconds(kAfterReturn);
-  MyGameEntry::MyCamera->PauseFollow = false;
-  Fire(RequestShowCurrentInterActiveTipEventArgs{}, this);
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, this);
+  co_await HandBackAfterTurn();
 }
 
 Routine MagicSquareMapItem::ExcuteRotateIn() {
@@ -285,13 +287,7 @@ Routine MagicSquareMapItem::ExcuteRotateIn() {
 
   const int step = std::exchange(m_inIndex, NextDirection(m_inIndex));
   co_await EndOf(StartRoutine(QuarterTurn(*m_tfInParent, m_axisZAngle[step], +1)));
-  co_await Seconds(kAfterTurn);
-
-  ReturnCamera();
-  co_await Seconds(kAfterReturn);
-  MyGameEntry::MyCamera->PauseFollow = false;
-  Fire(RequestShowCurrentInterActiveTipEventArgs{}, this);
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, this);
+  co_await HandBackAfterTurn();
 }
 
 Routine MagicSquareMapItem::ExcuteSwitchDoorCamera(bool status) {

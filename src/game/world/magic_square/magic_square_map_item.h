@@ -67,6 +67,7 @@ class MagicSquareMapItem : public SceneBehaviour {
   Routine ExcuteRotateIn();
   Routine ExcuteSwitchDoorCamera(bool status);
   Routine QuarterTurn(SceneObject& part, float angle, float gearSign);
+  Routine HandBackAfterTurn();
   void PullCameraBack();
   void ReturnCamera();
 

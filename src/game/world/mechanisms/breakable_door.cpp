@@ -116,10 +116,7 @@ void DoorAnimation::ExcuteShake(bool value, float direction) {
 }
 
 // A running swing goes on meanwhile.
-void DoorAnimation::ExcuteDelayCloseDoor(bool value) {
-  m_corDelayClose.Stop();
-  if (value) m_corDelayClose.Start(*this, DelayClose());
-}
+void DoorAnimation::ExcuteDelayCloseDoor(bool value) { m_corDelayClose.StartOrStop(*this, value, DelayClose()); }
 
 void DoorAnimation::ExcuteBadDoor(bool value, float direction) {
   if (!value) return m_corBad.Stop();

@@ -65,10 +65,7 @@ void LaserTrap::OnStarted() {
   if (m_enableWaitTime) StartRun(true);
 }
 
-void LaserTrap::StartRun(bool value) {
-  m_corRun.Stop();
-  if (value) m_corRun.Start(*this, ExcuteRun());
-}
+void LaserTrap::StartRun(bool value) { m_corRun.StartOrStop(*this, value, ExcuteRun()); }
 
 void LaserTrap::ShowOrHide(bool value) {
   m_enabled = value;

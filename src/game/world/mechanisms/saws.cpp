@@ -110,9 +110,8 @@ void FlySawItem::SetEnable(bool enable) {
 }
 
 void FlySawItem::StartOrStopFly(bool value) {
-  m_corFly.Stop();
   UnspawnIfHeld(m_waitingBlade);
-  if (value && IsActive()) m_corFly.Start(*this, ExcuteLoopFly());
+  m_corFly.StartOrStop(*this, value && IsActive(), ExcuteLoopFly());
 }
 
 void FlySawItem::OnUnspawnCallBack(ItemBase& blade) {

@@ -72,8 +72,7 @@ void MiningMachineItem::SetStartWorking(bool value) {
 }
 
 void MiningMachineItem::StartOrStopWork(bool value, float upTime, float downTime, float delayTime) {
-  m_corWork.Stop();
-  if (value) m_corWork.Start(*this, Work(upTime, downTime, delayTime));
+  m_corWork.StartOrStop(*this, value, Work(upTime, downTime, delayTime));
 }
 
 void MiningMachineItem::SpawnRandomEntity() {

@@ -43,8 +43,7 @@ void RandomMapPieceController::OnRequestStartSceneObjectBehaviourEvent() {
 }
 
 void RandomMapPieceController::StartOrStopWaitRandomMapSpawn(bool value) {
-  m_corWaitRandomMapSpawn.Stop();
-  if (value) m_corWaitRandomMapSpawn.Start(*this, ExcuteWaitRandomMapSpawn());
+  m_corWaitRandomMapSpawn.StartOrStop(*this, value, ExcuteWaitRandomMapSpawn());
 }
 
 Routine RandomMapPieceController::ExcuteWaitRandomMapSpawn() {

@@ -97,10 +97,7 @@ void RandomMapPieceFsmBase::Enter(RandomMapChannelType beforeChannel) {
   StartOrStopEnter(true);
 }
 
-void RandomMapPieceFsmBase::StartOrStopEnter(bool value) {
-  m_corEnter.Stop();
-  if (value) m_corEnter.Start(*this, ExcuteEnter());
-}
+void RandomMapPieceFsmBase::StartOrStopEnter(bool value) { m_corEnter.StartOrStop(*this, value, ExcuteEnter()); }
 
 Routine RandomMapPieceFsmBase::ExcuteEnter() {
   const int growth = ++m_growth;
