@@ -11,6 +11,15 @@ class HeroClimbing : public HeroTest {
     PlaceHero({x, feetY + 1});
     ASSERT_TRUE(Reaches(status));
   }
+  // Down from the top of the platform at 66, 6, by a crouched jump.
+  void HangUnderTheHighPlatform() {
+    StandAt(66, 6);
+    Hold(Key::S);
+    ASSERT_TRUE(Reaches(CrouchLoop));
+    Press(Key::Space);
+    Release(Key::S);
+    ASSERT_TRUE(Reaches(SpeelHorizontal));
+  }
   float RiseIn(float seconds) {
     const float before = FeetY();
     StepSeconds(seconds);
@@ -62,12 +71,7 @@ TEST_F(HeroClimbing, HeSlidesDownAPillarUnlessUpIsHeld) {
 }
 
 TEST_F(HeroClimbing, HeHangsUnderAHighPlatformUntilItEnds) {
-  StandAt(66, 6);
-  Hold(Key::S);
-  ASSERT_TRUE(Reaches(CrouchLoop));
-  Press(Key::Space);
-  Release(Key::S);
-  ASSERT_TRUE(Reaches(SpeelHorizontal));
+  HangUnderTheHighPlatform();
   EXPECT_NEAR(Hero().HeadTopPoint().y, 5.9, 0.02);
   Hold(Key::D);
   StepSeconds(0.4f);
@@ -76,12 +80,7 @@ TEST_F(HeroClimbing, HeHangsUnderAHighPlatformUntilItEnds) {
 }
 
 TEST_F(HeroClimbing, DownAndJumpLetGoOfAPlatformAndHeFallsPastIt) {
-  StandAt(66, 6);
-  Hold(Key::S);
-  ASSERT_TRUE(Reaches(CrouchLoop));
-  Press(Key::Space);
-  Release(Key::S);
-  ASSERT_TRUE(Reaches(SpeelHorizontal));
+  HangUnderTheHighPlatform();
   Hold(Key::S);
   Press(Key::Space);
   EXPECT_TRUE(Reaches(Idle)) << "the platform is caught again at once";
