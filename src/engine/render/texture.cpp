@@ -107,17 +107,19 @@ Bitmap Texture::TakePixels() const {
   return std::exchange(m_pixels, {});
 }
 
-void Texture::ExpectPatchesOf(const Rect& region) const {
-  m_patches.try_emplace({region.Min.x, region.Min.y, region.Max.x, region.Max.y});
+Texture::RegionKey Texture::KeyOf(const Rect& region) {
+  return {region.Min.x, region.Min.y, region.Max.x, region.Max.y};
 }
 
+void Texture::ExpectPatchesOf(const Rect& region) const { m_patches.try_emplace(KeyOf(region)); }
+
 void Texture::SetPatchesOf(const Rect& region, std::vector<Patch> patches) const {
-  auto& known = m_patches[{region.Min.x, region.Min.y, region.Max.x, region.Max.y}];
+  auto& known = m_patches[KeyOf(region)];
   if (!known) known = std::move(patches);
 }
 
 const std::vector<Patch>& Texture::PatchesOf(const Rect& region) const {
-  auto& patches = m_patches[{region.Min.x, region.Min.y, region.Max.x, region.Max.y}];
+  auto& patches = m_patches[KeyOf(region)];
   if (!patches) FindExpectedPatches();
   return *patches;
 }

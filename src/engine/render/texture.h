@@ -72,6 +72,7 @@ class Texture : public Tracked, public std::enable_shared_from_this<Texture> {
 
  private:
   using RegionKey = std::array<float, 4>;
+  static RegionKey KeyOf(const Rect& region);
 
   void FindExpectedPatches() const;
 
