@@ -238,6 +238,12 @@ bool Bot::Fight(EnemyBaseEntity& enemy) {
   return true;
 }
 
+void Bot::Press(Key key) {
+  Hold(key, true);
+  Step();
+  Hold(key, false);
+}
+
 void Bot::Jump(int times) {
   for (int jump = 0; jump < times; ++jump) {
     Hold(Key::Space, true);
@@ -347,9 +353,7 @@ void Bot::Move(Vec2 goal) {
   }
   if (hero.CurrentStatus == ObjectMotionStatusType::CrouchLoop && !hero.AllowStand()) {
     // Under a low ceiling he can neither stand, walk nor jump: out with a roll, the way it goes.
-    Hold(Key::I, true);
-    Step();
-    Hold(Key::I, false);
+    Press(Key::I);
     return Step(20);
   }
   if (IsHanging(hero.CurrentStatus)) {
@@ -515,9 +519,7 @@ bool Bot::UseAt(Vec2 point, const std::function<bool()>& done, int maxFrames) {
     if (!Reach(point, 0.6f, end - m_tally.Frames, done)) break;
     for (int wait = 0; wait < 20 && !done(); ++wait) Step();
     if (done()) break;
-    Hold(Key::O, true);
-    Step();
-    Hold(Key::O, false);
+    Press(Key::O);
     for (int wait = 0; wait < 40 && !done(); ++wait) Step();
   }
   LetGo();

@@ -94,6 +94,8 @@ class Bot : public Tracked {
   Vec2 NextWaypoint(const RandomMapPieceFsmBase& destination, Vec2 finalPoint) const;
 
   void Hold(Key key, bool down);
+  // Down for one frame, then up.
+  void Press(Key key);
   void Step(int frames = 1);
 
   Harness& m_game;
