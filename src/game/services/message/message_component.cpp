@@ -11,6 +11,12 @@
 #include "game/shell/my_game_entry.h"
 
 namespace qv {
+namespace {
+
+// How long a tip stays (TipUIForm): a message that repeats sooner would pile its tips up.
+constexpr float kTipLifetime = 2;
+
+}  // namespace
 
 void MessageContent::Describe(Fields& fields) {
   fields("Rank", Rank);
@@ -22,9 +28,9 @@ void MessageContent::Describe(Fields& fields) {
 
 void MessageComponent::OnStarted() {
   Subscribe<StartInitGameDataEventArgs>(this, &MessageComponent::InitAllData);
-  // Nothing else draws the bar yet, so a message reads as a tip.
+  // Nothing else draws the bar yet, so a message reads as a tip, in the words the service wrote.
   Subscribe<ShowMessageBarEventArgs>(this, [this](const ShowMessageBarEventArgs& shown) {
-    if (shown.UserData == this) Fire(RequestShowTipEventArgs{.TipContent = shown.Message.Message}, this);
+    if (shown.UserData == this) Fire(RequestShowTipEventArgs{.TipContent = shown.Message.Message, .Plain = true}, this);
   });
 }
 
@@ -91,7 +97,7 @@ Routine MessageComponent::Announce(MessageContent message) {
   co_await Seconds(message.FirstDalayTime);
   do {
     Fire(ShowMessageBarEventArgs{.UserData = this, .Message = message}, this);
-    co_await Seconds(message.LoopTime);
+    co_await Seconds(message.LoopShow ? std::max(message.LoopTime, kTipLifetime) : message.LoopTime);
   } while (message.LoopShow);
 }
 
