@@ -60,7 +60,7 @@ void MessageComponent::OnWebRequestSuccess(const WebRequestSuccessEventArgs& rep
 
 void MessageComponent::OnWebRequestFailure(const WebRequestFailureEventArgs& failure) {
   if (failure.WebRequestUri != MyGameEntry::BuiltinData->CurrentPlatFormURL()) return;
-  // The bar is optional: a service without messages, like the bundled one, is no error of the game's.
+  // The bar is optional: a service without its file is no error of the game's.
   Log::Warning("{}", failure.ErrorMessage);
   Log::Warning("RequestMessage Failure.");
   StopListening();
