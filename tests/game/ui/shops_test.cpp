@@ -216,6 +216,27 @@ TEST_F(Shops, TheTinkersPagesShowLevelsPricesAndOnlyWhatTheHeroHas) {
   EXPECT_TRUE(Shows(kForm, "PartnerPanel")) << "it opens on the page seen last";
 }
 
+// Its figures are the values themselves, and no one can pay a price in no currency.
+TEST_F(Shops, TheTinkersFiguresReadAsTheValuesAndAPriceInNoCurrencyIsRed) {
+  constexpr UIFormId kForm = UIFormId::BattleUpgradeUIForm;
+  DataTableCacheComponent::Editable(MyGameEntry::MyDataTable->BloodVial).UpgradeCapacityConsumeCurrency =
+      CurrencyType::Null;
+  GiveHero(HeroWeaponsType::Pistol);
+  SetPurse(100000, 1000);
+  Saved().MyData.BloodVialResumeLevel = 4;
+  ASSERT_TRUE(UseAt(TinkerX(), kForm));
+  EXPECT_TRUE(IsRed(kForm, "BloodVialCapacity/Price"));
+  EXPECT_FALSE(Shows(kForm, "BloodVialCapacity/Price/Gold"));
+  EXPECT_FALSE(IsRed(kForm, "BloodVialResume/Price"));
+  EXPECT_EQ(TextOf(kForm, "BloodVialResume/Content"), "A draught heals 55% of your health; next level 60%.");
+  EXPECT_EQ(TextOf(kForm, "BloodVialDrinkSpeed/Content"),
+            "You drink at 1× speed; next level 1.2×. From level 4 no blow interrupts you.");
+  Game().Tap("AmmunitionTab");
+  Game().Tap("PistolResume/Upgrade");
+  EXPECT_EQ(TextOf(kForm, "PistolResume/Content"), "One of the bullets returns every 1.08 s; next level 0.96000004 s.");
+  CloseAndResume(kForm);
+}
+
 }  // namespace
 }  // namespace qv
 
