@@ -233,7 +233,7 @@ TEST_F(Shops, TheTinkersFiguresReadAsTheValuesAndAPriceInNoCurrencyIsRed) {
             "You drink at 1× speed; next level 1.2×. From level 4 no blow interrupts you.");
   Game().Tap("AmmunitionTab");
   Game().Tap("PistolResume/Upgrade");
-  EXPECT_EQ(TextOf(kForm, "PistolResume/Content"), "One of the bullets returns every 1.08 s; next level 0.96000004 s.");
+  EXPECT_EQ(TextOf(kForm, "PistolResume/Content"), "One of the bullets returns every 1.125 s; next level 1 s.");
   CloseAndResume(kForm);
 }
 
