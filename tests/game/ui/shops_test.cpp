@@ -225,7 +225,7 @@ TEST_F(Shops, TheTinkersFiguresReadAsTheValuesAndAPriceInNoCurrencyIsRed) {
   GiveHero(HeroWeaponsType::Pistol);
   SetPurse(100000, 1000);
   Saved().MyData.BloodVialResumeLevel = 4;
-  ASSERT_TRUE(UseAt(TinkerX(), kForm));
+  ASSERT_TRUE(UseAt(Tinker(), kForm));
   EXPECT_TRUE(IsRed(kForm, "BloodVialCapacity/Price"));
   EXPECT_FALSE(Shows(kForm, "BloodVialCapacity/Price/Gold"));
   EXPECT_FALSE(IsRed(kForm, "BloodVialResume/Price"));
