@@ -107,7 +107,8 @@ TEST_F(OnlineForms, LongServiceTextsStayInsideTheirFrames) {
     const Json mail = Json::Object{{"ID", 1},    {"Title", c.Text}, {"Content", c.Text}, {"ImageURL", ""},
                                    {"Gold", 10}, {"Diamond", 0},    {"Author", c.Text},  {"DateTime", c.Text}};
     const Json notice = Json::Object{{"Language", c.Language}, {"Content", c.Text}, {"DateTime", c.Text}};
-    const Json message = Json::Object{{"Message", c.Text}};
+    // A tip grows with what it says, so its message is longer still.
+    const Json message = Json::Object{{"Message", c.Text + c.Text + c.Text + c.Text}};
     const Json::Array mails{Json::Object{{"MailBoxData", Json::Object{{c.Language, mail}}}}};
     Server.Serve(kMailBoxPath, {.Body = body({{"MailBoxItemSet", mails}})});
     Server.Serve(kNoticePath, {.Body = body({{"SetData", Json::Object{{c.Language, notice}}}})});
@@ -117,6 +118,10 @@ TEST_F(OnlineForms, LongServiceTextsStayInsideTheirFrames) {
     ReachTitle();
     ASSERT_TRUE(StepUntil([this] { return Game().HasForm("TipUIForm"); }));
     ExpectNothingSpills();
+    const Rect screen = MyGameEntry::MyUIFill->UIRoot().Object().Get<RectTransform>().WorldBounds();
+    const Rect tip =
+        FindNamed(UIExtension::GetUIForm(UIFormId::TipUIForm)->Object(), "Tip").Get<RectTransform>().WorldBounds();
+    EXPECT_TRUE(screen.Contains(tip.Min) && screen.Contains(tip.Max));
     ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyGameManager->GetCurrentNoticeData() != nullptr; }));
     Game().Tap("Notice");
     ASSERT_TRUE(StepUntil([this] { return Game().HasForm("NoticeUIForm"); }));

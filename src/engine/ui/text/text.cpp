@@ -17,7 +17,10 @@ float Text::PreferredWidth() {
   return m_unwrapped.Size().x;
 }
 
-float Text::PreferredHeight() { return FullSizeLayout().Size().y; }
+float Text::PreferredHeight() {
+  const float height = FullSizeLayout().Size().y;
+  return MaxHeight > 0 ? std::min(height, MaxHeight) : height;
+}
 
 const TextLayout& Text::FullSizeLayout() {
   m_fullSize.Build(Typeface(), Value, LayoutOptions(Wrap ? Frame().Width() : kUnboundedWidth));
@@ -93,6 +96,7 @@ void Text::Describe(Fields& fields) {
   fields("Wrap", Wrap);
   fields("ShrinkLimit", ShrinkLimit);
   fields("Abridge", Abridge);
+  fields("MaxHeight", MaxHeight);
 }
 
 TextMesh::TextMesh() {

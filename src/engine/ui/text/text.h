@@ -15,12 +15,14 @@ class Text : public Graphic, public Lettering {
   // What still overflows at its smallest is cut to the rectangle and ends in an ellipsis. A text that slides within a
   // mask, as an input field's does, needs all of itself.
   bool Abridge = true;
+  // 0 for none. A text that would wrap to more than this height asks for no more, and so is shrunk and cut to it.
+  float MaxHeight = 0;
 
   Text() { TakesPointers = false; }
 
   // Without wrapping.
   float PreferredWidth();
-  // Wrapped at the rectangle's width.
+  // Wrapped at the rectangle's width, up to MaxHeight.
   float PreferredHeight();
   // The lines as they are drawn.
   const TextLayout& Layout();
