@@ -2,6 +2,8 @@
 
 #include "game/enemies/enemy_fixture.h"
 #include "game/items/effects/readout_items.h"
+#include "game/ui/base/form_text.h"
+#include "game/ui/overlays/tip_ui_form.h"
 
 namespace qv {
 namespace {
@@ -72,6 +74,7 @@ class FloatingTexts : public EnemyTest {
  protected:
   static Rect BoundsOf(GeneralDamageItem* number) { return number->Object().FindInChildren<TextMesh>()->WorldBounds(); }
   static Rect BoundsOf(BattleStatusTextItem* word) { return word->Object().FindInChildren<TextMesh>()->WorldBounds(); }
+  static Rect BoundsOf(TipUIForm* tip) { return FindNamed(tip->Object(), "Tip").Get<RectTransform>().WorldBounds(); }
   template <class Text>
   static std::vector<Text*> Shown() {
     std::vector<Text*> texts = World::Get().Root().FindAllInChildren<Text>();
@@ -128,6 +131,21 @@ TEST_F(FloatingTexts, AParryKeepsItsWordClearOfTheNumberOfTheCounter) {
 
   ASSERT_TRUE(StepUntil([] { return !ItemsOut<GeneralDamageItem>().empty(); }, 60)) << "The counter does not land.";
   EXPECT_TRUE((StayApart<GeneralDamageItem, BattleStatusTextItem>()));
+}
+
+TEST_F(FloatingTexts, TipsShownTogetherShowOneAboveTheOther) {
+  ShowTip("Alone");
+  ASSERT_TRUE(StepUntil([] { return Shown<TipUIForm>().size() == 1; }));
+  const SceneObject& tip = FindNamed(Shown<TipUIForm>()[0]->Object(), "Tip");
+  const Vec2 start = FindNamed(Shown<TipUIForm>()[0]->Object(), "Start").LocalPosition();
+  EXPECT_EQ(tip.LocalPosition().x, start.x);
+  EXPECT_NEAR(tip.LocalPosition().y, start.y, 1.5f) << "It has risen for a frame at most.";
+
+  StepSeconds(0.5f);
+  ShowTip("One of two");
+  ShowTip("The other of two, which is longer");
+  ASSERT_TRUE(StepUntil([] { return Shown<TipUIForm>().size() == 3; }));
+  EXPECT_TRUE(StayApart<TipUIForm>());
 }
 
 }  // namespace
