@@ -1,6 +1,9 @@
 #include "game/ui/base/floating_text.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/clock.h"
 
 namespace qv {
 namespace {
@@ -10,51 +13,66 @@ constexpr float kLookSeconds = 0.01f;
 // No text floats for longer.
 constexpr float kLongestLife = 10;
 
-// Rectangles that only touch do not meet.
-bool Meet(const Rect& a, const Rect& b) {
-  return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
 }  // namespace
 
 Vec2 FloatingTextLayer::Enter(FloatingText& text) {
-  std::erase_if(m_live, [&text](const Ref<FloatingText>& live) { return !live.IsSameUse() || live == &text; });
-  std::vector<Moment> moments;
+  const double now = Clock::PreciseTime();
+  std::erase_if(m_live,
+                [&](const Live& live) { return !live.Text.IsSameUse() || live.Text == &text || live.Start > now; });
+  std::vector<Rect> path;
   for (int look = 0; look * kLookSeconds < kLongestLife; ++look) {
-    const float seconds = static_cast<float>(look) * kLookSeconds;
-    const std::optional<Rect> own = text.BoundsIn(seconds);
+    const std::optional<Rect> own = text.BoundsIn(static_cast<float>(look) * kLookSeconds);
     if (!own) break;
-    for (const Ref<FloatingText>& live : m_live) {
-      if (const std::optional<Rect> other = live->BoundsIn(seconds)) {
-        moments.push_back({*own, {other->Min - Vec2(m_gap), other->Max + Vec2(m_gap)}});
+    path.push_back(*own);
+  }
+  if (path.empty()) return {};
+
+  // Only what comes within its reach to the sides can be in its way.
+  const float column = path.front().Size().x + m_gap;
+  const float reach = column * static_cast<float>(m_columns) + m_gap;
+  std::vector<Moment> moments;
+  for (const Live& live : m_live) {
+    const auto first = static_cast<std::size_t>(std::lround((now - live.Start) / kLookSeconds));
+    for (std::size_t look = 0; look < path.size() && first + look < live.Path.size(); ++look) {
+      const Rect& own = path[look];
+      const Rect& other = live.Path[first + look];
+      if (other.Max.x > own.Min.x - reach && other.Min.x < own.Max.x + reach) {
+        moments.push_back({own, {other.Min - Vec2(m_gap), other.Max + Vec2(m_gap)}});
       }
     }
   }
-  m_live.emplace_back(&text);
 
   Vec2 best(0, LiftAt(moments, 0));
-  const std::optional<Rect> start = text.BoundsIn(0);
-  const float column = start ? start->Size().x + m_gap : 0;
   for (int place = 1; place <= m_columns && column * static_cast<float>(place) < Length(best); ++place) {
     for (const float dx : {column * static_cast<float>(place), -column * static_cast<float>(place)}) {
       const Vec2 shift(dx, LiftAt(moments, dx));
       if (Length(shift) < Length(best)) best = shift;
     }
   }
+  for (Rect& own : path) own = {own.Min + best, own.Max + best};
+  m_live.push_back({&text, now, std::move(path)});
   return best;
 }
 
-// Each pass lifts it past what it still meets. Once above a rectangle it never meets that one again.
+// Each moment at which it would meet the other from there bars the lifts between its being just below and just above
+// it (rectangles that only touch do not meet). The answer is the lowest lift that none bars. The moments of one text
+// follow each other, and bar much the same lifts, so those that overlap are joined first.
 float FloatingTextLayer::LiftAt(const std::vector<Moment>& moments, float dx) {
-  float lift = 0;
-  for (bool lifted = true; lifted;) {
-    lifted = false;
-    for (const auto& [own, other] : moments) {
-      const float clear = other.Max.y - own.Min.y;
-      if (clear <= lift || !Meet({own.Min + Vec2(dx, lift), own.Max + Vec2(dx, lift)}, other)) continue;
-      lift = clear;
-      lifted = true;
+  std::vector<std::pair<float, float>> barred;
+  for (const auto& [own, other] : moments) {
+    if (own.Min.x + dx >= other.Max.x || other.Min.x >= own.Max.x + dx) continue;
+    const std::pair<float, float> bar(other.Min.y - own.Max.y, other.Max.y - own.Min.y);
+    if (!barred.empty() && bar.first < barred.back().second && barred.back().first < bar.second) {
+      barred.back() = {std::min(barred.back().first, bar.first), std::max(barred.back().second, bar.second)};
+    } else {
+      barred.push_back(bar);
     }
+  }
+  std::ranges::sort(barred);
+  float lift = 0;
+  for (const auto& [low, high] : barred) {
+    if (low >= lift) break;
+    lift = std::max(lift, high);
   }
   return lift;
 }

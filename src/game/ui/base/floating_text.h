@@ -18,7 +18,8 @@ class FloatingText {
   virtual std::optional<Rect> BoundsIn(float seconds) = 0;
 };
 
-// The live texts of one layer. A text is live from Enter until its pool or form takes it back.
+// The live texts of one layer. A text is live from Enter until its pool or form takes it back, and is taken to go the
+// way that it said when it entered.
 class FloatingTextLayer {
  public:
   // How far apart two texts stay, and how many places to either side a new text may take, each a text's width
@@ -38,10 +39,16 @@ class FloatingTextLayer {
     Rect Other;  // with the gap around it
   };
 
+  struct Live {
+    Ref<FloatingText> Text;
+    double Start;
+    std::vector<Rect> Path;  // where it will be, a look apart from its start on
+  };
+
   // How far up, from `dx` to the side, it goes clear of everything.
   static float LiftAt(const std::vector<Moment>& moments, float dx);
 
-  std::vector<Ref<FloatingText>> m_live;
+  std::vector<Live> m_live;
   float m_gap;
   int m_columns;
 };
