@@ -6,6 +6,8 @@
 namespace qv {
 namespace {
 
+using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::StartsWith;
 
@@ -54,10 +56,17 @@ TEST_F(FrameLoop, APassSurvivesThrowingAndChangingHooks) {
                                  }});
   Base().AddUpdateStartEvent(10, Noting("removed"));
   Base().AddUpdateStartEvent(20, Noting("kept"));
+  Base().AddFixedUpdateEndEvent({this, [] { throw std::runtime_error("ouch"); }});
+  Base().AddFixedUpdateEndEvent(Noting("step end"));
   Step(2);
-  EXPECT_EQ(Diary::Take(), "kept, kept, added");
-  const auto failure = StartsWith("错误消息：\nouch\n堆栈追踪：\n");
-  EXPECT_THAT(TakeErrors(), ElementsAre(failure, failure));
+  EXPECT_EQ(Diary::Take(), "step end, kept, step end, kept, added");
+  const auto failure = [](const char* place) {
+    // The hook's set and place, then the calls that ran the pass, one a line and by name.
+    return AllOf(StartsWith(fmt::format("错误消息：\nouch\n堆栈追踪：\n{}\n", place)),
+                 ContainsRegex("\\(qv::LogHookFailure\\(.+\n.+\n.+\\(qv::World::RunFrame\\(.+\n.+\\(main\\+"));
+  };
+  EXPECT_THAT(TakeErrors(), ElementsAre(failure("FixedUpdateEndEventSet[0]"), failure("UpdateStartEventSet[0]"),
+                                        failure("FixedUpdateEndEventSet[0]"), failure("UpdateStartEventSet[0]")));
 }
 
 TEST_F(FrameLoop, AnAnimationThatLeavesMakesTheNextMissOneStep) {

@@ -35,9 +35,11 @@ class ProvingGround : public GameTest {
   void Press(Key key) { Game().Press(key); }
 
   void StepSeconds(float seconds) { Game().StepSeconds(seconds); }
-  // Stands at x on the floor and presses the use key, with a moment before and after.
-  void UseAt(float x) {
-    PlaceHero({x, 1.01f});
+  // Stands at x on the floor, or with his body's centre at that point, and presses the use key, with a moment
+  // before and after.
+  void UseAt(float x) { UseAt(Vec2{x, 1.01f}); }
+  void UseAt(Vec2 at) {
+    PlaceHero(at);
     StepSeconds(0.2f);
     Press(Key::O);
     StepSeconds(0.2f);

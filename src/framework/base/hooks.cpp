@@ -1,11 +1,13 @@
 #include "framework/base/hooks.h"
 
+#include "engine/core/call_stack.h"
 #include "engine/core/log.h"
 
 namespace qv {
 
+// An exception carries no trace of its own, so the trace is of the pass that caught it, under the hook's set and place.
 void LogHookFailure(const std::exception& error, std::string_view set, int place) {
-  Log::Error("错误消息：\n{}\n堆栈追踪：\n{}[{}]", error.what(), set, place);
+  Log::Error("错误消息：\n{}\n堆栈追踪：\n{}[{}]\n{}", error.what(), set, place, CallStack());
 }
 
 bool HookList::Add(const StepHook& hook) {

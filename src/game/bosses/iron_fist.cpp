@@ -3,6 +3,7 @@
 #include "game/bosses/bosses.h"
 #include "game/combat/attack_items/ground_areas.h"
 #include "game/combat/attack_items/ground_waves.h"
+#include "game/shell/game_manager_component.h"
 #include "game/world/game_scene_setting_component.h"
 
 namespace qv {
@@ -21,23 +22,30 @@ constexpr float kFireInterval = 0.3f;
 const SoundCue kGroundWaveSound{
     .Path = "Sounds/Attacks/Function/GroundAttack.mp3", .StartTime = 0.08f, .SpatialBlend = 1};
 
-void SendWave(FsmEnemyAttackBase& attack, Vec2 start, Vec2 direction) {
+// Answers whether a wave set out.
+bool SendWave(FsmEnemyAttackBase& attack, Vec2 start, Vec2 direction) {
   EnemyBaseEntity& boss = attack.Enemy();
   auto* wave =
       attack.CreateAttackItem(&ItemObjectPoolComponent::CreateGroundAttackStorageItem, boss.FacingPose().At(start));
-  if (!wave) return;
+  if (!wave) return false;
+  MyGameEntry::MyGameManager->Physics2DSyncTransforms();
   const std::optional<BattleAttackData> armed = attack.ItemAttack(*wave);
-  if (!armed) return wave->Unspawn();
+  if (!armed) {
+    wave->Unspawn();
+    return false;
+  }
   wave->SetData(*armed, direction, kWaveSegments, 1, 1, MyGameEntry::MyGameSceneSetting->m_contactPlayer);
+  return true;
 }
 
-// The far blow's wave runs from where the fist meets the floor, if it meets it.
+// The far blow's wave runs from where the fist meets the floor, if it meets it. Its rumble comes with the wave alone.
 void SendWaveAhead(FsmEnemyLogicBase& state, float) {
   EnemyBaseEntity& boss = state.Enemy();
   if (!StrikesTheFloor(boss)) return;
-  const Vec2 start = boss.Position() + boss.Forward() * kWaveDistance - boss.Up() * (boss.Height() / 2);
-  SendWave(dynamic_cast<FsmEnemyAttackBase&>(state), start, boss.Forward());
-  kGroundWaveSound.Play(boss.Position());
+  const Vec2 start = boss.Position() + Normalized(boss.Forward()) * kWaveDistance - boss.Up() * (boss.Height() / 2);
+  if (SendWave(dynamic_cast<FsmEnemyAttackBase&>(state), start, Normalized(boss.Forward()))) {
+    kGroundWaveSound.Play(boss.Position());
+  }
 }
 
 void ShakeTheFloor(FsmEnemyLogicBase& state, float) {
@@ -82,9 +90,10 @@ class IronFistJump : public FsmEnemyAttackBase {
     const std::optional<Vec2> ground = boss.TryGetGroundPoint(boss.Position());
     if (!ground) return;
     const Vec2 lift = boss.Up() * kWaveLift;
-    SendWave(*this, *ground + boss.Forward() * kWaveDistance + lift, boss.Forward());
-    SendWave(*this, *ground - boss.Forward() * kWaveDistance + lift, -boss.Forward());
-    kGroundWaveSound.Play(boss.Position());
+    const Vec2 ahead = Normalized(boss.Forward());
+    const bool sentAhead = SendWave(*this, *ground + ahead * kWaveDistance + lift, ahead);
+    const bool sentBehind = SendWave(*this, *ground - ahead * kWaveDistance + lift, -ahead);
+    if (sentAhead || sentBehind) kGroundWaveSound.Play(boss.Position());
   }
 
   bool m_drop = false;
@@ -177,7 +186,12 @@ class BossIronFistEntity : public BossEntity {
         {.Animation = "AttackRoll",
          .AttackProperty = AttackPropertyType::IgnoreDodgeAttack,
          .Next = "FsmBossIronFistBattleAttackEndRoll",
-         .Events = {{"MoveForward_X", Act::Step({.Ground = 2, .Opponent = 1, .Signed = true, .AfterImage = true})},
+         .Events = {{"MoveForward_X", Act::Step({.Ground = 2,
+                                                 .Opponent = 1,
+                                                 .Signed = true,
+                                                 .OpponentAhead = true,
+                                                 .Falls = true,
+                                                 .AfterImage = true})},
                     kResetAttackID,
                     {"AttackRoll_Sound", Act::Sound("BossIronFist/AttackRoll.mp3", 0.08f, 0.8f)}}});
     states.Add<FsmEnemyAttackBase>("FsmBossIronFistBattleAttackEndRoll",

@@ -10,8 +10,6 @@
 namespace qv {
 namespace {
 
-// Keeps that limit inclusive on a clock that counts in floats.
-constexpr float kClockSlack = 0.001f;
 // The room that a step needs, in body widths.
 constexpr float kStepReach = 2;
 constexpr float kShortStepReach = 1;

@@ -1,5 +1,7 @@
 #include "game/savedata/save_file.h"
 
+#include <limits>
+
 #include "engine/core/fields.h"
 #include "game/savedata/game_data.h"
 
@@ -28,7 +30,7 @@ class ByteReader {
  public:
   explicit ByteReader(std::string_view bytes) : m_rest(bytes) {}
 
-  std::string_view Take(std::uint64_t count) {
+  std::string_view Take(std::size_t count) {
     if (count > m_rest.size()) throw DataError("The file ends too early.");
     const std::string_view taken = m_rest.substr(0, count);
     m_rest.remove_prefix(count);
@@ -37,17 +39,22 @@ class ByteReader {
 
   std::uint8_t Byte() { return static_cast<std::uint8_t>(Take(1).front()); }
 
-  std::uint64_t Varint() {
+  // An unsigned 32-bit number: five bytes hold 35 bits, and a writer never sets the top three.
+  std::uint32_t Varint() {
     std::uint64_t value = 0;
     for (int i = 0; i < kMaxVarintBytes; ++i) {
       const std::uint8_t byte = Byte();
       value |= static_cast<std::uint64_t>(byte & kValueBits) << (i * kBitsPerByte);
-      if (!(byte & kMoreFollows)) return value;
+      if (byte & kMoreFollows) continue;
+      if (value > std::numeric_limits<std::uint32_t>::max()) throw DataError("A number is above 4294967295.");
+      return static_cast<std::uint32_t>(value);
     }
     throw DataError("A number is longer than five bytes.");
   }
 
   std::string_view Text() { return Take(Varint()); }
+
+  bool AtEnd() const { return m_rest.empty(); }
 
  private:
   std::string_view m_rest;
@@ -76,11 +83,13 @@ void DecodeSaveFile(std::string_view bytes, SettingMap& entries) {
   if (const int version = reader.Byte(); version != kFormatVersion) {
     throw DataError(fmt::format("Deserialize callback '{0}' is not exist.", version));
   }
-  for (std::uint64_t left = reader.Varint(); left > 0; --left) {
+  for (std::uint32_t left = reader.Varint(); left > 0; --left) {
     const std::string_view name = reader.Text();
     const std::string_view value = reader.Text();
     if (!entries.emplace(name, value).second) throw DataError(fmt::format("The name '{}' occurs twice.", name));
   }
+  // Bytes after the last entry are a file that was cut or written over, not one that is whole.
+  if (!reader.AtEnd()) throw DataError("Bytes follow the last entry.");
 }
 
 bool IsSoundSaveFile(std::string_view bytes) {

@@ -1,8 +1,9 @@
 // The bytes of the save file, which the cloud archive carries between devices unchanged:
 //
-//   47 46 53, format version 0, the number of entries, then each entry's name and value.
+//   47 46 53, format version 0, the number of entries, then each entry's name and value, and nothing after them.
 //
-// Numbers are written seven bits to a byte, lowest first. A text is its length in bytes, then its UTF-8.
+// Numbers are unsigned 32-bit, written seven bits to a byte, lowest first, in at most five bytes. A text is its length
+// in bytes, then its UTF-8.
 #pragma once
 
 #include <string>

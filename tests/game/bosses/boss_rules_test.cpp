@@ -1,8 +1,10 @@
 // The rules that keep a boss fight from locking up, and the tricks of each boss.
+#include "framework/sound/sound_component.h"
 #include "framework/table/data_table_component.h"
 #include "framework/ui/ui_component.h"
 #include "game/bosses/boss_fixture.h"
 #include "game/combat/attack_items/ground_areas.h"
+#include "game/combat/attack_items/ground_waves.h"
 #include "game/events/combat_events.h"
 #include "game/events/hero_events.h"
 #include "game/items/effects/trail_items.h"
@@ -136,6 +138,72 @@ TEST_F(BossRules, IronFistsRollLaysAFireEveryTwoUnitsAndItsLeapComesDownOutOfSig
   boss.AnimationController->Pause = true;
   EXPECT_TRUE(Reaches<FsmEnemyBattleIdleBase>(boss, 4)) << "It hangs in " << boss.States.CurrentName();
   EXPECT_NEAR(boss.Position().y, floor, 0.05f);
+}
+
+// The far blow and the leap send their waves only when the table arms them, and the rumble of the waves comes with
+// them alone.
+TEST_F(BossRules, IronFistsWaveRumblesOnlyWhenAWaveSetsOut) {
+  LeaveTheHeroOut();
+  BossEntity& boss = SpawnBoss("BossIronFist");
+  boss.SetBodyDirection(1);
+  struct Rumbles : Tracked {
+    int Count = 0;
+  } rumbles;
+  MyGameEntry::Sound->Played.Add(
+      &rumbles, [&](std::string_view path) { rumbles.Count += path.ends_with("Function/GroundAttack.mp3"); });
+  const auto waveAndRumbles = [&](std::string_view attack) {
+    const int before = rumbles.Count;
+    bool waved = false;
+    boss.States.SetFsm(attack);
+    EXPECT_TRUE(StepUntil([&] {
+      waved = waved || !ItemsOut<GroundAttackStorageItem>().empty();
+      return !boss.States.IsIn<FsmEnemyAttackBase>();
+    })) << attack;
+    EXPECT_TRUE(StepUntil([&] { return ItemsOut<GroundAttackStorageItem>().empty(); }));
+    return std::pair(waved, rumbles.Count - before);
+  };
+  constexpr std::string_view kFar = "FsmBossIronFistBattleAttackBaseFar";
+  constexpr std::string_view kJump = "FsmBossIronFistBattleAttackJump";
+  EXPECT_EQ(waveAndRumbles(kFar), std::pair(true, 1));
+  EXPECT_EQ(waveAndRumbles(kJump), std::pair(true, 1)) << "Two waves, one rumble.";
+
+  auto& tables = *MyGameEntry::MyDataTable;
+  tables.Editable(tables.GetEnemyPropProperty(boss.Data().TypeId)).BattleAttackData.clear();
+  EXPECT_EQ(waveAndRumbles(kFar), std::pair(false, 0));
+  EXPECT_EQ(waveAndRumbles(kJump), std::pair(false, 0));
+  EXPECT_THAT(Game().TakeErrors(), testing::Each(HasSubstr("EnemyPropProperty has no hit")));
+  MyGameEntry::Sound->Played.RemoveAll(&rumbles);
+}
+
+// The roll looks for the hero only ahead, whichever way a step of its clip points, and sinks as it rolls. Its clip
+// only ever steps forward, so the backward step is sent as a clip would send it.
+TEST_F(BossRules, IronFistsRollLooksAheadForTheHeroAndSinksAsItRolls) {
+  struct Clip : FsmEnemyLogicBase {
+    static void Send(FsmEnemyLogicBase& state, std::string_view key, float value) {
+      (state.*&Clip::OnAnimationEventCallBack)(key, value);
+    }
+  };
+  LeaveTheHeroOut();
+  BossEntity& boss = SpawnBoss("BossIronFist");
+  boss.SetBodyDirection(1);
+  auto& roll = *StateOf<FsmEnemyLogicBase>(boss, "FsmBossIronFistBattleAttackRoll");
+  for (const float foeAt : {1.f, -1.f}) {
+    Puppet& foe = ShowFoe(boss, foeAt * boss.Width());
+    foe.DamageRatio = 0;
+    boss.States.SetFsm("FsmBossIronFistBattleAttackRoll");
+    Step();
+    for (const float value : {3.f, -3.f}) {
+      boss.MoveVelocity = {};
+      Clip::Send(roll, "MoveForward_X", value);
+      const bool isBlocked = foeAt > 0;
+      EXPECT_EQ(boss.MoveVelocity.x == 0, isBlocked) << "foe at " << foeAt << ", step " << value;
+      if (!isBlocked) {
+        EXPECT_FLOAT_EQ(boss.MoveVelocity.y, roll.FixedDeltaTime * boss.Data().GravityPower);
+      }
+    }
+    foe.HideSelf();
+    ASSERT_TRUE(Reaches<FsmEnemyBattleIdleBase>(boss, 5));
+  }
 }
 
 TEST_F(BossRules, TheBrawlerCountersOnlyFromItsStanceAndOnlyOnceInThreeSeconds) {

@@ -2,6 +2,8 @@
 #include <functional>
 
 #include "engine/render/effects/particle_system.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/object_tree.h"
 #include "game/combat/attack_items/arrows.h"
 #include "game/combat/attack_items/electric_ring_item.h"
 #include "game/combat/attack_items/fly_saw_pitfall_item.h"
@@ -253,6 +255,31 @@ TEST_F(AttackItems, AWaveHasElevenSegmentsAndAFireWithoutAnIntervalEnds) {
   StepSeconds(1);
   EXPECT_EQ(ItemsOut<GroundWaveItem>().size(), 11u);
   RunOut();
+}
+
+// A wave of a kind that has no template: the pool gives it no next segment.
+struct LoneWave : GroundAttackStorageItem {};
+
+TEST_F(AttackItems, AWaveWhosePoolGivesNoNextSegmentStopsThereAndStillHurts) {
+  ComponentTypes::Add<LoneWave>("LoneWave");
+  Face(CampType::Hero, 1.5f);
+  SceneObject& made = Template(Json::Parse(R"({
+    "layer": "Attack",
+    "components": {
+      "LoneWave": {"Collider": ".", "Effect": "Effect", "Parent": "Effect/Parent"},
+      "BoxCollider": {"IsTrigger": true, "Size": [0.9, 1.4], "Offset": [0, 0.7], "Enabled": false}
+    },
+    "children": [{"name": "Effect", "active": false, "children": [{"name": "Parent", "children": [
+      {"name": "Rocks", "children": [{"name": "Rock", "components": {"SpriteRenderer": {}}}]}]}]}]
+  })"))
+                          .Instantiate(nullptr, Vec2{kCasterX + 1, 0.1f});
+  const HitCounter hits;
+  made.Get<LoneWave>().SetData(Blow(), kRight, 10, 1, 1, Everyone());
+  StepSeconds(1);
+  EXPECT_EQ(hits.Count, 1);
+  EXPECT_THAT(ItemsOut<GroundWaveItem>(), testing::IsEmpty()) << "No segment came out of a pool.";
+  EXPECT_THAT(Game().TakeErrors(), testing::ElementsAre(testing::HasSubstr("has no template")));
+  made.Destroy();
 }
 
 // Fire, fog and bubbles stop repeating as the damage phase ends, so they die out, and repeat again out of the pool.

@@ -199,6 +199,33 @@ TEST_F(Enemies, AChainIsOneAttackWhetherItRunsOutOrIsCutShort) {
   EXPECT_EQ(std::pair(begins.Count, ends.Count), std::pair(2, 2));
 }
 
+// A state that time ends leaves on the very step on which its time reaches the limit; the two charges, which run
+// until their time is past, on the step after.
+TEST_F(Enemies, ATimedStateEndsOnTheStepItsTimeReachesTheLimit) {
+  const struct {
+    std::string_view Kind;
+    std::string_view State;
+    int Steps;  // 0: as many as its dizziness lasts
+  } cases[]{
+      {"Scarab", "FsmScarabBattleAttackRolling", 30},            // 0.6 s
+      {"IceGuardian", "FsmIceGuardianBattleAttackRotate", 200},  // 4 s
+      {"BullKing", "FsmBullKingVertigo", 0},
+      {"PointyHead", "FsmPointyHeadBattleAttackForwarding", 16},    // past 0.3 s
+      {"BeautyDemon", "FsmBeautyDemonBattleAttackForwarding", 31},  // past 0.6 s
+  };
+  for (const auto& c : cases) {
+    EnemyBaseEntity& enemy = SpawnEnemy(c.Kind);
+    const int steps = c.Steps > 0 ? c.Steps : RoundToInt(enemy.Data().VertigoTime / Clock::FixedStep());
+    enemy.States.SetFsm(c.State);
+    const FsmLogicBase& state = *enemy.States.GetFsm(c.State);
+    Step(steps - 1);
+    EXPECT_TRUE(state.IsCurrent()) << c.State << " ends early, after " << state.TotalTime() << " s";
+    Step();
+    EXPECT_FALSE(state.IsCurrent()) << c.State << " is still on after " << state.TotalTime() << " s";
+    enemy.HideSelf();
+  }
+}
+
 TEST_F(Enemies, ATimedGuardStunsOnceAndIceHoldsStill) {
   EnemyBaseEntity& bull = SpawnEnemy("BullKing");
   bull.States.SetFsm(kBase);

@@ -44,9 +44,13 @@ TEST(SaveFileFormat, RefusesDamage) {
       {"\x47\x46\x53\x07\0"s, "Deserialize callback '7' is not exist."},
       {"", "ends too early"},
       {kHead + "\xff\xff\xff\xff\x0f", "ends too early"},
-      {kHead + "\x01\xff\xff\xff\xff\x7f" + "a", "ends too early"},
+      {kHead + "\x01\xff\xff\xff\xff\x0f" + "a", "ends too early"},
       {kHead + "\x80\x80\x80\x80\x80\x00"s, "five bytes"},
       {kHead + "\2\1a\0\1a\0"s, "twice"},
+      {kHead + "\0\0"s, "follow the last entry"},
+      {kHead + "\1\1a\1" + "1\xff", "follow the last entry"},
+      {kHead + "\x80\x80\x80\x80\x10", "above 4294967295"},
+      {kHead + "\1\1a\xff\xff\xff\xff\x7f" + "1", "above 4294967295"},
   };
   for (const auto& [bytes, reason] : cases) {
     SettingMap read;
@@ -119,6 +123,45 @@ TEST_F(SaveFile, DamagedFilesAreKeptAsideEachOnce) {
   EXPECT_EQ(m_dataFolder.Read("Quorvane.dat.damaged-1"), "rubbish");
   EXPECT_EQ(m_dataFolder.Read("Quorvane.dat.damaged-2"), badRecord);
   EXPECT_FALSE(Exists("Quorvane.dat.damaged-3"));
+}
+
+// Damage is set aside whole, and what was read before it is kept: here the progress, which comes before the damage.
+TEST_F(SaveFile, DamageOfEveryKindIsSetAsideWholeAndWhatCameBeforeItIsKept) {
+  Launch();
+  Earn(70);
+  Quit();
+  const std::string sound = m_dataFolder.Read(kName);
+  SettingMap entries;
+  DecodeSaveFile(sound, entries);
+  entries["~Last"] = "v";
+  ASSERT_EQ(entries.rbegin()->first, "~Last");
+  const std::string withLast = EncodeSaveFile(entries);
+  const std::string_view front = std::string_view(withLast).substr(0, withLast.size() - 2);
+  const struct {
+    std::string Bytes;
+    const char* Reason;
+    int Gold;
+  } cases[] = {
+      {sound + "\0"s, "follow the last entry", 70},
+      {sound + sound, "follow the last entry", 70},
+      {std::string(front) + "\xff\xff\xff\xff\x1f" + "v", "above 4294967295", 70},
+      {std::string(front) + "\x05" + "v", "ends too early", 70},
+      {"X" + sound.substr(1), "Header is invalid", 0},
+      {std::string(front) + "\x81\x80\x80\x80\x80\x00" + "v", "five bytes", 70},
+  };
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    const auto& c = cases[i];
+    Quit();
+    m_dataFolder.Write(kName, c.Bytes);
+    const LogListener log([this](LogLevel, std::string_view line) { Note(std::string(line)); });
+    Launch();
+    EXPECT_THAT(Heard(), HasSubstr(c.Reason)) << i;
+    EXPECT_THAT(std::exchange(m_errors.Lines, {}), ElementsAre("Load settings failure.")) << i;
+    EXPECT_EQ(Data().GoldValue(), c.Gold) << i;
+    EXPECT_EQ(m_dataFolder.Read(fmt::format("Quorvane.dat.damaged-{}", i + 1)), c.Bytes) << i;
+    Save();
+    EXPECT_TRUE(IsSoundSaveFile(m_dataFolder.Read(kName))) << i;
+  }
 }
 
 TEST_F(SaveFile, AFullDiskKeepsTheOldFile) {

@@ -107,7 +107,7 @@ class BattleRecords : public MenuTest {
   void Open() {
     const auto priests = World::Get().Root().FindAllInChildren<FlamenEntity>();
     ASSERT_EQ(priests.size(), 1u);
-    PlaceHero({priests[0]->Position().x, 1});
+    PlaceHero(priests[0]->Position());
     Step(2);
     Fire(TryEnableFunctionObjectEventArgs{});
     ASSERT_TRUE(StepUntil([] { return IsOpen(BattleCounterUIForm); }, 100));

@@ -4,6 +4,7 @@
 #include "game/events/camera_events.h"
 #include "game/events/scene_events.h"
 #include "game/title_fixture.h"
+#include "game/ui/base/form_text.h"
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
 #include "game/ui/popups/message_box_ui_form.h"
 
@@ -11,6 +12,34 @@ namespace qv {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(FormNumbers, ReadBackAsTheSameFloatAndSharesAsTheirOwnPercentage) {
+  const std::pair<float, const char*> plain[] = {
+      {30, "30"},
+      {12.5f, "12.5"},
+      {1.2f - 0.12f * 2, "0.96000004"},
+      {123456.7f, "123456.7"},
+      {1e6f, "1000000"},
+      {0.1f, "0.1"},
+      {-1.5f, "-1.5"},
+      {0, "0"},
+  };
+  for (const auto& [value, text] : plain) {
+    EXPECT_EQ(PlainNumber(value), text);
+    EXPECT_EQ(std::stof(PlainNumber(value)), value) << text;
+  }
+  const std::pair<float, const char*> percent[] = {
+      {0.35f + 0.05f * 5, "60"},
+      {0.07f, "7"},
+      {0.125f, "12.5"},
+      {0.0005f, "0.05"},
+      {1.5f, "150"},
+      {-0.2f, "-20"},
+      {0, "0"},
+      {1e-7f, "1e-05"},
+  };
+  for (const auto& [share, text] : percent) EXPECT_EQ(PercentNumber(share), text) << share;
+}
 
 class Forms : public TitleScreenTest {
  protected:

@@ -31,11 +31,12 @@ class Shops : public MenuTest {
     Saved().MyData.MyCurrency[CurrencyType::Gold].CurrentCount = gold;
     Saved().MyData.MyCurrency[CurrencyType::Diamond].CurrentCount = diamonds;
   }
-  static float TinkerX() { return World::Get().Root().FindAllInChildren<RobotEntity>().at(0)->Position().x; }
+  // He paces the pier over the pond.
+  static Vec2 Tinker() { return World::Get().Root().FindAllInChildren<RobotEntity>().at(0)->Position(); }
 
   // Answers whether the form opened.
-  bool UseAt(float x, UIFormId form) {
-    ProvingGround::UseAt(x);
+  bool UseAt(auto at, UIFormId form) {
+    ProvingGround::UseAt(at);
     return IsOpen(form);
   }
   // Closes it with its own button, and checks that play is as it was.
@@ -185,7 +186,7 @@ TEST_F(Shops, TheSmithListsTheOwnedWeaponsAndRebuildsTheRowsAfterEachUpgrade) {
 TEST_F(Shops, TheTinkersPagesShowLevelsPricesAndOnlyWhatTheHeroHas) {
   constexpr UIFormId kForm = UIFormId::BattleUpgradeUIForm;
   SetPurse(100000, 1000);
-  ASSERT_TRUE(UseAt(TinkerX(), kForm));
+  ASSERT_TRUE(UseAt(Tinker(), kForm));
   EXPECT_EQ(TextOf(kForm, "BloodVialCapacity/Title"), "Capacity Lv.0");
   EXPECT_FALSE(Shows(kForm, "AmmunitionTab"));
   EXPECT_FALSE(Shows(kForm, "PartnerTab"));
@@ -200,7 +201,7 @@ TEST_F(Shops, TheTinkersPagesShowLevelsPricesAndOnlyWhatTheHeroHas) {
 
   GiveHero(HeroWeaponsType::Pistol);
   MyGameEntry::MyPartner->AddPartner(PartnerType::SnowMan);
-  ASSERT_TRUE(UseAt(TinkerX(), kForm));
+  ASSERT_TRUE(UseAt(Tinker(), kForm));
   Game().Tap("AmmunitionTab");
   EXPECT_TRUE(Shows(kForm, "PistolCapacity"));
   EXPECT_TRUE(Shows(kForm, "PistolResume"));
@@ -212,8 +213,29 @@ TEST_F(Shops, TheTinkersPagesShowLevelsPricesAndOnlyWhatTheHeroHas) {
   EXPECT_EQ(TextOf(kForm, "SnowManDamage/Title"), "Snowman's punch Lv.1");
   CloseAndResume(kForm);
 
-  ASSERT_TRUE(UseAt(TinkerX(), kForm));
+  ASSERT_TRUE(UseAt(Tinker(), kForm));
   EXPECT_TRUE(Shows(kForm, "PartnerPanel")) << "it opens on the page seen last";
+}
+
+// Its figures are the values themselves, and no one can pay a price in no currency.
+TEST_F(Shops, TheTinkersFiguresReadAsTheValuesAndAPriceInNoCurrencyIsRed) {
+  constexpr UIFormId kForm = UIFormId::BattleUpgradeUIForm;
+  DataTableCacheComponent::Editable(MyGameEntry::MyDataTable->BloodVial).UpgradeCapacityConsumeCurrency =
+      CurrencyType::Null;
+  GiveHero(HeroWeaponsType::Pistol);
+  SetPurse(100000, 1000);
+  Saved().MyData.BloodVialResumeLevel = 4;
+  ASSERT_TRUE(UseAt(Tinker(), kForm));
+  EXPECT_TRUE(IsRed(kForm, "BloodVialCapacity/Price"));
+  EXPECT_FALSE(Shows(kForm, "BloodVialCapacity/Price/Gold"));
+  EXPECT_FALSE(IsRed(kForm, "BloodVialResume/Price"));
+  EXPECT_EQ(TextOf(kForm, "BloodVialResume/Content"), "A draught heals 55% of your health; next level 60%.");
+  EXPECT_EQ(TextOf(kForm, "BloodVialDrinkSpeed/Content"),
+            "You drink at 1× speed; next level 1.2×. From level 4 no blow interrupts you.");
+  Game().Tap("AmmunitionTab");
+  Game().Tap("PistolResume/Upgrade");
+  EXPECT_EQ(TextOf(kForm, "PistolResume/Content"), "One of the bullets returns every 1.125 s; next level 1 s.");
+  CloseAndResume(kForm);
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ class FsmLogicBase : public Tracked {
   virtual std::string Name() const;
   // Seconds in the state up to its latest fixed step. It is negative until the first one.
   float TotalTime() const { return LastFixedUpdateTime - EnterTime; }
+  // Whether TotalTime has come to that many seconds, or has gone past them. Steps do not add up exactly on the clock
+  // (thirty of 0.02 s come to a hair under 0.6 s), so a time within a millisecond of the limit counts as on it.
+  bool HasReached(float seconds) const { return TotalTime() > seconds - kClockSlack; }
+  bool HasPassed(float seconds) const { return TotalTime() > seconds + kClockSlack; }
 
   // The clip that PlayAnimation plays.
   std::string AnimationName;
@@ -51,6 +55,9 @@ class FsmLogicBase : public Tracked {
   float FixedDeltaTime = 0;
 
  protected:
+  // How near two times on the clock count as one: it counts in floats.
+  static constexpr float kClockSlack = 1e-3f;
+
   virtual void OnEnter() {}
   virtual void OnUpdate(float deltaTime) {}
   virtual void OnFixedUpdate(float step) {}

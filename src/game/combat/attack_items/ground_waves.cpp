@@ -50,10 +50,11 @@ Routine GroundWaveItem::ExcuteNext(Vec2 direction, int index, float delayTime, f
   const bool hasFloor = Physics::Get().Overlaps(Shape::Circle(place, kProbeRadius), GroundMask());
   if (index <= 0 || isWalled || !hasFloor) co_return;
 
-  ItemBase* item = MyGameEntry::MyItemObjectPool->Create(typeid(*this), Pose::Of(Object()).At(place));
-  auto& next = dynamic_cast<GroundWaveItem&>(*item);
-  next.InheritFrom(*this);
-  next.SetData(*m_battleData, direction, index - 1, delayTime, fadeTime, m_cf2dAttackable, m_buffDamageRatio);
+  auto* next =
+      dynamic_cast<GroundWaveItem*>(MyGameEntry::MyItemObjectPool->Create(typeid(*this), Pose::Of(Object()).At(place)));
+  if (!next) co_return;
+  next->InheritFrom(*this);
+  next->SetData(*m_battleData, direction, index - 1, delayTime, fadeTime, m_cf2dAttackable, m_buffDamageRatio);
 }
 
 Routine GroundWaveItem::ExcuteDelayUnspawn(float delayTime, float fadeTime) {

@@ -7,12 +7,7 @@ namespace qv {
 void FormKeeperEntity::StartStates() {
   AddState<FsmNPCDrop>(m_names.Drop);
   AddState<FsmNPCPatrolIdle>(m_names.PatrolIdle);
-  if (m_names.PostReach > 0) {
-    States.Add(std::make_unique<FsmNPCPatrolWalkNearPost>(*this, m_names.PostReach, m_names.PostReach),
-               m_names.PatrolWalk);
-  } else {
-    AddState<FsmNPCPatrolWalk>(m_names.PatrolWalk);
-  }
+  AddState<FsmNPCPatrolWalk>(m_names.PatrolWalk);
   AddState<FsmNPCInterActive>(m_names.InterActive);
   States.SetFsm<FsmNPCDrop>();
 }

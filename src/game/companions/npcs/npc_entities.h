@@ -28,13 +28,11 @@ class ForeKnowEntity : public NPCBaseEntity {
   void OnEnableInterActiveCallBack(ObjectBaseEntity& user) override;
 };
 
-// An NPC who paces, and opens a form when used.
+// An NPC who paces from one end of its floor to the other, and opens a form when used.
 class FormKeeperEntity : public NPCBaseEntity {
  protected:
   struct StateNames {
     std::string_view Drop, PatrolIdle, PatrolWalk, InterActive;
-    // How far it strays from its post; 0 roams the whole floor.
-    float PostReach = 0;
   };
 
   FormKeeperEntity(UIFormId form, const StateNames& names) : m_form(form), m_names(names) {}
@@ -50,24 +48,15 @@ class FormKeeperEntity : public NPCBaseEntity {
 class FlamenEntity : public FormKeeperEntity {
  public:
   FlamenEntity()
-      : FormKeeperEntity(UIFormId::BattleCounterUIForm, {"FsmFlamenDrop", "FsmFlamenPatrolIdle", "FsmFlamenPatrolWalk",
-                                                         "FsmFlamenInterActive", kPostReach}) {}
-
- private:
-  // She paces between the training portal and the chandler's stall, and never over either, whose use key she
-  // would take.
-  static constexpr float kPostReach = 0.9f;
+      : FormKeeperEntity(UIFormId::BattleCounterUIForm,
+                         {"FsmFlamenDrop", "FsmFlamenPatrolIdle", "FsmFlamenPatrolWalk", "FsmFlamenInterActive"}) {}
 };
 
 class RobotEntity : public FormKeeperEntity {
  public:
   RobotEntity()
-      : FormKeeperEntity(UIFormId::BattleUpgradeUIForm, {"FsmRobotDrop", "FsmRobotPatrolIdle", "FsmRobotPatrolWalk",
-                                                         "FsmRobotInterActive", kPostReach}) {}
-
- private:
-  // He keeps by his workshop, or his handle would take the use key from whatever he passed.
-  static constexpr float kPostReach = 1.5f;
+      : FormKeeperEntity(UIFormId::BattleUpgradeUIForm,
+                         {"FsmRobotDrop", "FsmRobotPatrolIdle", "FsmRobotPatrolWalk", "FsmRobotInterActive"}) {}
 };
 
 }  // namespace qv

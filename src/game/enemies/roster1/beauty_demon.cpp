@@ -55,6 +55,7 @@ class BeautyDemonEntity : public SightOnlyEnemy {
     states.Add<FsmEnemyAttackBase>("FsmBeautyDemonBattleAttackForwarding",
                                    {.Animation = "AttackForwarding",
                                     .LoopSeconds = kChargeSeconds,
+                                    .EndsPastLoop = true,
                                     .Next = "FsmBeautyDemonBattleAttackForwardEnd",
                                     .Chained = true,
                                     .ChainRecord = ChainWith<FsmBeautyDemonBattleAttackForwardEndData>,

@@ -106,6 +106,7 @@ class PointyHeadEntity : public StandardEnemy {
         "FsmPointyHeadBattleAttackForwarding",
         {.Animation = "AttackForwarding",
          .LoopSeconds = kChargeSeconds,
+         .EndsPastLoop = true,
          .Next = "FsmPointyHeadBattleAttackForwardEnd",
          .AtEntry = {Act::Sound("PointyHead/ForwardAttack.mp3", 0.2f), Act::TrailOn()}});
     states.Add<FsmEnemyAttackBase>("FsmPointyHeadBattleAttackForwardEnd",

@@ -39,7 +39,8 @@ void FsmEnemyAttackBase::OnFixedUpdate(float step) {
 }
 
 bool FsmEnemyAttackBase::IsOver() const {
-  return m_options.LoopSeconds ? TotalTime() > *m_options.LoopSeconds : IsAnimationEnd();
+  if (!m_options.LoopSeconds) return IsAnimationEnd();
+  return m_options.EndsPastLoop ? HasPassed(*m_options.LoopSeconds) : HasReached(*m_options.LoopSeconds);
 }
 
 void FsmEnemyAttackBase::Finish() {

@@ -23,7 +23,8 @@ class FsmEnemyAttackBase : public StandardState {
   struct Options {
     std::string_view Animation = "Attack";
     int RandomClips = 0;               // it draws a number below this for the "{0}" in the clip's name
-    std::optional<float> LoopSeconds;  // the clip loops, and time ends the state
+    std::optional<float> LoopSeconds;  // the clip loops, and time ends the state on the step that reaches it
+    bool EndsPastLoop = false;         // or only on the first step past it
     bool Snaps = true;                 // it sets a floating body down before it asks for ground
     bool StandsStillFirst = false;     // also in the step that loses the ground
     EntryVelocity Entry = EntryVelocity::Settle;

@@ -25,7 +25,7 @@ void FsmEnemyBattleIdleBase::OnFixedUpdate(float step) {
   StandStill();
   ObjectBaseEntity* hero = Target();
   if (m_options.Passive || !CanFight(hero)) return WaitForTarget(step);
-  if (CurrentWaitAttackCDTime > TotalTime()) return;
+  if (!HasReached(CurrentWaitAttackCDTime)) return;
 
   CurrentWaitPatrollCDTime = Enemy().BaseProperty().NeedWaitPatrollCDTime;
   const TargetSurvey survey = Enemy().Survey(*hero);

@@ -34,10 +34,12 @@ EventAction Step(StepRule rule) {
     EnemyBaseEntity& enemy = state.Enemy();
     const Vec2 way = enemy.Forward() * (rule.Signed ? ExtendTool::GetNormalFloat(value) : 1);
     if (!state.HasFloor(way, rule.Ground)) return;
-    if (rule.Opponent > 0 && !state.IsClearOfOpponents(way, rule.Opponent)) return;
+    const Vec2 lookout = rule.OpponentAhead ? enemy.Forward() : way;
+    if (rule.Opponent > 0 && !state.IsClearOfOpponents(lookout, rule.Opponent)) return;
 
     const float speed = enemy.Data().BattleMoveSpeed * state.FixedDeltaTime * value * rule.Factor;
-    state.SetVelocity({enemy.BodyDirection() * speed, enemy.MoveVelocity.y});
+    const float sink = rule.Falls ? state.FixedDeltaTime * enemy.Data().GravityPower : enemy.MoveVelocity.y;
+    state.SetVelocity({enemy.BodyDirection() * speed, sink});
     if (rule.AfterImage) enemy.ShowTrilFade();
   };
 }

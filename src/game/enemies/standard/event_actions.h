@@ -20,7 +20,9 @@ struct StepRule {
   float Ground = 1;    // the floor must go on this far
   float Opponent = 0;  // and nobody may stand this near; 0 does not ask
   float Factor = 1;
-  bool Signed = false;  // a negative value probes behind
+  bool Signed = false;         // a negative value probes behind
+  bool OpponentAhead = false;  // the opponent probe looks ahead, whichever way the value points
+  bool Falls = false;          // it sinks by one step of gravity as it goes
   bool AfterImage = false;
 };
 // Moves the body for this one step, at BattleMoveSpeed times the event's value.

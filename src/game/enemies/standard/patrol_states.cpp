@@ -50,7 +50,7 @@ void FsmEnemyPatrolIdleBase::OnEnter() {
 void FsmEnemyPatrolIdleBase::OnFixedUpdate(float step) {
   if (!Enemy().MainCameraVisable || !HoldGround()) return;
   StandStill();
-  if (TryNotice() || TotalTime() < m_waitTime) return;
+  if (TryNotice() || !HasReached(m_waitTime)) return;
 
   StateMachine& states = Enemy().States;
   const bool mayFidget = m_fidgets && !states.CameFrom<FsmEnemyPatrolIdleActionBase>();

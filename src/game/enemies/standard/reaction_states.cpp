@@ -80,7 +80,7 @@ float FsmEnemyVertigoBase::Duration() const {
 
 void FsmEnemyVertigoBase::OnFixedUpdate(float step) {
   if (!Enemy().Flies()) AppressGround();
-  if (TotalTime() >= Duration()) return EnterBattleIdle(false);
+  if (HasReached(Duration())) return EnterBattleIdle(false);
   if (!Enemy().Flies() && !Enemy().OnAllGround()) {
     if (!m_cachedStartPosition) m_cachedStartPosition = Enemy().Position();
     return Fall();

@@ -10,9 +10,6 @@
 
 namespace qv {
 
-// Six figures hide the float's error in a share times 100, such as 7.0000005.
-std::string PlainNumber(float value) { return fmt::format("{:.6g}", value); }
-
 std::string WholeNumber(float value) { return std::to_string(RoundToInt(value)); }
 
 std::string PropertyLine(std::string_view labelKey, std::string_view text) {
@@ -30,9 +27,7 @@ std::string WeaponDescription(HeroWeaponsType weapon) { return Localize(fmt::for
 
 std::string SkillTitle(HeroSkillType skill) { return Localize(fmt::format("Skill_{}", skill)); }
 
-std::string DamageBonusLine(float share) {
-  return fmt::format("{}：+ {}%", Localize("Damage"), PlainNumber(100 * share));
-}
+std::string DamageBonusLine(float share) { return fmt::format("{}：+ {}%", Localize("Damage"), PercentNumber(share)); }
 
 float WeaponDamageBonus(HeroWeaponsType weapon) {
   const GameDataComponent& saved = *MyGameEntry::MyGameData;

@@ -10,8 +10,6 @@
 
 namespace qv {
 
-// 12.5 and 30: the shortest text that reads back as the same number.
-std::string PlainNumber(float value);
 // To the nearest whole number, halves to the even neighbour: 12.5 gives 12.
 std::string WholeNumber(float value);
 

@@ -75,7 +75,7 @@ void HeroSoulBallInfoUIForm::Fill() {
   for (int i = 0; i < SoulBallPropertyTexts::kCount; ++i) {
     // The first three lines have always been written with a space after the colon.
     const char* format = i < 3 ? "： + {}%" : "：+ {}%";
-    m_texts[i].Value = PropertyLine(kProperties[i], fmt::format(fmt::runtime(format), PlainNumber(100 * shares[i])));
+    m_texts[i].Value = PropertyLine(kProperties[i], fmt::format(fmt::runtime(format), PercentNumber(shares[i])));
   }
 }
 

@@ -30,11 +30,13 @@ void Fill(UpgradeItem& row, const RowValues& values, Callback<void()> callBack) 
               isMax ? values.MaxContent : values.Content, values.Currency, isMax ? 0 : values.Price, isMax, callBack);
 }
 
-std::string Percent(float share) { return ShopNumber(share * 100); }
-
 }  // namespace
 
-void UpgradeItem::OnCreated() { m_btnUpgrade.OnClick(&UpgradeItem::OnClickedUpgradeButton, UISoundID::Null); }
+// The tinker asks the save data whether the player has the price, and no one has a price in no currency.
+void UpgradeItem::OnCreated() {
+  m_btnUpgrade.OnClick(&UpgradeItem::OnClickedUpgradeButton, UISoundID::Null);
+  m_price->NoCurrencyIsShort();
+}
 
 void UpgradeItem::SetData(const std::string& title, const std::string& content, CurrencyType currency, int consume,
                           bool isMax, Callback<void()> callBack) {
@@ -134,23 +136,25 @@ void BattleUpgradeUIForm::UpdateBloodVialUIData() {
        {.TitleKey = "BloodVialResumeLevel",
         .Level = resume,
         .MaxLevel = vial.MaxBloodVialResumeLevel,
-        .Content = Localize("UpgradeBloodVialResumeContent", Percent(saved.BloodVialResumePercent()),
-                            Percent(saved.GetBloodVialResumePercent(resume + 1))),
-        .MaxContent = Localize("UpgradeBloodVialResumeMaxContent", Percent(saved.GetBloodVialResumePercent(resume))),
+        .Content = Localize("UpgradeBloodVialResumeContent", PercentNumber(saved.BloodVialResumePercent()),
+                            PercentNumber(saved.GetBloodVialResumePercent(resume + 1))),
+        .MaxContent =
+            Localize("UpgradeBloodVialResumeMaxContent", PercentNumber(saved.GetBloodVialResumePercent(resume))),
         .Currency = vial.UpgradeResumeConsumeCurrency,
         .Price = saved.GetUpgradeBloodVialResumeConsumeCurrencyValue(resume + 1)},
        {this, [this] { Ask(RequestUpgradeHeroBloodVialResumeLevelEventArgs{}); }});
   const int speed = saved.BloodVialDrinkSpeedLevel();
-  Fill(*m_upgradeBloodVialDrinkSpeed,
-       {.TitleKey = "BloodVialDrinkSpeedLevel",
-        .Level = speed,
-        .MaxLevel = vial.MaxBloodVialDrinkSpeedLevel,
-        .Content = Localize("UpgradeBloodVialDrinkSpeedContent", ShopNumber(saved.BloodVialDrinkSpeed()),
-                            ShopNumber(saved.GetBloodVialDrinkSpeed(speed + 1)), vial.DrinkSpeedLevelIgnoreDamage),
-        .MaxContent = Localize("UpgradeBloodVialDrinkSpeedMaxContent", ShopNumber(saved.GetBloodVialDrinkSpeed(speed))),
-        .Currency = vial.UpgradeDrinkSpeedConsumeCurrency,
-        .Price = saved.GetUpgradeBloodVialDrinkSpeedConsumeCurrencyValue(speed + 1)},
-       {this, [this] { Ask(RequestUpgradeHeroBloodVialDrinkSpeedLevelEventArgs{}); }});
+  Fill(
+      *m_upgradeBloodVialDrinkSpeed,
+      {.TitleKey = "BloodVialDrinkSpeedLevel",
+       .Level = speed,
+       .MaxLevel = vial.MaxBloodVialDrinkSpeedLevel,
+       .Content = Localize("UpgradeBloodVialDrinkSpeedContent", PlainNumber(saved.BloodVialDrinkSpeed()),
+                           PlainNumber(saved.GetBloodVialDrinkSpeed(speed + 1)), vial.DrinkSpeedLevelIgnoreDamage),
+       .MaxContent = Localize("UpgradeBloodVialDrinkSpeedMaxContent", PlainNumber(saved.GetBloodVialDrinkSpeed(speed))),
+       .Currency = vial.UpgradeDrinkSpeedConsumeCurrency,
+       .Price = saved.GetUpgradeBloodVialDrinkSpeedConsumeCurrencyValue(speed + 1)},
+      {this, [this] { Ask(RequestUpgradeHeroBloodVialDrinkSpeedLevelEventArgs{}); }});
 }
 
 void BattleUpgradeUIForm::UpdateAmmunitionUIData() {
@@ -182,10 +186,10 @@ void BattleUpgradeUIForm::UpdateAmmunitionUIData() {
           .Level = resume,
           .MaxLevel = config->MaxResumeLevel,
           .Content =
-              Localize(key("UpgradeAmmunition{}ResumeContent"), ShopNumber(saved.GetAmmunitionResumeCDTime(weapon)),
-                       ShopNumber(saved.GetAmmunitionResumeCDTime(weapon, resume + 1))),
-          .MaxContent =
-              Localize(key("UpgradeAmmunition{}ResumeMaxContent"), ShopNumber(saved.GetAmmunitionResumeCDTime(weapon))),
+              Localize(key("UpgradeAmmunition{}ResumeContent"), PlainNumber(saved.GetAmmunitionResumeCDTime(weapon)),
+                       PlainNumber(saved.GetAmmunitionResumeCDTime(weapon, resume + 1))),
+          .MaxContent = Localize(key("UpgradeAmmunition{}ResumeMaxContent"),
+                                 PlainNumber(saved.GetAmmunitionResumeCDTime(weapon))),
           .Currency = config->UpgradeResumeCDTimeLevelConsumeCurrency,
           .Price = saved.GetUpgradeAmmunitionResumeCDTimeConsumeCurrency(weapon, resume + 1)},
          {this, [this, weapon] { Ask(ReuqestUpgradeHeroAmmunitionResumeLevelEventArgs{.Weapon = weapon}); }});
@@ -214,10 +218,10 @@ void BattleUpgradeUIForm::UpdatePartnerUIData() {
         .Level = call,
         .MaxLevel = property->MaxCallCDTimeLevel,
         .Content = Localize("UpgradePartnerSnowManCallCDTimeContent",
-                            ShopNumber(partners.GetPartnerCallCDTime(kSnowMan, call)),
-                            ShopNumber(partners.GetPartnerCallCDTime(kSnowMan, call + 1))),
+                            PlainNumber(partners.GetPartnerCallCDTime(kSnowMan, call)),
+                            PlainNumber(partners.GetPartnerCallCDTime(kSnowMan, call + 1))),
         .MaxContent = Localize("UpgradePartnerSnowManCallCDTimeMaxContent",
-                               ShopNumber(partners.GetPartnerCallCDTime(kSnowMan, call))),
+                               PlainNumber(partners.GetPartnerCallCDTime(kSnowMan, call))),
         .Currency = partners.GetUpgradePartnerCallCDTimeConsumeCurrency(kSnowMan),
         .Price = partners.GetUpgradePartnerCallCDTimeConsumeCurrency(kSnowMan, call + 1)},
        {this, [this] { Ask(RequestUpgradePartnerCallCDTimeLevelEventArgs{.Partner = kSnowMan}); }});

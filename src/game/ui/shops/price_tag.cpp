@@ -12,8 +12,6 @@ bool IsMoney(CurrencyType currency) { return currency == CurrencyType::Gold || c
 
 }  // namespace
 
-std::string ShopNumber(float value) { return fmt::format("{:.4g}", value); }
-
 void PriceTag::Describe(Fields& fields) {
   fields("Gold", m_goGold);
   fields("Diamond", m_goDiamond);
@@ -44,11 +42,13 @@ void PriceTag::Clear() {
   m_txtPrice->Value.clear();
 }
 
-bool PriceTag::Affordable() const { return MyGameEntry::MyGameData->HasCurrencyValue(m_currency, m_price); }
+bool PriceTag::Affordable() const {
+  if (!IsMoney(m_currency)) return !m_noCurrencyIsShort;
+  return MyGameEntry::MyGameData->HasCurrencyValue(m_currency, m_price);
+}
 
 void PriceTag::Recolour() {
-  if (!m_txtPrice) return;
-  m_txtPrice->Color = !IsMoney(m_currency) || Affordable() ? kAffordable : kShort;
+  if (m_txtPrice) m_txtPrice->Color = Affordable() ? kAffordable : kShort;
 }
 
 }  // namespace qv

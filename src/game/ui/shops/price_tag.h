@@ -13,9 +13,6 @@ namespace qv {
 
 class Text;
 
-// A value as the shops print it: whole numbers bare, others with at most four significant digits.
-std::string ShopNumber(float value);
-
 class PriceTag : public Component {
  public:
   static constexpr Color kAffordable{1, 1, 1, 1};
@@ -23,8 +20,10 @@ class PriceTag : public Component {
 
   void Describe(Fields& fields) override;
 
-  // A currency other than gold or diamonds shows the bare number, in white.
+  // A currency other than gold or diamonds shows the bare number, in white unless NoCurrencyIsShort.
   void SetPrice(CurrencyType currency, int price);
+  // Where a price must be paid in gold or diamonds, one in no currency can never be paid, and shows red.
+  void NoCurrencyIsShort() { m_noCurrencyIsShort = true; }
   // Nothing to pay: no icon and no number.
   void Clear();
   bool Affordable() const;
@@ -40,6 +39,7 @@ class PriceTag : public Component {
   Ref<Text> m_txtPrice;
   CurrencyType m_currency = CurrencyType::Null;
   int m_price = 0;
+  bool m_noCurrencyIsShort = false;
   Subscriptions m_subscriptions;
 };
 

@@ -7,11 +7,6 @@
 #include "game/ui/base/show_only.h"
 
 namespace qv {
-namespace {
-
-std::string Percent(float share) { return ShopNumber(share * 100); }
-
-}  // namespace
 
 void WeaponIntensifyItem::OnCreated() { m_btnUpgrade.OnClick(&WeaponIntensifyItem::OnUpgrade); }
 
@@ -24,7 +19,7 @@ void WeaponIntensifyItem::SetData(HeroWeaponsType weapon, int currentIntensifyLe
   m_txtName->Value = Localize(fmt::format("Weapon_{}", EnumName(weapon))) + fmt::format(" Lv.{0}", m_currentLevel);
   m_txtAttack->Value =
       Localize("CurrentDamage") +
-      fmt::format(": + {0}%", Percent(saved.GetWeaponInstensifyAdvanceDamageRatio(weapon, m_currentLevel)));
+      fmt::format(": + {0}%", PercentNumber(saved.GetWeaponInstensifyAdvanceDamageRatio(weapon, m_currentLevel)));
   const bool atMaximum = m_currentLevel >= m_nextLevel;
   // A reused row may come from a weapon at its maximum, so everything is shown or hidden afresh.
   m_btnUpgrade->Interactable = !atMaximum;
@@ -36,7 +31,7 @@ void WeaponIntensifyItem::SetData(HeroWeaponsType weapon, int currentIntensifyLe
   }
   m_txtNextAttack->Value =
       Localize("NextDamage") +
-      fmt::format(": + {0}%", Percent(saved.GetWeaponInstensifyAdvanceDamageRatio(weapon, m_nextLevel)));
+      fmt::format(": + {0}%", PercentNumber(saved.GetWeaponInstensifyAdvanceDamageRatio(weapon, m_nextLevel)));
   m_price->SetPrice(saved.WeaponIntensifyPath(weapon).Currency,
                     saved.GetUpgradeWeaponIntensifyLevelConsume(weapon, m_nextLevel));
 }
