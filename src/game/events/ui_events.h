@@ -48,6 +48,8 @@ struct AllwaysEnableRunValueChangedEventArgs : Event<AllwaysEnableRunValueChange
 // Tips and talk bubbles. Their texts are already localized.
 struct RequestShowTipEventArgs : Event<RequestShowTipEventArgs> {
   std::string TipContent;
+  // Shown as it stands, tags and all: for what a server or a player wrote.
+  bool Plain = false;
 };
 struct RequestShowTipArrowEventArgs : Event<RequestShowTipArrowEventArgs> {
   SceneObject* TipTarget = nullptr;

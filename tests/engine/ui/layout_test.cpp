@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include "engine/core/text.h"
+
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -108,6 +110,48 @@ TEST_F(Layout, TextShrinksToFitButOnlySoFar) {
     text.Value = value;
     EXPECT_EQ(text.Layout().FontSize(), size) << value;
     EXPECT_EQ(text.Overflows(), overflows) << value;
+  }
+}
+
+TEST_F(Layout, AWordTooLongForAnyLineIsSplitAtTheLargestSizeThatHoldsIt) {
+  auto& text = Add(m_root, "Text", R"("Size": [200, 200])", R"("Text": {"Size": 20})").Get<Text>();
+  text.Value = std::string(40, 'W');
+  EXPECT_EQ(text.Layout().FontSize(), 20);
+  text.Frame().SetHeight(60);
+  EXPECT_GT(text.Layout().FontSize(), 12);
+  EXPECT_LT(text.Layout().FontSize(), 20);
+  EXPECT_TRUE(text.Overflows());
+  EXPECT_FALSE(text.Spills());
+}
+
+TEST_F(Layout, TextThatCannotShrinkEnoughIsCutShortWithAnEllipsis) {
+  std::string chinese;
+  for (int i = 0; i < 150; ++i) chinese += "邮";
+  const std::pair<const char*, std::string> cases[] = {
+      {"true", std::string(300, 'W')},
+      {"true", chinese},
+      {"true", "Many short words that together need more lines than the frame has room for at any size at all"},
+      {"false", std::string(300, 'W')},
+      {"false", "one\ntwo\nthree\nfour"},
+  };
+  for (const auto& [wrap, value] : cases) {
+    SCOPED_TRACE(value);
+    const std::string fields = fmt::format(R"("Text": {{"Size": 20, "Wrap": {}}})", wrap);
+    auto& text = Add(m_root, "Text", R"("Size": [200, 40])", fields).Get<Text>();
+    text.Value = value;
+    EXPECT_TRUE(text.Overflows());
+    EXPECT_FALSE(text.Spills());
+    EXPECT_EQ(text.Layout().FontSize(), 12);
+    std::string shown;
+    for (const TextLayout::Character& letter : text.Layout().Characters()) AppendCodePoint(shown, letter.CodePoint);
+    ASSERT_TRUE(shown.ends_with("…"));
+    shown.resize(shown.size() - std::string_view("…").size());
+    EXPECT_TRUE(value.starts_with(shown)) << shown;
+    EXPECT_GE(shown.size(), 7u);
+    // A text that slides under a mask, as an input field's does, keeps all of itself.
+    text.Abridge = false;
+    EXPECT_TRUE(text.Spills());
+    text.Object().Destroy();
   }
 }
 

@@ -1,4 +1,5 @@
 // The notice, mailbox, billboard and code box as a player of each language sees them.
+#include "engine/core/json.h"
 #include "engine/ui/text/text.h"
 #include "game/online/ads/billboard.h"
 #include "game/online/mail/mail_box.h"
@@ -14,6 +15,13 @@ constexpr const char* kLocales[] = {"en_US", "zh_CN", "zh_TW"};
 
 class OnlineForms : public ServiceTest {
  protected:
+  static void ExpectNothingSpills() {
+    for (Text* text : MyGameEntry::MyUIFill->UIRoot().Object().FindAllInChildren<Text>()) {
+      if (text->IsActive()) {
+        EXPECT_FALSE(text->Spills()) << text->Object().Name << ": " << text->Value;
+      }
+    }
+  }
   static void ExpectNothingOverflows() {
     for (Text* text : MyGameEntry::MyUIFill->UIRoot().Object().FindAllInChildren<Text>()) {
       if (text->IsActive()) {
@@ -81,6 +89,47 @@ TEST_F(OnlineForms, TheMailboxBillboardAndCodeBoxFitInEveryLanguage) {
     Game().Tap("Setting");
     EXPECT_TRUE(Game().CanTap("Field") && Game().CanTap("Redeem"));
     ExpectNothingOverflows();
+  }
+}
+
+// Whatever the service writes stays inside its frame: wrapped, made smaller, and at last cut short.
+TEST_F(OnlineForms, LongServiceTextsStayInsideTheirFrames) {
+  std::string chinese;
+  for (int i = 0; i < 150; ++i) chinese += "邮";
+  const struct {
+    const char* Locale;
+    const char* Language;
+    std::string Text;
+  } cases[] = {{"en_US", "English", std::string(300, 'W')}, {"zh_CN", "ChineseSimplified", chinese}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Locale);
+    const auto body = [](Json::Object root) { return Json(std::move(root)).Dump(); };
+    const Json mail = Json::Object{{"ID", 1},    {"Title", c.Text}, {"Content", c.Text}, {"ImageURL", ""},
+                                   {"Gold", 10}, {"Diamond", 0},    {"Author", c.Text},  {"DateTime", c.Text}};
+    const Json notice = Json::Object{{"Language", c.Language}, {"Content", c.Text}, {"DateTime", c.Text}};
+    const Json message = Json::Object{{"Message", c.Text}};
+    const Json::Array mails{Json::Object{{"MailBoxData", Json::Object{{c.Language, mail}}}}};
+    Server.Serve(kMailBoxPath, {.Body = body({{"MailBoxItemSet", mails}})});
+    Server.Serve(kNoticePath, {.Body = body({{"SetData", Json::Object{{c.Language, notice}}}})});
+    Server.Serve("/Android/VersionInfo/Version.txt",
+                 {.Body = body({{"MessageSet", Json::Object{{c.Language, Json::Array{message}}}}})});
+    InLocale(c.Locale);
+    ReachTitle();
+    ASSERT_TRUE(StepUntil([this] { return Game().HasForm("TipUIForm"); }));
+    ExpectNothingSpills();
+    ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyGameManager->GetCurrentNoticeData() != nullptr; }));
+    Game().Tap("Notice");
+    ASSERT_TRUE(StepUntil([this] { return Game().HasForm("NoticeUIForm"); }));
+    EXPECT_EQ(TextOf(UIFormId::NoticeUIForm, "Message"), c.Text);
+    ExpectNothingSpills();
+    Game().Tap("Close");
+
+    Game().Enter();
+    ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyMailBox->MailBoxInfo.has_value(); }));
+    Use<MailBox>();
+    ASSERT_TRUE(Game().HasForm("MailBoxUIForm"));
+    EXPECT_EQ(TextOf(UIFormId::MailBoxUIForm, "Heading"), c.Text);
+    ExpectNothingSpills();
   }
 }
 

@@ -1,7 +1,9 @@
+#include "engine/core/text.h"
 #include "game/service_paths.h"
 #include "game/services/message/message_component.h"
 #include "game/services/utilities/json_helpers.h"
 #include "game/title_fixture.h"
+#include "game/ui/base/form_text.h"
 
 namespace qv {
 namespace {
@@ -27,13 +29,43 @@ class MessageBar : public TitleScreenTest {
 TEST_F(MessageBar, AnnouncesTheHighestRankFirstAndRepeatsOnlyLoopingMessages) {
   ReachTitle();
   Announce({{.Rank = 1, .Message = "one"},
-            {.Rank = 3, .Message = "three", .FirstDalayTime = 0.5f, .LoopShow = true, .LoopTime = 1},
+            {.Rank = 3, .Message = "three", .FirstDalayTime = 0.5f, .LoopShow = true, .LoopTime = 2.5f},
             {.Rank = 2, .Message = "twoA"},
             {.Rank = 2, .Message = "twoB"}});
-  Game().StepSeconds(2.6f);
+  Game().StepSeconds(5.6f);
   // Same-rank messages start in the reverse of their order in the reply.
-  EXPECT_THAT(m_shown, testing::ElementsAre("twoB@0.0", "twoA@0.0", "one@0.0", "three@0.5", "three@1.5", "three@2.5"));
+  EXPECT_THAT(m_shown, testing::ElementsAre("twoB@0.0", "twoA@0.0", "one@0.0", "three@0.5", "three@3.0", "three@5.5"));
   EXPECT_EQ(TakeTip(), "three");
+}
+
+// What the latest tip shows, letter by letter.
+std::string ShownTip() {
+  std::string shown;
+  Text& label = FindNamed(UIExtension::GetUIForm(UIFormId::TipUIForm)->Object(), "Label").Get<Text>();
+  for (const TextLayout::Character& letter : label.Layout().Characters()) AppendCodePoint(shown, letter.CodePoint);
+  return shown;
+}
+
+TEST_F(MessageBar, AMessageThatRepeatsAtOnceWaitsForItsTipAndShowsItsTagsAsWritten) {
+  ReachTitle();
+  const std::string message = "<color=#ff0000>Sale</color> <b>now</b>";
+  Announce({{.Message = message, .LoopShow = true, .LoopTime = 0}});
+  long most = 0;
+  for (int frame = 0; frame < 500; ++frame) {
+    Step();
+    most = std::max(most, std::ranges::count(Game().FormNames(), "TipUIForm"));
+    if (frame == 10) {
+      EXPECT_EQ(ShownTip(), message);
+    }
+  }
+  EXPECT_EQ(m_shown.size(), 5u) << testing::PrintToString(m_shown);
+  EXPECT_EQ(most, 1);
+  // The game's own tips still read their tags.
+  MyGameEntry::MyMessage->StopAllRoutines();
+  Game().StepSeconds(2.1f);
+  ShowTip("<b>Done</b>");
+  Step(2);
+  EXPECT_EQ(ShownTip(), "Done");
 }
 
 TEST_F(MessageBar, TraditionalChineseFallsBackToSimplifiedAndOtherLanguagesGetNothing) {

@@ -97,6 +97,7 @@ void InputField::Arrange(Axis axis) {
   Control::Arrange(axis);
   if (axis != kAxisX || !m_label) return;
   m_label->Value = m_value;
+  m_label->Abridge = false;  // it slides to show the caret
   if (m_placeholder) m_placeholder->SetActive(m_value.empty() && !m_editing);
   if (m_caretMark) ShowCaret();
 }

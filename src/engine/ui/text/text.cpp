@@ -25,6 +25,22 @@ const TextLayout& Text::FullSizeLayout() {
 }
 
 const TextLayout& Text::Layout() {
+  const TextLayout& smallest = SmallestLayout();
+  const Vec2 box = Frame().Size();
+  if (!Abridge || Holds(smallest) || box.x <= 0 || box.y <= 0) return smallest;
+  if (m_abridgedSource == &smallest && m_abridgedRevision == smallest.Revision() && m_abridgedBox == box) {
+    return m_abridged;
+  }
+  m_abridgedSource = &smallest;
+  m_abridgedRevision = smallest.Revision();
+  m_abridgedBox = box;
+  const float firstLine = smallest.FontSize() * Font::kLineHeight;
+  const float lines = std::floor((Room(smallest).y - firstLine) / smallest.LineStep()) + 1;
+  m_abridged.Abridge(Typeface(), smallest, static_cast<std::size_t>(std::max(lines, 1.f)), Room(smallest).x);
+  return m_abridged;
+}
+
+const TextLayout& Text::SmallestLayout() {
   if (Fits(FullSizeLayout()) || ShrinkLimit >= 1) return m_fullSize;
   if (m_shrunkRevision == m_fullSize.Revision() && m_shrunkBox == Frame().Size()) return m_shrunk;
 
@@ -32,17 +48,29 @@ const TextLayout& Text::Layout() {
   m_shrunkBox = Frame().Size();
   TextLayout::Options options = LayoutOptions(Wrap ? m_shrunkBox.x : kUnboundedWidth);
   const float smallest = std::max(FontSize * ShrinkLimit, 1.f);
+  float largestHeld = Holds(m_fullSize) ? FontSize : 0;
   do {
     options.Size = std::max(options.Size - 1, smallest);
     m_shrunk.Build(Typeface(), Value, options);
+    if (largestHeld == 0 && Holds(m_shrunk)) largestHeld = options.Size;
   } while (options.Size > smallest && !Fits(m_shrunk));
+  // A word that no size keeps whole is split anyway, so it need be no smaller than its rectangle asks.
+  if (!Fits(m_shrunk) && largestHeld > options.Size) {
+    options.Size = largestHeld;
+    m_shrunk.Build(Typeface(), Value, options);
+  }
   return m_shrunk;
 }
 
-bool Text::Fits(const TextLayout& layout) const {
+// The last line's leading may stand out of the rectangle.
+Vec2 Text::Room(const TextLayout& layout) const {
   const float leading = layout.FontSize() * (Font::kLineHeight - 1);
-  const Vec2 room = Frame().Size() + Vec2(kFitTolerance, kFitTolerance + leading);
-  return !layout.SplitsWords() && layout.Size().x <= room.x && layout.Size().y <= room.y;
+  return Frame().Size() + Vec2(kFitTolerance, kFitTolerance + leading);
+}
+
+bool Text::Holds(const TextLayout& layout) const {
+  const Vec2 room = Room(layout);
+  return layout.Size().x <= room.x && layout.Size().y <= room.y;
 }
 
 float Text::OffsetOf(int character) {
@@ -64,6 +92,7 @@ void Text::Describe(Fields& fields) {
   DescribeLettering(fields);
   fields("Wrap", Wrap);
   fields("ShrinkLimit", ShrinkLimit);
+  fields("Abridge", Abridge);
 }
 
 TextMesh::TextMesh() {

@@ -12,6 +12,9 @@ class Text : public Graphic, public Lettering {
   bool Wrap = true;
   // A text that overflows its rectangle is made smaller, down to this share of FontSize. 1 never shrinks it.
   float ShrinkLimit = 0.6f;
+  // What still overflows at its smallest is cut to the rectangle and ends in an ellipsis. A text that slides within a
+  // mask, as an input field's does, needs all of itself.
+  bool Abridge = true;
 
   Text() { TakesPointers = false; }
 
@@ -21,8 +24,10 @@ class Text : public Graphic, public Lettering {
   float PreferredHeight();
   // The lines as they are drawn.
   const TextLayout& Layout();
-  // It does not fit its rectangle even at its smallest.
-  bool Overflows() { return !Fits(Layout()); }
+  // It does not fit its rectangle even at its smallest, before it is cut.
+  bool Overflows() { return !Fits(SmallestLayout()); }
+  // Its lines as drawn reach out of its rectangle, which a text that may be cut never does.
+  bool Spills() { return !Holds(Layout()); }
   // Where the character at that place of the first line starts, in the object's space.
   float OffsetOf(int character);
 
@@ -32,14 +37,23 @@ class Text : public Graphic, public Lettering {
 
  private:
   const TextLayout& FullSizeLayout();
-  bool Fits(const TextLayout& layout) const;
+  // At the full size if it fits, else shrunk as far as needed or allowed.
+  const TextLayout& SmallestLayout();
+  // Within the rectangle, though a word may have been split.
+  bool Holds(const TextLayout& layout) const;
+  bool Fits(const TextLayout& layout) const { return !layout.SplitsWords() && Holds(layout); }
+  Vec2 Room(const TextLayout& layout) const;
 
   TextLayout m_unwrapped;
   TextLayout m_fullSize;
   TextLayout m_shrunk;
-  // What m_shrunk was made for.
+  TextLayout m_abridged;
+  // What m_shrunk and m_abridged were made for.
   int m_shrunkRevision = 0;
   Vec2 m_shrunkBox;
+  const TextLayout* m_abridgedSource = nullptr;
+  int m_abridgedRevision = 0;
+  Vec2 m_abridgedBox;
 };
 
 // Damage numbers, names and signs. Its measures are canvas units, 64 to a world unit; the object's position is the

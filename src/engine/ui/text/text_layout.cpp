@@ -9,6 +9,8 @@ namespace {
 // A frame fitted to a text's own width must hold it in spite of rounding.
 constexpr float kWidthTolerance = 0.05f;
 
+constexpr char32_t kEllipsis = U'…';
+
 constexpr std::u32string_view kNeverStartsLine = U"，。、；：？！）》」』】”’…％,.;:?!)]%";
 constexpr std::u32string_view kNeverEndsLine = U"（《「『【“‘([";
 
@@ -93,7 +95,49 @@ void TextLayout::BreakLines() {
     AddLine(begin, end);
     begin = end;
   } while (begin < m_characters.size());
+  MeasureHeight();
+}
+
+void TextLayout::MeasureHeight() {
   m_size.y = m_options.Size * Font::kLineHeight + LineStep() * static_cast<float>(m_lines.size() - 1);
+}
+
+void TextLayout::Abridge(Font& font, const TextLayout& source, std::size_t lines, float maxWidth) {
+  m_text = source.m_text;
+  m_options = source.m_options;
+  m_splitsWords = source.m_splitsWords;
+  ++m_revision;
+  m_characters.clear();
+  m_lines.clear();
+  m_size = {};
+  const std::size_t kept = std::clamp<std::size_t>(lines, 1, source.m_lines.size());
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  for (std::size_t row = 0; row < kept; ++row) {
+    const Line& line = source.m_lines[row];
+    const std::size_t begin = m_characters.size();
+    const auto from = source.m_characters.begin();
+    const bool othersFollow = row + 1 == kept && kept < source.m_lines.size();
+    if (!othersFollow && line.Width <= maxWidth + kWidthTolerance) {
+      m_characters.insert(m_characters.end(), from + line.Begin, from + line.End);
+      spans.emplace_back(begin, m_characters.size());
+      continue;
+    }
+    // Room for the widest ellipsis, a bold one; it takes the look of the letter before it.
+    const float ellipsisWidth = (font.Advance(kEllipsis) + Font::kBoldWidening) * m_options.Size;
+    std::size_t end = line.Begin;
+    for (float width = ellipsisWidth; end < line.End && width + from[end].Width <= maxWidth + kWidthTolerance;) {
+      width += from[end++].Width;
+    }
+    while (end > line.Begin && from[end - 1].CodePoint <= ' ') --end;
+    Character ellipsis{.CodePoint = kEllipsis, .Bold = m_options.Bold};
+    if (end > line.Begin) ellipsis = {.CodePoint = kEllipsis, .Tint = from[end - 1].Tint, .Bold = from[end - 1].Bold};
+    ellipsis.Width = (font.Advance(kEllipsis) + (ellipsis.Bold ? Font::kBoldWidening : 0)) * m_options.Size;
+    m_characters.insert(m_characters.end(), from + line.Begin, from + end);
+    m_characters.push_back(ellipsis);
+    spans.emplace_back(begin, m_characters.size());
+  }
+  for (const auto& [begin, end] : spans) AddLine(begin, end);
+  MeasureHeight();
 }
 
 std::size_t TextLayout::EndOfLine(std::size_t begin) {

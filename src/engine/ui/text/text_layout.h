@@ -46,6 +46,9 @@ class TextLayout {
 
   // Costs a comparison when neither the text nor the options have changed.
   void Build(Font& font, std::string_view text, const Options& options);
+  // That layout cut down to its first `lines` lines (one at least) and to `maxWidth`: a line that is cut, or the last
+  // one kept when others follow, ends in an ellipsis.
+  void Abridge(Font& font, const TextLayout& source, std::size_t lines, float maxWidth);
 
   const std::vector<Character>& Characters() const { return m_characters; }
   const std::vector<Line>& Lines() const { return m_lines; }
@@ -64,6 +67,7 @@ class TextLayout {
   void BreakLines();
   std::size_t EndOfLine(std::size_t begin);
   void AddLine(std::size_t begin, std::size_t end);
+  void MeasureHeight();
 
   std::string m_text;
   Options m_options;

@@ -11,6 +11,12 @@
 #include "game/shell/my_game_entry.h"
 
 namespace qv {
+namespace {
+
+// How long a tip stays (TipUIForm): a message that repeats sooner would pile its tips up.
+constexpr float kTipLifetime = 2;
+
+}  // namespace
 
 void MessageContent::Describe(Fields& fields) {
   fields("Rank", Rank);
@@ -22,9 +28,9 @@ void MessageContent::Describe(Fields& fields) {
 
 void MessageComponent::OnStarted() {
   Subscribe<StartInitGameDataEventArgs>(this, &MessageComponent::InitAllData);
-  // Nothing else draws the bar yet, so a message reads as a tip.
+  // Nothing else draws the bar yet, so a message reads as a tip, in the words the service wrote.
   Subscribe<ShowMessageBarEventArgs>(this, [this](const ShowMessageBarEventArgs& shown) {
-    if (shown.UserData == this) Fire(RequestShowTipEventArgs{.TipContent = shown.Message.Message}, this);
+    if (shown.UserData == this) Fire(RequestShowTipEventArgs{.TipContent = shown.Message.Message, .Plain = true}, this);
   });
 }
 
@@ -54,7 +60,7 @@ void MessageComponent::OnWebRequestSuccess(const WebRequestSuccessEventArgs& rep
 
 void MessageComponent::OnWebRequestFailure(const WebRequestFailureEventArgs& failure) {
   if (failure.WebRequestUri != MyGameEntry::BuiltinData->CurrentPlatFormURL()) return;
-  // The bar is optional: a service without messages, like the bundled one, is no error of the game's.
+  // The bar is optional: a service without its file is no error of the game's.
   Log::Warning("{}", failure.ErrorMessage);
   Log::Warning("RequestMessage Failure.");
   StopListening();
@@ -91,7 +97,7 @@ Routine MessageComponent::Announce(MessageContent message) {
   co_await Seconds(message.FirstDalayTime);
   do {
     Fire(ShowMessageBarEventArgs{.UserData = this, .Message = message}, this);
-    co_await Seconds(message.LoopTime);
+    co_await Seconds(message.LoopShow ? std::max(message.LoopTime, kTipLifetime) : message.LoopTime);
   } while (message.LoopShow);
 }
 

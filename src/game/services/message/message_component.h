@@ -25,7 +25,7 @@ struct MessageContent {
   std::string Message;
   float FirstDalayTime = 0;  // seconds
   bool LoopShow = false;
-  float LoopTime = 0;  // seconds between announcements, and after the last
+  float LoopTime = 0;  // seconds between announcements, at least a tip's lifetime, and after the last
 
   void Describe(Fields& fields);
 };

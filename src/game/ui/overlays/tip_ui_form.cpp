@@ -26,7 +26,9 @@ void TipUIForm::Describe(Fields& fields) {
 
 void TipUIForm::OnOpen(const UserData& userData) {
   FramixForm::OnOpen(userData);
-  m_txtTip->Value = userData.ValueOr<TipUIFormData>().TipContent;
+  const TipUIFormData data = userData.ValueOr<TipUIFormData>();
+  m_txtTip->Value = data.TipContent;
+  m_txtTip->Tags = !data.Plain;
   m_txtTip->Frame().SetWidth(std::min(m_txtTip->PreferredWidth(), kMaxTextWidth));
   m_cg->Alpha = 1;
 }

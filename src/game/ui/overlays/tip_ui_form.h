@@ -9,6 +9,7 @@ namespace qv {
 
 struct TipUIFormData {
   std::string TipContent;  // already localized
+  bool Plain = false;      // without tags
 };
 
 class TipUIForm : public FramixForm, public FloatingText {
