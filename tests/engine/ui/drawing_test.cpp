@@ -100,6 +100,14 @@ TEST_F(UiDrawing, TextInTheWorldFollowsTheCameraAndIsNeverMirrored) {
   name.FontSize = 64;
   name.Object().SetTurned(true);
   EXPECT_LT(Distance(BoundsOf(kRed).value().Center(), {225, 100}), 3);
+  // Its bounds hold all that it draws, and not much more.
+  const Rect drawn = BoundsOf(kRed)->Including(BoundsOf(kGreen)->Max);
+  const Rect bounds = name.WorldBounds();
+  const auto toCanvas = [](Vec2 world) { return (world + Vec2(1, 0)) * 50.f + Vec2(200, 100); };
+  const Rect area{toCanvas(bounds.Min), toCanvas(bounds.Max)};
+  EXPECT_TRUE(area.Contains(drawn.Min) && area.Contains(drawn.Max));
+  EXPECT_LT(area.Size().x - drawn.Size().x, 16);
+  EXPECT_LT(area.Size().y - drawn.Size().y, 28);
 
   SceneObject& tip =
       Add(World::Get().Root(), "Tip", R"("Size": [64, 64])", R"("Canvas": {}, "Image": {"Color": "#0000ff"})");

@@ -106,13 +106,31 @@ TextMesh::TextMesh() {
 
 void TextMesh::Draw(Batcher& batcher) {
   if (Value.empty() || Color.a <= 0) return;
+  batcher.SetMaterial(&qv::Material::Unlit());
+  DrawLetters(batcher, Layout(), {ToWorld(), Rect(), Color}, {});
+}
+
+Rect TextMesh::WorldBounds() {
+  const Vec2 size = Layout().Size() + Vec2(Outline * 2);
+  const Vec2 low = -size * ShareOf(Alignment);
+  const Affine toWorld = ToWorld();
+  Rect bounds = Rect::Around(toWorld.Point(low), {});
+  for (const Vec2& corner : {Vec2(low.x + size.x, low.y), low + size, Vec2(low.x, low.y + size.y)}) {
+    bounds = bounds.Including(toWorld.Point(corner));
+  }
+  return bounds;
+}
+
+const TextLayout& TextMesh::Layout() {
   m_layout.Build(Typeface(), Value, LayoutOptions(WrapWidth > 0 ? WrapWidth : kUnboundedWidth));
+  return m_layout;
+}
+
+Affine TextMesh::ToWorld() const {
   const Affine& matrix = Object().Matrix();
   const float unmirror = Sign(Cross(matrix.AxisX, matrix.AxisY));
-  const Affine toWorld{matrix.AxisX * (unmirror / kCanvasUnitsPerWorldUnit), matrix.AxisY / kCanvasUnitsPerWorldUnit,
-                       Object().DrawPosition()};
-  batcher.SetMaterial(&qv::Material::Unlit());
-  DrawLetters(batcher, m_layout, {toWorld, Rect(), Color}, {});
+  return {matrix.AxisX * (unmirror / kCanvasUnitsPerWorldUnit), matrix.AxisY / kCanvasUnitsPerWorldUnit,
+          Object().DrawPosition()};
 }
 
 void TextMesh::Describe(Fields& fields) {

@@ -70,8 +70,14 @@ class TextMesh : public Drawable, public Lettering {
 
   void Draw(Batcher& batcher) override;
   void Describe(Fields& fields) override;
+  // The rectangle that the letters and their outline take in the world, where the object stands now.
+  Rect WorldBounds();
 
  private:
+  const TextLayout& Layout();
+  // From canvas units around the object's point to the world.
+  Affine ToWorld() const;
+
   TextLayout m_layout;
 };
 

@@ -9,12 +9,32 @@ namespace {
 
 constexpr Color kCriticalYellow = Color::Rgb(0xffeb04);
 constexpr float kStageSeconds = 0.3f;
-constexpr float kJumpHeight = 0.5f;
 constexpr float kShakeDistance = 0.1f;
+// Each stage ends in the frame after its time is up, and the next begins after that.
+constexpr float kNumberSeconds = 3 * kStageSeconds + 0.15f;
 constexpr float kWordFadeSeconds = 1;
+// Between two numbers or words. More than a jumping number moves in a hundredth of a second.
+constexpr float kReadoutGap = 0.1f;
+// How many places to either side a number or word may take, so that a flurry does not pile up out of sight.
+constexpr int kReadoutColumns = 2;
 constexpr float kLossSpeed = 0.6f;  // bars a second
 constexpr Vec2 kBubblePadding{48, 24};
 constexpr float kWidestBubble = 600;
+
+FloatingTextLayer& Readouts() {
+  static FloatingTextLayer layer(kReadoutGap, kReadoutColumns);
+  return layer;
+}
+
+// Clear of the numbers and words that are already there.
+template <class Item>
+void KeepClear(Item& item) {
+  item.Object().Translate(Readouts().Enter(item));
+}
+
+float Age(double startTime) { return static_cast<float>(Clock::PreciseTime() - startTime); }
+
+Rect Shifted(const Rect& rect, Vec2 shift) { return {rect.Min + shift, rect.Max + shift}; }
 
 float DrawDrift() {
   if (Random::Coin()) return 0.5f;
@@ -35,6 +55,10 @@ void GeneralDamageItem::SetDamageValue(float damage, bool isCritical) {
   m_txtmDamage->Color = isCritical ? kCriticalYellow : kWhite;
   m_txtmDamage->Object().SetLocalScale(Vec2(isCritical ? m_criticalScale : 1));
   StartShakeEffect(false);
+  m_drift = DrawDrift();
+  m_startTime = Clock::PreciseTime();
+  m_txtmDamage->Object().SetLocalPosition(JumpOffset(0));
+  KeepClear(*this);
   StartJumpEffect(true);
 }
 
@@ -45,12 +69,18 @@ void GeneralDamageItem::StartShakeEffect(bool value) {
 }
 
 Routine GeneralDamageItem::JumpEffect() {
-  SceneObject& number = m_txtmDamage->Object();
-  const float drift = DrawDrift();
-  co_await Tween(kStageSeconds, [&](float done) {
-    number.SetLocalPosition({drift * done, m_acvJump.Evaluate(done) * kJumpHeight});
-  });
+  co_await Tween(kStageSeconds, [this](float done) { m_txtmDamage->Object().SetLocalPosition(JumpOffset(done)); });
   StartShakeEffect(true);
+}
+
+// At rest after the jump, trembling within the shake's reach until it has faded.
+std::optional<Rect> GeneralDamageItem::BoundsIn(float seconds) {
+  const float age = Age(m_startTime) + seconds;
+  if (age >= kNumberSeconds) return std::nullopt;
+  const Vec2 offset = JumpOffset(Progress(age, kStageSeconds)) - m_txtmDamage->Object().LocalPosition();
+  const Rect bounds = Shifted(m_txtmDamage->WorldBounds(), Object().Matrix().Vector(offset));
+  if (age < kStageSeconds) return bounds;
+  return Rect{bounds.Min - Vec2(kShakeDistance), bounds.Max + Vec2(kShakeDistance)};
 }
 
 Routine GeneralDamageItem::ExcuteShakeEffect() {
@@ -71,7 +101,14 @@ void BattleStatusTextItem::Describe(Fields& fields) {
 void BattleStatusTextItem::SetData(std::string content, Color color, float delayTime) {
   m_textMesh->Value = std::move(content);
   m_textMesh->Color = color;
+  m_endTime = Clock::PreciseTime() + delayTime + kWordFadeSeconds;
+  KeepClear(*this);
   StartRoutine(FadeAfter(delayTime));
+}
+
+std::optional<Rect> BattleStatusTextItem::BoundsIn(float seconds) {
+  if (Age(m_endTime) + seconds >= 0) return std::nullopt;
+  return Shifted(m_textMesh->WorldBounds(), Object().Up() * seconds);
 }
 
 Routine BattleStatusTextItem::FadeAfter(float delayTime) {

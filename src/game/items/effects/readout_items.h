@@ -3,11 +3,13 @@
 
 #include "engine/ui/text/text.h"
 #include "game/items/item_object_pool_component.h"
+#include "game/ui/base/floating_text.h"
 
 namespace qv {
 
-// It jumps aside, trembles and fades. Not even a scene change cuts that short.
-class GeneralDamageItem : public ItemBase {
+// It jumps aside, trembles and fades. Not even a scene change cuts that short. Numbers and the words of a guard keep
+// clear of each other: one that would run into another starts higher.
+class GeneralDamageItem : public ItemBase, public FloatingText {
  public:
   GeneralDamageItem() { m_enableEventUnspawn = false; }
 
@@ -16,30 +18,39 @@ class GeneralDamageItem : public ItemBase {
   // Each stops its routine, and starts it anew for true.
   void StartJumpEffect(bool value);
   void StartShakeEffect(bool value);
+  std::optional<Rect> BoundsIn(float seconds) override;
 
  private:
   // The jump hands over to the shake, which fades the number and returns it.
   Routine JumpEffect();
   Routine ExcuteShakeEffect();
+  // Where the number stands in its jump, from 0 to 1.
+  Vec2 JumpOffset(float done) const { return {m_drift * done, m_acvJump.Evaluate(done) * kJumpHeight}; }
+
+  static constexpr float kJumpHeight = 0.5f;
 
   Ref<TextMesh> m_txtmDamage;
   Curve m_acvJump;
   float m_criticalScale = 1;
   RoutineSlot m_corJumpEffect;
   RoutineSlot m_corExcuteShakeEffect;
+  float m_drift = 0;  // sideways, over the jump
+  double m_startTime = 0;
 };
 
 // It rises all its life, and fades after `delayTime`.
-class BattleStatusTextItem : public ItemBase {
+class BattleStatusTextItem : public ItemBase, public FloatingText {
  public:
   void Describe(Fields& fields) override;
   void SetData(std::string content, Color color, float delayTime);
+  std::optional<Rect> BoundsIn(float seconds) override;
 
  private:
   void OnUpdate() override { Object().Translate(Object().Up() * Clock::Delta()); }
   Routine FadeAfter(float delayTime);
 
   Ref<TextMesh> m_textMesh;
+  double m_endTime = 0;
 };
 
 // A speech bubble that types its message out, one character a frame. It stays until its creator returns it.

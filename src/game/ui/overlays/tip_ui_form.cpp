@@ -1,4 +1,6 @@
 #include "game/ui/overlays/tip_ui_form.h"
+
+#include "engine/ui/layout.h"
 #include "game/services/tween.h"
 
 namespace qv {
@@ -6,6 +8,12 @@ namespace {
 
 // A longer tip wraps.
 constexpr float kMaxTextWidth = 960;
+constexpr float kTipGap = 8;
+
+FloatingTextLayer& Tips() {
+  static FloatingTextLayer layer(kTipGap);
+  return layer;
+}
 
 }  // namespace
 
@@ -27,10 +35,26 @@ void TipUIForm::OnOpen(const UserData& userData) {
 
 void TipUIForm::OnResume() {
   FramixForm::OnResume();
-  StartRoutine(Tween(m_moveTime, [this](float progress) {
-    m_tfParent->SetLocalPosition(Lerp(m_tfStartPosition->LocalPosition(), m_tfEndPosition->LocalPosition(), progress));
-  }));
+  m_lift = {};
+  m_startTime = Clock::PreciseTime();
+  m_tfParent->SetLocalPosition(PathAt(0));
+  RebuildLayout(*m_tfParent);
+  m_lift = Tips().Enter(*this);
+  StartRoutine(Tween(m_moveTime, [this](float progress) { m_tfParent->SetLocalPosition(PathAt(progress)); }));
   StartRoutine(ExcuteFade());
+}
+
+Vec2 TipUIForm::PathAt(float progress) const {
+  return Lerp(m_tfStartPosition->LocalPosition(), m_tfEndPosition->LocalPosition(), progress) + m_lift;
+}
+
+std::optional<Rect> TipUIForm::BoundsIn(float seconds) {
+  const float age = static_cast<float>(Clock::PreciseTime() - m_startTime) + seconds;
+  if (age >= m_delayFadeTime + m_fadeTime) return std::nullopt;
+  const Vec2 offset = PathAt(Progress(age, m_moveTime)) - m_tfParent->LocalPosition();
+  const Rect bounds = m_tfParent->Get<RectTransform>().WorldBounds();
+  const Vec2 shift = m_tfParent->Parent()->Matrix().Vector(offset);
+  return Rect{bounds.Min + shift, bounds.Max + shift};
 }
 
 Routine TipUIForm::ExcuteFade() {
