@@ -34,8 +34,6 @@ void KeepClear(Item& item) {
 
 float Age(double startTime) { return static_cast<float>(Clock::PreciseTime() - startTime); }
 
-Rect Shifted(const Rect& rect, Vec2 shift) { return {rect.Min + shift, rect.Max + shift}; }
-
 float DrawDrift() {
   if (Random::Coin()) return 0.5f;
   return Random::Coin() ? -0.5f : -1;
@@ -78,9 +76,9 @@ std::optional<Rect> GeneralDamageItem::BoundsIn(float seconds) {
   const float age = Age(m_startTime) + seconds;
   if (age >= kNumberSeconds) return std::nullopt;
   const Vec2 offset = JumpOffset(Progress(age, kStageSeconds)) - m_txtmDamage->Object().LocalPosition();
-  const Rect bounds = Shifted(m_txtmDamage->WorldBounds(), Object().Matrix().Vector(offset));
+  const Rect bounds = m_txtmDamage->WorldBounds().Shifted(Object().Matrix().Vector(offset));
   if (age < kStageSeconds) return bounds;
-  return Rect{bounds.Min - Vec2(kShakeDistance), bounds.Max + Vec2(kShakeDistance)};
+  return bounds.Grown(Vec2(kShakeDistance));
 }
 
 Routine GeneralDamageItem::ExcuteShakeEffect() {
@@ -108,7 +106,7 @@ void BattleStatusTextItem::SetData(std::string content, Color color, float delay
 
 std::optional<Rect> BattleStatusTextItem::BoundsIn(float seconds) {
   if (Age(m_endTime) + seconds >= 0) return std::nullopt;
-  return Shifted(m_textMesh->WorldBounds(), Object().Up() * seconds);
+  return m_textMesh->WorldBounds().Shifted(Object().Up() * seconds);
 }
 
 Routine BattleStatusTextItem::FadeAfter(float delayTime) {

@@ -37,7 +37,7 @@ Vec2 FloatingTextLayer::Enter(FloatingText& text) {
       const Rect& own = path[look];
       const Rect& other = live.Path[first + look];
       if (other.Max.x > own.Min.x - reach && other.Min.x < own.Max.x + reach) {
-        moments.push_back({own, {other.Min - Vec2(m_gap), other.Max + Vec2(m_gap)}});
+        moments.push_back({own, other.Grown(Vec2(m_gap))});
       }
     }
   }
@@ -49,7 +49,7 @@ Vec2 FloatingTextLayer::Enter(FloatingText& text) {
       if (Length(shift) < Length(best)) best = shift;
     }
   }
-  for (Rect& own : path) own = {own.Min + best, own.Max + best};
+  for (Rect& own : path) own = own.Shifted(best);
   m_live.push_back({&text, now, std::move(path)});
   return best;
 }

@@ -54,7 +54,7 @@ std::optional<Rect> TipUIForm::BoundsIn(float seconds) {
   const Vec2 offset = PathAt(Progress(age, m_moveTime)) - m_tfParent->LocalPosition();
   const Rect bounds = m_tfParent->Get<RectTransform>().WorldBounds();
   const Vec2 shift = m_tfParent->Parent()->Matrix().Vector(offset);
-  return Rect{bounds.Min + shift, bounds.Max + shift};
+  return bounds.Shifted(shift);
 }
 
 Routine TipUIForm::ExcuteFade() {
