@@ -54,7 +54,7 @@ TEST_F(Village, PortalsLeadToTheTrainingRoomBackAndIntoTheForest) {
   }
   UseAt(-15.5f);
   ASSERT_TRUE(ArrivesIn(2));
-  // The priest and the tinker stroll across the portal, and whoever stands beside one of them talks to him.
+  // With the priest and the tinker set down on the street, far from the tower, its portal leads on.
   for (FormKeeperEntity* keeper : World::Get().Root().FindAllInChildren<FormKeeperEntity>()) {
     keeper->Object().SetPosition({-25, 1.01f});
   }
