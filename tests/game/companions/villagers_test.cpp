@@ -93,6 +93,35 @@ TEST_F(InTheVillage, ThePriestAndTheTinkerPaceTheirWholeFloorsWhichHoldNothingEl
   }
 }
 
+// The seer drifts about the square, as far as her reach from where her first flight began lets her; all along it her
+// handle meets nothing else to use, so that the use key at the mailbox or the billboard never opens her hints.
+TEST_F(InTheVillage, TheSeersFlightHoldsNothingElseToUse) {
+  auto& seer = *World::Get().Root().FindInChildren<ForeKnowEntity>();
+  const IInterActive& handle = *seer.NPCBase;
+  std::vector<const IInterActive*> others;
+  for (const IInterActive* thing : World::Get().Root().FindAllInChildren<IInterActive>()) {
+    if (thing != &handle) others.push_back(thing);
+  }
+  // Her reach: 4 to the west and 8 to the east of her post, which is where she stands as the village opens.
+  const Rect post = TriggerOf(handle);
+  const Rect reach{post.Min - Vec2{4, 0}, post.Max + Vec2{8, 0}};
+  for (const IInterActive* other : others) {
+    EXPECT_FALSE(reach.Overlaps(TriggerOf(*other))) << NameOf(*other) << " lies within her reach";
+  }
+
+  float west = 1e9f, east = -1e9f;
+  for (int frame = 0; frame < RoundToInt(90 / Harness::kFrameSeconds); ++frame) {
+    Step();
+    west = std::min(west, seer.Position().x);
+    east = std::max(east, seer.Position().x);
+    for (const IInterActive* other : others) {
+      ASSERT_FALSE(TriggerOf(handle).Overlaps(TriggerOf(*other)))
+          << "at " << seer.Position().x << " she meets " << NameOf(*other);
+    }
+  }
+  EXPECT_GE(east - west, 6) << "she drifts about, not stands";
+}
+
 // The rule on floors of the proving ground: on the ledge, 6 wide, the priest turns one width short of either edge; on
 // the platform, 4 wide, there is no room for three widths either way, and he stands for good.
 TEST_F(Villagers, AnNpcPacesALedgeFromEdgeToEdgeAndStandsWhereThereIsNoRoom) {

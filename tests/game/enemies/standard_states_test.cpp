@@ -292,7 +292,8 @@ TEST_F(Enemies, ABirdBurnsWhatItFliesThroughAndLeavesWithoutDying) {
   EXPECT_TRUE(foe.HasBuff(DamageBuffType::Fire));
   Hurt(bird, {.DamageValue = 1, .BreakValue = 1e6, .VertigoValue = 1e6});
   EXPECT_TRUE(StepUntil([&] { return !bird.IsActive(); }));
-  EXPECT_LT(bird.Position().x, -30);
+  // It leaves the view a little past x = -29.5 and is put away at its next look, at most 0.12 s later.
+  EXPECT_LT(bird.Position().x, -29);
   EXPECT_NEAR(bird.Position().y, height, 0.01f);
   EXPECT_EQ(kills.Count, 0);
 }

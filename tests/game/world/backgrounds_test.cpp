@@ -65,5 +65,17 @@ TEST_F(Backgrounds, EveryThemeFillsTheTallestViewWhereverTheCameraGoes) {
   }
 }
 
+// The title's camera stays at the origin; on a portrait screen it shows 24 units from top to bottom, the most that
+// any screen shows, and the valley reaches the foot of it.
+TEST_F(Backgrounds, TheTitleFillsAPortraitScreenToItsFoot) {
+  auto& camera = SceneObject::Create("Camera").Add<Camera>();
+  camera.OrthographicSize = 12;
+  camera.Background = Color::Rgb(0x00ff00);
+  SceneObject& title = Template::Load("Scenes/Menu.scene")->Instantiate();
+  title.At("Theme").Get<StepLoopRollBackGroundController>().OnCameraUpdatePosition({0, 0});
+  const Bitmap view = Renderer::Get().Capture(camera, {90, 160});
+  EXPECT_EQ(std::ranges::count(view.Pixels(), camera.Background->ToPixel()), 0);
+}
+
 }  // namespace
 }  // namespace qv

@@ -8,11 +8,12 @@
 namespace qv {
 namespace {
 
-// A victim that stays in touch is hurt again after this many steps.
-constexpr int kStepsPerAttack = 6;
+// How often a bird looks whether it has left the view behind it.
+constexpr int kStepsPerLook = 6;
 constexpr float kCrySeconds = 5;
 
-// A bird's only state.
+// A bird's only state. Its flight is one attack, taken on entry: it burns whom it passes through once, however
+// long its body and his stay in touch.
 class FlyState : public FsmEnemyAttackBase {
  public:
   struct Options {
@@ -40,9 +41,8 @@ class FlyState : public FsmEnemyAttackBase {
   }
 
   void Move(float step) override {
-    if (++m_index == kStepsPerAttack) {
+    if (++m_index == kStepsPerLook) {
       m_index = 0;
-      ResetAttackID();
       if (HasPassedOutOfView()) return Enemy().HideSelf();
     }
     SetVelocity({m_flyDirection * Enemy().Data().RunSpeed * step, 0});
