@@ -15,6 +15,12 @@ namespace {
 
 // How long a tip stays (TipUIForm): a message that repeats sooner would pile its tips up.
 constexpr float kTipLifetime = 2;
+// Message tips up at once; a message that falls due while they are waits for the first of them to go.
+constexpr std::size_t kMostTips = 2;
+constexpr int kNotFound = 404;
+
+// The game time at which a wait of that many seconds, begun now, ends.
+double TimeIn(float seconds) { return Seconds(seconds).UntilTime; }
 
 }  // namespace
 
@@ -60,45 +66,60 @@ void MessageComponent::OnWebRequestSuccess(const WebRequestSuccessEventArgs& rep
 
 void MessageComponent::OnWebRequestFailure(const WebRequestFailureEventArgs& failure) {
   if (failure.WebRequestUri != MyGameEntry::BuiltinData->CurrentPlatFormURL()) return;
-  // The bar is optional: a service without its file is no error of the game's.
-  Log::Warning("{}", failure.ErrorMessage);
+  // The bar is optional: a service that answers that it has no such file is no error of the game's. Any other
+  // failure, such as a service that cannot be reached, is.
+  const LogLevel level = failure.Status == kNotFound ? LogLevel::Warning : LogLevel::Error;
+  Log::Write(level, failure.ErrorMessage);
   Log::Warning("RequestMessage Failure.");
   StopListening();
 }
 
 const std::vector<MessageContent>* MessageComponent::GetCurrentLanguageTypeMessage() const {
   if (!MyMessageData) return nullptr;
-  Language language = MyGameEntry::Localization->CurrentLanguage;
-  if (language == Language::ChineseTraditional && !MyMessageData->MessageSet.Contains(language)) {
-    language = Language::ChineseSimplified;
-  }
-  return MyMessageData->MessageSet.Find(language);
+  return MyMessageData->MessageSet.Find(MyGameEntry::Localization->CurrentLanguage);
 }
 
 void MessageComponent::ExcuteMessage() {
   const std::vector<MessageContent>* messages = GetCurrentLanguageTypeMessage();
   if (!messages) return;
   WaitShowMessage.clear();
-  std::set<int> ranks;
-  for (const MessageContent& message : *messages) ranks.insert(message.Rank);
-  // Front insertion leaves the highest rank first, and within a rank the message that came last.
-  for (const int rank : ranks) {
-    for (const MessageContent& message : *messages) {
-      if (message.Rank == rank) WaitShowMessage.push_front(message);
-    }
-  }
+  std::vector<const MessageContent*> byRank;
+  byRank.reserve(messages->size());
+  for (const MessageContent& message : *messages) byRank.push_back(&message);
+  std::ranges::stable_sort(byRank, {}, [](const MessageContent* message) { return message->Rank; });
+  // Front insertion in ascending rank leaves the highest rank first, and within a rank the message that came last.
+  for (const MessageContent* message : byRank) WaitShowMessage.push_front(*message);
   while (!WaitShowMessage.empty()) {
-    StartRoutine(Announce(WaitShowMessage.front()));
+    m_turns.push({.Due = TimeIn(WaitShowMessage.front().FirstDalayTime), .Order = m_announced.size()});
+    m_announced.push_back(std::move(WaitShowMessage.front()));
     WaitShowMessage.pop_front();
   }
+  // Woken afresh, since the new turns may come before the one it waits for.
+  m_announcing.Start(*this, AnnounceInTurn());
 }
 
-Routine MessageComponent::Announce(MessageContent message) {
-  co_await Seconds(message.FirstDalayTime);
-  do {
+// It sleeps until the next turn is due and a tip may be shown, so a frame costs nothing between announcements and a
+// few of them at most.
+Routine MessageComponent::AnnounceInTurn() {
+  // As any wait does, even one of no seconds.
+  co_await NextFrame();
+  while (!m_turns.empty()) {
+    const double now = Clock::PreciseTime();
+    while (!m_tipsGo.empty() && m_tipsGo.front() <= now) m_tipsGo.pop_front();
+    double next = m_turns.top().Due;
+    if (m_tipsGo.size() >= kMostTips) next = std::max(next, m_tipsGo.front());
+    if (next > now) {
+      co_await Wait{.UntilTime = next};
+      continue;
+    }
+    const Turn turn = m_turns.top();
+    m_turns.pop();
+    const MessageContent& message = m_announced[turn.Order];
+    // A message that repeats at once still waits for its own tip to go.
+    if (message.LoopShow) m_turns.push({.Due = TimeIn(std::max(message.LoopTime, kTipLifetime)), .Order = turn.Order});
+    m_tipsGo.push_back(TimeIn(kTipLifetime));
     Fire(ShowMessageBarEventArgs{.UserData = this, .Message = message}, this);
-    co_await Seconds(message.LoopShow ? std::max(message.LoopTime, kTipLifetime) : message.LoopTime);
-  } while (message.LoopShow);
+  }
 }
 
 }  // namespace qv
