@@ -1,7 +1,7 @@
 #include "game/services/message/message_component.h"
 
 #include <algorithm>
-#include <set>
+#include <chrono>
 
 #include "framework/net/web_request_component.h"
 #include "game/events/startup_events.h"
@@ -56,10 +56,19 @@ void MessageComponent::StopListening() {
 void MessageComponent::OnWebRequestSuccess(const WebRequestSuccessEventArgs& reply) {
   if (reply.WebRequestUri != MyGameEntry::BuiltinData->CurrentPlatFormURL()) return;
   StopListening();
+  // A long file takes a while to read: another thread reads it, so that no frame waits for it.
+  m_reading.Start(*this, ReadReply(std::async(std::launch::async, [body = reply.Body] {
+    return QuillonJsonHelper::ToObject<MessageData>(body);
+  })));
+}
+
+Routine MessageComponent::ReadReply(std::future<MessageData> reading) {
+  while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame();
   try {
-    MyMessageData = QuillonJsonHelper::ToObject<MessageData>(reply.Body);
+    MyMessageData = reading.get();
   } catch (const DataError& error) {
-    return Log::Warning("RequestMessage: {}", error.what());
+    Log::Warning("RequestMessage: {}", error.what());
+    co_return;
   }
   ExcuteMessage();
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <future>
 #include <list>
 #include <optional>
 #include <queue>
@@ -68,6 +69,7 @@ class MessageComponent : public FrameworkComponent {
 
   void OnStarted() override;
   void OnWebRequestSuccess(const WebRequestSuccessEventArgs& reply);
+  Routine ReadReply(std::future<MessageData> reading);
   void OnWebRequestFailure(const WebRequestFailureEventArgs& failure);
   void StopListening();
   // The one routine that announces every message when its turn comes.
@@ -77,6 +79,7 @@ class MessageComponent : public FrameworkComponent {
   std::vector<MessageContent> m_announced;  // in the order of announcement
   std::priority_queue<Turn, std::vector<Turn>, std::greater<>> m_turns;
   std::deque<double> m_tipsGo;  // when each tip that is still up goes, the soonest first
+  RoutineSlot m_reading;
   RoutineSlot m_announcing;
 };
 
