@@ -27,22 +27,22 @@ class MessageBar : public TitleScreenTest {
   double m_start = 0;
 };
 
-TEST_F(MessageBar, AnnouncesTheHighestRankFirstAFewAtATimeAndRepeatsOnlyLoopingMessages) {
+TEST_F(MessageBar, AnnouncesTheHighestRankFirstInTurnAndRepeatsOnlyLoopingMessages) {
   ReachTitle();
   Announce({{.Rank = 1, .Message = "one"},
-            {.Rank = 3, .Message = "three", .FirstDalayTime = 0.5f, .LoopShow = true, .LoopTime = 2.5f},
+            {.Rank = 3, .Message = "three", .FirstDalayTime = 3.5f, .LoopShow = true, .LoopTime = 2.5f},
             {.Rank = 2, .Message = "twoA"},
             {.Rank = 2, .Message = "twoB"}});
-  Game().StepSeconds(7.1f);
-  // Same-rank messages start in the reverse of their order in the reply. Two tips are up at once, so "one" and the
-  // first "three" wait until theirs go, and each repeat of "three" comes its interval after the last.
-  EXPECT_THAT(m_shown, testing::ElementsAre("twoB@0.0", "twoA@0.0", "one@2.0", "three@2.0", "three@4.5", "three@7.0"));
+  Game().StepSeconds(8.6f);
+  // Same-rank messages start in the reverse of their order in the reply. Those that are due together follow each
+  // other a second apart, and each repeat of "three" comes its interval after the last.
+  EXPECT_THAT(m_shown, testing::ElementsAre("twoB@0.0", "twoA@1.0", "one@2.0", "three@3.5", "three@6.0", "three@8.5"));
   EXPECT_EQ(TakeTip(), "three");
 }
 
-// Thousands of messages that all repeat at once: however long the file, a few tips are up, a few announcements come
-// in a frame, and every message comes in its turn, the highest rank first, before any comes again.
-TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnAFewAtATime) {
+// Thousands of messages that all repeat at once: however long the file, two tips at most are up, one announcement at
+// most comes in a frame, and every message comes in its turn, the highest rank first, before any comes again.
+TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnTwoAtATime) {
   constexpr int kMessages = 3000;
   ReachTitle();
   std::vector<MessageContent> messages;
@@ -75,7 +75,7 @@ TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnAFewAtATime) {
   EXPECT_EQ(names[kMessages], order[0]);
   EXPECT_EQ(names[kMessages + 1], order[1]);
   EXPECT_LE(mostTips, 2);
-  EXPECT_LE(mostInAFrame, 2u);
+  EXPECT_EQ(mostInAFrame, 1u);
 }
 
 // What the latest tip shows, letter by letter.

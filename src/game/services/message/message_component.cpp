@@ -15,8 +15,9 @@ namespace {
 
 // How long a tip stays (TipUIForm): a message that repeats sooner would pile its tips up.
 constexpr float kTipLifetime = 2;
-// Message tips up at once; a message that falls due while they are waits for the first of them to go.
-constexpr std::size_t kMostTips = 2;
+// Message tips follow each other this far apart, so that two at most are up at once, the newer below the older, and
+// a message that falls due sooner waits for its turn.
+constexpr float kTipSpacing = kTipLifetime / 2;
 constexpr int kNotFound = 404;
 
 // The game time at which a wait of that many seconds, begun now, ends.
@@ -107,17 +108,14 @@ void MessageComponent::ExcuteMessage() {
   m_announcing.Start(*this, AnnounceInTurn());
 }
 
-// It sleeps until the next turn is due and a tip may be shown, so a frame costs nothing between announcements and a
-// few of them at most.
+// It sleeps until the next turn is due and a tip may be shown, so a frame costs nothing between announcements and
+// makes one at most.
 Routine MessageComponent::AnnounceInTurn() {
   // As any wait does, even one of no seconds.
   co_await NextFrame();
   while (!m_turns.empty()) {
-    const double now = Clock::PreciseTime();
-    while (!m_tipsGo.empty() && m_tipsGo.front() <= now) m_tipsGo.pop_front();
-    double next = m_turns.top().Due;
-    if (m_tipsGo.size() >= kMostTips) next = std::max(next, m_tipsGo.front());
-    if (next > now) {
+    const double next = std::max(m_turns.top().Due, m_nextTip);
+    if (next > Clock::PreciseTime()) {
       co_await Wait{.UntilTime = next};
       continue;
     }
@@ -126,7 +124,7 @@ Routine MessageComponent::AnnounceInTurn() {
     const MessageContent& message = m_announced[turn.Order];
     // A message that repeats at once still waits for its own tip to go.
     if (message.LoopShow) m_turns.push({.Due = TimeIn(std::max(message.LoopTime, kTipLifetime)), .Order = turn.Order});
-    m_tipsGo.push_back(TimeIn(kTipLifetime));
+    m_nextTip = TimeIn(kTipSpacing);
     Fire(ShowMessageBarEventArgs{.UserData = this, .Message = message}, this);
   }
 }

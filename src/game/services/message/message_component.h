@@ -1,12 +1,11 @@
 // The scrolling-bar messages of the service: fetched from the build information's platform address at the start of
 // the game data, those of the player's language are announced in order of rank, each after its first delay and, if it
 // says so, again at its interval. An announcement is a ShowMessageBarEventArgs; until a bar is drawn, it shows as a
-// tip. Only a few tips are up at once, so messages that fall due together are announced in turn, and however many
-// the file holds, a frame does the same small work.
+// tip. Their tips follow each other a second apart, so messages that fall due together are announced in turn, and
+// however many the file holds, a frame does the same small work.
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <future>
 #include <list>
 #include <optional>
@@ -78,7 +77,7 @@ class MessageComponent : public FrameworkComponent {
   std::list<MessageContent> WaitShowMessage;
   std::vector<MessageContent> m_announced;  // in the order of announcement
   std::priority_queue<Turn, std::vector<Turn>, std::greater<>> m_turns;
-  std::deque<double> m_tipsGo;  // when each tip that is still up goes, the soonest first
+  double m_nextTip = 0;  // the game time from which the next tip may be shown
   RoutineSlot m_reading;
   RoutineSlot m_announcing;
 };
