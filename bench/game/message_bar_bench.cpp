@@ -1,7 +1,7 @@
 // The message bar, whatever its file holds: the same start and the same frames of play with the bundled message file
-// (/0), with one of two messages (/2) and with one of 20,000 (/20000, 1.7 MB), all of which repeat at once. Two tips
-// are up with either file, so /2 tells what the tips cost from what the length of the file does. A game frame is 20 ms
-// of game time and one fixed step.
+// (/0), with one of two messages (/2) and with one of 20,000 (/20000, 1.7 MB), all of which repeat at once. A tip is
+// always up with either file, so /2 tells what the tips cost from what the length of the file does. A game frame is
+// 20 ms of game time and one fixed step.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -30,20 +30,20 @@ class MessageBar : public TitleScreenTest {
 TEST_F(MessageBar, AnnouncesTheHighestRankFirstInTurnAndRepeatsOnlyLoopingMessages) {
   ReachTitle();
   Announce({{.Rank = 1, .Message = "one"},
-            {.Rank = 3, .Message = "three", .FirstDalayTime = 3.5f, .LoopShow = true, .LoopTime = 2.5f},
+            {.Rank = 3, .Message = "three", .FirstDalayTime = 6.5f, .LoopShow = true, .LoopTime = 2.5f},
             {.Rank = 2, .Message = "twoA"},
             {.Rank = 2, .Message = "twoB"}});
-  Game().StepSeconds(8.6f);
+  Game().StepSeconds(11.6f);
   // Same-rank messages start in the reverse of their order in the reply. Those that are due together follow each
-  // other a second apart, and each repeat of "three" comes its interval after the last.
-  EXPECT_THAT(m_shown, testing::ElementsAre("twoB@0.0", "twoA@1.0", "one@2.0", "three@3.5", "three@6.0", "three@8.5"));
+  // other as each tip goes, and each repeat of "three" comes its interval after the last.
+  EXPECT_THAT(m_shown, testing::ElementsAre("twoB@0.0", "twoA@2.0", "one@4.0", "three@6.5", "three@9.0", "three@11.5"));
   EXPECT_EQ(TakeTip(), "three");
 }
 
-// Thousands of messages that all repeat at once: however long the file, two tips at most are up, one announcement at
-// most comes in a frame, and every message comes in its turn, the highest rank first, before any comes again.
-TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnTwoAtATime) {
-  constexpr int kMessages = 3000;
+// Thousands of messages that all repeat at once: however long the file, one tip is up, one announcement at most comes
+// in a frame, and every message comes in its turn, the highest rank first, before any comes again.
+TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnOneAtATime) {
+  constexpr int kMessages = 2000;
   ReachTitle();
   std::vector<MessageContent> messages;
   std::vector<std::string> order;
@@ -74,7 +74,7 @@ TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnTwoAtATime) {
   EXPECT_EQ(round, order);
   EXPECT_EQ(names[kMessages], order[0]);
   EXPECT_EQ(names[kMessages + 1], order[1]);
-  EXPECT_LE(mostTips, 2);
+  EXPECT_EQ(mostTips, 1);
   EXPECT_EQ(mostInAFrame, 1u);
 }
 

@@ -13,11 +13,9 @@
 namespace qv {
 namespace {
 
-// How long a tip stays (TipUIForm): a message that repeats sooner would pile its tips up.
+// How long a tip stays (TipUIForm). Message tips follow each other, one up at a time, so that neither a message that
+// repeats sooner nor many that fall due together pile their tips up: each waits for its turn.
 constexpr float kTipLifetime = 2;
-// Message tips follow each other this far apart, so that two at most are up at once, the newer below the older, and
-// a message that falls due sooner waits for its turn.
-constexpr float kTipSpacing = kTipLifetime / 2;
 constexpr int kNotFound = 404;
 
 // The game time at which a wait of that many seconds, begun now, ends.
@@ -122,9 +120,8 @@ Routine MessageComponent::AnnounceInTurn() {
     const Turn turn = m_turns.top();
     m_turns.pop();
     const MessageContent& message = m_announced[turn.Order];
-    // A message that repeats at once still waits for its own tip to go.
     if (message.LoopShow) m_turns.push({.Due = TimeIn(std::max(message.LoopTime, kTipLifetime)), .Order = turn.Order});
-    m_nextTip = TimeIn(kTipSpacing);
+    m_nextTip = TimeIn(kTipLifetime);
     Fire(ShowMessageBarEventArgs{.UserData = this, .Message = message}, this);
   }
 }

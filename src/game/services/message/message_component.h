@@ -1,8 +1,8 @@
 // The scrolling-bar messages of the service: fetched from the build information's platform address at the start of
 // the game data, those of the player's language are announced in order of rank, each after its first delay and, if it
 // says so, again at its interval. An announcement is a ShowMessageBarEventArgs; until a bar is drawn, it shows as a
-// tip. Their tips follow each other a second apart, so messages that fall due together are announced in turn, and
-// however many the file holds, a frame does the same small work.
+// tip. One tip is up at a time, so messages that fall due together are announced in turn, and however many the file
+// holds, a frame does the same small work.
 #pragma once
 
 #include <cstddef>
