@@ -10,8 +10,10 @@ int WebRequestComponent::AddWebRequest(HttpRequest request, const Tracked* reque
   const int id = ++m_lastSerialId;
   const auto answer = [this, id, uri = request.Url, sender = Ref(requester)](const HttpResponse& response) {
     if (!response.Ok()) {
-      return Fire(WebRequestFailureEventArgs{.SerialId = id, .WebRequestUri = uri, .ErrorMessage = response.Error},
-                  sender);
+      return Fire(
+          WebRequestFailureEventArgs{
+              .SerialId = id, .WebRequestUri = uri, .ErrorMessage = response.Error, .Status = response.Status},
+          sender);
     }
     DOnGetWebRequestHead(response);
     Fire(WebRequestSuccessEventArgs{.SerialId = id, .WebRequestUri = uri, .Body = response.Body}, sender);

@@ -25,6 +25,7 @@ struct WebRequestFailureEventArgs : Event<WebRequestFailureEventArgs> {
   int SerialId = 0;
   std::string WebRequestUri;
   std::string ErrorMessage;
+  int Status = 0;  // of the answer, such as 404; 0 when none came
 };
 
 // A request to poll. Dropping it drops the answer.

@@ -2,6 +2,7 @@
 #include "game/service_paths.h"
 #include "game/services/message/message_component.h"
 #include "game/services/utilities/json_helpers.h"
+#include "game/shell/builtin_data_component.h"
 #include "game/title_fixture.h"
 #include "game/ui/base/form_text.h"
 
@@ -26,16 +27,55 @@ class MessageBar : public TitleScreenTest {
   double m_start = 0;
 };
 
-TEST_F(MessageBar, AnnouncesTheHighestRankFirstAndRepeatsOnlyLoopingMessages) {
+TEST_F(MessageBar, AnnouncesTheHighestRankFirstInTurnAndRepeatsOnlyLoopingMessages) {
   ReachTitle();
   Announce({{.Rank = 1, .Message = "one"},
-            {.Rank = 3, .Message = "three", .FirstDalayTime = 0.5f, .LoopShow = true, .LoopTime = 2.5f},
+            {.Rank = 3, .Message = "three", .FirstDalayTime = 6.5f, .LoopShow = true, .LoopTime = 2.5f},
             {.Rank = 2, .Message = "twoA"},
             {.Rank = 2, .Message = "twoB"}});
-  Game().StepSeconds(5.6f);
-  // Same-rank messages start in the reverse of their order in the reply.
-  EXPECT_THAT(m_shown, testing::ElementsAre("twoB@0.0", "twoA@0.0", "one@0.0", "three@0.5", "three@3.0", "three@5.5"));
+  Game().StepSeconds(11.6f);
+  // Same-rank messages start in the reverse of their order in the reply. Those that are due together follow each
+  // other as each tip goes, and each repeat of "three" comes its interval after the last.
+  EXPECT_THAT(m_shown, testing::ElementsAre("twoB@0.0", "twoA@2.0", "one@4.0", "three@6.5", "three@9.0", "three@11.5"));
   EXPECT_EQ(TakeTip(), "three");
+}
+
+// Thousands of messages that all repeat at once: however long the file, one tip is up, one announcement at most comes
+// in a frame, and every message comes in its turn, the highest rank first, before any comes again.
+TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnOneAtATime) {
+  constexpr int kMessages = 2000;
+  ReachTitle();
+  std::vector<MessageContent> messages;
+  std::vector<std::string> order;
+  for (int i = 0; i < kMessages; ++i) {
+    messages.push_back({.Rank = i % 3, .Message = fmt::format("m{}", i), .LoopShow = true});
+  }
+  for (int rank = 2; rank >= 0; --rank) {
+    for (int i = kMessages - 1; i >= 0; --i) {
+      if (i % 3 == rank) order.push_back(fmt::format("m{}", i));
+    }
+  }
+  // A quicker clock, so that the whole round takes a few thousand frames.
+  Clock::SetScale(25);
+  Announce(std::move(messages));
+  long mostTips = 0;
+  std::size_t mostInAFrame = 0;
+  while (m_shown.size() < kMessages + 2) {
+    const std::size_t before = m_shown.size();
+    Step();
+    mostInAFrame = std::max(mostInAFrame, m_shown.size() - before);
+    mostTips = std::max(mostTips, std::ranges::count(Game().FormNames(), "TipUIForm"));
+    ASSERT_LT(Clock::FrameCount(), 10 * kMessages) << m_shown.size() << " shown";
+  }
+  Clock::SetScale(1);
+  std::vector<std::string> names;
+  for (const std::string& shown : m_shown) names.push_back(shown.substr(0, shown.find('@')));
+  const std::vector<std::string> round(names.begin(), names.begin() + kMessages);
+  EXPECT_EQ(round, order);
+  EXPECT_EQ(names[kMessages], order[0]);
+  EXPECT_EQ(names[kMessages + 1], order[1]);
+  EXPECT_EQ(mostTips, 1);
+  EXPECT_EQ(mostInAFrame, 1u);
 }
 
 // What the latest tip shows, letter by letter.
@@ -68,13 +108,63 @@ TEST_F(MessageBar, AMessageThatRepeatsAtOnceWaitsForItsTipAndShowsItsTagsAsWritt
   EXPECT_EQ(ShownTip(), "Done");
 }
 
-TEST_F(MessageBar, TraditionalChineseFallsBackToSimplifiedAndOtherLanguagesGetNothing) {
+TEST_F(MessageBar, EachLanguageGetsOnlyItsOwnList) {
   ReachTitle();
-  Announce({{.Message = "简体"}}, Language::ChineseSimplified);
-  MyGameEntry::Localization->CurrentLanguage = Language::ChineseTraditional;
-  ASSERT_NE(MyGameEntry::MyMessage->GetCurrentLanguageTypeMessage(), nullptr);
-  MyGameEntry::Localization->CurrentLanguage = Language::French;
-  EXPECT_EQ(MyGameEntry::MyMessage->GetCurrentLanguageTypeMessage(), nullptr);
+  MessageData data;
+  data.MessageSet[Language::ChineseSimplified] = {{.Message = "简体"}};
+  data.MessageSet[Language::English] = {{.Message = "English"}};
+  MyGameEntry::MyMessage->MyMessageData = data;
+  const auto listOf = [](Language language) -> std::optional<std::string> {
+    MyGameEntry::Localization->CurrentLanguage = language;
+    const std::vector<MessageContent>* list = MyGameEntry::MyMessage->GetCurrentLanguageTypeMessage();
+    if (!list) return std::nullopt;
+    return list->at(0).Message;
+  };
+  EXPECT_EQ(listOf(Language::ChineseSimplified), "简体");
+  EXPECT_EQ(listOf(Language::English), "English");
+  // Traditional Chinese is not given the simplified list.
+  EXPECT_EQ(listOf(Language::ChineseTraditional), std::nullopt);
+  EXPECT_EQ(listOf(Language::French), std::nullopt);
+  data.MessageSet[Language::ChineseTraditional] = {{.Message = "繁體"}};
+  MyGameEntry::MyMessage->MyMessageData = data;
+  EXPECT_EQ(listOf(Language::ChineseTraditional), "繁體");
+}
+
+// A service that answers that it has no message file only warns; one that cannot be reached is an error.
+TEST_F(MessageBar, AFailedRequestIsAnErrorUnlessTheServiceHasNoFile) {
+  ReachTitle();
+  std::string closedAddress;
+  {
+    const TestServer gone;
+    closedAddress = gone.Url("/Version.txt");
+  }
+  const TestServer server;
+  MessageData kept;
+  kept.MessageSet[Language::English] = {{.Message = "kept"}};
+  MyGameEntry::MyMessage->MyMessageData = kept;
+  struct Case {
+    std::string Address;
+    LogLevel Level;
+  };
+  for (const auto& [address, level] :
+       {Case{server.Url("/Version.txt"), LogLevel::Warning}, Case{closedAddress, LogLevel::Error}}) {
+    SCOPED_TRACE(address);
+    std::vector<std::pair<LogLevel, std::string>> logged;
+    const LogListener log([&](LogLevel logLevel, std::string_view line) { logged.emplace_back(logLevel, line); });
+    MyGameEntry::BuiltinData->BuildInfo->AndroidAppUpdateResourceUrl = address;
+    MyGameEntry::MyMessage->InitAllData();
+    ASSERT_TRUE(StepUntil([&] { return !logged.empty() && logged.back().second == "RequestMessage Failure."; }, 500));
+    ASSERT_GE(logged.size(), 2u);
+    const auto& [failureLevel, failure] = logged[logged.size() - 2];
+    EXPECT_EQ(failureLevel, level) << failure;
+    EXPECT_EQ(logged.back().first, LogLevel::Warning);
+    if (level == LogLevel::Error) {
+      EXPECT_EQ(Game().TakeErrors().size(), 1u);
+    } else {
+      EXPECT_EQ(failure, "HTTP status 404");
+    }
+  }
+  EXPECT_EQ(MyGameEntry::MyMessage->MyMessageData->MessageSet.Find(Language::English)->at(0).Message, "kept");
 }
 
 TEST_F(MessageBar, TheServiceMessagesOfThePlayersLanguageShowAsTips) {

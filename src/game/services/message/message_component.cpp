@@ -1,7 +1,7 @@
 #include "game/services/message/message_component.h"
 
 #include <algorithm>
-#include <set>
+#include <chrono>
 
 #include "framework/net/web_request_component.h"
 #include "game/events/startup_events.h"
@@ -13,8 +13,13 @@
 namespace qv {
 namespace {
 
-// How long a tip stays (TipUIForm): a message that repeats sooner would pile its tips up.
+// How long a tip stays (TipUIForm). Message tips follow each other, one up at a time, so that neither a message that
+// repeats sooner nor many that fall due together pile their tips up: each waits for its turn.
 constexpr float kTipLifetime = 2;
+constexpr int kNotFound = 404;
+
+// The game time at which a wait of that many seconds, begun now, ends.
+double TimeIn(float seconds) { return Seconds(seconds).UntilTime; }
 
 }  // namespace
 
@@ -50,55 +55,75 @@ void MessageComponent::StopListening() {
 void MessageComponent::OnWebRequestSuccess(const WebRequestSuccessEventArgs& reply) {
   if (reply.WebRequestUri != MyGameEntry::BuiltinData->CurrentPlatFormURL()) return;
   StopListening();
+  // A long file takes a while to read: another thread reads it, so that no frame waits for it.
+  m_reading.Start(*this, ReadReply(std::async(std::launch::async, [body = reply.Body] {
+    return QuillonJsonHelper::ToObject<MessageData>(body);
+  })));
+}
+
+Routine MessageComponent::ReadReply(std::future<MessageData> reading) {
+  while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame();
   try {
-    MyMessageData = QuillonJsonHelper::ToObject<MessageData>(reply.Body);
+    MyMessageData = reading.get();
   } catch (const DataError& error) {
-    return Log::Warning("RequestMessage: {}", error.what());
+    Log::Warning("RequestMessage: {}", error.what());
+    co_return;
   }
   ExcuteMessage();
 }
 
 void MessageComponent::OnWebRequestFailure(const WebRequestFailureEventArgs& failure) {
   if (failure.WebRequestUri != MyGameEntry::BuiltinData->CurrentPlatFormURL()) return;
-  // The bar is optional: a service without its file is no error of the game's.
-  Log::Warning("{}", failure.ErrorMessage);
+  // The bar is optional: a service that answers that it has no such file is no error of the game's. Any other
+  // failure, such as a service that cannot be reached, is.
+  const LogLevel level = failure.Status == kNotFound ? LogLevel::Warning : LogLevel::Error;
+  Log::Write(level, failure.ErrorMessage);
   Log::Warning("RequestMessage Failure.");
   StopListening();
 }
 
 const std::vector<MessageContent>* MessageComponent::GetCurrentLanguageTypeMessage() const {
   if (!MyMessageData) return nullptr;
-  Language language = MyGameEntry::Localization->CurrentLanguage;
-  if (language == Language::ChineseTraditional && !MyMessageData->MessageSet.Contains(language)) {
-    language = Language::ChineseSimplified;
-  }
-  return MyMessageData->MessageSet.Find(language);
+  return MyMessageData->MessageSet.Find(MyGameEntry::Localization->CurrentLanguage);
 }
 
 void MessageComponent::ExcuteMessage() {
   const std::vector<MessageContent>* messages = GetCurrentLanguageTypeMessage();
   if (!messages) return;
   WaitShowMessage.clear();
-  std::set<int> ranks;
-  for (const MessageContent& message : *messages) ranks.insert(message.Rank);
-  // Front insertion leaves the highest rank first, and within a rank the message that came last.
-  for (const int rank : ranks) {
-    for (const MessageContent& message : *messages) {
-      if (message.Rank == rank) WaitShowMessage.push_front(message);
-    }
-  }
+  std::vector<const MessageContent*> byRank;
+  byRank.reserve(messages->size());
+  for (const MessageContent& message : *messages) byRank.push_back(&message);
+  std::ranges::stable_sort(byRank, {}, [](const MessageContent* message) { return message->Rank; });
+  // Front insertion in ascending rank leaves the highest rank first, and within a rank the message that came last.
+  for (const MessageContent* message : byRank) WaitShowMessage.push_front(*message);
   while (!WaitShowMessage.empty()) {
-    StartRoutine(Announce(WaitShowMessage.front()));
+    m_turns.push({.Due = TimeIn(WaitShowMessage.front().FirstDalayTime), .Order = m_announced.size()});
+    m_announced.push_back(std::move(WaitShowMessage.front()));
     WaitShowMessage.pop_front();
   }
+  // Woken afresh, since the new turns may come before the one it waits for.
+  m_announcing.Start(*this, AnnounceInTurn());
 }
 
-Routine MessageComponent::Announce(MessageContent message) {
-  co_await Seconds(message.FirstDalayTime);
-  do {
+// It sleeps until the next turn is due and a tip may be shown, so a frame costs nothing between announcements and
+// makes one at most.
+Routine MessageComponent::AnnounceInTurn() {
+  // As any wait does, even one of no seconds.
+  co_await NextFrame();
+  while (!m_turns.empty()) {
+    const double next = std::max(m_turns.top().Due, m_nextTip);
+    if (next > Clock::PreciseTime()) {
+      co_await Wait{.UntilTime = next};
+      continue;
+    }
+    const Turn turn = m_turns.top();
+    m_turns.pop();
+    const MessageContent& message = m_announced[turn.Order];
+    if (message.LoopShow) m_turns.push({.Due = TimeIn(std::max(message.LoopTime, kTipLifetime)), .Order = turn.Order});
+    m_nextTip = TimeIn(kTipLifetime);
     Fire(ShowMessageBarEventArgs{.UserData = this, .Message = message}, this);
-    co_await Seconds(message.LoopShow ? std::max(message.LoopTime, kTipLifetime) : message.LoopTime);
-  } while (message.LoopShow);
+  }
 }
 
 }  // namespace qv
