@@ -66,19 +66,21 @@ Vec2 FloatingTextLayer::Enter(FloatingText& text, const Rect& view) {
     if (room.Min[axis] > room.Max[axis]) room.Min[axis] = room.Max[axis] = (room.Min[axis] + room.Max[axis]) / 2;
   }
 
+  // A column is as wide as all the ground that the text covers on its way, so that a flurry spreads out to the sides
+  // rather than piling up.
   const float column = box.Size().x + m_gap;
   std::vector<Moment> moments = MomentsOf(path, now, room, column);
   std::vector<std::size_t> gaveWay;
   std::optional<Vec2> place;
   while (!(place = Place(moments, room, column))) {
-    const auto oldest = std::ranges::min_element(moments, {}, &Moment::Live);
-    if (oldest == moments.end() || oldest->Live == kAvoided) break;
-    const std::size_t live = oldest->Live;
-    m_live[live].Text->GiveWay();
-    gaveWay.push_back(live);
-    std::erase_if(moments, [&](const Moment& moment) { return moment.Live == live; });
+    const auto oldest = std::ranges::min_element(moments, {}, &Moment::Owner);
+    if (oldest == moments.end() || oldest->Owner == kAvoided) break;
+    const std::size_t owner = oldest->Owner;
+    m_live[owner].Text->GiveWay();
+    gaveWay.push_back(owner);
+    std::erase_if(moments, [&](const Moment& moment) { return moment.Owner == owner; });
   }
-  for (const std::size_t live : gaveWay | std::views::reverse) m_live.erase(m_live.begin() + live);
+  for (const std::size_t owner : gaveWay | std::views::reverse) m_live.erase(m_live.begin() + static_cast<long>(owner));
 
   // Only what cannot give way fills the view: it then stands where the view has it.
   const Vec2 shift = place.value_or(Vec2(Clamp(0.f, room.Min.x, room.Max.x), Clamp(0.f, room.Min.y, room.Max.y)));
@@ -135,7 +137,7 @@ std::optional<Vec2> FloatingTextLayer::Place(const std::vector<Moment>& moments,
   // The moments of one text follow each other, and bar much the same lifts, so those that overlap are joined first.
   const auto barsAt = [&](float dx) {
     std::vector<Bar> bars;
-    for (const auto& [own, other, live] : moments) {
+    for (const auto& [own, other, owner] : moments) {
       if (own.Min.x + dx >= other.Max.x || other.Min.x >= own.Max.x + dx) continue;
       const Bar bar(other.Min.y - own.Max.y, other.Max.y - own.Min.y);
       if (!bars.empty() && bar.first < bars.back().second && bars.back().first < bar.second) {

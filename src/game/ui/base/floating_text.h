@@ -3,6 +3,7 @@
 // the view, and where a crowd leaves no room the oldest in the way makes room, rather than a stack to the sky.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,8 +31,8 @@ class FloatingTextLayer {
   // No more are live at once: the oldest gives way to the next. It also bounds what a new text costs.
   static constexpr std::size_t kMostLive = 16;
 
-  // How far apart two texts stay, and how many places to either side a new text may take, each a text's width
-  // further.
+  // How far apart two texts stay, and how many places to either side a new text may take, each as much further as the
+  // text is wide on its way.
   explicit FloatingTextLayer(float gap, int columns = 0) : m_gap(gap), m_columns(columns) {}
 
   // How far `text`, which stands where it starts, must be moved to stay inside `view` and to meet no live text anywhere
@@ -55,10 +56,10 @@ class FloatingTextLayer {
   // Where the new text and another will be at the same moment.
   struct Moment {
     Rect Own;
-    Rect Other;        // with the gap around it
-    std::size_t Live;  // which one, or kAvoided
+    Rect Other;         // with the gap around it
+    std::size_t Owner;  // the index of the live one, or kAvoided
   };
-  static constexpr std::size_t kAvoided = -1;
+  static constexpr std::size_t kAvoided = SIZE_MAX;
 
   // The shifts that keep the whole of a path inside the view.
   struct Room {
