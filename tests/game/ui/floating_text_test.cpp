@@ -2,6 +2,8 @@
 
 #include "game/enemies/enemy_fixture.h"
 #include "game/items/effects/readout_items.h"
+#include "game/items/pickups/currency_items.h"
+#include "game/services/camera/camera_component.h"
 #include "game/ui/base/form_text.h"
 #include "game/ui/overlays/tip_ui_form.h"
 
@@ -12,6 +14,15 @@ bool Meet(const Rect& a, const Rect& b) {
   return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
 }
 
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.Min.x >= outer.Min.x && inner.Min.y >= outer.Min.y && inner.Max.x <= outer.Max.x &&
+         inner.Max.y <= outer.Max.y;
+}
+
+std::string Corners(const Rect& r) { return fmt::format("({}, {})-({}, {})", r.Min.x, r.Min.y, r.Max.x, r.Max.y); }
+
+const Rect kWide{{-100, -100}, {100, 100}};
+
 // A rectangle that moves at a steady speed for a while.
 struct Box : Tracked, FloatingText {
   Box(Rect at, Vec2 speed = {}, float life = 1) : At(at), Speed(speed), Life(life) {}
@@ -19,9 +30,11 @@ struct Box : Tracked, FloatingText {
     if (seconds >= Life) return std::nullopt;
     return Rect{At.Min + Speed * seconds, At.Max + Speed * seconds};
   }
+  void GiveWay() override { GaveWay = true; }
   Rect At;
   Vec2 Speed;
   float Life;
+  bool GaveWay = false;
 };
 
 TEST(FloatingTextLayer, ANewTextStartsClearOfWhatItWouldMeetOnItsWay) {
@@ -32,6 +45,7 @@ TEST(FloatingTextLayer, ANewTextStartsClearOfWhatItWouldMeetOnItsWay) {
     Box New;
     Vec2 Shift;
     int Columns = 0;
+    Rect View = kWide;
   };
   std::vector<Case> cases;
   cases.push_back({"alone", {}, Box(unit), {0, 0}});
@@ -48,55 +62,116 @@ TEST(FloatingTextLayer, ANewTextStartsClearOfWhatItWouldMeetOnItsWay) {
                    {-1.1f, 0},
                    1});
   cases.push_back({"on a resting one, with room to the side", {Box(unit)}, Box(unit), {0, 1.1f}, 1});
+  cases.push_back({"past the edge of the view", {}, Box({{4.5f, 0}, {5.5f, 1}}), {-0.5f, 0}, 0, {{-5, -5}, {5, 5}}});
+  cases.push_back({"rising past the top of the view", {}, Box(unit, {0, 5}), {0, -1.95f}, 0, {{-5, -5}, {5, 4}}});
+  cases.push_back(
+      {"on a resting one under the top of the view", {Box(unit)}, Box(unit), {0, -1.1f}, 0, {{-5, -5}, {5, 2}}});
+  cases.push_back({"on a resting one under the top, with room to the side",
+                   {Box(unit)},
+                   Box(unit),
+                   {1.1f, 0},
+                   1,
+                   {{-0.5f, -5}, {5, 2}}});
   for (Case& test : cases) {
     SCOPED_TRACE(test.Name);
     FloatingTextLayer layer(0.1f, test.Columns);
-    for (Box& live : test.Live) layer.Enter(live);
-    EXPECT_THAT(layer.Enter(test.New), IsNear(test.Shift, 0.01f));
+    for (Box& live : test.Live) layer.Enter(live, test.View);
+    EXPECT_THAT(layer.Enter(test.New, test.View), IsNear(test.Shift, 0.01f));
+    for (const Box& live : test.Live) EXPECT_FALSE(live.GaveWay);
   }
+}
+
+TEST(FloatingTextLayer, WhereThereIsNoRoomTheOldestInTheWayGivesWay) {
+  // Room for two, one above the other.
+  const Rect view{{0, 0}, {2.1f, 2.2f}};
+  FloatingTextLayer layer(0.1f);
+  std::deque<Box> texts;
+  for (const float x : {0.f, 0.f, 1.1f, 0.f}) {
+    Box& text = texts.emplace_back(Rect{{x, 0}, {x + 1, 1}});
+    text.At = text.At.Shifted(layer.Enter(text, view));
+  }
+  EXPECT_FALSE(texts[2].GaveWay) << "It was never in the way.";
+  EXPECT_TRUE(texts[0].GaveWay);
+  EXPECT_FALSE(texts[1].GaveWay);
+  EXPECT_THAT(texts[3].At.Min, IsNear({0, 0}, 0.01f)) << "It takes the place of the one that gave way.";
+
+  // However much room there is, no more are live at once.
+  FloatingTextLayer crowded(0.1f);
+  std::deque<Box> crowd;
+  for (std::size_t i = 0; i <= FloatingTextLayer::kMostLive; ++i)
+    crowded.Enter(crowd.emplace_back(Rect{{0, 0}, {1, 1}}), kWide);
+  EXPECT_TRUE(crowd.front().GaveWay);
+  EXPECT_EQ(std::ranges::count(crowd, true, &Box::GaveWay), 1);
 }
 
 TEST(FloatingTextLayer, ATextCountsUntilItsUseEnds) {
   FloatingTextLayer layer(0.1f);
   Box first({{0, 0}, {1, 1}});
   Box second({{0, 0}, {1, 1}});
-  layer.Enter(first);
+  layer.Enter(first, kWide);
   first.BeginNewUse();  // its pool took it back
-  EXPECT_EQ(layer.Enter(second), Vec2());
+  EXPECT_EQ(layer.Enter(second, kWide), Vec2());
   {
     Box gone({{0, 0}, {1, 1}});
-    layer.Enter(gone);
+    layer.Enter(gone, kWide);
   }
-  EXPECT_THAT(layer.Enter(first), IsNear({0, 1.1f}, 0.01f)) << "The second is still there.";
+  EXPECT_THAT(layer.Enter(first, kWide), IsNear({0, 1.1f}, 0.01f)) << "The second is still there.";
 }
 
 class FloatingTexts : public EnemyTest {
  protected:
-  static Rect BoundsOf(GeneralDamageItem* number) { return number->Object().FindInChildren<TextMesh>()->WorldBounds(); }
-  static Rect BoundsOf(BattleStatusTextItem* word) { return word->Object().FindInChildren<TextMesh>()->WorldBounds(); }
-  static Rect BoundsOf(TipUIForm* tip) { return FindNamed(tip->Object(), "Tip").Get<RectTransform>().WorldBounds(); }
-  template <class Text>
-  static std::vector<Text*> Shown() {
-    std::vector<Text*> texts = World::Get().Root().FindAllInChildren<Text>();
-    std::erase_if(texts, [](const Text* text) { return !text->Object().IsActiveInHierarchy(); });
-    return texts;
+  // Ahead of the hero, well inside the view.
+  EnemyBaseEntity& SpawnInView() { return SpawnEnemy("BullKing", Hero().Position().x + 3); }
+
+  // Where each that is shown is drawn, and the view that it must stay inside.
+  struct Drawn {
+    Rect Bounds;
+    Rect View;
+  };
+
+  static Rect CameraView() {
+    const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+    return Rect::Around(camera.Object().Position(), camera.ViewSize());
+  }
+  template <class Item>
+  static void AddInWorld(std::vector<Drawn>& drawn) {
+    for (Item* item : ItemsOut<Item>()) {
+      TextMesh& text = *item->Object().template FindInChildren<TextMesh>();
+      if (text.Object().IsActiveInHierarchy()) drawn.push_back({text.WorldBounds(), CameraView()});
+    }
+  }
+  static std::vector<TipUIForm*> TipsShown() {
+    std::vector<TipUIForm*> tips = World::Get().Root().FindAllInChildren<TipUIForm>();
+    std::erase_if(tips, [](const TipUIForm* tip) { return !tip->Object().IsActiveInHierarchy(); });
+    return tips;
+  }
+  static std::vector<Drawn> TextsShown() {
+    std::vector<Drawn> drawn;
+    AddInWorld<GeneralDamageItem>(drawn);
+    AddInWorld<BattleStatusTextItem>(drawn);
+    AddInWorld<CurrencyFragmentItem>(drawn);
+    for (TipUIForm* tip : TipsShown()) {
+      drawn.push_back({FindNamed(tip->Object(), "Tip").Get<RectTransform>().WorldBounds(),
+                       tip->Object().Get<RectTransform>().WorldBounds()});
+    }
+    return drawn;
   }
 
-  // Steps for as long as any of them lasts, and says whether any two ever met.
-  template <class... Texts>
-  testing::AssertionResult StayApart() {
+  // Steps for as long as any of them lasts, doing `each` before every frame, and says whether any two ever met or any
+  // was drawn past the edge of its view.
+  testing::AssertionResult StayApartOnScreen(const std::function<void(int frame)>& each = {}) {
     for (int frame = 0; frame < 150; ++frame) {
-      std::vector<Rect> shown;
-      (...,
-       std::ranges::transform(Shown<Texts>(), std::back_inserter(shown), [](auto* text) { return BoundsOf(text); }));
+      if (each) each(frame);
+      const std::vector<Drawn> shown = TextsShown();
       for (std::size_t i = 0; i < shown.size(); ++i) {
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-          if (!Meet(shown[i], shown[j])) continue;
-          const auto corners = [](const Rect& r) {
-            return fmt::format("({}, {})-({}, {})", r.Min.x, r.Min.y, r.Max.x, r.Max.y);
-          };
+        if (!Inside(shown[i].Bounds, shown[i].View)) {
           return testing::AssertionFailure()
-                 << "In frame " << frame << ", " << corners(shown[i]) << " meets " << corners(shown[j]);
+                 << "In frame " << frame << ", " << Corners(shown[i].Bounds) << " leaves " << Corners(shown[i].View);
+        }
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+          if (!Meet(shown[i].Bounds, shown[j].Bounds)) continue;
+          return testing::AssertionFailure()
+                 << "In frame " << frame << ", " << Corners(shown[i].Bounds) << " meets " << Corners(shown[j].Bounds);
         }
       }
       Step();
@@ -106,7 +181,7 @@ class FloatingTexts : public EnemyTest {
 };
 
 TEST_F(FloatingTexts, TheNumbersOfAFlurryOfBlowsAreEachLegible) {
-  EnemyBaseEntity& bull = SpawnEnemy("BullKing");
+  EnemyBaseEntity& bull = SpawnInView();
   Hurt(bull, {.DamageValue = 10});
   ASSERT_THAT(ItemsOut<GeneralDamageItem>(), testing::SizeIs(1));
   const GeneralDamageItem& lone = *ItemsOut<GeneralDamageItem>()[0];
@@ -118,7 +193,27 @@ TEST_F(FloatingTexts, TheNumbersOfAFlurryOfBlowsAreEachLegible) {
     Hurt(bull, {.DamageValue = 12});
   }
   ASSERT_THAT(ItemsOut<GeneralDamageItem>(), testing::SizeIs(5));
-  EXPECT_TRUE(StayApart<GeneralDamageItem>());
+  EXPECT_TRUE(StayApartOnScreen());
+}
+
+// Three blows a frame for a second: far more than there is room for.
+TEST_F(FloatingTexts, ACrowdOfNumbersStaysInsideTheViewAndApart) {
+  EnemyBaseEntity& bull = SpawnInView();
+  std::size_t most = 0;
+  EXPECT_TRUE(StayApartOnScreen([&](int frame) {
+    for (int blow = 0; frame < 50 && blow < 3; ++blow)
+      Hurt(bull, {.DamageValue = static_cast<float>(100 + frame), .isCritical = blow == 0});
+    most = std::max(most, ItemsOut<GeneralDamageItem>().size());
+  }));
+  EXPECT_LE(most, FloatingTextLayer::kMostLive);
+}
+
+TEST_F(FloatingTexts, TheGoldOfKillsStandsBesideTheKillingBlow) {
+  EnemyBaseEntity& bull = SpawnInView();
+  Hurt(bull, {.DamageValue = 10});
+  for (const int gold : {20, 19, 12}) ShowEffect<GoldFragmentItem>({bull.Position()}, gold);
+  ASSERT_THAT(ItemsOut<GoldFragmentItem>(), testing::SizeIs(3));
+  EXPECT_TRUE(StayApartOnScreen());
 }
 
 TEST_F(FloatingTexts, AParryKeepsItsWordClearOfTheNumberOfTheCounter) {
@@ -126,26 +221,34 @@ TEST_F(FloatingTexts, AParryKeepsItsWordClearOfTheNumberOfTheCounter) {
   Hold(Key::L);
   ASSERT_TRUE(StepUntil([] { return Hero().IsIn({ObjectMotionStatusType::Defend}); }));
   EXPECT_FALSE(Hero().RequestAttack(bull, 1, AttackPropertyType::GenericAttack, 1));
-  ASSERT_THAT(Shown<BattleStatusTextItem>(), testing::SizeIs(1));
-  EXPECT_EQ(Shown<BattleStatusTextItem>()[0]->Object().Position(), Hero().Position() + Vec2(0, 1.5f));
+  ASSERT_THAT(ItemsOut<BattleStatusTextItem>(), testing::SizeIs(1));
+  EXPECT_EQ(ItemsOut<BattleStatusTextItem>()[0]->Object().Position(), Hero().Position() + Vec2(0, 1.5f));
 
   ASSERT_TRUE(StepUntil([] { return !ItemsOut<GeneralDamageItem>().empty(); }, 60)) << "The counter does not land.";
-  EXPECT_TRUE((StayApart<GeneralDamageItem, BattleStatusTextItem>()));
+  EXPECT_TRUE(StayApartOnScreen());
 }
 
-TEST_F(FloatingTexts, TipsShownTogetherShowOneAboveTheOther) {
+TEST_F(FloatingTexts, TipsShownTogetherShowOneAboveTheOtherOnTheScreen) {
   ShowTip("Alone");
-  ASSERT_TRUE(StepUntil([] { return Shown<TipUIForm>().size() == 1; }));
-  const SceneObject& tip = FindNamed(Shown<TipUIForm>()[0]->Object(), "Tip");
-  const Vec2 start = FindNamed(Shown<TipUIForm>()[0]->Object(), "Start").LocalPosition();
+  ASSERT_TRUE(StepUntil([] { return TipsShown().size() == 1; }));
+  const SceneObject& tip = FindNamed(TipsShown()[0]->Object(), "Tip");
+  const Vec2 start = FindNamed(TipsShown()[0]->Object(), "Start").LocalPosition();
   EXPECT_EQ(tip.LocalPosition().x, start.x);
   EXPECT_NEAR(tip.LocalPosition().y, start.y, 1.5f) << "It has risen for a frame at most.";
 
   StepSeconds(0.5f);
   ShowTip("One of two");
   ShowTip("The other of two, which is longer");
-  ASSERT_TRUE(StepUntil([] { return Shown<TipUIForm>().size() == 3; }));
-  EXPECT_TRUE(StayApart<TipUIForm>());
+  ASSERT_TRUE(StepUntil([] { return TipsShown().size() == 3; }));
+  EXPECT_TRUE(StayApartOnScreen());
+
+  // Two that are as tall as a tip grows have no room above each other.
+  std::string message;
+  for (int word = 0; word < 60; ++word) message += "message ";
+  ShowTip(message);
+  ShowTip(message);
+  ASSERT_TRUE(StepUntil([] { return TipsShown().size() == 2; }));
+  EXPECT_TRUE(StayApartOnScreen());
 }
 
 }  // namespace

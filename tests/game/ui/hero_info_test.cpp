@@ -1,3 +1,4 @@
+#include "drive/hero_control.h"
 #include "engine/core/assets.h"
 #include "engine/scene/object_tree.h"
 #include "game/combat/battle_component.h"
@@ -105,6 +106,26 @@ TEST_F(HeroInfo, AWeaponPopupShowsWhatTheWeaponAddsAndGoesWithIt) {
   StandAt(OfferedPickup(HeroWeaponsType::Hammer, &WeaponsItem::HeroWeapon), HeroWeaponInfoUIForm);
   PlaceHero({-10, 1});
   EXPECT_TRUE(StepUntil([] { return !IsOpen(HeroWeaponInfoUIForm); }, 20));
+}
+
+// The tip that says so comes while the popup is open, and floats clear of its lines all its life.
+TEST_F(HeroInfo, AWeaponAlreadyHeldSaysSoWithoutCoveringItsPopup) {
+  PlaceStand("WeaponStand", {10, 0});
+  GiveHero(HeroWeaponsType::Hammer);
+  StandAt(OfferedPickup(HeroWeaponsType::Hammer, &WeaponsItem::HeroWeapon), HeroWeaponInfoUIForm);
+  Press(Key::O);
+  ASSERT_TRUE(StepUntil([] { return IsOpen(TipUIForm); }, 20));
+  const Rect window = Part(HeroWeaponInfoUIForm, "Window").Get<RectTransform>().WorldBounds();
+  const Rect screen = UIExtension::GetUIForm(TipUIForm)->Object().Get<RectTransform>().WorldBounds();
+  for (int frame = 0; IsOpen(TipUIForm) && frame < 150; ++frame) {
+    const Rect tip = Part(TipUIForm, "Tip").Get<RectTransform>().WorldBounds();
+    ASSERT_FALSE(tip.Min.x < window.Max.x && window.Min.x < tip.Max.x && tip.Min.y < window.Max.y &&
+                 window.Min.y < tip.Max.y)
+        << "frame " << frame;
+    ASSERT_TRUE(screen.Contains(tip.Min) && screen.Contains(tip.Max)) << "frame " << frame;
+    Step();
+  }
+  EXPECT_TRUE(IsOpen(HeroWeaponInfoUIForm));
 }
 
 TEST_F(HeroInfo, ASkillPopupNamesTheSkillAndItsCoolDown) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "framework/framework.h"
+#include "game/services/camera/camera_component.h"
 #include "game/services/tween.h"
 
 namespace qv {
@@ -13,23 +14,18 @@ constexpr float kShakeDistance = 0.1f;
 // Each stage ends in the frame after its time is up, and the next begins after that.
 constexpr float kNumberSeconds = 3 * kStageSeconds + 0.15f;
 constexpr float kWordFadeSeconds = 1;
-// Between two numbers or words. More than a jumping number moves in a hundredth of a second.
-constexpr float kReadoutGap = 0.1f;
-// How many places to either side a number or word may take, so that a flurry does not pile up out of sight.
-constexpr int kReadoutColumns = 2;
+// Between two texts over play. More than a jumping number moves in a hundredth of a second.
+constexpr float kPlayTextGap = 0.1f;
+// How many places to either side a text over play may take, so that a flurry spreads rather than piles up.
+constexpr int kPlayTextColumns = 2;
 constexpr float kLossSpeed = 0.6f;  // bars a second
 constexpr Vec2 kBubblePadding{48, 24};
 constexpr float kWidestBubble = 600;
 
-FloatingTextLayer& Readouts() {
-  static FloatingTextLayer layer(kReadoutGap, kReadoutColumns);
-  return layer;
-}
-
 // Clear of the numbers and words that are already there.
 template <class Item>
 void KeepClear(Item& item) {
-  item.Object().Translate(Readouts().Enter(item));
+  item.Object().Translate(EnterPlayLayer(item));
 }
 
 float Age(double startTime) { return static_cast<float>(Clock::PreciseTime() - startTime); }
@@ -40,6 +36,12 @@ float DrawDrift() {
 }
 
 }  // namespace
+
+Vec2 EnterPlayLayer(FloatingText& text) {
+  static FloatingTextLayer layer(kPlayTextGap, kPlayTextColumns);
+  const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+  return layer.Enter(text, Rect::Around(camera.Object().Position(), camera.ViewSize()));
+}
 
 void GeneralDamageItem::Describe(Fields& fields) {
   ItemBase::Describe(fields);

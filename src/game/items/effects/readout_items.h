@@ -1,4 +1,5 @@
-// What a fight writes into the world: damage numbers, the words of a guard, and the bar over an enemy.
+// What a fight writes into the world: damage numbers, the words of a guard, and the bar over an enemy; and the one
+// layer that every text floating over play goes through.
 #pragma once
 
 #include "engine/ui/text/text.h"
@@ -7,8 +8,10 @@
 
 namespace qv {
 
-// It jumps aside, trembles and fades. Not even a scene change cuts that short. Numbers and the words of a guard keep
-// clear of each other: one that would run into another starts higher.
+// Moves a text that floats over play clear of the others there and inside the camera's view, and says by how much.
+Vec2 EnterPlayLayer(FloatingText& text);
+
+// It jumps aside, trembles and fades. Not even a scene change cuts that short; only a crowd that needs its place.
 class GeneralDamageItem : public ItemBase, public FloatingText {
  public:
   GeneralDamageItem() { m_enableEventUnspawn = false; }
@@ -19,6 +22,7 @@ class GeneralDamageItem : public ItemBase, public FloatingText {
   void StartJumpEffect(bool value);
   void StartShakeEffect(bool value);
   std::optional<Rect> BoundsIn(float seconds) override;
+  void GiveWay() override { Unspawn(); }
 
  private:
   // The jump hands over to the shake, which fades the number and returns it.
@@ -44,6 +48,7 @@ class BattleStatusTextItem : public ItemBase, public FloatingText {
   void Describe(Fields& fields) override;
   void SetData(std::string content, Color color, float delayTime);
   std::optional<Rect> BoundsIn(float seconds) override;
+  void GiveWay() override { Unspawn(); }
 
  private:
   void OnUpdate() override { Object().Translate(Object().Up() * Clock::Delta()); }

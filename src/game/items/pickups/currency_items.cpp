@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "game/characters/base/object_base_entity.h"
 #include "game/events/progress_events.h"
+#include "game/items/effects/readout_items.h"
 #include "game/items/pickups/hero_prop_base.h"
 #include "game/services/camera/camera_component.h"
 #include "game/services/tween.h"
@@ -51,12 +52,28 @@ void CurrencyFragmentItem::SetData(int count) {
   }
   m_sound.Play(Position());
   m_txtCount->Value = CountText(count);
-  StartRoutine(ExcuteFadeCount());
+  m_txtCount->Object().SetActive(true);
+  m_txtCount->Object().SetLocalPosition(m_countRest);
+  m_countEndTime = Clock::PreciseTime() + kCountHoldSeconds + kCountFadeSeconds;
+  m_txtCount->Object().Translate(EnterPlayLayer(*this));
+  m_corFadeCount.Start(*this, ExcuteFadeCount());
   StartRoutine(UnspawnAfter(m_maxFollowTime + m_followTime));
+}
+
+std::optional<Rect> CurrencyFragmentItem::BoundsIn(float seconds) {
+  if (Clock::PreciseTime() + seconds >= m_countEndTime) return std::nullopt;
+  return m_txtCount->WorldBounds();
+}
+
+void CurrencyFragmentItem::GiveWay() {
+  m_corFadeCount.Stop();
+  m_txtCount->Object().SetActive(false);
+  m_countEndTime = 0;
 }
 
 void CurrencyFragmentItem::OnCreated() {
   for (RigidBody* piece : m_goEffect->FindAllInChildren<RigidBody>()) AllRD2Ds.push_back(piece);
+  m_countRest = m_txtCount->Object().LocalPosition();
 }
 
 void CurrencyFragmentItem::OnUnspawn() {

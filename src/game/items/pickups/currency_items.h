@@ -7,15 +7,21 @@
 #include "engine/ui/text/text.h"
 #include "game/items/effects/timed_effect_item.h"
 #include "game/services/collider_listener.h"
+#include "game/ui/base/floating_text.h"
 
 namespace qv {
 
-// It credits its amount exactly once: when the first piece arrives, or else when it goes back to its pool.
-class CurrencyFragmentItem : public ItemBase {
+// It credits its amount exactly once: when the first piece arrives, or else when it goes back to its pool. Its count
+// floats over play with the other texts there.
+class CurrencyFragmentItem : public ItemBase, public FloatingText {
  public:
   void Describe(Fields& fields) override;
   // The pieces fly to whom the camera follows. Without anyone, the amount is credited at once.
   void SetData(int count);
+  // The count stands still until it has faded.
+  std::optional<Rect> BoundsIn(float seconds) override;
+  // Only the count goes: the pieces still fly and credit.
+  void GiveWay() override;
 
  private:
   virtual void Credit(int count) = 0;
@@ -31,6 +37,9 @@ class CurrencyFragmentItem : public ItemBase {
   std::vector<Ref<RigidBody>> AllRD2Ds;  // the pieces: the bodies below the effect
   Ref<SceneObject> m_tfPowerPoint;
   Ref<TextMesh> m_txtCount;
+  Vec2 m_countRest;  // the count's place on the template
+  RoutineSlot m_corFadeCount;
+  double m_countEndTime = 0;
   EffectSound m_sound;
   float m_minPower = 0;
   float m_maxPower = 0;

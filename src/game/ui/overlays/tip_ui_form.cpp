@@ -17,6 +17,8 @@ FloatingTextLayer& Tips() {
 
 }  // namespace
 
+void KeepTipsClearOf(const Ref<RectTransform>& area) { Tips().Avoid(area); }
+
 void TipUIForm::Describe(Fields& fields) {
   FramixForm::Describe(fields);
   fields("MoveTime", m_moveTime);
@@ -39,7 +41,7 @@ void TipUIForm::OnResume() {
   m_startTime = Clock::PreciseTime();
   m_tfParent->SetLocalPosition(PathAt(0));
   RebuildLayout(*m_tfParent);
-  m_lift = Tips().Enter(*this);
+  m_lift = Tips().Enter(*this, Object().Get<RectTransform>().WorldBounds());
   StartRoutine(Tween(m_moveTime, [this](float progress) { m_tfParent->SetLocalPosition(PathAt(progress)); }));
   StartRoutine(ExcuteFade());
 }

@@ -1,5 +1,5 @@
-// A line of text that floats up and fades away by itself. ShowTip opens one. Tips keep clear of each other: one that
-// would be drawn over another starts higher.
+// A line of text that floats up and fades away by itself. ShowTip opens one. Tips go through one layer of their own:
+// they keep clear of each other and of the popups that hang over play, and stay on the screen.
 #pragma once
 
 #include "game/ui/base/floating_text.h"
@@ -16,6 +16,7 @@ class TipUIForm : public FramixForm, public FloatingText {
  public:
   void Describe(Fields& fields) override;
   std::optional<Rect> BoundsIn(float seconds) override;
+  void GiveWay() override { Close(true); }
 
  private:
   void OnOpen(const UserData& userData) override;
@@ -37,5 +38,8 @@ class TipUIForm : public FramixForm, public FloatingText {
   Vec2 m_lift;  // clear of the other tips
   double m_startTime = 0;
 };
+
+// Tips that open later keep clear of it for as long as it is shown.
+void KeepTipsClearOf(const Ref<RectTransform>& area);
 
 }  // namespace qv
