@@ -1,6 +1,6 @@
 // Keeps the settings store in the save file. Progress is never lost to it: a save replaces the file in one step or not
 // at all, and a file that cannot be read is kept under another name before anything replaces it. A copy that cannot
-// be kept is reported once and holds no save back, or the whole session's progress would be lost for it.
+// be kept is reported once and holds no save back, or all the progress of the run would be lost for it.
 #pragma once
 
 #include <filesystem>
