@@ -108,6 +108,18 @@ TEST_F(RigTest, TheSmearAndTheHitBoxLieWhereTheWeaponSwept) {
   EXPECT_EQ(PixelAt(smear, {44, 30}).a, 0);
 }
 
+TEST_F(RigTest, ASmearAloneTakesBackTheHitBoxOfAPlayedKey) {
+  Character("enemy",
+            fmt::format("motion Swing{}clip AttackWave projectile=Wave\n  play Swing\n  on strike !Wave smear=stick\n"
+                        "clip AttackBoth\n  play Swing\n  on strike smear=stick hit=stick",
+                        kSwing));
+  BakeJobs();
+
+  EXPECT_THAT(Column(Baked("Clips/Man.clips")["HitBoxes"], "AnimationType"), ElementsAre("AttackBoth"));
+  const std::string smear = "Atlas/Effect/EnemyBattleWeaponEffect/Man_Effect/AttackWave_ForeGround.atlas";
+  EXPECT_THAT(Column(Baked(smear)["sprites"], "name"), ElementsAre("3", "4"));
+}
+
 TEST_F(RigTest, SkinsRecolourAFigureThatIsOutlinedAndPivotedAtItsCentre) {
   Character("enemy", "skin Blue flesh=0000ff\nclip Idle\n  key 100");
   BakeJobs();

@@ -34,9 +34,10 @@ void LoginUIForm::OnOpen(const UserData& userData) {
   Listen<WillStartDownLoadArchivesEventArgs>([this] { m_goDownLoadArchivesMask.Show(); });
   Listen<DownLoadArchiveSuccessEventArgs>([this] { m_goDownLoadArchivesMask.Hide(); });
   Listen<DownLoadArchiveFailEventArgs>([this] { m_goDownLoadArchivesMask.Hide(); });
+  // The offers follow the services from the first update on.
+  m_btnDownloadArchives.Hide();
   m_goDownLoadArchivesMask.Hide();
   m_txtVersion->Value = Captioned("Version", Constant::ApplicationVersion);
-  RefreshOffers();
   RefreshLoginState();
   RefreshUserHead();
   Fire(OpenLoginUIFormSuccessEventArgs{}, this);

@@ -9,22 +9,32 @@ namespace {
 
 constexpr std::string_view kFileName = "Quorvane.dat";
 
-// A file that cannot even be looked for may well be there.
-bool IsMissing(const std::filesystem::path& path) {
+std::filesystem::file_type TypeOf(const std::filesystem::path& path) {
   std::error_code ignored;
-  return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
+  return std::filesystem::status(path, ignored).type();
 }
 
-// Earlier copies stay, and the same bytes are kept only once.
+// A file that cannot even be looked for may well be there.
+bool IsMissing(const std::filesystem::path& path) { return TypeOf(path) == std::filesystem::file_type::not_found; }
+
+// Under the first free number: earlier copies stay, the same bytes are kept only once, and whatever else holds a
+// number, a folder say, is passed over. What is no file at all cannot be copied, so it is moved aside whole.
 void KeepCopyOf(const std::filesystem::path& file) {
-  const std::string bytes = ReadFile(file);
+  using std::filesystem::file_type;
+  const bool isFile = TypeOf(file) == file_type::regular;
+  const std::string bytes = isFile ? ReadFile(file) : std::string();
   for (int number = 1;; ++number) {
     const std::filesystem::path copy = fmt::format("{}.damaged-{}", file.string(), number);
-    if (IsMissing(copy)) {
+    const file_type taken = TypeOf(copy);
+    if (taken == file_type::not_found && isFile) {
       WriteFile(copy, bytes, Durability::FlushedToDisk);
       return Log::Warning("A copy of the damaged save file was kept as {}.", copy.string());
     }
-    if (ReadFile(copy) == bytes) return;
+    if (taken == file_type::not_found) {
+      std::filesystem::rename(file, copy);
+      return Log::Warning("The damaged save file was moved aside to {}.", copy.string());
+    }
+    if (isFile && taken == file_type::regular && ReadFile(copy) == bytes) return;
   }
 }
 
@@ -46,8 +56,6 @@ bool DefaultSettingHelper::Load(SettingMap& settings) {
 
 bool DefaultSettingHelper::Save(const SettingMap& settings) {
   if (!EnableSaveData) return false;
-  if (m_copyIsDue) KeepDamagedCopy();
-  if (m_copyIsDue) return false;
   try {
     WriteFile(FilePath(), EncodeSaveFile(settings), Durability::FlushedToDisk);
     return true;

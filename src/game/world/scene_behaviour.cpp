@@ -1,6 +1,7 @@
 #include "game/world/scene_behaviour.h"
 
 #include "game/events/scene_events.h"
+#include "game/events/ui_events.h"
 
 namespace qv {
 
@@ -12,7 +13,18 @@ void SceneBehaviour::OnCreated() {
   m_sceneEvents.Add<RequestEndSceneObjectBehaviourEventArgs>(this, [this] {
     m_subscriptions.Clear();
     OnRequestEndSceneObjectBehaviourEvent();
+    if (m_holdsPlayerInput) ReleasePlayerInput();
   });
+}
+
+void SceneBehaviour::HoldPlayerInput() {
+  m_holdsPlayerInput = true;
+  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false}, this);
+}
+
+void SceneBehaviour::ReleasePlayerInput() {
+  m_holdsPlayerInput = false;
+  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, this);
 }
 
 }  // namespace qv

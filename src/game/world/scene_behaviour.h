@@ -23,8 +23,13 @@ class SceneBehaviour : public Component {
   // These end with the scene.
   Subscriptions m_subscriptions;
 
+  // Switches the player's input off until it is given back, which the end of the scene does at the latest.
+  void HoldPlayerInput();
+  void ReleasePlayerInput();
+
  private:
   Subscriptions m_sceneEvents;
+  bool m_holdsPlayerInput = false;
 };
 
 }  // namespace qv

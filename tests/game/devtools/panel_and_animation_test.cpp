@@ -1,11 +1,14 @@
 #include "game/characters/animation/clip_set.h"
 #include "game/devtools/devtools_fixture.h"
+#include "game/devtools/editors/sprite_animation_config_ui_form.h"
 #include "game/events/hero_events.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/hero_component.h"
 #include "game/hero_combat/hitboxes/hero_battle_collider_item.h"
 #include "game/savedata/game_data_component.h"
+#include "game/services/utilities/asset_utility.h"
 #include "game/shell/game_manager_component.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {
@@ -100,6 +103,7 @@ TEST_F(DeveloperPanel, HidingTheIconTwiceShowsItAgain) {
   EXPECT_FALSE(MyGameEntry::MyGameManager->HideDebugIcon);
 }
 
+// The hero is in play and is checked as he stands; the cobra is not, and its template is checked.
 TEST_F(DevtoolsTest, TheAnimationEditorNamesACharacterWhosePartsAreOutOfPlace) {
   ArdunEntity& hero = *MyGameEntry::MyHero->Hero;
   SceneObject& boxes = hero.CurrentBattleCollision->Object();
@@ -107,10 +111,32 @@ TEST_F(DevtoolsTest, TheAnimationEditorNamesACharacterWhosePartsAreOutOfPlace) {
   boxes.SetLocalPosition({0.5f, 0});
   SceneObject& foreground = *hero.Object().Find("EffectForeGround");
   foreground.SetLocalPosition(foreground.LocalPosition() + Vec2{0, 0.01f});
+
+  const std::string cobraPath = AssetUtility::GetEntityAsset("KingCobra");
+  std::string cobra = Assets::Get().Read(cobraPath);
+  const std::string children = R"("children":[)";
+  ASSERT_NE(cobra.find(children), std::string::npos);
+  cobra.insert(cobra.find(children) + children.size(), R"({"name": "EffectForeGround", "position": [0, 0.01]},)");
+  const TempFolder replacements;
+  replacements.Write(cobraPath, cobra);
+  Assets::Get().SetOverlay(replacements.Path());
   OpenDirectly(kSprites);
+  Assets::Get().SetOverlay({});
   EXPECT_THAT(Game().TakeErrors(),
               ElementsAre(HasSubstr("Ardun    战斗碰撞器缩放值不为1"), HasSubstr("Ardun    战斗碰撞器本地位置不为0"),
-                          HasSubstr("Ardun    高度不一致")));
+                          HasSubstr("Ardun    高度不一致"), HasSubstr("KingCobra    高度不一致")));
+}
+
+TEST_F(DevtoolsTest, TheAnimationEditorsRowsFollowTheBodysHeightAndStartAtTheTopForEachClip) {
+  SceneObject& body = MyGameEntry::MyHero->Hero->Body->Object();
+  body.SetLocalPosition({body.LocalPosition().x, 0.01f});
+  OpenDirectly(kSprites);
+  EXPECT_FLOAT_EQ(Part(kSprites, "Frame0").Get<EditorSpriteAnimationItem>().m_heightOffset, 0.01f * -460);
+  RectTransform& rows = Part(kSprites, "Frames/View/Content").Get<RectTransform>();
+  rows.SetAnchoredPosition({0, 300});
+  Part(kSprites, "Animation1").Get<Button>().Clicked();
+  EXPECT_EQ(rows.AnchoredPosition(), Vec2(0, 0));
+  Game().TakeErrors();
 }
 
 class AnimationEditor : public DevtoolsTest {

@@ -128,13 +128,17 @@ TEST_F(Roster3, TheSpiderLeapsAheadButNotIntoAGap) {
 TEST_F(Roster3, TheGroundWaveRunsAlongTheFloorHitsOnceAndStopsAtAWall) {
   EnemyBaseEntity& robot = SpawnEnemy("RobotYellow");
   Puppet& foe = ShowFoe(robot, 6);
+  Puppet& underFist = ShowFoe(robot, 1.5f);
   Perform(robot, "FsmRobotYellowBattleAttackGround");
   StepSeconds(1);
   const int oneHit = foe.LostHp();
   EXPECT_GT(oneHit, 0);
   StepSeconds(1);
   EXPECT_EQ(foe.LostHp(), oneHit) << "All segments carry one attack.";
+  // Blows spread a little about their value, but the fists' own would double the harm.
+  EXPECT_NEAR(underFist.LostHp(), oneHit, oneHit * 0.2f) << "The fists only strike the floor; the wave does the harm.";
   foe.HideSelf();
+  underFist.HideSelf();
 
   EnemyBaseEntity& atWall = SpawnEnemy("RobotYellow", kLedgeStart - 4);
   atWall.States.SetFsm("FsmRobotYellowBattleAttackGround");

@@ -5,6 +5,7 @@
 #include "game/events/online_events.h"
 #include "game/events/progress_events.h"
 #include "game/online/cos_server_component.h"
+#include "game/online/login_ui_form.h"
 #include "game/online/tap_sdk_component.h"
 #include "game/savedata/default_setting_helper.h"
 #include "game/savedata/game_data_component.h"
@@ -34,8 +35,12 @@ class CloudArchive : public TitleScreenTest {
     return TakeTip();
   }
   void ExpectProgressToSurviveAWipe();
+  static bool DownloadOffered() {
+    return FindNamed(UIExtension::GetUIForm(UIFormId::LoginUIForm)->Object(), "DownloadArchives").IsActiveSelf();
+  }
 
   TestServer m_server;
+  std::optional<bool> m_offeredOnOpen;
 };
 
 void CloudArchive::ExpectProgressToSurviveAWipe() {
@@ -81,6 +86,21 @@ TEST_F(CloudArchive, ProgressSurvivesAWipeOnAServerAndEveryRequestIsSigned) {
     EXPECT_THAT(request.Headers["authorization"], testing::StartsWith("AWS4-HMAC-SHA256 Credential=player/"));
   }
   EXPECT_THAT(methods, testing::ElementsAre("GET", "HEAD", "PUT"));
+}
+
+// The form opens with the download hidden, and offers it from its first update on.
+TEST_F(CloudArchive, TheDownloadIsOfferedFromTheFormsFirstUpdateNotOnOpening) {
+  LogIn();
+  Cloud().ExisMainArchive = true;
+  ASSERT_TRUE(StepUntil(DownloadOffered));
+  Subscribe<OpenLoginUIFormSuccessEventArgs>(this, [this] { m_offeredOnOpen = DownloadOffered(); });
+  UIExtension::GetUIForm(UIFormId::LoginUIForm)->Close();
+  ASSERT_TRUE(StepUntil([] { return !UIExtension::HasUIForm(UIFormId::LoginUIForm); }));
+  UIExtension::OpenUIForm(UIFormId::LoginUIForm);
+  ASSERT_TRUE(StepUntil([this] { return m_offeredOnOpen.has_value(); }));
+  EXPECT_FALSE(*m_offeredOnOpen);
+  Step();
+  EXPECT_TRUE(DownloadOffered());
 }
 
 TEST_F(CloudArchive, ABadServerNeverCostsTheLocalSave) {

@@ -125,6 +125,38 @@ TEST_F(SaveFile, DamagedFilesAreKeptAsideEachOnce) {
   EXPECT_FALSE(Exists("Quorvane.dat.damaged-3"));
 }
 
+// A folder where a copy or the file itself belongs is passed over or moved aside; it never holds a save back.
+TEST_F(SaveFile, WhatStandsInTheWayOfTheDamagedFileIsSetAsideOnceAndTheGameSaves) {
+  const struct {
+    const char* InTheWay;
+    const char* Folder;
+    const char* Damaged;  // the file's bytes, where the folder leaves room for it
+  } cases[] = {
+      {"a folder named like the copy", "Quorvane.dat.damaged-1", "rubbish"},
+      {"a folder in place of the file", kName, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.InTheWay);
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(m_dataFolder.Path()))
+      std::filesystem::remove_all(entry);
+    std::filesystem::create_directories(m_dataFolder / c.Folder / "inside");
+    if (c.Damaged) m_dataFolder.Write(kName, c.Damaged);
+    Launch();
+    Earn(70);
+    for (int save = 0; save < 5; ++save) Save();
+    EXPECT_THAT(std::exchange(m_errors.Lines, {}), ElementsAre("Load settings failure."));
+    Launch();
+    EXPECT_EQ(Data().GoldValue(), 70);
+    EXPECT_THAT(m_errors.Lines, testing::IsEmpty());
+    EXPECT_TRUE(IsSoundSaveFile(m_dataFolder.Read(kName)));
+    EXPECT_TRUE(std::filesystem::is_directory(m_dataFolder / "Quorvane.dat.damaged-1" / "inside"));
+    if (c.Damaged) {
+      EXPECT_EQ(m_dataFolder.Read("Quorvane.dat.damaged-2"), c.Damaged);
+    }
+  }
+}
+
 // Damage is set aside whole, and what was read before it is kept: here the progress, which comes before the damage.
 TEST_F(SaveFile, DamageOfEveryKindIsSetAsideWholeAndWhatCameBeforeItIsKept) {
   Launch();

@@ -7,6 +7,7 @@
 #include "game/items/pickups/equipment_items.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/camera/camera_component.h"
+#include "game/ui/base/framix_form.h"
 #include "game/world/boss_map_fixture.h"
 #include "game/world/boss_maps/boss_battle_map_manager.h"
 #include "game/world/boss_maps/boss_rewards.h"
@@ -113,6 +114,35 @@ TEST_F(BossArena, AHeroWhoFallsAndRisesAtAnyStageNeverLocksTheFight) {
     StepSeconds(2);
     EXPECT_EQ(MyGameEntry::Base->GameSpeed(), 1);
     EXPECT_TRUE(PortalShown());
+    EXPECT_TRUE(HeroObeys());
+  }
+}
+
+// The greeting holds the hero: a menu opened before it or during it gives back only its own hold, and a scene change
+// gives back the arena's.
+TEST_F(BossArena, AMenuLeavesTheGreetingsHoldAndASceneChangeEndsIt) {
+  enum class Menu { None, OpenedAtTheDoor, OpenedDuringTheGreeting };
+  const auto openSettings = [this] {
+    UIExtension::OpenUIForm(UIFormId::SettingUIForm);
+    ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::SettingUIForm); }));
+  };
+  for (const Menu menu : {Menu::None, Menu::OpenedAtTheDoor, Menu::OpenedDuringTheGreeting}) {
+    SCOPED_TRACE(static_cast<int>(menu));
+    Game().ChangeScene(kSceneId);
+    ResetActor();
+    AddArena({BossStandIn::kType});
+    if (menu == Menu::OpenedAtTheDoor) openSettings();
+    EnterArena();
+    ASSERT_TRUE(StepUntil([] { return Hero().CurrentStatus == SayHello; }, 300));
+    if (menu == Menu::OpenedDuringTheGreeting) openSettings();
+    if (menu != Menu::None) {
+      UIExtension::GetUIForm(UIFormId::SettingUIForm)->Close();
+      ASSERT_TRUE(StepUntil([] { return !UIExtension::HasUIForm(UIFormId::SettingUIForm); }));
+    }
+    EXPECT_FALSE(HeroObeys());
+    EXPECT_EQ(m_actor->StartSignals, 0);
+
+    Game().ChangeScene(kSceneId);
     EXPECT_TRUE(HeroObeys());
   }
 }

@@ -37,6 +37,8 @@ class SpriteAnimationController : public Component {
 
   // Whose clips and sprites are shown; a skin is another name.
   const std::string& ObjectName() const { return m_objectName; }
+  // The main sprite renderer.
+  const SpriteRenderer* Body() const { return m_sprMain.Get(); }
   void SetObjectName(std::string name);
   ClipSet& Clips();
 

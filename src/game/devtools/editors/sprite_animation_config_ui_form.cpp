@@ -9,6 +9,7 @@
 #include "game/hero/hero_component.h"
 #include "game/hero_combat/hitboxes/hero_battle_collider_item.h"
 #include "game/services/screen_effect_component.h"
+#include "game/services/utilities/asset_utility.h"
 #include "game/shell/assets_conponent.h"
 
 namespace qv {
@@ -27,6 +28,25 @@ const BattleAttackColliderData* HitBoxOf(const ClipSet& clips, std::string_view 
 bool IsAbout(Vec2 a, Vec2 b) {
   constexpr float kSquaredTolerance = 1e-10f;
   return SquaredLength(a - b) < kSquaredTolerance;
+}
+
+// A listed character as it stands in play, or else as its template lays it out; the template is held while it is read.
+struct ListedCharacter {
+  TemplatePtr Template;
+  const SpriteAnimationController* Controller = nullptr;
+};
+
+ListedCharacter FindCharacter(std::string_view objectName) {
+  for (const Ref<EntityLogic>& entity : MyGameEntry::Entity->GetAllLoadedEntities()) {
+    if (!entity) continue;
+    for (const SpriteAnimationController* controller :
+         entity->Object().FindAllInChildren<SpriteAnimationController>()) {
+      if (controller->ObjectName() == objectName) return {.Controller = controller};
+    }
+  }
+  ListedCharacter character{.Template = Assets::Get().Load<Template>(AssetUtility::GetEntityAsset(objectName))};
+  character.Controller = character.Template->Prototype().FindInChildren<SpriteAnimationController>();
+  return character;
 }
 
 template <class T>
@@ -148,16 +168,14 @@ void EditorSpriteAnimationItem::Apply() {
 void SpriteAnimationConfigUIForm::Describe(Fields& fields) {
   FramixForm::Describe(fields);
   fields("AllAC", m_allAC);
+  fields("HeightOffsetRatio", m_heightOffsetRatio);
 }
 
 void SpriteAnimationConfigUIForm::OnInit(const UserData& userData) {
   FramixForm::OnInit(userData);
-  for (const Ref<EntityLogic>& entity : MyGameEntry::Entity->GetAllLoadedEntities()) {
-    if (!entity) continue;
-    for (const SpriteAnimationController* controller :
-         entity->Object().FindAllInChildren<SpriteAnimationController>()) {
-      if (std::ranges::find(m_allAC, controller->ObjectName()) != m_allAC.end()) CheckLayout(*controller);
-    }
+  for (const std::string& name : m_allAC) {
+    const ListedCharacter character = FindCharacter(name);
+    if (character.Controller) CheckLayout(*character.Controller);
   }
   m_goButtonTemplate.Hide();
   m_goItemTemplate.Hide();
@@ -250,6 +268,9 @@ void SpriteAnimationConfigUIForm::UpdateData(SpriteAnimationDataSet& datas) {
   }
   m_txtObjectName->Value = m_animationController->ObjectName;
   m_txtAnimationName->Value = datas.AnimationName;
+  const ListedCharacter character = FindCharacter(m_animationController->ObjectName);
+  const SpriteRenderer* body = character.Controller ? character.Controller->Body() : nullptr;
+  const float heightOffset = body ? body->Object().LocalPosition().y * m_heightOffsetRatio : 0;
   for (SpriteAnimationData& frame : datas.SADatas) {
     EditorSpriteAnimationItem* item = FirstHidden(AllItems);
     if (!item) {
@@ -259,8 +280,9 @@ void SpriteAnimationConfigUIForm::UpdateData(SpriteAnimationDataSet& datas) {
       AllItems.emplace_back(item);
     }
     item->Object().SetActive(true);
-    item->SetData(frame, datas.AnimationName, m_animationController->ObjectName, 0);
+    item->SetData(frame, datas.AnimationName, m_animationController->ObjectName, heightOffset);
   }
+  m_frames->ScrollTo(0);
 }
 
 std::vector<Vec2> SpriteAnimationConfigUIForm::GetBattleColliderPoints(std::string_view animationName,

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "game/characters/animation/clip_set.h"
 #include "game/ui/base/framix_form.h"
 
@@ -70,6 +71,8 @@ class SpriteAnimationConfigUIForm : public FramixForm {
  public:
   // The characters listed, by object name; set on the template.
   std::vector<std::string> m_allAC;
+  // A frame row's height offset is the height of the character's body times this.
+  float m_heightOffsetRatio = -460;
 
   void Describe(Fields& fields) override;
   // The corners of the hit box of that frame of the clip shown, for the hero's current weapon; empty without one.
@@ -94,6 +97,8 @@ class SpriteAnimationConfigUIForm : public FramixForm {
   Child<Button> m_btnApply{this, "Apply"};
   Child<> m_goButtonTemplate{this, "Animations/View/Content/Template"};
   Child<> m_goItemTemplate{this, "Frames/View/Content/Template"};
+  // Its content holds the frame rows, and goes back to the top for each clip shown.
+  Child<ScrollView> m_frames{this, "Frames"};
 
   int m_index = 0;
   std::shared_ptr<ClipSet> m_animationController;

@@ -28,8 +28,7 @@ constexpr std::pair<Key, InputOperateType> kActionKeys[] = {
 void InputControllerComponent::OnStarted() {
   Subscribe<StartInitGameDataEventArgs>(this, &InputControllerComponent::InitAllData);
   Subscribe(this, &InputControllerComponent::OnSetAllwaysEnableRunValueEvent);
-  Subscribe<RequestSetPlayerInputStatusEventArgs>(
-      this, [this](const RequestSetPlayerInputStatusEventArgs& request) { EnableOutput = request.IsEnabled; });
+  Subscribe(this, &InputControllerComponent::OnRequestSetPlayerInputStatusEvent);
 }
 
 void InputControllerComponent::InitAllData() {
@@ -43,6 +42,13 @@ void InputControllerComponent::OnSetAllwaysEnableRunValueEvent(const SetAllwaysE
   const bool oldValue = std::exchange(m_allwaysEnableRun, request.Value);
   if (oldValue == request.Value) return;
   Fire(AllwaysEnableRunValueChangedEventArgs{.OldValue = oldValue, .NewValue = request.Value}, this);
+}
+
+void InputControllerComponent::OnRequestSetPlayerInputStatusEvent(const RequestSetPlayerInputStatusEventArgs& request) {
+  const Tracked* holder = request.Sender.Get();
+  std::erase(m_outputHolders, holder);
+  if (!request.IsEnabled) m_outputHolders.push_back(holder);
+  EnableOutput = m_outputHolders.empty();
 }
 
 void InputControllerComponent::OnUpdateEvent() {

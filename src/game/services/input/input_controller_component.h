@@ -1,6 +1,8 @@
 // Holds the player's input for the whole run, as MyGameEntry::MyInput, and feeds it from the keyboard.
 #pragma once
 
+#include <vector>
+
 #include "framework/base/framework_component.h"
 #include "framework/event/event.h"
 #include "game/services/input/input_source.h"
@@ -10,6 +12,7 @@ namespace qv {
 struct SetAllwaysEnableRunValueEventArgs : Event<SetAllwaysEnableRunValueEventArgs> {
   bool Value = false;
 };
+struct RequestSetPlayerInputStatusEventArgs;
 
 class InputControllerComponent : public FrameworkComponent, public IInputDataBase {
  public:
@@ -21,6 +24,7 @@ class InputControllerComponent : public FrameworkComponent, public IInputDataBas
  private:
   void OnStarted() override;
   void OnSetAllwaysEnableRunValueEvent(const SetAllwaysEnableRunValueEventArgs& request);
+  void OnRequestSetPlayerInputStatusEvent(const RequestSetPlayerInputStatusEventArgs& request);
   void OnUpdateEvent();
   void OnFixedUpdateStartEvent();
   void OnFixedUpdateEndEvent();
@@ -30,6 +34,9 @@ class InputControllerComponent : public FrameworkComponent, public IInputDataBas
 
   bool m_allwaysEnableRun = true;
   Vec2 m_directionKeys{0, 0};
+  // Those who switched the input off and have not switched it on again, by sender. It stays off while any of them
+  // holds it, so that a menu closed over a scripted scene gives back its own hold and not the scene's.
+  std::vector<const Tracked*> m_outputHolders;
 };
 
 }  // namespace qv

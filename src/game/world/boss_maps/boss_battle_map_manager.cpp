@@ -135,14 +135,14 @@ void BossBattleMapManager::FreezeHeroSide() {
   Fire(RequestDisableMapDebuffObjectEventArgs{}, this);
   Fire(RequestEnableHeroStatusMaskEventArgs{}, this);
   Fire(RequestEnableHeroInputMaskEventArgs{}, this);
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false}, this);
+  HoldPlayerInput();
   ProtectHero();
 }
 
 void BossBattleMapManager::ReleaseHeroSide() {
   Fire(RequestDisableHeroStatusMaskEventArgs{}, this);
   Fire(RequestDisableHeroInputMaskEventArgs{}, this);
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, this);
+  ReleasePlayerInput();
 }
 
 // Idle as he may already be, the hero must not be hurt while he cannot move.

@@ -234,7 +234,7 @@ Routine MagicSquareMapItem::HandBackAfterTurn() {
   co_await Seconds(kAfterReturn);
   MyGameEntry::MyCamera->PauseFollow = false;
   Fire(RequestShowCurrentInterActiveTipEventArgs{}, this);
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, this);
+  ReleasePlayerInput();
 }
 
 // The gears turn with the part: outward turns wind them back, inward ones forward.
@@ -262,7 +262,7 @@ Routine MagicSquareMapItem::ExcuteRotateOut() {
   SetDoorStatus(false, false);
   m_doorSwitch->SetIsEnabled(false);
   m_outItem->SetIsEnabled(false);
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false}, this);
+  HoldPlayerInput();
   PullCameraBack();
   SlideMainPanels(false, this);
   m_magicSquareController->SetPitfallChannel(*this, false);
@@ -280,7 +280,7 @@ Routine MagicSquareMapItem::ExcuteRotateOut() {
 }
 
 Routine MagicSquareMapItem::ExcuteRotateIn() {
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false}, this);
+  HoldPlayerInput();
   PullCameraBack();
   SlideMainPanels(false, this);
   co_await Seconds(kBeforeTurn);
@@ -292,7 +292,7 @@ Routine MagicSquareMapItem::ExcuteRotateIn() {
 
 Routine MagicSquareMapItem::ExcuteSwitchDoorCamera(bool status) {
   SlideMainPanels(false, this);
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false}, this);
+  HoldPlayerInput();
   PullCameraBack();
   co_await Seconds(kBeforeTurn);
 
@@ -307,7 +307,7 @@ Routine MagicSquareMapItem::ExcuteSwitchDoorCamera(bool status) {
   ReturnCamera();
   co_await Seconds(1);
   MyGameEntry::MyCamera->PauseFollow = false;
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, this);
+  ReleasePlayerInput();
 }
 
 }  // namespace qv

@@ -35,7 +35,7 @@ void VillageGuide::OnHeroGetUpFinishedEvent() {
 void VillageGuide::HoldHero() {
   Fire(RequestEnableHeroStatusMaskEventArgs{}, this);
   Fire(RequestEnableHeroInputMaskEventArgs{}, this);
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false}, this);
+  HoldPlayerInput();
   Fire(RequestSetHeroBodyDirectionEventArgs{.Target = &m_foreKnowEntity->Object()}, this);
   if (static_cast<HeroBaseEntity&>(*m_heroEntity).CurrentStatus == ObjectMotionStatusType::Idle) return;
   const FsmData unharmed = MakeHeroData(FsmHeroIdleData{.Property = BattlePropertyType::DisAttack});
@@ -60,7 +60,7 @@ void VillageGuide::OnMessageClosed() {
   if (!m_foreKnowEntity) return;
   if (m_messageIndex < kLineCount) return ShowMessage();
   Fire(SetHeroGuideProgressEventArgs{.Progress = MyGameEntry::MyGameData->GameGuideProgress() + 1}, this);
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, this);
+  ReleasePlayerInput();
 }
 
 void JumpGuide::UpdateGuideStatus() { m_goGuide->SetActive(MyGameEntry::MyGameData->CurrentMaxDifficultyLevel() == 0); }

@@ -38,8 +38,12 @@ void ParseTiming(const Statement& line, const std::string& text, Key& key) {
 }
 
 void ReadStrike(Statement& line, Strike& strike) {
+  // A smear alone also takes back the hit box of a key that a played motion brought.
+  if (const auto edges = line.Option("smear")) {
+    strike.Smears = line.List(*edges);
+    strike.Hits.clear();
+  }
   if (const auto edges = line.Option("hit")) strike.Hits = strike.Smears = line.List(*edges);
-  if (const auto edges = line.Option("smear")) strike.Smears = line.List(*edges);
   if (line.Flag("behind")) strike.Behind = true;
   if (const auto box = line.Option("box")) {
     const std::vector<float> sides = line.Numbers(*box, 4, 4);
