@@ -45,7 +45,6 @@ class PlaySoundItem : public Component {
   Subscriptions m_subscriptions;
 };
 
-// It sits beside the water's box trigger.
 // What water keeps for its sound: when a body began to stay in it and where, when the sound last played, and for how
 // long it plays. A plain record that nothing reads.
 class WaterSoundData : public Component {
@@ -58,6 +57,7 @@ class WaterSoundData : public Component {
   float SoundTime = 0;
 };
 
+// It sits beside the water's box trigger.
 class WaterEffectController : public Component, public ContactListener {
  public:
   void Describe(Fields& fields) override;
