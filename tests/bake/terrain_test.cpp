@@ -115,6 +115,12 @@ TEST_F(TerrainBake, PlacesCollidersPropsAndObjects) {
   EXPECT_LT(Distance(platform["components"]["BoxCollider"]["Size"].AsVec2(), {3, 0.2f}), 1e-4f);
   const Json& floor = Child(Child(level, "Colliders"), "Floor");
   EXPECT_EQ(floor["layer"].AsString() + floor["tag"].AsString(), "GroundGrass");
+  // Only the two cells of back wall: the tree stands before open air.
+  const Json& wall = Child(Child(level, "Colliders"), "BackWall");
+  EXPECT_EQ(wall["layer"].AsString() + wall["tag"].AsString(), "BackWallBackGroundWall");
+  EXPECT_EQ(wall["position"].AsVec2(), Vec2(1.5f, 0));
+  EXPECT_EQ(wall["components"]["BoxCollider"]["Size"].AsVec2(), Vec2(1, 2));
+  EXPECT_TRUE(wall["components"]["BoxCollider"]["IsTrigger"].AsBool());
 
   EXPECT_EQ(Child(level, "Ladder")["position"].AsVec2(), Vec2(-2.5f, 0.25f));
   EXPECT_EQ(Child(level, "Ladder")["components"]["BoxCollider"]["Size"].AsVec2(), Vec2(1, 2.5f));

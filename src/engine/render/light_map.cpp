@@ -4,6 +4,7 @@
 
 #include "engine/render/gl/device.h"
 #include "engine/render/light.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/stock_sprites.h"
 
 namespace qv {
@@ -83,12 +84,16 @@ void LightMap::DrawLight(Batcher& batcher, const Light2D& light) {
 
 void LightMap::FindObstacles(const Rect& reach) {
   m_obstacles.clear();
-  for (const ShadowCaster2D* caster : Casters) {
-    const Rect box = caster->SelfShadows ? InsideRim(caster->WorldBox()) : caster->WorldBox();
+  const auto add = [&](const Rect& box, bool stopsAtEntry) {
     // A torch set into a wall still shines.
-    if (!box.Overlaps(reach) || box.Contains(reach.Center())) continue;
-    m_obstacles.push_back({{reach.ClosestPoint(box.Min), reach.ClosestPoint(box.Max)}, caster->SelfShadows});
+    if (!box.Overlaps(reach) || box.Contains(reach.Center())) return;
+    m_obstacles.push_back({{reach.ClosestPoint(box.Min), reach.ClosestPoint(box.Max)}, stopsAtEntry});
+  };
+  for (const ShadowCaster2D* caster : Casters) {
+    add(caster->SelfShadows ? InsideRim(caster->WorldBox()) : caster->WorldBox(), caster->SelfShadows);
   }
+  // The light falls on the whole of a sprite and stops behind it.
+  for (const SpriteRenderer* sprite : CastingSprites) add(sprite->WorldBounds(), false);
 }
 
 // What the light can see is a fan of triangles whose outline only bends at the corners of boxes.

@@ -11,6 +11,7 @@ namespace qv {
 class Device;
 class Light2D;
 class ShadowCaster2D;
+class SpriteRenderer;
 
 class LightMap {
  public:
@@ -20,6 +21,7 @@ class LightMap {
   // The active ones.
   std::vector<Light2D*> Lights;
   std::vector<ShadowCaster2D*> Casters;
+  std::vector<SpriteRenderer*> CastingSprites;
 
  private:
   struct Obstacle {

@@ -58,6 +58,7 @@ class Renderer : public Service<Renderer> {
   friend class Light2D;
   friend class PostEffects;
   friend class ShadowCaster2D;
+  friend class SpriteRenderer;
 
   struct Visible {
     SortingLayerId Layer;

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/render/renderer.h"
+
 namespace qv {
 
 void SpriteRenderer::Describe(Fields& fields) {
@@ -10,10 +12,34 @@ void SpriteRenderer::Describe(Fields& fields) {
   fields("FlipY", FlipY);
   fields("Mode", Mode);
   fields("Size", Size);
+  fields("ShadowCasting", m_shadowCasting);
 }
 
 void SpriteRenderer::Draw(Batcher& batcher) {
-  if (Sprite) batcher.DrawSprite(*Sprite, Area(), Color, Mode);
+  if (Sprite && m_shadowCasting != ShadowCastingMode::ShadowsOnly) batcher.DrawSprite(*Sprite, Area(), Color, Mode);
+}
+
+void SpriteRenderer::SetShadowCasting(ShadowCastingMode mode) {
+  m_shadowCasting = mode;
+  if (IsActive()) ListAsCaster(true);
+}
+
+void SpriteRenderer::OnEnabled() {
+  Drawable::OnEnabled();
+  ListAsCaster(true);
+}
+
+void SpriteRenderer::OnDisabled() {
+  Drawable::OnDisabled();
+  ListAsCaster(false);
+}
+
+void SpriteRenderer::ListAsCaster(bool active) {
+  Renderer* renderer = Renderer::Find();
+  if (!renderer) return;
+  std::vector<SpriteRenderer*>& casters = renderer->m_lightMap.CastingSprites;
+  std::erase(casters, this);
+  if (active && m_shadowCasting != ShadowCastingMode::Off) casters.push_back(this);
 }
 
 Affine SpriteRenderer::DrawTransform() const {

@@ -91,6 +91,7 @@ void RegisterFixtures() {
   ComponentTypes::Add<GroundFogEnvironment>("GroundFogEnvironment");
   ComponentTypes::Add<FixPerspectiveScale>("FixPerspectiveScale");
   ComponentTypes::Add<WaterEffectController>("WaterEffectController");
+  ComponentTypes::Add<WaterSoundData>("WaterSoundData");
 }
 
 void RegisterMechanisms() {
@@ -113,6 +114,7 @@ void RegisterDecorations() {
   ComponentTypes::Add<RandomObjectItem>("RandomObjectItem");
   ComponentTypes::Add<RandomPlantAnimation>("RandomPlantAnimation");
   ComponentTypes::Add<SpriteAnimationTool>("SpriteAnimationTool");
+  ComponentTypes::Add<SpriteReceiveShadows>("SpriteReceiveShadows");
   ComponentTypes::Add<BallRotate>("BallRotate");
   ComponentTypes::Add<BallRotateController>("BallRotateController");
   ComponentTypes::Add<BallScaleController>("BallScaleController");

@@ -114,6 +114,36 @@ TEST_F(Lights, CastersShadeWhatLiesBehindThem) {
   EXPECT_GT(At(3, 0).r, 130);
 }
 
+// The sprite lies between the light and the far end of the wall; the light falls on the whole of it.
+TEST_F(Lights, ASpriteThrowsTheShadowThatItsModeSays) {
+  Show({"g"}, Vec2(8, 4));
+  Make<Light2D>("Light2D", R"({"Radius": 12, "ShadowStrength": 1})", {-3, 0});
+  const Pixel beyond = At(3, 0);
+  const Pixel wallThere = At(0, 0);
+  auto& block = Show({"R"});
+  block.SortingOrder = 1;
+  const Pixel litBlock = At(0, 0);
+  ASSERT_GT(beyond.r, kGrey.r + 20);
+
+  struct Case {
+    ShadowCastingMode Mode;
+    bool Drawn;
+    bool Shades;
+  };
+  for (const auto& [mode, drawn, shades] :
+       {Case{ShadowCastingMode::Off, true, false}, Case{ShadowCastingMode::On, true, true},
+        Case{ShadowCastingMode::TwoSided, true, true}, Case{ShadowCastingMode::ShadowsOnly, false, true}}) {
+    block.SetShadowCasting(mode);
+    EXPECT_THAT(At(0, 0), LooksLike(drawn ? litBlock : wallThere)) << EnumName(mode);
+    EXPECT_THAT(At(3, 0), LooksLike(shades ? kGrey : beyond)) << EnumName(mode);
+    EXPECT_THAT(At(-2, 0), LooksLike(At(-2, 1.5f))) << EnumName(mode) << ": nothing shades the side of the light";
+  }
+  block.SetEnabled(false);
+  EXPECT_THAT(At(3, 0), LooksLike(beyond)) << "a hidden sprite throws no shadow";
+  block.SetEnabled(true);
+  EXPECT_THAT(At(3, 0), LooksLike(kGrey));
+}
+
 TEST_F(ScreenEffects, BlurSoftensTheWorldButNotWhatIsOnScreen) {
   Screen::Get().SetResolution({800, 400});
   Show({"RG"}, Vec2(8, 4));

@@ -1,4 +1,5 @@
 #include "game/enemies/enemy_fixture.h"
+#include "game/items/effects/blood_items.h"
 #include "game/items/effects/debris_items.h"
 #include "game/items/effects/electric_line.h"
 #include "game/items/effects/readout_items.h"
@@ -40,6 +41,26 @@ TEST_F(Effects, AWoundShowsOnTheBarAndADeathBursts) {
     EXPECT_NEAR(piece->Position().y, 0.1f, 0.1f) << "It should lie on the floor.";
   }
   EXPECT_THAT(ItemsOut<HpItem>(), IsEmpty());
+}
+
+// The proving ground's back wall stands from x = -78 to -63; the arena has none.
+TEST_F(Effects, ADeathStainsTheBackWallBehindItAndNothingElse) {
+  for (const auto& [x, stains] : {std::pair{-70.f, true}, std::pair{kArenaX, false}}) {
+    EnemyBaseEntity& bull = SpawnEnemy("BullKing", x);
+    const Vec2 diedAt = bull.Position();
+    Hurt(bull, {.DamageValue = 1e6});
+    const std::vector<WallBloodItem*> out = ItemsOut<WallBloodItem>();
+    ASSERT_EQ(out.size(), stains ? 1 : 0) << "at x = " << x;
+    if (!stains) continue;
+    const WallBloodItem& stain = *out[0];
+    EXPECT_THAT(stain.Position(), IsNear(diedAt + Vec2(0, 1)));
+    const ColliderList walls = Physics::Get().OverlapAll(Shape::Circle(diedAt, 1), LayerMask{"BackWall"});
+    ASSERT_THAT(walls, SizeIs(1));
+    EXPECT_EQ(walls[0]->Object().Tag, "BackGroundWall");
+    EXPECT_FLOAT_EQ(stain.Object().Z(), walls[0]->Object().Z() - 0.01f) << "just before the wall";
+    StepSeconds(6.5f);
+    EXPECT_THAT(ItemsOut<WallBloodItem>(), IsEmpty()) << "it fades and goes back";
+  }
 }
 
 TEST_F(Effects, WarningsComeOneAtATimeAndCanBeSwitchedOff) {

@@ -4,6 +4,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/world/level_fixture.h"
+#include "game/world/scenery/ambience.h"
+#include "game/world/scenery/backgrounds.h"
 #include "game/world/scenery/motion_scripts.h"
 
 namespace qv {
@@ -88,6 +90,39 @@ TEST_F(Decorations, AWaterSheetWavesAboutItsRestingShape) {
     }
   }
   EXPECT_GT(rise, 0.15f);
+}
+
+// A sprite is lit when its material is; the light map carries the lights' shadows with their light.
+TEST_F(Decorations, ASpriteMadeToReceiveShadowsIsLitAndThrowsTheShadowOfItsMode) {
+  SceneObject& props = Add(R"({"children": [
+      {"name": "Sign", "components": {"SpriteRenderer": {"Material": "Materials/Unlit.mat"},
+       "SpriteReceiveShadows": {"ShadowMode": "On"}}},
+      {"name": "Cart", "components": {"SpriteReceiveShadows": {"Renderer": "Wheel", "ShadowMode": "ShadowsOnly"}},
+       "children": [{"name": "Wheel", "components": {"SpriteRenderer": {}}}]},
+      {"name": "Plain", "components": {"SpriteRenderer": {}, "SpriteReceiveShadows": {}}},
+      {"name": "Bare", "components": {"SpriteReceiveShadows": {"ShadowMode": "On"}}},
+      {"name": "Sky", "components": {"SpriteRenderer": {"Material": "Materials/Unlit.mat"}}}]})");
+  const auto& sign = props.At("Sign").Get<SpriteRenderer>();
+  const auto& wheel = props.At("Cart/Wheel").Get<SpriteRenderer>();
+  const auto& plain = props.At("Plain").Get<SpriteRenderer>();
+  EXPECT_FALSE(sign.Material->Lit) << "nothing changes before the scene starts";
+  Step();
+  EXPECT_TRUE(sign.Material->Lit);
+  EXPECT_EQ(sign.ShadowCasting(), ShadowCastingMode::On);
+  EXPECT_EQ(wheel.ShadowCasting(), ShadowCastingMode::ShadowsOnly);
+  EXPECT_EQ(plain.Material, nullptr) << "no material is lit already";
+  EXPECT_EQ(plain.ShadowCasting(), ShadowCastingMode::Off);
+  EXPECT_FALSE(props.At("Sky").Get<SpriteRenderer>().Material->Lit) << "the shared material stays unlit";
+}
+
+TEST_F(Decorations, TheLoopMarkerAndTheWaterSoundRecordLoadWithTheirScene) {
+  SceneObject& pool = Add(R"({"components": {"LoopWorldMapItem": {}, "WaterSoundData": {
+      "StayTimePoint": 1.5, "CachedPosition": [2, -3], "SoundPlayTimePoint": 4, "SoundTime": 0.8}}})");
+  Step();
+  EXPECT_TRUE(pool.Find<LoopWorldMapItem>());
+  const auto& record = pool.Get<WaterSoundData>();
+  EXPECT_EQ(std::make_tuple(record.StayTimePoint, record.CachedPosition, record.SoundPlayTimePoint, record.SoundTime),
+            std::make_tuple(1.5f, Vec2(2, -3), 4.f, 0.8f));
 }
 
 }  // namespace

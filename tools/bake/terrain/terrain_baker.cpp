@@ -36,7 +36,7 @@ Json GatherLegend(Job& job, const Json& terrain, const Json& theme) {
   return legend;
 }
 
-// The tag tells footsteps what they fall on.
+// The tag of a floor tells footsteps what they fall on.
 Json ColliderObjects(const TerrainGrid& grid, Vec2 origin, const Json& theme) {
   Json::Array objects;
   for (const auto& [kind, area] : BuildColliders(grid)) {
@@ -45,6 +45,15 @@ Json ColliderObjects(const TerrainGrid& grid, Vec2 origin, const Json& theme) {
     objects.push_back(Json::Object{{"name", fmt::format("{} {}", kBoxNames[static_cast<size_t>(kind)], objects.size())},
                                    {"layer", isPlatform ? "Platform" : "Ground"},
                                    {"tag", theme[isPlatform ? "platformTag" : "groundTag"]},
+                                   {"position", origin + area.Center()},
+                                   {"components", Json::Object{{"BoxCollider", collider}}}});
+  }
+  // A death stains the back wall behind it. The walls stop nothing and notice nothing: they are only asked for.
+  for (const Rect& area : grid.BackWalls()) {
+    const Json collider = Json::Object{{"Size", area.Size()}, {"IsTrigger", true}};
+    objects.push_back(Json::Object{{"name", fmt::format("BackWall {}", objects.size())},
+                                   {"layer", "BackWall"},
+                                   {"tag", "BackGroundWall"},
                                    {"position", origin + area.Center()},
                                    {"components", Json::Object{{"BoxCollider", collider}}}});
   }

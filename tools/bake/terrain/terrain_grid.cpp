@@ -32,6 +32,10 @@ bool TerrainGrid::HasBackWall(IVec2 cell) const {
   return left != kAir && right != kAir;
 }
 
+std::vector<Rect> TerrainGrid::BackWalls() const {
+  return MergeCells(m_size, Merge::Areas, [this](IVec2 cell) { return HasBackWall(cell); });
+}
+
 int TerrainGrid::DepthAtCorner(IVec2 cell, int limit) const {
   int depth = limit;
   for (int y = -limit; y < limit; ++y) {

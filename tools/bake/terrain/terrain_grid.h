@@ -26,6 +26,8 @@ class TerrainGrid {
   bool HasFace(IVec2 cell, IVec2 side) const { return IsSolid(cell) && !IsSolid(cell + side); }
   // A platform or a legend's letter stands before a back wall when the nearest plain cell of its row does.
   bool HasBackWall(IVec2 cell) const;
+  // Rectangles of cells that cover the back walls.
+  std::vector<Rect> BackWalls() const;
   // How many cells of solid ground surround the bottom left corner of `cell`, at most `limit`.
   int DepthAtCorner(IVec2 cell, int limit) const;
   std::vector<IVec2> Cells() const;

@@ -83,7 +83,7 @@ void LayGround(const TerrainGrid& grid, TileLayer& tiles) {
 void LayBackground(const TerrainGrid& grid, TileLayer& tiles) {
   const std::vector<IVec2> cells = grid.Cells();
   const auto hasWall = [&](IVec2 cell) { return grid.HasBackWall(cell); };
-  for (const Rect& area : MergeCells(grid.Size(), Merge::Areas, hasWall)) tiles.Patch("Back", area);
+  for (const Rect& area : grid.BackWalls()) tiles.Patch("Back", area);
   for (const IVec2& cell : cells | std::views::filter(hasWall)) {
     const auto isOpen = [&](IVec2 side) { return !hasWall(cell + side) && !grid.IsSolid(cell + side); };
     if (grid.IsSolid(cell + kCellUp)) tiles.Stamp("BackShadow", Vec2(cell));

@@ -62,6 +62,13 @@ void PlaySoundItem::OnDisabled() {
   if (!AutoPlay) StopSound();
 }
 
+void WaterSoundData::Describe(Fields& fields) {
+  fields("StayTimePoint", StayTimePoint);
+  fields("CachedPosition", CachedPosition);
+  fields("SoundPlayTimePoint", SoundPlayTimePoint);
+  fields("SoundTime", SoundTime);
+}
+
 void WaterEffectController::Describe(Fields& fields) {
   fields("StyleIndex", m_styleIndex);
   fields("LayerNames", m_layers);

@@ -45,6 +45,18 @@ class PlaySoundItem : public Component {
   Subscriptions m_subscriptions;
 };
 
+// What water keeps for its sound: when a body began to stay in it and where, when the sound last played, and for how
+// long it plays. A plain record that nothing reads.
+class WaterSoundData : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  float StayTimePoint = 0;
+  Vec2 CachedPosition;
+  float SoundPlayTimePoint = 0;
+  float SoundTime = 0;
+};
+
 // It sits beside the water's box trigger.
 class WaterEffectController : public Component, public ContactListener {
  public:

@@ -88,6 +88,7 @@ void ParallaxLayer::OnUpdate() {
 
 void RegisterBackgroundComponents() {
   ComponentTypes::Add<LoopRollBackGround>("LoopRollBackGround");
+  ComponentTypes::Add<LoopWorldMapItem>("LoopWorldMapItem");
   ComponentTypes::Add<ParallaxLayer>("ParallaxLayer");
   ComponentTypes::Add<StepLoopRollBackGround>("StepLoopRollBackGround");
   ComponentTypes::Add<StepLoopRollBackGroundController>("StepLoopRollBackGroundController");

@@ -76,6 +76,9 @@ class ParallaxLayer : public Component {
   float m_height = 0;
 };
 
+// Marks a part of the world that repeats with its backdrop. It holds nothing and does nothing.
+class LoopWorldMapItem : public Component {};
+
 void RegisterBackgroundComponents();
 
 }  // namespace qv

@@ -61,6 +61,22 @@ void SpriteAnimationTool::OnFixedStep() {
   m_index = (m_index + (m_reversPlay ? count - 1 : 1)) % count;
 }
 
+void SpriteReceiveShadows::Describe(Fields& fields) {
+  fields("Renderer", m_sr);
+  fields("ShadowMode", m_shadowMode);
+}
+
+void SpriteReceiveShadows::OnCreated() {
+  if (!m_sr) m_sr = Object().Find<SpriteRenderer>();
+}
+
+// Light and shadow fall together on whatever is lit.
+void SpriteReceiveShadows::OnStarted() {
+  if (!m_sr) return;
+  if (m_sr->Material && !m_sr->Material->Lit) m_sr->OwnMaterial().Lit = true;
+  m_sr->SetShadowCasting(m_shadowMode);
+}
+
 void RandomObjectItem::Describe(Fields& fields) { fields("RandomSet", RandomSet); }
 
 void RandomObjectItem::OnStarted() {

@@ -46,6 +46,20 @@ class SpriteAnimationTool : public Component {
   int m_index = 0;  // the next frame
 };
 
+// Lets a sprite take the light and the shadows of the lights around it, and throw a shadow of its own as its mode
+// says. Its own object's sprite, unless it names another.
+class SpriteReceiveShadows : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnCreated() override;
+  void OnStarted() override;
+
+  Ref<SpriteRenderer> m_sr;
+  ShadowCastingMode m_shadowMode = ShadowCastingMode::Off;
+};
+
 // Shows one of its looks, chosen as the scene starts.
 class RandomObjectItem : public Component {
  public:
