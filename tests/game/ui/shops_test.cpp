@@ -1,4 +1,6 @@
 // The village's shops, opened as a player opens them: walk up to the keeper and press the use key.
+#include <regex>
+
 #include "engine/ui/image.h"
 #include "framework/base/base_component.h"
 #include "game/companions/npcs/npc_entities.h"
@@ -147,6 +149,38 @@ TEST_F(Shops, TheHerbalistOffersAHundredOrAllThatIsMissing) {
   EXPECT_EQ(Saved().CurrentBloodVialSurplus(), capacity - 170);
   EXPECT_EQ(TextOf(kForm, "Buy1/Capacity"), "+170") << "the offers follow the vial";
   EXPECT_TRUE(IsRed(kForm, "Buy1/Price"));
+}
+
+// The bonus is the table's share times the level, and reads as its digits say at every level: 40, never 39.999996.
+TEST_F(Shops, TheSmithsFiguresAreWholeAtEveryLevelOfEveryWeapon) {
+  constexpr UIFormId kForm = UIFormId::WeaponIntensifyUIForm;
+  GameDataComponent& saved = Saved();
+  for (const HeroWeaponsType weapon : EnumValues<HeroWeaponsType>()) saved.AddHeroWeapon(weapon);
+  const std::regex bonus(R"(.+: \+ (\d+(\.\d{1,2})?)%)");
+  int levels = 0;
+  for (int level = 0;; ++level) {
+    bool anyBelowMaximum = false;
+    for (auto& [weapon, record] : saved.MyData.MyWeapons.AllWeapons) {
+      const int max = MyGameEntry::MyDataTable->GetHeroWeaponQuality(weapon)->MaxIntensifyLevel;
+      record.IntensifyLevel = std::min(level, max);
+      anyBelowMaximum = anyBelowMaximum || level < max;
+    }
+    ASSERT_TRUE(UseAt(kSmith, kForm));
+    for (const SceneObject* row : Part(kForm, "List/Content").Children()) {
+      if (!row->IsActiveSelf()) continue;
+      for (const char* line : {"Attack", "NextAttack"}) {
+        const std::string& text = row->At(line).Get<Text>().Value;
+        if (text != "Fully forged") {
+          EXPECT_TRUE(std::regex_match(text, bonus)) << text;
+        }
+      }
+      ++levels;
+    }
+    Game().Tap("Close");
+    Step();
+    if (!anyBelowMaximum) break;
+  }
+  EXPECT_GT(levels, 11 * 15);
 }
 
 TEST_F(Shops, TheSmithListsTheOwnedWeaponsAndRebuildsTheRowsAfterEachUpgrade) {
