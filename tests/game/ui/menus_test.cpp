@@ -253,33 +253,21 @@ TEST_F(Credits, StandStillWhileTheGameIsPaused) {
   EXPECT_NEAR(Part(DeveloperUIForm, "Names").LocalPosition().y - start, 60, 2);
 }
 
-// A figure that outgrows its column shrinks to its limit before it is cut: the Total column reads "Defence：10", not
+// A figure that outgrows its column shrinks to its limit before it is cut: the Total column reads "Defence：100", not
 // "Defence：…", in every language and shape of screen.
-class SheetLayout : public GameTest {};
+class SheetLayout : public EveryLanguageTest {};
 
 TEST_F(SheetLayout, TheSheetsFiguresFitInEveryLanguage) {
-  for (const char* locale : {"en_US", "zh_CN", "zh_TW"}) {
-    for (const IVec2& size : {IVec2{1280, 720}, IVec2{720, 1280}, IVec2{2400, 1080}}) {
-      const TempFolder fresh;
-      Options.Engine.DataFolder = fresh.Path();
-      Options.Engine.WindowSize = size;
-      Options.Framework.Locale = locale;
-      Game().Enter();
-      for (const UIFormId form : {OptionUIForm, HeroBattlePropertyUIForm}) {
-        UIExtension::OpenUIForm(form);
-        ASSERT_TRUE(StepUntil([form] { return UIExtension::HasUIForm(form); }));
-        Step();
-        for (Text* text : UIExtension::GetUIForm(form)->Object().FindAllInChildren<Text>()) {
-          if (text->IsActive()) {
-            EXPECT_FALSE(text->Overflows()) << locale << " " << size.x << "x" << size.y << ": " << text->Value;
-          }
-        }
-        UIExtension::GetUIForm(form)->Close(true);
-        Step();
-      }
-      QuitGame();
+  InEveryLanguage({IVec2{1280, 720}, IVec2{720, 1280}, IVec2{2400, 1080}}, [this] {
+    for (const UIFormId form : {OptionUIForm, HeroBattlePropertyUIForm}) {
+      UIExtension::OpenUIForm(form);
+      ASSERT_TRUE(StepUntil([form] { return UIExtension::HasUIForm(form); }));
+      Step();
+      ExpectEveryTextFits(form);
+      UIExtension::GetUIForm(form)->Close(true);
+      Step();
     }
-  }
+  });
 }
 
 }  // namespace

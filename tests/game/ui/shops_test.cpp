@@ -279,41 +279,29 @@ namespace qv {
 namespace {
 
 // Every shop full of rows, in each language and at the three shapes of screen.
-class ShopLayout : public GameTest {};
+class ShopLayout : public EveryLanguageTest {};
 
 TEST_F(ShopLayout, EveryTextFitsInEveryLanguageAt2To1And16To9And4To3) {
-  for (const char* locale : {"en_US", "zh_CN", "zh_TW"}) {
-    for (const IVec2& size : {IVec2{1280, 640}, IVec2{1280, 720}, IVec2{1024, 768}}) {
-      const TempFolder fresh;
-      Options.Engine.DataFolder = fresh.Path();
-      Options.Engine.WindowSize = size;
-      Options.Framework.Locale = locale;
-      Game().Enter();
-      GameDataComponent& saved = *MyGameEntry::MyGameData;
-      for (const HeroWeaponsType weapon : EnumValues<HeroWeaponsType>()) saved.AddHeroWeapon(weapon);
-      saved.MyData.CurrentBloodVialSurplus = 0;
-      MyGameEntry::MyPartner->AddPartner(PartnerType::SnowMan);
-      for (const UIFormId form :
-           {UIFormId::PartnerEmployUIForm, UIFormId::ChandleryUIForm, UIFormId::RechargeBloodVialUIForm,
-            UIFormId::WeaponIntensifyUIForm, UIFormId::BattleUpgradeUIForm}) {
-        UIExtension::OpenUIForm(form, PartnerEmployUIFormData{.Partner = PartnerType::SnowMan});
-        ASSERT_TRUE(StepUntil([form] { return UIExtension::HasUIForm(form); }));
-        for (const char* page : {"BloodVialTab", "AmmunitionTab", "PartnerTab"}) {
-          if (form == UIFormId::BattleUpgradeUIForm) Game().Tap(page);
-          Step();
-          for (Text* text : UIExtension::GetUIForm(form)->Object().FindAllInChildren<Text>()) {
-            if (text->IsActive()) {
-              EXPECT_FALSE(text->Overflows()) << locale << " " << size.x << "x" << size.y << ": " << text->Value;
-            }
-          }
-          if (form != UIFormId::BattleUpgradeUIForm) break;
-        }
-        UIExtension::GetUIForm(form)->Close(true);
+  InEveryLanguage({IVec2{1280, 640}, IVec2{1280, 720}, IVec2{1024, 768}}, [this] {
+    GameDataComponent& saved = *MyGameEntry::MyGameData;
+    for (const HeroWeaponsType weapon : EnumValues<HeroWeaponsType>()) saved.AddHeroWeapon(weapon);
+    saved.MyData.CurrentBloodVialSurplus = 0;
+    MyGameEntry::MyPartner->AddPartner(PartnerType::SnowMan);
+    for (const UIFormId form :
+         {UIFormId::PartnerEmployUIForm, UIFormId::ChandleryUIForm, UIFormId::RechargeBloodVialUIForm,
+          UIFormId::WeaponIntensifyUIForm, UIFormId::BattleUpgradeUIForm}) {
+      UIExtension::OpenUIForm(form, PartnerEmployUIFormData{.Partner = PartnerType::SnowMan});
+      ASSERT_TRUE(StepUntil([form] { return UIExtension::HasUIForm(form); }));
+      for (const char* page : {"BloodVialTab", "AmmunitionTab", "PartnerTab"}) {
+        if (form == UIFormId::BattleUpgradeUIForm) Game().Tap(page);
         Step();
+        ExpectEveryTextFits(form);
+        if (form != UIFormId::BattleUpgradeUIForm) break;
       }
-      QuitGame();
+      UIExtension::GetUIForm(form)->Close(true);
+      Step();
     }
-  }
+  });
 }
 
 }  // namespace
