@@ -103,12 +103,14 @@ TEST_F(PlainSources, AnExpanderRewritesNodesAndOnlyItsTreesDependOnIt) {
 TEST_F(PlainSources, TextsAreMergedByLanguageApartFromTheBuiltInOnes) {
   Source("text/builtin.tsv", "Confirm\tOK\t确定\t確定\n");
   Source("text/a.tsv", "# Shops\n\nBuy\tBuy <{0}>\\n\"now\"\t买{0}\t買{0}\r\n");
-  Source("text/deep/b.tsv", "Sell\tSell\t卖\t賣");
+  // A title that a figure follows ends in its space.
+  Source("text/deep/b.tsv", "Sell\tSell \t卖 \t賣 ");
   BakeJobs();
   EXPECT_THAT(Asset("Localization/English/Dictionaries/Default.xml"),
-              AllOf(HasSubstr(R"(Value="Buy &lt;{0}>&#10;&quot;now&quot;")"), Not(HasSubstr("Confirm"))));
+              AllOf(HasSubstr(R"(Value="Buy &lt;{0}>&#10;&quot;now&quot;")"), HasSubstr(R"(Value="Sell ")"),
+                    Not(HasSubstr("Confirm"))));
   EXPECT_THAT(Asset("Localization/ChineseTraditional/Dictionaries/Default.xml"),
-              AllOf(HasSubstr(R"(Language="ChineseTraditional")"), HasSubstr(R"("買{0}")"), HasSubstr("賣")));
+              AllOf(HasSubstr(R"(Language="ChineseTraditional")"), HasSubstr(R"("買{0}")"), HasSubstr(R"("賣 ")")));
   EXPECT_THAT(Asset("Configs/DefaultDictionary.xml"),
               AllOf(HasSubstr("OK"), HasSubstr("确定"), HasSubstr("確定"), Not(HasSubstr("Buy"))));
 

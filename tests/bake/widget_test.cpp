@@ -64,6 +64,17 @@ TEST_F(Widgets, AnUnknownNameFailsTheBakeAtItsLine) {
   }
 }
 
+// A limit written as a share of the size, as 0.6, or as 1 for "never", would let the text shrink to nothing.
+TEST_F(Widgets, AShrinkLimitBelowALegibleSizeFailsTheBakeAtItsLine) {
+  for (const char* limit : {"0.6", "1", "\"14\""}) {
+    Source("forms/Shop.prefab",
+           fmt::format("{{\"widget\": \"Label\", \"font\": 19,\n\"Text\": {{\"ShrinkLimit\": {}}}}}", limit));
+    EXPECT_THAT(BakeErrors(), Contains(HasSubstr("Shop.prefab:2"))) << limit;
+  }
+  Source("forms/Shop.prefab", R"({"widget": "Label", "font": 19, "Text": {"ShrinkLimit": 13}})");
+  EXPECT_THAT(BakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(Widgets, TheSamplerFitsAndCanBeWorkedOnEveryShapeOfScreen) {
   BakeJobs();
   const LoggedErrors errors;

@@ -3,6 +3,7 @@
 #include "framework/localization/localization_component.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/utilities/asset_utility.h"
+#include "game/services/utilities/figures.h"
 #include "game/services/utilities/random_tool.h"
 #include "game/shell/my_game_entry.h"
 #include "game/world/game_scene_setting_component.h"
@@ -13,12 +14,6 @@ namespace {
 template <class T>
 T AtOrBlank(const std::vector<T>& list, std::int64_t position) {
   return position >= 0 && position < std::ssize(list) ? list[position] : T{};
-}
-
-// Rounded, so that 0.07 reads 7 and not 7.0000005.
-double AsPercent(float share) {
-  constexpr double kPrecision = 10000;
-  return RoundToInt(share * 100 * kPrecision) / kPrecision;
 }
 
 }  // namespace
@@ -146,8 +141,8 @@ std::string DataTableCacheComponent::GetSkillDescription(HeroSkillType skill) co
     case HeroSkillType::Dash: return texts.GetString(key, damageOf(HeroSkill->DashProperty));
     case HeroSkillType::HitGround: return texts.GetString(key, damageOf(HeroSkill->HitGroundProperty));
     case HeroSkillType::ThrowFire:
-      return texts.GetString(key, HeroSkill->FireAttackIntervalTime, damageOf(HeroSkill->ThrowFireProperty),
-                             HeroSkill->FireActiveTime);
+      return texts.GetString(key, PlainNumber(HeroSkill->FireAttackIntervalTime),
+                             damageOf(HeroSkill->ThrowFireProperty), PlainNumber(HeroSkill->FireActiveTime));
     default: return {};
   }
 }
@@ -163,10 +158,13 @@ const DRStreamerBuff* DataTableCacheComponent::GetStreamerDR(int streamerID) con
 std::string DataTableCacheComponent::GetStreamerDescription(std::string_view desKey, StreamerBuffType buff, float value,
                                                             float activeCDTime, float liveTime) const {
   const LocalizationComponent& texts = *MyGameEntry::Localization;
-  if (buff == StreamerBuffType::Relive) return texts.GetString(desKey, AsPercent(value), liveTime);
-  if (buff == StreamerBuffType::ResumeHP) return texts.GetString(desKey, activeCDTime, AsPercent(value), liveTime);
+  const std::string live = PlainNumber(liveTime);
+  if (buff == StreamerBuffType::Relive) return texts.GetString(desKey, PercentNumber(value), live);
+  if (buff == StreamerBuffType::ResumeHP) {
+    return texts.GetString(desKey, PlainNumber(activeCDTime), PercentNumber(value), live);
+  }
   const bool addsToAValue = buff >= StreamerBuffType::Attack && buff <= StreamerBuffType::Critical;
-  return addsToAValue ? texts.GetString(desKey, value, liveTime) : std::string(desKey);
+  return addsToAValue ? texts.GetString(desKey, PlainNumber(value), live) : std::string(desKey);
 }
 
 std::optional<RandomFood> DataTableCacheComponent::TryGetRandomFood(bool allRandom) const {

@@ -101,7 +101,7 @@ class Typing : public UiFixture {
 
   InputField& m_field = AddTree(R"({
     "components": {"RectTransform": {"Size": [100, 30]}, "InputField": {"MaxLength": 6, "Label": "Text", "Caret": "Text/Caret"}},
-    "children": [{"name": "Text", "components": {"RectTransform": {}, "Text": {"Align": "Left", "Wrap": false, "ShrinkLimit": 1}},
+    "children": [{"name": "Text", "components": {"RectTransform": {}, "Text": {"Align": "Left", "Wrap": false}},
       "children": [{"name": "Caret", "components": {"RectTransform": {"Size": [2, 20]}}}]}]})")
                             .Get<InputField>();
   std::vector<std::string> m_ended;

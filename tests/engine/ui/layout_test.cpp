@@ -113,6 +113,51 @@ TEST_F(Layout, TextShrinksToFitButOnlySoFar) {
   }
 }
 
+// The limit is a size, as the font's is: a label of 20 with a limit of 16 shrinks by four at most, and one whose limit
+// is its own size keeps it and is cut.
+TEST_F(Layout, AShrinkLimitIsTheSmallestSizeThatTheTextIsDrawnAt) {
+  auto& text = Add(m_root, "Text", R"("Size": [60, 20])", R"("Text": {"Size": 20, "Wrap": false})").Get<Text>();
+  const struct {
+    float Limit;
+    const char* Value;
+    float Size;
+    bool Overflows;
+  } cases[] = {
+      {16, "一二三", 20, false},    {16, "一二三四", 15, true}, {14, "一二三四", 15, false},
+      {14, "一二三四五", 14, true}, {20, "一二三四", 20, true}, {30, "一二三四", 20, true},
+      {0, "一二三四五", 12, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", c.Value, c.Limit));
+    text.ShrinkLimit = c.Limit;
+    text.Value = c.Value;
+    EXPECT_EQ(text.Layout().FontSize(), std::max(c.Size, std::min(c.Limit, 20.f)));
+    EXPECT_EQ(text.Overflows(), c.Overflows);
+    EXPECT_FALSE(text.Spills());
+  }
+}
+
+// Three lines at most, at whatever size they are drawn: a long text is shrunk, and then cut, but never spread over
+// more lines than it asked room for.
+TEST_F(Layout, ATextKeepsToItsLinesWhenItShrinks) {
+  auto& text = Add(m_root, "Text", R"("Size": [200, 0])", R"("Text": {"Size": 20, "MaxLines": 3})").Get<Text>();
+  std::string chinese;
+  for (int i = 0; i < 1200; ++i) chinese += "邮";
+  const float threeLines = 20 * Font::kLineHeight * 3;
+  const std::string words = "Many short words that wrap to a good many more lines than three, at any size at all.";
+  for (const std::string& value : {std::string("一二三四五六七八九十"), std::string(40, 'W'), words + words, chinese}) {
+    SCOPED_TRACE(value.substr(0, 30));
+    text.Value = value;
+    text.Frame().SetHeight(text.PreferredHeight());
+    EXPECT_LE(text.PreferredHeight(), threeLines);
+    EXPECT_LE(text.Layout().Lines().size(), 3u);
+    EXPECT_FALSE(text.Spills());
+  }
+  EXPECT_EQ(text.PreferredHeight(), threeLines);
+  EXPECT_EQ(text.Layout().FontSize(), 12);
+  EXPECT_EQ(text.Layout().Characters().back().CodePoint, U'…');
+}
+
 TEST_F(Layout, AWordTooLongForAnyLineIsSplitAtTheLargestSizeThatHoldsIt) {
   auto& text = Add(m_root, "Text", R"("Size": [200, 200])", R"("Text": {"Size": 20})").Get<Text>();
   text.Value = std::string(40, 'W');

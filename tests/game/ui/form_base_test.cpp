@@ -13,32 +13,33 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(FormNumbers, ReadBackAsTheSameFloatAndSharesAsTheirOwnPercentage) {
+// Six significant digits, the most that a float holds, so that the rounding of its arithmetic never shows.
+TEST(FormNumbers, ShowNoRoundingOfTheArithmeticAndSharesAsTheirOwnPercentage) {
   const std::pair<float, const char*> plain[] = {
       {30, "30"},
       {12.5f, "12.5"},
-      {1.2f - 0.12f * 2, "0.96000004"},
-      {123456.7f, "123456.7"},
+      {1.2f - 0.12f * 2, "0.96"},
+      {0.08f * 5, "0.4"},
+      {123456.7f, "123457"},
+      {1234567, "1234567"},
       {1e6f, "1000000"},
       {0.1f, "0.1"},
       {-1.5f, "-1.5"},
+      {-0.f, "0"},
       {0, "0"},
   };
   for (const auto& [value, text] : plain) {
     EXPECT_EQ(PlainNumber(value), text);
-    EXPECT_EQ(std::stof(PlainNumber(value)), value) << text;
+    EXPECT_NEAR(std::stod(PlainNumber(value)), value, std::abs(value) * 5e-6) << text;
   }
   const std::pair<float, const char*> percent[] = {
-      {0.35f + 0.05f * 5, "60"},
-      {0.07f, "7"},
-      {0.125f, "12.5"},
-      {0.0005f, "0.05"},
-      {1.5f, "150"},
-      {-0.2f, "-20"},
-      {0, "0"},
+      {0.35f + 0.05f * 5, "60"}, {0.08f * 5, "40"}, {0.08f * 10, "80"}, {0.08f * 15, "120"}, {0.07f, "7"},
+      {0.125f, "12.5"},          {0.0005f, "0.05"}, {1.5f, "150"},      {-0.2f, "-20"},      {0, "0"},
       {1e-7f, "1e-05"},
   };
   for (const auto& [share, text] : percent) EXPECT_EQ(PercentNumber(share), text) << share;
+  EXPECT_EQ(WholeNumber(12.5f), "12");
+  EXPECT_EQ(WholeNumber(13.5f), "14");
 }
 
 class Forms : public TitleScreenTest {

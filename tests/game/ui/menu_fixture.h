@@ -47,4 +47,32 @@ class MenuTest : public ProvingGround {
   }
 };
 
+// Each run starts afresh in every language, at each shape of screen, and enters play.
+class EveryLanguageTest : public GameTest {
+ protected:
+  template <class Play>
+  void InEveryLanguage(std::initializer_list<IVec2> sizes, Play play) {
+    for (const char* locale : {"en_US", "zh_CN", "zh_TW"}) {
+      for (const IVec2& size : sizes) {
+        SCOPED_TRACE(fmt::format("{} {}x{}", locale, size.x, size.y));
+        const TempFolder fresh;
+        Options.Engine.DataFolder = fresh.Path();
+        Options.Engine.WindowSize = size;
+        Options.Framework.Locale = locale;
+        Game().Enter();
+        play();
+        QuitGame();
+      }
+    }
+  }
+  // Not one shown text of the form is cut.
+  static void ExpectEveryTextFits(UIFormId form) {
+    for (Text* text : UIExtension::GetUIForm(form)->Object().FindAllInChildren<Text>()) {
+      if (text->IsActive()) {
+        EXPECT_FALSE(text->Overflows()) << text->Value;
+      }
+    }
+  }
+};
+
 }  // namespace qv

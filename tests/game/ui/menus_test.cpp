@@ -4,6 +4,7 @@
 #include "game/events/progress_events.h"
 #include "game/savedata/new_game.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/ui/hero_info/hero_info_form_data.h"
 #include "game/ui/menus/option_ui_form.h"
 #include "game/ui/overlays/developer_ui_form_data.h"
 #include "game/world/map/map_component.h"
@@ -251,6 +252,28 @@ TEST_F(Credits, StandStillWhileTheGameIsPaused) {
   MyGameEntry::Base->SetGameSpeed(1);
   StepSeconds(2);
   EXPECT_NEAR(Part(DeveloperUIForm, "Names").LocalPosition().y - start, 60, 2);
+}
+
+// A figure that outgrows its column shrinks to its limit before it is cut: the Total column reads "Defence：100", not
+// "Defence：…", in every language and shape of screen, and so does the popup of every soul ball.
+class SheetLayout : public EveryLanguageTest {};
+
+TEST_F(SheetLayout, TheSheetsAndPopupsFitInEveryLanguage) {
+  std::vector<std::pair<UIFormId, UserData>> forms{{OptionUIForm, {}}, {HeroBattlePropertyUIForm, {}}};
+  for (const auto ball : {BattleSoulBallType::Violent, BattleSoulBallType::Guard, BattleSoulBallType::FistFight}) {
+    forms.emplace_back(HeroSoulBallInfoUIForm, HeroSoulBallInfoUIFormData{.SoulBall = ball});
+  }
+  InEveryLanguage({IVec2{1280, 720}, IVec2{720, 1280}, IVec2{2400, 1080}}, [&] {
+    for (const auto& [form, data] : forms) {
+      SCOPED_TRACE(EnumName(form));
+      UIExtension::OpenUIForm(form, data);
+      ASSERT_TRUE(StepUntil([form] { return UIExtension::HasUIForm(form); }));
+      Step();
+      ExpectEveryTextFits(form);
+      UIExtension::GetUIForm(form)->Close(true);
+      Step();
+    }
+  });
 }
 
 }  // namespace

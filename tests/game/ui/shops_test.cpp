@@ -1,4 +1,6 @@
 // The village's shops, opened as a player opens them: walk up to the keeper and press the use key.
+#include <regex>
+
 #include "engine/ui/image.h"
 #include "framework/base/base_component.h"
 #include "game/companions/npcs/npc_entities.h"
@@ -149,6 +151,38 @@ TEST_F(Shops, TheHerbalistOffersAHundredOrAllThatIsMissing) {
   EXPECT_TRUE(IsRed(kForm, "Buy1/Price"));
 }
 
+// The bonus is the table's share times the level, and reads as its digits say at every level: 40, never 39.999996.
+TEST_F(Shops, TheSmithsFiguresAreWholeAtEveryLevelOfEveryWeapon) {
+  constexpr UIFormId kForm = UIFormId::WeaponIntensifyUIForm;
+  GameDataComponent& saved = Saved();
+  for (const HeroWeaponsType weapon : EnumValues<HeroWeaponsType>()) saved.AddHeroWeapon(weapon);
+  const std::regex bonus(R"(.+: \+ (\d+(\.\d{1,2})?)%)");
+  int levels = 0;
+  for (int level = 0;; ++level) {
+    bool anyBelowMaximum = false;
+    for (auto& [weapon, record] : saved.MyData.MyWeapons.AllWeapons) {
+      const int max = MyGameEntry::MyDataTable->GetHeroWeaponQuality(weapon)->MaxIntensifyLevel;
+      record.IntensifyLevel = std::min(level, max);
+      anyBelowMaximum = anyBelowMaximum || level < max;
+    }
+    ASSERT_TRUE(UseAt(kSmith, kForm));
+    for (const SceneObject* row : Part(kForm, "List/Content").Children()) {
+      if (!row->IsActiveSelf()) continue;
+      for (const char* line : {"Attack", "NextAttack"}) {
+        const std::string& text = row->At(line).Get<Text>().Value;
+        if (text != "Fully forged") {
+          EXPECT_TRUE(std::regex_match(text, bonus)) << text;
+        }
+      }
+      ++levels;
+    }
+    Game().Tap("Close");
+    Step();
+    if (!anyBelowMaximum) break;
+  }
+  EXPECT_GT(levels, 11 * 15);
+}
+
 TEST_F(Shops, TheSmithListsTheOwnedWeaponsAndRebuildsTheRowsAfterEachUpgrade) {
   constexpr UIFormId kForm = UIFormId::WeaponIntensifyUIForm;
   GiveHero(HeroWeaponsType::Sword);
@@ -245,41 +279,29 @@ namespace qv {
 namespace {
 
 // Every shop full of rows, in each language and at the three shapes of screen.
-class ShopLayout : public GameTest {};
+class ShopLayout : public EveryLanguageTest {};
 
 TEST_F(ShopLayout, EveryTextFitsInEveryLanguageAt2To1And16To9And4To3) {
-  for (const char* locale : {"en_US", "zh_CN", "zh_TW"}) {
-    for (const IVec2& size : {IVec2{1280, 640}, IVec2{1280, 720}, IVec2{1024, 768}}) {
-      const TempFolder fresh;
-      Options.Engine.DataFolder = fresh.Path();
-      Options.Engine.WindowSize = size;
-      Options.Framework.Locale = locale;
-      Game().Enter();
-      GameDataComponent& saved = *MyGameEntry::MyGameData;
-      for (const HeroWeaponsType weapon : EnumValues<HeroWeaponsType>()) saved.AddHeroWeapon(weapon);
-      saved.MyData.CurrentBloodVialSurplus = 0;
-      MyGameEntry::MyPartner->AddPartner(PartnerType::SnowMan);
-      for (const UIFormId form :
-           {UIFormId::PartnerEmployUIForm, UIFormId::ChandleryUIForm, UIFormId::RechargeBloodVialUIForm,
-            UIFormId::WeaponIntensifyUIForm, UIFormId::BattleUpgradeUIForm}) {
-        UIExtension::OpenUIForm(form, PartnerEmployUIFormData{.Partner = PartnerType::SnowMan});
-        ASSERT_TRUE(StepUntil([form] { return UIExtension::HasUIForm(form); }));
-        for (const char* page : {"BloodVialTab", "AmmunitionTab", "PartnerTab"}) {
-          if (form == UIFormId::BattleUpgradeUIForm) Game().Tap(page);
-          Step();
-          for (Text* text : UIExtension::GetUIForm(form)->Object().FindAllInChildren<Text>()) {
-            if (text->IsActive()) {
-              EXPECT_FALSE(text->Overflows()) << locale << " " << size.x << "x" << size.y << ": " << text->Value;
-            }
-          }
-          if (form != UIFormId::BattleUpgradeUIForm) break;
-        }
-        UIExtension::GetUIForm(form)->Close(true);
+  InEveryLanguage({IVec2{1280, 640}, IVec2{1280, 720}, IVec2{1024, 768}}, [this] {
+    GameDataComponent& saved = *MyGameEntry::MyGameData;
+    for (const HeroWeaponsType weapon : EnumValues<HeroWeaponsType>()) saved.AddHeroWeapon(weapon);
+    saved.MyData.CurrentBloodVialSurplus = 0;
+    MyGameEntry::MyPartner->AddPartner(PartnerType::SnowMan);
+    for (const UIFormId form :
+         {UIFormId::PartnerEmployUIForm, UIFormId::ChandleryUIForm, UIFormId::RechargeBloodVialUIForm,
+          UIFormId::WeaponIntensifyUIForm, UIFormId::BattleUpgradeUIForm}) {
+      UIExtension::OpenUIForm(form, PartnerEmployUIFormData{.Partner = PartnerType::SnowMan});
+      ASSERT_TRUE(StepUntil([form] { return UIExtension::HasUIForm(form); }));
+      for (const char* page : {"BloodVialTab", "AmmunitionTab", "PartnerTab"}) {
+        if (form == UIFormId::BattleUpgradeUIForm) Game().Tap(page);
         Step();
+        ExpectEveryTextFits(form);
+        if (form != UIFormId::BattleUpgradeUIForm) break;
       }
-      QuitGame();
+      UIExtension::GetUIForm(form)->Close(true);
+      Step();
     }
-  }
+  });
 }
 
 }  // namespace

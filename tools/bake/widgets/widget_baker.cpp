@@ -5,6 +5,8 @@ namespace {
 
 constexpr const char* kColorsFile = "ui/colors.json";
 constexpr int kMaxWidgetDepth = 16;
+// No smaller text is read on the smallest screen.
+constexpr float kSmallestLegibleSize = 6;
 
 enum class Meaning { Plain, Color, SkinSprite, IconSprite };
 
@@ -101,6 +103,17 @@ void ExpandShorthand(Job& job, Json& node, const Bases& bases, const Shorthand& 
   MemberOf(MemberOf(*target, "components"), shorthand.Component).Set(shorthand.Field, value);
 }
 
+// A text's ShrinkLimit is a size, as its "font" is: a share of the size, such as 0.6, would let it shrink to nothing.
+void CheckText(const Json& node) {
+  const Json* text = node["components"].Find("Text");
+  const Json* limit = text ? text->Find("ShrinkLimit") : nullptr;
+  if (!limit) return;
+  if (!limit->IsNumber() || limit->AsFloat() < kSmallestLegibleSize) {
+    limit->Fail(fmt::format("ShrinkLimit is the smallest size that the text may shrink to, {} at least, as \"font\" is",
+                            kSmallestLegibleSize));
+  }
+}
+
 // The shorthand holds for everything below a widget too, so a plain rectangle needs no "widget" of its own.
 void ExpandWidget(Job& job, Json& node, Bases bases) {
   // A node that names a widget replaces the child that it would otherwise change.
@@ -113,6 +126,7 @@ void ExpandWidget(Job& job, Json& node, Bases bases) {
   }
   MemberOf(MemberOf(node, "components"), "RectTransform");
   ExpandComponents(node);
+  CheckText(node);
   for (const Shorthand& shorthand : kShorthands) {
     if (node.Find(shorthand.Key)) ExpandShorthand(job, node, bases, shorthand);
   }

@@ -97,7 +97,9 @@ void InputField::Arrange(Axis axis) {
   Control::Arrange(axis);
   if (axis != kAxisX || !m_label) return;
   m_label->Value = m_value;
-  m_label->Abridge = false;  // it slides to show the caret
+  // It slides to show the caret, whole and at its own size.
+  m_label->Abridge = false;
+  m_label->ShrinkLimit = m_label->FontSize;
   if (m_placeholder) m_placeholder->SetActive(m_value.empty() && !m_editing);
   if (m_caretMark) ShowCaret();
 }

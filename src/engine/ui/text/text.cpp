@@ -7,6 +7,8 @@ namespace qv {
 namespace {
 
 constexpr float kFitTolerance = 0.5f;
+// How far a text with no ShrinkLimit of its own may shrink.
+constexpr float kDefaultShrink = 0.6f;
 
 Font& Typeface() { return Ui::Get().Glyphs().Typeface(); }
 
@@ -18,8 +20,9 @@ float Text::PreferredWidth() {
 }
 
 float Text::PreferredHeight() {
-  const float height = FullSizeLayout().Size().y;
-  return MaxHeight > 0 ? std::min(height, MaxHeight) : height;
+  const TextLayout& layout = FullSizeLayout();
+  if (MaxLines <= 0 || std::cmp_less_equal(layout.Lines().size(), MaxLines)) return layout.Size().y;
+  return layout.FontSize() * Font::kLineHeight + layout.LineStep() * static_cast<float>(MaxLines - 1);
 }
 
 const TextLayout& Text::FullSizeLayout() {
@@ -38,19 +41,27 @@ const TextLayout& Text::Layout() {
   m_abridgedRevision = smallest.Revision();
   m_abridgedBox = box;
   const float firstLine = smallest.FontSize() * Font::kLineHeight;
-  const float lines = std::floor((Room(smallest).y - firstLine) / smallest.LineStep()) + 1;
+  float lines = std::floor((Room(smallest).y - firstLine) / smallest.LineStep()) + 1;
+  if (MaxLines > 0) lines = std::min(lines, static_cast<float>(MaxLines));
   m_abridged.Abridge(Typeface(), smallest, static_cast<std::size_t>(std::max(lines, 1.f)), Room(smallest).x);
   return m_abridged;
 }
 
+float Text::SmallestSize() const { return std::max(ShrinkLimit > 0 ? ShrinkLimit : FontSize * kDefaultShrink, 1.f); }
+
 const TextLayout& Text::SmallestLayout() {
-  if (Fits(FullSizeLayout()) || ShrinkLimit >= 1) return m_fullSize;
-  if (m_shrunkRevision == m_fullSize.Revision() && m_shrunkBox == Frame().Size()) return m_shrunk;
+  if (Fits(FullSizeLayout()) || SmallestSize() >= FontSize) return m_fullSize;
+  const float smallest = SmallestSize();
+  if (m_shrunkRevision == m_fullSize.Revision() && m_shrunkBox == Frame().Size() && m_shrunkTo == smallest &&
+      m_shrunkLines == MaxLines) {
+    return m_shrunk;
+  }
 
   m_shrunkRevision = m_fullSize.Revision();
   m_shrunkBox = Frame().Size();
+  m_shrunkTo = smallest;
+  m_shrunkLines = MaxLines;
   TextLayout::Options options = LayoutOptions(Wrap ? m_shrunkBox.x : kUnboundedWidth);
-  const float smallest = std::max(FontSize * ShrinkLimit, 1.f);
   float largestHeld = Holds(m_fullSize) ? FontSize : 0;
   do {
     options.Size = std::max(options.Size - 1, smallest);
@@ -73,7 +84,8 @@ Vec2 Text::Room(const TextLayout& layout) const {
 
 bool Text::Holds(const TextLayout& layout) const {
   const Vec2 room = Room(layout);
-  return layout.Size().x <= room.x && layout.Size().y <= room.y;
+  const bool withinLines = MaxLines <= 0 || std::cmp_less_equal(layout.Lines().size(), MaxLines);
+  return withinLines && layout.Size().x <= room.x && layout.Size().y <= room.y;
 }
 
 float Text::OffsetOf(int character) {
@@ -96,7 +108,7 @@ void Text::Describe(Fields& fields) {
   fields("Wrap", Wrap);
   fields("ShrinkLimit", ShrinkLimit);
   fields("Abridge", Abridge);
-  fields("MaxHeight", MaxHeight);
+  fields("MaxLines", MaxLines);
 }
 
 TextMesh::TextMesh() {

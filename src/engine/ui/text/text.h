@@ -10,19 +10,22 @@ namespace qv {
 class Text : public Graphic, public Lettering {
  public:
   bool Wrap = true;
-  // A text that overflows its rectangle is made smaller, down to this share of FontSize. 1 never shrinks it.
-  float ShrinkLimit = 0.6f;
+  // A text that overflows its rectangle is made smaller, down to this size, in the units of FontSize: a label of
+  // "font" 19 with a limit of 13 may shrink by six. 0 lets it shrink to three fifths of FontSize; a limit at or above
+  // FontSize keeps it at its size.
+  float ShrinkLimit = 0;
   // What still overflows at its smallest is cut to the rectangle and ends in an ellipsis. A text that slides within a
   // mask, as an input field's does, needs all of itself.
   bool Abridge = true;
-  // 0 for none. A text that would wrap to more than this height asks for no more, and so is shrunk and cut to it.
-  float MaxHeight = 0;
+  // 0 for any. A text that would wrap to more lines asks for the height of this many, and holds no more at whatever
+  // size it is drawn: it is shrunk and cut to them.
+  int MaxLines = 0;
 
   Text() { TakesPointers = false; }
 
   // Without wrapping.
   float PreferredWidth();
-  // Wrapped at the rectangle's width, up to MaxHeight.
+  // Wrapped at the rectangle's width, up to MaxLines.
   float PreferredHeight();
   // The lines as they are drawn.
   const TextLayout& Layout();
@@ -39,6 +42,7 @@ class Text : public Graphic, public Lettering {
 
  private:
   const TextLayout& FullSizeLayout();
+  float SmallestSize() const;
   // At the full size if it fits, else shrunk as far as needed or allowed.
   const TextLayout& SmallestLayout();
   // Within the rectangle, though a word may have been split.
@@ -53,6 +57,8 @@ class Text : public Graphic, public Lettering {
   // What m_shrunk and m_abridged were made for.
   int m_shrunkRevision = 0;
   Vec2 m_shrunkBox;
+  float m_shrunkTo = 0;
+  int m_shrunkLines = 0;
   const TextLayout* m_abridgedSource = nullptr;
   int m_abridgedRevision = 0;
   Vec2 m_abridgedBox;

@@ -24,7 +24,7 @@ void FoodItem::SetData(int index, int quality, float valuePercent) {
 
   m_sprite->Sprite = m_sprMiniMap->Sprite = hasPicture ? m_allFoods[index] : nullptr;
   const std::string name = row ? Localize(row->LanguageKey) : "";
-  m_txt->Value = fmt::format("{}\n{} + {:g}%", name, Localize("Hp"), valuePercent * 100);
+  m_txt->Value = fmt::format("{}\n{} + {}%", name, Localize("Hp"), PercentNumber(valuePercent));
   ShowOnly(m_allQuality, quality);
   ShiftAtRandom(Object(), m_randomOffset);
 }

@@ -10,8 +10,6 @@
 
 namespace qv {
 
-std::string WholeNumber(float value) { return std::to_string(RoundToInt(value)); }
-
 std::string PropertyLine(std::string_view labelKey, std::string_view text) {
   return fmt::format("{}{}", Localize(labelKey), text);
 }

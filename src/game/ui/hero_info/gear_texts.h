@@ -6,12 +6,10 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/scene_object.h"
+#include "game/services/utilities/figures.h"
 #include "game/tables/game_enums.h"
 
 namespace qv {
-
-// To the nearest whole number, halves to the even neighbour: 12.5 gives 12.
-std::string WholeNumber(float value);
 
 // "Label：text"
 std::string PropertyLine(std::string_view labelKey, std::string_view text);

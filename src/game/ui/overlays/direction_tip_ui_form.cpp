@@ -2,6 +2,7 @@
 
 #include "game/services/camera/camera_component.h"
 #include "game/services/utilities/extend_tool.h"
+#include "game/services/utilities/figures.h"
 #include "game/shell/game_manager_component.h"
 
 namespace qv {
@@ -33,7 +34,7 @@ Routine DirectionTipUIForm::ExcuteShowArrow() {
 }
 
 void DirectionTipUIForm::PointAlong(Vec2 way) {
-  m_txtTipDistance->Value = fmt::format("{0}m", ExtendTool::GetKeepFloat(Length(way), 1));
+  m_txtTipDistance->Value = PlainNumber(ExtendTool::GetKeepFloat(Length(way), 1)) + "m";
   const std::optional<Vec2> point = FindEdgePoint(Normalized(way));
   m_tfTipArrow.Show(point.has_value());
   if (!point) return;
