@@ -65,7 +65,7 @@ void ObjectBaseEntity::ApplyDamage(const OnHitData& hit) {
   ShowDamageValue(damage, hit.isCritical);
   if (IsDeath()) return OnDeath(hit);
 
-  CachedBleedSet.push_back({Clock::Time(), static_cast<float>(damage) / HpValue()});
+  CachedBleedSet.push_back({Clock::StepCount(), static_cast<float>(damage) / HpValue()});
   if (EnableBleed()) {
     RemoveAllCachedBleedData();
     AddDamageBuffStatus(DamageBuffType::Bleed, hit.Attacker, 1);
@@ -76,7 +76,7 @@ bool ObjectBaseEntity::IsGod() const { return Camp() == CampType::Hero && MyGame
 
 void ObjectBaseEntity::OnDeath(const OnHitData& hit) {
   Fire(ObjectEntityDeathEventArgs{.ObjectEntity = this}, this);
-  FreezeTime = 0;
+  FreezeTime.Stop();
   AnimationController->PauseTime = 0;
   RemoveAllCachedBleedData();
   RemoveAllDamageBuff();

@@ -50,7 +50,7 @@ class FsmHeroOnHitBase : public ReelingState {
 
   // The ice holds the pose that it caught, and the flinch shows when it breaks.
   void StayFrozen() {
-    Animation().PauseTime = Hero().FreezeTime;
+    Animation().PauseTime = Hero().FreezeTime.SecondsLeft();
     HaltOrFall();
   }
 
@@ -86,7 +86,7 @@ class FsmHeroVertigo : public ReelingState {
 
   void OnFixedUpdate(float step) override {
     AppressGround();
-    if (!SwitchIf(TotalTime() > EntryData<FsmHeroVertigoData>().VertigoTime, Idle)) HaltOrFall();
+    if (!SwitchIf(HasPassed(EntryData<FsmHeroVertigoData>().VertigoTime), Idle)) HaltOrFall();
   }
 
   void OnLeave(const FsmData& next) override {
