@@ -231,6 +231,24 @@ TEST_F(AttackItems, TheHammerFliesAtFullSpeedForItsTimeAndThenBrakes) {
   }
 }
 
+// An arrow flies level for its whole time and drops from the next step on.
+TEST_F(AttackItems, AnArrowFliesLevelForItsTimeAndThenDrops) {
+  constexpr float kFlySeconds = 0.3f;
+  Face(CampType::Hero, 40);
+  for (const int leadIn : kLeadIns) {
+    Step(leadIn);
+    auto& arrow = At<ArrowItem>(kMuzzle);
+    arrow.SetData(kFlySeconds, 0.5f, {25, 0}, Blow());
+    int levelSteps = 0;
+    for (const float y = arrow.Position().y; levelSteps <= StepsOf(kFlySeconds) && arrow.Position().y == y;) {
+      Step();
+      levelSteps += arrow.Position().y == y;
+    }
+    EXPECT_EQ(levelSteps, StepsOf(kFlySeconds)) << "after " << leadIn << " steps of play";
+    arrow.Unspawn();
+  }
+}
+
 TEST_F(AttackItems, APointBlankShotHitsAtOnceAndAFarOneHasLostItsForce) {
   Face(CampType::Hero, 1.2f);
   Shoot<PistolBulletItem>(Blow(200));

@@ -70,7 +70,7 @@ void ObjectBaseEntity::OnUnspawnBuffItemCallBack(DamageBuffType kind, ItemBase& 
 
 void ObjectBaseEntity::Freeze(IBattleObject* attacker, float damageRatio) {
   const float seconds = Config().IceFreezeTime;
-  if (!HasBuff(DamageBuffType::Ice) || AnimationController->PauseTime <= 0) {
+  if (!HasBuff(DamageBuffType::Ice) || !AnimationController->PauseTime.IsRunning()) {
     OnIceFreeze(attacker, damageRatio, seconds);
     kFreezeSound.Play(Position());
     StartOrStopBodyShake(true, seconds * (1 - kThawShare), seconds * kThawShare);

@@ -77,7 +77,7 @@ bool ObjectBaseEntity::IsGod() const { return Camp() == CampType::Hero && MyGame
 void ObjectBaseEntity::OnDeath(const OnHitData& hit) {
   Fire(ObjectEntityDeathEventArgs{.ObjectEntity = this}, this);
   FreezeTime.Stop();
-  AnimationController->PauseTime = 0;
+  AnimationController->PauseTime.Stop();
   RemoveAllCachedBleedData();
   RemoveAllDamageBuff();
   OnSelfDeath(hit);
@@ -139,7 +139,8 @@ void ObjectBaseEntity::OnBattleSpasticity(const OnHitData& hit) {
 }
 
 void ObjectBaseEntity::AddHitStop(float seconds) {
-  AnimationController->PauseTime = Clamp(AnimationController->PauseTime + seconds, 0, Data().MaxSpasticityTime);
+  StepCountdown& hold = AnimationController->PauseTime;
+  hold.Start(Clamp(hold.SecondsLeft() + seconds, 0, Data().MaxSpasticityTime));
 }
 
 void ObjectBaseEntity::OnBattleVertigo(const OnHitData& hit) {

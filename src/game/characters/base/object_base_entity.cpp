@@ -88,7 +88,7 @@ bool ObjectBaseEntity::TakeLogicStep(float step) {
 }
 
 void ObjectBaseEntity::OnFixedUpdateEndEvent(float step, float realStep) {
-  if (AnimationController->PauseTime > 0) {
+  if (AnimationController->PauseTime.IsRunning()) {
     MoveVelocity.x = 0;
     SetMoveOffsetVelocity(MoveVelocity);
   }

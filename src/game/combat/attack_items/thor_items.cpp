@@ -39,8 +39,8 @@ void ThorHammerItem::OnTriggerEnter(Collider& other) {
 
 Routine ThorHammerItem::ExcuteFly(float flyTime, float breakTime, float backSpeed) {
   constexpr float kCatchDistance = 1;
-  // Counted in physics steps: the first braking step already slows it, and the last one stops it.
-  for (std::int64_t steps = Clock::StepsToReach(flyTime); steps > 0; --steps) co_await NextPhysicsStep();
+  co_await PhysicsSeconds(flyTime);
+  // The first braking step already slows it, and the last one stops it.
   const std::int64_t brakingSteps = std::max<std::int64_t>(1, Clock::StepsToReach(breakTime));
   for (std::int64_t braked = 1; braked <= brakingSteps; ++braked) {
     m_body->Velocity *= 1 - static_cast<float>(braked) / static_cast<float>(brakingSteps);

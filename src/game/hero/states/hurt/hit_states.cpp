@@ -50,7 +50,7 @@ class FsmHeroOnHitBase : public ReelingState {
 
   // The ice holds the pose that it caught, and the flinch shows when it breaks.
   void StayFrozen() {
-    Animation().PauseTime = Hero().FreezeTime.SecondsLeft();
+    Animation().PauseTime = Hero().FreezeTime;
     HaltOrFall();
   }
 
