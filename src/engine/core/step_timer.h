@@ -25,9 +25,6 @@ class StepTimer {
 // Counts down to 0 from the steps that a time takes to reach.
 class StepCountdown {
  public:
-  StepCountdown() = default;
-  explicit StepCountdown(float seconds) { Start(seconds); }
-
   void Start(float seconds) { m_stepsLeft = Clock::StepsToReach(seconds); }
   void Stop() { m_stepsLeft = 0; }
   // One step off, if any is left. Whether it has run out, on this step or before.
