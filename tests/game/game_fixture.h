@@ -20,6 +20,16 @@ class GameTest : public testing::Test {
   }
   void Step(int frames = 1) { Game().Step(frames); }
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) { return Game().StepUntil(done, maxFrames); }
+  // The fixed steps that it takes until `done` holds, which a slowed game may take in fewer frames; -1 if it never
+  // does.
+  std::int64_t StepsUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    const std::int64_t start = Clock::StepCount();
+    return StepUntil(done, maxFrames) ? Clock::StepCount() - start : -1;
+  }
+  static int StepsOf(float seconds) { return RoundToInt(seconds / Clock::FixedStep()); }
+  // Timing cases run after each of these many steps of play, on which a sum of step lengths in floats would come to
+  // a limit in a different way each time.
+  static constexpr int kLeadIns[] = {3, 250, 1777};
 
   // Closes the game as a player would. The next use launches it again, on the same data folder.
   void QuitGame() {

@@ -26,6 +26,16 @@ class Clock {
   static float FixedStep() { return s_state.Step; }
   static void SetFixedStep(float seconds);
   static bool InFixedStep() { return s_state.InStep; }
+  // Fixed steps taken since the start, the running one included. Game durations are counted in these, so a limit that
+  // falls on a whole step ends on exactly that step however long the game has run.
+  static std::int64_t StepCount() { return s_state.Steps; }
+  // How many steps it takes for `seconds` to be reached, or to be passed. A limit within a thousandth of a step of a
+  // whole step is on it: tables give seconds in decimals, which floats hold only nearly.
+  static std::int64_t StepsToReach(float seconds);
+  static std::int64_t StepsToPass(float seconds);
+  // Whether the steps since that of StepCount have come to `seconds`, or gone past them.
+  static bool HasReachedSince(std::int64_t step, float seconds) { return StepCount() - step >= StepsToReach(seconds); }
+  static bool HasPassedSince(std::int64_t step, float seconds) { return StepCount() - step >= StepsToPass(seconds); }
   // How far this frame lies between the last fixed step and the next, in 0..1.
   static float StepShare();
 
@@ -48,6 +58,7 @@ class Clock {
     double Time = 0;
     double RealTime = 0;
     double StepTime = 0;
+    std::int64_t Steps = 0;
     std::int64_t Frames = 0;
     bool InStep = false;
     std::optional<WallTime> WallTimeAtStart;

@@ -48,6 +48,10 @@ void Wait::await_suspend(Routine::Frame frame) const { frame.promise().Task->Sus
 Wait Seconds(float seconds) { return {.UntilTime = Clock::PreciseTime() + seconds - kTimeSlack}; }
 Wait RealSeconds(float seconds) { return {.UntilRealTime = Clock::PreciseRealTime() + seconds - kTimeSlack}; }
 
+Routine PhysicsSeconds(float seconds) {
+  for (std::int64_t steps = Clock::StepsToReach(seconds); steps > 0; --steps) co_await NextPhysicsStep();
+}
+
 RoutineTask* RoutineTask::Schedule(Component& owner, Routine routine) {
   if (!owner.IsAlive() || !owner.Object().IsActiveInHierarchy()) return nullptr;
   return World::Get().m_routines.emplace_back(std::make_unique<RoutineTask>(owner, std::move(routine))).get();

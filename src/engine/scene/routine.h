@@ -114,5 +114,8 @@ inline Wait EndOfFrame() { return {.Phase = RoutinePhase::EndOfFrame}; }
 inline Wait EndOf(RoutineHandle routine) { return {.UntilEnded = routine}; }
 Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);
+// Waits out the fixed steps that `seconds` come to, and goes on in the physics step of the last of them: for what
+// moves a body, which a wait that ends in a frame's update would leave a step too long.
+Routine PhysicsSeconds(float seconds);
 
 }  // namespace qv

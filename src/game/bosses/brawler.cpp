@@ -17,7 +17,7 @@ const BossBrawlerEntityData& Settings(const EnemyBaseEntity& boss) {
 }
 
 bool IsCooledDown(const FsmWalkerLogicBase* state, float coolDown) {
-  return state && Clock::Time() - state->LeaveTimePoint >= coolDown;
+  return state && Clock::HasReachedSince(state->LeaveStep, coolDown);
 }
 
 // When nothing reaches the hero and he cannot be chased, the Brawler closes in at a dash if something would reach
@@ -123,7 +123,7 @@ class BossBrawlerEntity : public BossEntity {
       return;
     }
     FsmWalkerLogicBase* counter = States.GetFsm(kCounterFire);
-    if (counter && Clock::Time() - counter->LeaveTimePoint > Settings(*this).CounterFireCDTime) {
+    if (counter && Clock::HasPassedSince(counter->LeaveStep, Settings(*this).CounterFireCDTime)) {
       States.ChangeFsm(*counter);
     }
   }

@@ -52,9 +52,9 @@ void BattleComponent::OnStartInitGameDataEvent() {
 void BattleComponent::OnFixedUpdateStartCallBack() { CachedAttackIDSet.clear(); }
 
 int BattleComponent::PitfallAttackID(float cdTime) {
-  if (m_pitfallAttackID == 0 || Clock::Time() - m_pitfallAttackTime >= cdTime) {
+  if (m_pitfallAttackID == 0 || Clock::HasReachedSince(m_pitfallAttackStep, cdTime)) {
     m_pitfallAttackID = AttackID();
-    m_pitfallAttackTime = Clock::Time();
+    m_pitfallAttackStep = Clock::StepCount();
   }
   return m_pitfallAttackID;
 }

@@ -95,7 +95,7 @@ class BattleComponent : public FrameworkComponent {
   int m_attackID = 0;
   int m_buffID = 0;
   int m_pitfallAttackID = 0;
-  float m_pitfallAttackTime = 0;
+  std::int64_t m_pitfallAttackStep = 0;
   // The attacks that have made their hit sound in this step.
   std::vector<int> CachedAttackIDSet;
   // Per victim, the attacks that have reached it. The keys are only compared. Ids are never reused, so a stale entry

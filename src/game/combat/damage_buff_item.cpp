@@ -28,21 +28,21 @@ void DamageBuffItem::SetData(DamageBuffType kind, IBattleObject& enemy, IBattleO
   ForgetOwner();
   SetOwner(owner);
   m_damageRatio = damageRatio;
-  m_secondsLeft = RuleOf(kind).ActiveTime;
-  m_secondsSinceTick = 0;
+  m_active.Reset();
+  m_sinceTick.Reset();
 }
 
 void DamageBuffItem::OnFixedStep() {
-  if (m_secondsLeft < 0 || !m_enemy) return Unspawn();
+  if (m_active.HasPassed(RuleOf(m_kind).ActiveTime) || !m_enemy) return Unspawn();
   // The buff waits out a spell of invulnerability.
   if (m_enemy->BattleProperty == BattlePropertyType::DisAttack) return;
 
-  m_secondsLeft -= Clock::FixedStep();
-  if (m_secondsSinceTick >= RuleOf(m_kind).TriggerIntervalTime) {
-    m_secondsSinceTick = 0;
+  m_active.Tick();
+  if (m_sinceTick.HasReached(RuleOf(m_kind).TriggerIntervalTime)) {
+    m_sinceTick.Reset();
     ExcuteDamage();
   }
-  m_secondsSinceTick += Clock::FixedStep();
+  m_sinceTick.Tick();
 }
 
 void DamageBuffItem::ExcuteDamage() {

@@ -1,6 +1,7 @@
 // Damage over time. Each buff is an icon over its victim, which is also the attacker that deals the ticks.
 #pragma once
 
+#include "engine/core/step_timer.h"
 #include "game/combat/owned_attack.h"
 #include "game/items/item_base.h"
 
@@ -24,8 +25,8 @@ class DamageBuffItem : public ItemBase, public OwnedAttack {
   DamageBuffType m_kind = DamageBuffType::Null;
   Ref<IBattleObject> m_enemy;
   float m_damageRatio = 1;
-  float m_secondsLeft = 0;
-  float m_secondsSinceTick = 0;
+  StepTimer m_active;
+  StepTimer m_sinceTick;
 };
 
 // One kind per damage buff; each is taken from and returned to its own pool, "BuffBleedIconItemObjectPool",

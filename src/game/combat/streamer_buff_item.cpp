@@ -73,7 +73,7 @@ void StreamerBuffItem::OnUnspawn() {
 Routine StreamerBuffItem::ExcuteDelayUnspawn(float delayTime, float activeTime, float hideTime) {
   m_enable = true;
   m_spr->Color = kWhite;
-  for (const float start = Clock::Time(); Clock::Time() - start < delayTime;) {
+  for (const double start = Clock::PreciseTime(); Clock::PreciseTime() - start < delayTime;) {
     ExcuteUpdateBuff();
     co_await Seconds(activeTime);
   }

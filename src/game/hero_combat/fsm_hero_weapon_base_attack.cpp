@@ -61,7 +61,7 @@ void FsmHeroWeaponBaseAttack::BeginSingle() {
 }
 
 void FsmHeroWeaponBaseAttack::BeginSeries() {
-  const bool goesOn = Clock::Time() - LeaveTimePoint <= SeriesAttackCDTime + kClockSlack;
+  const bool goesOn = !Clock::HasPassedSince(LeaveStep, SeriesAttackCDTime);
   goesOn ? AddAttackCounter() : ResetAttackCounter();
   PlayStep();
   Announce();

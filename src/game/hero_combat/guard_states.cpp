@@ -68,7 +68,7 @@ void FsmHeroDefendCounterFire::ShowParry() {
 }
 
 void FsmHeroDefendCounterFire::OnFixedUpdate(float step) {
-  if (CounterFireGodTime() > 0 && TotalTime() > CounterFireGodTime()) {
+  if (CounterFireGodTime() > 0 && HasPassed(CounterFireGodTime())) {
     FaceInput();
     Hero().BattleProperty = BattlePropertyType::Idle;
   }

@@ -13,7 +13,7 @@ const DRBattleConfig& Config() { return *MyGameEntry::MyDataTable->BattleConfig;
 }  // namespace
 
 void HangingSeries::BeginHanging(float waitTime, float dropSpeed) {
-  GravityTime = 0;
+  GravityTime.Reset();
   WaitTime = waitTime;
   DropSpeed = dropSpeed;
   Halt();
@@ -21,8 +21,8 @@ void HangingSeries::BeginHanging(float waitTime, float dropSpeed) {
 }
 
 void HangingSeries::HangAndFall(float step) {
-  GravityTime += step;
-  const bool sinks = !OnGround() && GravityTime > WaitTime;
+  GravityTime.Tick();
+  const bool sinks = !OnGround() && GravityTime.HasPassed(WaitTime);
   sinks ? Fall(0, Data().JumpPower, DropSpeed) : Halt();
 }
 

@@ -1,6 +1,7 @@
 // The ways to attack that the weapons share: standing, out of a run, crouching, in the air and after a parry.
 #pragma once
 
+#include "engine/core/step_timer.h"
 #include "game/hero_combat/fsm_hero_weapon_base_attack.h"
 
 namespace qv {
@@ -15,7 +16,7 @@ class HangingSeries : public FsmHeroWeaponBaseAttack {
   void HangAndFall(float step);
 
   // Seconds in the state; the hero hangs for WaitTime of them, and then sinks with gravity times DropSpeed.
-  float GravityTime = 0;
+  StepTimer GravityTime;
   float WaitTime = 0.2f;
   float DropSpeed = 0.2f;
 };

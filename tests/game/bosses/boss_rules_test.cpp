@@ -3,6 +3,7 @@
 #include "framework/table/data_table_component.h"
 #include "framework/ui/ui_component.h"
 #include "game/bosses/boss_fixture.h"
+#include "game/bosses/bosses.h"
 #include "game/combat/attack_items/ground_areas.h"
 #include "game/combat/attack_items/ground_waves.h"
 #include "game/events/combat_events.h"
@@ -108,6 +109,25 @@ TEST_F(BossRules, OffABattleMapItFightsAtOnceAndATrainingMapTakesTheBodyAway) {
   StepSeconds(2);
   EXPECT_TRUE(boss.IsActive());
   EXPECT_TRUE(StepUntil([&] { return !boss.IsActive(); }, 300));
+}
+
+// The bosses' longer wait for a foe, and the time a training map leaves a body, run out on the step they come to.
+TEST_F(BossRules, ABossCountdownRunsOutOnTheStepItsTimeComesTo) {
+  LeaveTheHeroOut();
+  for (const int leadIn : kLeadIns) {
+    Step(leadIn);
+    BossEntity& boss = SpawnBoss("BossDespot");
+    ASSERT_TRUE(Reaches<FsmEnemyBattleIdleBase>(boss, 2));
+    boss.States.SetFsm<FsmEnemyBattleIdleBase>();
+    EXPECT_EQ(StepsUntil([&] { return boss.States.IsIn<FsmEnemyPatrolIdleBase>(); }, 500),
+              StepsOf(boss.BaseProperty().NeedWaitPatrollCDTime))
+        << "after " << leadIn << " steps of play";
+
+    Strike(boss, {.DamageValue = 1e7});
+    ASSERT_TRUE(StepUntil([&] { return boss.AnimationController->IsPlayEnd("Dead"); }, 300));
+    EXPECT_EQ(StepsUntil([&] { return !boss.IsActive(); }, 300), StepsOf(*DeadBodyHideTime()))
+        << "after " << leadIn << " steps of play";
+  }
 }
 
 TEST_F(BossRules, IronFistsRollLaysAFireEveryTwoUnitsAndItsLeapComesDownOutOfSight) {
@@ -246,7 +266,7 @@ TEST_F(BossRules, TheBrawlerDashesInWhenSomethingWouldReachAndTumblesOutWhenNoth
 
   // Every attack and the dash have just been used.
   for (const BattleFsmPropertyData& choice : boss.BattleFsmDataSet()) {
-    StateOf(boss, choice.FsmType)->LeaveTimePoint = Clock::Time();
+    StateOf(boss, choice.FsmType)->LeaveStep = Clock::StepCount();
   }
   const float before = boss.Position().x;
   ASSERT_TRUE(ReachesState(boss, "FsmBossBrawlerTumble", 1));

@@ -54,7 +54,7 @@ TEST_F(Animation, AFastStepSkipsNoFrame) {
 TEST_F(Animation, HitStopHoldsTheFrameAndTheSidewaysMotion) {
   Play();
   EXPECT_EQ(Run(2), "11");
-  Player->PauseTime = 0.05f;
+  Player->PauseTime.Start(0.05f);
   Actor->MoveVelocity = {5, 5};
   EXPECT_EQ(Run(2), "");
   EXPECT_THAT(Actor->Position(), IsNear({3, 1.205f}));

@@ -204,6 +204,51 @@ TEST_F(AttackItems, ATimedGuardSendsAShotBackUnharmed) {
   }
 }
 
+// Thor's hammer flies its whole time at full speed, however long the game has run, and slows from the next step on.
+TEST_F(AttackItems, TheHammerFliesAtFullSpeedForItsTimeAndThenBrakes) {
+  constexpr float kFlySeconds = 0.3f;
+  constexpr float kBrakeSeconds = 0.2f;
+  constexpr float kSpeed = 20;
+  const float fullStride = kSpeed * Clock::FixedStep();
+  Face(CampType::Enemy, 40);
+  for (const int leadIn : kLeadIns) {
+    Step(leadIn);
+    auto& hammer = At<ThorHammerItem>(kMuzzle);
+    hammer.SetData(kFlySeconds, kBrakeSeconds, kSpeed, {kSpeed, 0}, Blow());
+    std::vector<float> strides;
+    for (float x = hammer.Position().x; std::ssize(strides) < StepsOf(kFlySeconds + kBrakeSeconds);) {
+      Step();
+      strides.push_back(hammer.Position().x - std::exchange(x, hammer.Position().x));
+    }
+    const auto isFull = [fullStride](float stride) { return std::abs(stride - fullStride) < 1e-3f; };
+    const auto slowed = std::ranges::find_if_not(strides, isFull);
+    EXPECT_EQ(slowed - strides.begin(), StepsOf(kFlySeconds)) << "after " << leadIn << " steps of play";
+    ASSERT_NE(slowed, strides.end());
+    EXPECT_NEAR(*slowed, fullStride * (1 - 1 / static_cast<float>(StepsOf(kBrakeSeconds))), 1e-3f)
+        << "The first braking step slows it by a share.";
+    EXPECT_NEAR(strides.back(), 0, 1e-3f) << "The last braking step stops it.";
+    hammer.Unspawn();
+  }
+}
+
+// An arrow flies level for its whole time and drops from the next step on.
+TEST_F(AttackItems, AnArrowFliesLevelForItsTimeAndThenDrops) {
+  constexpr float kFlySeconds = 0.3f;
+  Face(CampType::Hero, 40);
+  for (const int leadIn : kLeadIns) {
+    Step(leadIn);
+    auto& arrow = At<ArrowItem>(kMuzzle);
+    arrow.SetData(kFlySeconds, 0.5f, {25, 0}, Blow());
+    int levelSteps = 0;
+    for (const float y = arrow.Position().y; levelSteps <= StepsOf(kFlySeconds) && arrow.Position().y == y;) {
+      Step();
+      levelSteps += arrow.Position().y == y;
+    }
+    EXPECT_EQ(levelSteps, StepsOf(kFlySeconds)) << "after " << leadIn << " steps of play";
+    arrow.Unspawn();
+  }
+}
+
 TEST_F(AttackItems, APointBlankShotHitsAtOnceAndAFarOneHasLostItsForce) {
   Face(CampType::Hero, 1.2f);
   Shoot<PistolBulletItem>(Blow(200));

@@ -36,6 +36,26 @@ TEST_F(Buffs, FireStacksToItsCapTicksAndBurnsOut) {
   EXPECT_EQ(Victim->LostHp(), 45) << "a reused icon starts its clock anew";
 }
 
+// A buff that lasts a whole number of its intervals ticks last on its final step, however long the game has run.
+TEST_F(Buffs, ABuffTicksOnTheStepsOfItsIntervalUpToItsLastOne) {
+  DRDamageBuffConfig& config = DataTableCacheComponent::Editable(MyGameEntry::MyDataTable->DamageBuff);
+  config.FireBuffActiveTime = 1.5f;
+  for (const int leadIn : kLeadIns) {
+    Step(leadIn);
+    Give(Fire);
+    std::vector<int> ticks;
+    for (int step = 1; step <= StepsOf(2); ++step) {
+      const int lost = Victim->LostHp();
+      Step();
+      if (Victim->LostHp() > lost) ticks.push_back(step);
+    }
+    const int interval = StepsOf(config.FireBuffTriggerIntervalTime);
+    EXPECT_THAT(ticks, testing::ElementsAre(interval + 1, 2 * interval + 1, 3 * interval + 1))
+        << "after " << leadIn << " steps of play";
+    EXPECT_FALSE(Victim->HasBuff(Fire));
+  }
+}
+
 TEST_F(Buffs, ABuffWaitsWhileItsVictimIsUntouchable) {
   Give(Fire);
   Victim->BattleProperty = BattlePropertyType::DisAttack;

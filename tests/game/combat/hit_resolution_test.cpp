@@ -136,7 +136,7 @@ TEST_F(Duel, AReelingOrStunnedVictimReactsLess) {
   EXPECT_THAT(react(OnHit, 3), ElementsAre("Break", "Vertigo", "Repel"));
   EXPECT_THAT(react(Vertigo, 3), ElementsAre("Spasticity", "Repel"));
   react(Null, 1);
-  EXPECT_EQ(Victim->AnimationController->PauseTime, Victim->Data().MaxSpasticityTime);
+  EXPECT_FLOAT_EQ(Victim->AnimationController->PauseTime.SecondsLeft(), Victim->Data().MaxSpasticityTime);
 }
 
 TEST_F(Duel, TheGodFlagSparesTheHerosSideButNobodyElse) {

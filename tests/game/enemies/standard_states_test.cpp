@@ -4,6 +4,7 @@
 #include "game/combat/attack_items/lasting_areas.h"
 #include "game/enemies/enemy_fixture.h"
 #include "game/events/combat_events.h"
+#include "game/shell/assets_conponent.h"
 #include "game/tables/data_table_cache_component.h"
 
 namespace qv {
@@ -226,6 +227,35 @@ TEST_F(Enemies, ATimedStateEndsOnTheStepItsTimeReachesTheLimit) {
   }
 }
 
+// A battle idle without a foe gives up on the step that its time comes to, however long the game has run.
+TEST_F(Enemies, ABattleIdleGivesUpOnTheStepItsTimeComesTo) {
+  for (const int leadIn : kLeadIns) {
+    Step(leadIn);
+    EnemyBaseEntity& scarab = SpawnEnemy("Scarab");
+    scarab.States.SetFsm<FsmEnemyBattleIdleBase>();
+    EXPECT_EQ(StepsUntil([&] { return scarab.States.IsIn<FsmEnemyPatrolIdleBase>(); }, 300),
+              StepsOf(scarab.BaseProperty().NeedWaitPatrollCDTime))
+        << "after " << leadIn << " steps of play";
+    scarab.HideSelf();
+  }
+}
+
+// The ice look lasts as long as the freeze, not as long as the ice buff that brought it.
+TEST_F(Enemies, TheIceLookGoesOnTheStepTheFreezeRunsOut) {
+  const float freeze = MyGameEntry::MyDataTable->DamageBuff->IceFreezeTime;
+  for (const int leadIn : kLeadIns) {
+    Step(leadIn);
+    EnemyBaseEntity& bull = SpawnEnemy("BullKing");
+    bull.AddDamageBuffStatus(DamageBuffType::Ice, &Hero(), 1);
+    ASSERT_EQ(bull.Body->Material, MyGameEntry::MyAssets->IceMat());
+    EXPECT_EQ(StepsUntil([&] { return bull.Body->Material != MyGameEntry::MyAssets->IceMat(); }, 200), StepsOf(freeze))
+        << "after " << leadIn << " steps of play";
+    EXPECT_FALSE(bull.IsFreeze());
+    EXPECT_TRUE(bull.HasBuff(DamageBuffType::Ice));
+    bull.HideSelf();
+  }
+}
+
 TEST_F(Enemies, ATimedGuardStunsOnceAndIceHoldsStill) {
   EnemyBaseEntity& bull = SpawnEnemy("BullKing");
   bull.States.SetFsm(kBase);
@@ -235,7 +265,7 @@ TEST_F(Enemies, ATimedGuardStunsOnceAndIceHoldsStill) {
   EXPECT_TRUE(bull.States.IsIn<FsmEnemyVertigoBase>());
   EXPECT_TRUE(Reaches<FsmEnemyBattleIdleBase>(bull, bull.Data().VertigoTime / 2 + 0.1f));
 
-  bull.FreezeTime = 2;
+  bull.FreezeTime.Start(2);
   bull.States.SetFsm<FsmEnemyOnHitBase>(std::make_shared<FsmEnemyOnHitBaseData>(true, true));
   EXPECT_FALSE(Reaches<FsmEnemyBattleIdleBase>(bull, 1.9f));
   EXPECT_TRUE(Reaches<FsmEnemyBattleIdleBase>(bull, 0.2f));

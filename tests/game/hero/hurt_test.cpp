@@ -45,7 +45,7 @@ TEST_F(HeroHurt, IceHoldsThePoseThatItCaught) {
   const SpritePtr pose = Hero().Body->Sprite;
   const float x = X();
   Hero().SetOperateAndFsm(OnHitBack, MakeHeroData(FsmHeroOnHitData{.Freeze = true}));
-  Hero().FreezeTime = 1;
+  Hero().FreezeTime.Start(1);
   StepSeconds(0.9f);
   EXPECT_EQ(Hero().Body->Sprite, pose);
   EXPECT_NEAR(X(), x, 0.01);

@@ -201,8 +201,9 @@ TEST_F(HeroMovement, HoldingUpOrDownMovesTheViewAfterAMoment) {
   EXPECT_EQ(offset, 0);
   Step(100);
   EXPECT_EQ(offset, 4);
+  // The step that leaves for the jump still looks up once, after the leave has put the view back.
   Press(Key::Space);
-  EXPECT_EQ(offset, 0);
+  EXPECT_FLOAT_EQ(offset, 4 * Clock::FixedStep());
 
   Release(Key::W);
   ASSERT_TRUE(Reaches(Idle));

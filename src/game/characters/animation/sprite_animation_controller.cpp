@@ -98,7 +98,7 @@ float SpriteAnimationController::SecondsOfFrames(int count) const {
 
 // At a high speed one step covers several frames, and each of them gets its callbacks.
 void SpriteAnimationController::UpdateFixedEvent() {
-  if (!Pause && PauseTime <= 0) m_delayTime += Clock::FixedStep() * PlaySpeed;
+  if (!Pause && !PauseTime.IsRunning()) m_delayTime += Clock::FixedStep() * PlaySpeed;
   const auto frameIsOver = [this] { return m_delayTime >= m_clip->SADatas[m_index].DelayTime; };
   while (PresentFrame() && frameIsOver()) {
     m_delayTime -= m_clip->SADatas[m_index].DelayTime;
@@ -133,8 +133,8 @@ bool SpriteAnimationController::PresentFrame() {
 // Hit-stop does not run down while the frame is held anyway.
 bool SpriteAnimationController::IsHeld() {
   if (Pause) return true;
-  if (PauseTime <= 0) return false;
-  PauseTime -= Clock::FixedStep();
+  if (!PauseTime.IsRunning()) return false;
+  PauseTime.Tick();
   return true;
 }
 

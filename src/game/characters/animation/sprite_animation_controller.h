@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/step_timer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/animation/clip_set.h"
 
@@ -30,8 +31,8 @@ class SpriteAnimationController : public Component {
   float PlaySpeed = 1;
   // Holds the frame until it is cleared or another clip starts.
   bool Pause = false;
-  // Holds the frame for that many seconds: hit-stop.
-  float PauseTime = 0;
+  // Holds the frame for a while: hit-stop.
+  StepCountdown PauseTime;
 
   void Describe(Fields& fields) override;
 

@@ -48,7 +48,7 @@ void CharacterBody::ResetData() {
   EnabledShell(true);
   MainCollider->SetEnabled(true);
   PassThroughPlatforms(false);
-  AnimationController->PauseTime = 0;
+  AnimationController->PauseTime.Stop();
   SetSpeed(1);
   MovementOffsetSet.clear();
 }
@@ -112,12 +112,12 @@ MovementOffsetData* CharacterBody::GetMovementOffsetData(int id) {
 
 void CharacterBody::ApplyMovementOffsets(float step) {
   for (MovementOffsetData& push : MovementOffsetSet) {
-    push.Time += step;
-    const float share =
-        MyGameEntry::MyGameSceneSetting->GetCurveValue(push.CurveName, Progress(push.Time, push.TotalTime));
+    push.Time.Tick();
+    const float progress = push.Time.HasReached(push.TotalTime) ? 1 : push.Time.Seconds() / push.TotalTime;
+    const float share = MyGameEntry::MyGameSceneSetting->GetCurveValue(push.CurveName, progress);
     SetMoveOffsetVelocity(MoveOffsetVelocity() + push.OffsetValue * share);
   }
-  std::erase_if(MovementOffsetSet, [](const MovementOffsetData& push) { return push.Time >= push.TotalTime; });
+  std::erase_if(MovementOffsetSet, [](const MovementOffsetData& push) { return push.Time.HasReached(push.TotalTime); });
 }
 
 void CharacterBody::PassThroughPlatforms(bool pass) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/core/step_timer.h"
 #include "engine/physics/physics.h"
 #include "engine/render/light.h"
 #include "game/characters/animation/sprite_animation_controller.h"
@@ -17,7 +18,7 @@ struct MovementOffsetData {
   Vec2 OffsetValue;  // local units a second, at a curve value of 1
   float TotalTime = 0;
   std::string CurveName;  // one of the scene settings' curves
-  float Time = 0;
+  StepTimer Time;
 };
 
 class CharacterBody : public Entity {

@@ -70,12 +70,12 @@ void ObjectBaseEntity::OnUnspawnBuffItemCallBack(DamageBuffType kind, ItemBase& 
 
 void ObjectBaseEntity::Freeze(IBattleObject* attacker, float damageRatio) {
   const float seconds = Config().IceFreezeTime;
-  if (!HasBuff(DamageBuffType::Ice) || AnimationController->PauseTime <= 0) {
+  if (!HasBuff(DamageBuffType::Ice) || !AnimationController->PauseTime.IsRunning()) {
     OnIceFreeze(attacker, damageRatio, seconds);
     kFreezeSound.Play(Position());
     StartOrStopBodyShake(true, seconds * (1 - kThawShare), seconds * kThawShare);
   }
-  FreezeTime = seconds;
+  FreezeTime.Start(seconds);
   AddHitStop(seconds);
 }
 
@@ -154,8 +154,9 @@ void ObjectBaseEntity::OnUnspawnBleedItemCallBack(ItemBase& item) {
 // Unlike the hit reactions, this adds up the hits of all attackers.
 bool ObjectBaseEntity::EnableBleed() {
   const DRBattleConfig& config = *MyGameEntry::MyDataTable->BattleConfig;
-  std::erase_if(CachedBleedSet,
-                [&](const BleedData& wound) { return Clock::Time() - wound.OnHitTime > config.BleedTimeThreshold; });
+  std::erase_if(CachedBleedSet, [&](const BleedData& wound) {
+    return Clock::HasPassedSince(wound.OnHitStep, config.BleedTimeThreshold);
+  });
   float lost = 0;
   for (const BleedData& wound : CachedBleedSet) lost += wound.DamagePercent;
   return config.EnableBleed && lost >= config.BleedDamagePercentThreshold;

@@ -65,7 +65,7 @@ void ObjectBaseEntity::ApplyDamage(const OnHitData& hit) {
   ShowDamageValue(damage, hit.isCritical);
   if (IsDeath()) return OnDeath(hit);
 
-  CachedBleedSet.push_back({Clock::Time(), static_cast<float>(damage) / HpValue()});
+  CachedBleedSet.push_back({Clock::StepCount(), static_cast<float>(damage) / HpValue()});
   if (EnableBleed()) {
     RemoveAllCachedBleedData();
     AddDamageBuffStatus(DamageBuffType::Bleed, hit.Attacker, 1);
@@ -76,8 +76,8 @@ bool ObjectBaseEntity::IsGod() const { return Camp() == CampType::Hero && MyGame
 
 void ObjectBaseEntity::OnDeath(const OnHitData& hit) {
   Fire(ObjectEntityDeathEventArgs{.ObjectEntity = this}, this);
-  FreezeTime = 0;
-  AnimationController->PauseTime = 0;
+  FreezeTime.Stop();
+  AnimationController->PauseTime.Stop();
   RemoveAllCachedBleedData();
   RemoveAllDamageBuff();
   OnSelfDeath(hit);
@@ -139,7 +139,8 @@ void ObjectBaseEntity::OnBattleSpasticity(const OnHitData& hit) {
 }
 
 void ObjectBaseEntity::AddHitStop(float seconds) {
-  AnimationController->PauseTime = Clamp(AnimationController->PauseTime + seconds, 0, Data().MaxSpasticityTime);
+  StepCountdown& hold = AnimationController->PauseTime;
+  hold.Start(Clamp(hold.SecondsLeft() + seconds, 0, Data().MaxSpasticityTime));
 }
 
 void ObjectBaseEntity::OnBattleVertigo(const OnHitData& hit) {

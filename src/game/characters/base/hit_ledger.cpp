@@ -7,20 +7,20 @@
 namespace qv {
 
 void HitLedger::Add(const Ref<IBattleObject>& attacker, float value) {
-  m_hits.push_back({attacker, Clock::Time(), value});
+  m_hits.push_back({attacker, Clock::StepCount(), value});
 }
 
 void HitLedger::Refurbish(float window) {
-  std::erase_if(m_hits, [window](const Entry& hit) { return Clock::Time() - hit.OnHitTime > window; });
+  std::erase_if(m_hits, [window](const Entry& hit) { return Clock::HasPassedSince(hit.OnHitStep, window); });
 }
 
 bool HitLedger::Reaches(const IBattleObject* attacker, HitThreshold threshold) const {
   float sum = 0;
-  std::optional<float> latest;
+  std::optional<std::int64_t> latest;
   for (auto hit = m_hits.rbegin(); hit != m_hits.rend(); ++hit) {
     if (hit->Attacker != attacker) continue;
-    if (!latest) latest = hit->OnHitTime;
-    if (*latest - hit->OnHitTime <= threshold.Time) sum += hit->Value;
+    if (!latest) latest = hit->OnHitStep;
+    if (*latest - hit->OnHitStep < Clock::StepsToPass(threshold.Time)) sum += hit->Value;
   }
   return sum >= threshold.Damage;
 }

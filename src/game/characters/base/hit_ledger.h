@@ -1,6 +1,7 @@
 // The recent hits that count towards one hit reaction.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/combat/battle_object.h"
@@ -32,7 +33,7 @@ class HitLedger {
  private:
   struct Entry {
     Ref<IBattleObject> Attacker;
-    float OnHitTime;
+    std::int64_t OnHitStep;  // of the clock
     float Value;
   };
 

@@ -47,7 +47,7 @@ void ObjectBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
 void ObjectBaseEntity::ResetData() {
   CharacterBody::ResetData();
   CachedOnHitBattleAttackLevel = 0;
-  FreezeTime = 0;
+  FreezeTime.Stop();
   m_cachedFixedUpdateTime = 0;
   for (RoutineSlot* effect : {&m_flash, &m_dissolve, &m_shake}) effect->Stop();
   for (HitLedger& ledger : m_ledgers) ledger.Clear();
@@ -88,7 +88,7 @@ bool ObjectBaseEntity::TakeLogicStep(float step) {
 }
 
 void ObjectBaseEntity::OnFixedUpdateEndEvent(float step, float realStep) {
-  if (AnimationController->PauseTime > 0) {
+  if (AnimationController->PauseTime.IsRunning()) {
     MoveVelocity.x = 0;
     SetMoveOffsetVelocity(MoveVelocity);
   }

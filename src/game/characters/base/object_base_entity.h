@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/step_timer.h"
 #include "game/characters/base/character_probes.h"
 #include "game/characters/base/hit_ledger.h"
 #include "game/combat/buff_data.h"
@@ -139,19 +140,23 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
 
   // A damaging hit, kept for a while for the bleeding that heavy hits cause.
   struct BleedData {
-    float OnHitTime;
-    float DamagePercent;  // of HpValue at the time
+    std::int64_t OnHitStep;  // of the clock
+    float DamagePercent;     // of HpValue at the time
   };
 
-  // Seconds of ice left. The kinds count it down.
-  float FreezeTime = 0;
+  // The ice left. The kinds count it down on their steps, through RunDownFreeze.
+  StepCountdown FreezeTime;
   // The icons of each kind, an empty list for a kind that is off.
   OrderedMap<DamageBuffType, std::vector<Ref<ItemBase>>> DamageBuffSet;
   // The kinds that are on, in the order they came: the icon rows and the body's look follow it.
   std::vector<DamageBuffType> CachedBuffSet;
   std::vector<BleedData> CachedBleedSet;
 
-  bool IsFreeze() const { return FreezeTime > 0; }
+  bool IsFreeze() const { return FreezeTime.IsRunning(); }
+  // The ice look goes on the step the freeze runs out.
+  void RunDownFreeze() {
+    if (FreezeTime.IsRunning() && FreezeTime.Tick()) UpdateBuffBodyMatEffect();
+  }
   void AddDamageBuffStatus(DamageBuffType kind, IBattleObject* attacker, float damageRatio) override {
     AddBuff(kind, attacker, damageRatio);
   }

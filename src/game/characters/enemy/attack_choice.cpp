@@ -57,7 +57,7 @@ bool EnemyBaseEntity::AttackableTarget(const ObjectBaseEntity* target, bool igno
 }
 
 bool EnemyBaseEntity::IsReady(const BattleFsmPropertyData& choice) const {
-  return !choice.FsmLogic->IsCurrent() && choice.CDTime <= Clock::Time() - choice.FsmLogic->LeaveTimePoint;
+  return !choice.FsmLogic->IsCurrent() && Clock::HasReachedSince(choice.FsmLogic->LeaveStep, choice.CDTime);
 }
 
 FsmEnemyLogicBase* EnemyBaseEntity::GetFsmBattleAttack(const TargetSurvey& survey) const {

@@ -82,7 +82,7 @@ void EnemyBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
 }
 
 void EnemyBaseEntity::OnFixedUpdateEvent(float step, float realStep) {
-  FreezeTime -= step;
+  RunDownFreeze();
   if (!TakeLogicStep(step)) return SetMoveOffsetVelocity({0, 0});
   if (Object().Rotation() != WorldGravity::Angle()) Object().SetRotation(WorldGravity::Angle());
   States.FixedUpdate(step);

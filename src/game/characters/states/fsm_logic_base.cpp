@@ -10,6 +10,8 @@ void FsmLogicBase::Enter(FsmData data) {
   m_owner.CurrentHoldFsm = this;
   m_entryData = std::move(data);
   LastUpdateTime = PreviourUpdateTime = LastFixedUpdateTime = PreviourFixedUpdateTime = 0;
+  LastFixedUpdateStep = 0;
+  EnterStep = Clock::StepCount();
   EnterTime = Clock::Time();
   OnEnter();
 }
@@ -23,11 +25,13 @@ void FsmLogicBase::Update(float deltaTime) {
 void FsmLogicBase::FixedUpdate(float step) {
   FixedDeltaTime = step;
   PreviourFixedUpdateTime = std::exchange(LastFixedUpdateTime, Clock::Time());
+  LastFixedUpdateStep = Clock::StepCount();
   OnFixedUpdate(step);
 }
 
 void FsmLogicBase::Leave(const FsmData& next) {
   LeaveTimePoint = Clock::Time();
+  LeaveStep = Clock::StepCount();
   m_owner.CurrentHoldFsm = nullptr;
   Animation().ForgetCallBacksOf(*this);
   OnLeave(next);

@@ -1,9 +1,11 @@
 // The base of every character's states. A character makes its states when it is shown, and reuses them at each visit.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "game/characters/animation/sprite_animation_controller.h"
 
 namespace qv {
@@ -32,12 +34,13 @@ class FsmLogicBase : public Tracked {
   bool IsCurrent() const;
   // For people to read: that of its class, unless its family knows better.
   virtual std::string Name() const;
-  // Seconds in the state up to its latest fixed step. It is negative until the first one.
-  float TotalTime() const { return LastFixedUpdateTime - EnterTime; }
-  // Whether TotalTime has come to that many seconds, or has gone past them. Steps do not add up exactly on the clock
-  // (thirty of 0.02 s come to a hair under 0.6 s), so a time within a millisecond of the limit counts as on it.
-  bool HasReached(float seconds) const { return TotalTime() > seconds - kClockSlack; }
-  bool HasPassed(float seconds) const { return TotalTime() > seconds + kClockSlack; }
+  // Whole fixed steps in the state up to its latest one: 1 on the first. It is negative until the first one.
+  std::int64_t StepsIn() const { return LastFixedUpdateStep - EnterStep; }
+  // The same in seconds.
+  float TotalTime() const { return static_cast<float>(StepsIn()) * Clock::FixedStep(); }
+  // Whether the time in the state has come to that many seconds, or has gone past them.
+  bool HasReached(float seconds) const { return StepsIn() >= Clock::StepsToReach(seconds); }
+  bool HasPassed(float seconds) const { return StepsIn() >= Clock::StepsToPass(seconds); }
 
   // The clip that PlayAnimation plays.
   std::string AnimationName;
@@ -50,14 +53,15 @@ class FsmLogicBase : public Tracked {
   float LastFixedUpdateTime = 0;
   float PreviourFixedUpdateTime = 0;
   float LeaveTimePoint = 0;
+  // The same points as step counts, which durations are measured in; that of the fixed updates is 0 likewise.
+  std::int64_t EnterStep = 0;
+  std::int64_t LastFixedUpdateStep = 0;
+  std::int64_t LeaveStep = 0;
   // The latest step lengths; they outlast a visit, and are 0 on the very first entry.
   float DeltaTime = 0;
   float FixedDeltaTime = 0;
 
  protected:
-  // How near two times on the clock count as one: it counts in floats.
-  static constexpr float kClockSlack = 1e-3f;
-
   virtual void OnEnter() {}
   virtual void OnUpdate(float deltaTime) {}
   virtual void OnFixedUpdate(float step) {}

@@ -44,7 +44,7 @@ void ArrowItemBase::OnFixedStep() {
 }
 
 Routine ArrowItemBase::ExcuteFlyAndDrop() {
-  co_await Seconds(m_flyTime);
+  co_await PhysicsSeconds(m_flyTime);
   m_body->GravityScale = Gravity;
   const float startRatio = m_battleData->AttackDamageRatio;
   co_await Tween(m_dropTime, [this, startRatio](float done) { DropOffDamage(startRatio, done); });

@@ -50,10 +50,11 @@ void LastingAreaItem::OnUnspawn() {
 void LastingAreaItem::OnTriggerStay(Collider& other) {
   IBattleObject* victim = CombatantOf(other);
   if (!IsArmed() || !victim || victim->IsDeath() || victim->Camp() == Camp()) return;
-  float& stayed = m_stayTriggerDatas[victim];
-  const bool isFirstTouch = stayed == 0;
-  const bool isDue = stayed >= m_attackCDTime || (isFirstTouch && HurtsAtFirstTouch());
-  stayed = (isDue ? 0 : stayed) + Clock::FixedStep();
+  StepTimer& stayed = m_stayTriggerDatas[victim];
+  const bool isFirstTouch = stayed.Steps() == 0;
+  const bool isDue = stayed.HasReached(m_attackCDTime) || (isFirstTouch && HurtsAtFirstTouch());
+  if (isDue) stayed.Reset();
+  stayed.Tick();
   if (isDue && Agrees(*victim, m_battleData->AttackID)) Strike({&other});
 }
 

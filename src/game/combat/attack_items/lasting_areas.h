@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/ordered_map.h"
+#include "engine/core/step_timer.h"
 #include "game/combat/attack_items/attack_item.h"
 #include "game/items/effects/spin.h"
 
@@ -35,7 +36,7 @@ class LastingAreaItem : public AttackItem {
   float m_attackCDTime = 0.5f;
   float m_delayUnspawnTime = 1;
   // Seconds since each was last hit. One that leaves keeps its count.
-  OrderedMap<Ref<IBattleObject>, float> m_stayTriggerDatas;
+  OrderedMap<Ref<IBattleObject>, StepTimer> m_stayTriggerDatas;
 };
 
 // It drifts straight on, and stops in front of a wall.

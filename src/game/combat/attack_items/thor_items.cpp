@@ -39,10 +39,11 @@ void ThorHammerItem::OnTriggerEnter(Collider& other) {
 
 Routine ThorHammerItem::ExcuteFly(float flyTime, float breakTime, float backSpeed) {
   constexpr float kCatchDistance = 1;
-  co_await Seconds(flyTime);
-  for (float elapsed = 0, braked = 0; braked < 1; elapsed += Clock::FixedStep()) {
-    braked = Progress(elapsed, breakTime);
-    m_body->Velocity *= 1 - braked;
+  co_await PhysicsSeconds(flyTime);
+  // The first braking step already slows it, and the last one stops it.
+  const std::int64_t brakingSteps = std::max<std::int64_t>(1, Clock::StepsToReach(breakTime));
+  for (std::int64_t braked = 1; braked <= brakingSteps; ++braked) {
+    m_body->Velocity *= 1 - static_cast<float>(braked) / static_cast<float>(brakingSteps);
     co_await NextPhysicsStep();
   }
 

@@ -24,13 +24,12 @@ void NPCBlacksMith::Describe(Fields& fields) {
 
 void NPCBlacksMith::OnEnabled() {
   m_index = 0;
-  m_currentTime = m_updateTime;
+  m_currentTime.Start(m_updateTime);
 }
 
 void NPCBlacksMith::OnFixedStep() {
-  m_currentTime -= Clock::FixedStep();
-  if (m_currentTime > 0 || !m_sprites || m_sprites->Sprites.empty()) return;
-  m_currentTime = m_updateTime;
+  if (!m_currentTime.Tick() || !m_sprites || m_sprites->Sprites.empty()) return;
+  m_currentTime.Start(m_updateTime);
   m_sr->Sprite = m_sprites->Sprites[m_index];
   if (m_index == m_soundIndex) {
     MyGameEntry::Sound->PlaySound("Sounds/Environment/BlacksMith.mp3", "Sound",

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/step_timer.h"
 #include "engine/render/atlas.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/events/talk_events.h"
@@ -49,7 +50,7 @@ class NPCBlacksMith : public Shopkeeper<UIFormId::WeaponIntensifyUIForm> {
   AtlasPtr m_sprites;
   float m_updateTime = 0.1f;  // seconds to a frame
   int m_soundIndex = 0;
-  float m_currentTime = 0;
+  StepCountdown m_currentTime;
   int m_index = 0;
 };
 

@@ -41,7 +41,7 @@ void FsmNPCPatrolIdle::OnEnter() {
 void FsmNPCPatrolIdle::OnFixedUpdate(float step) {
   if (TryDrop()) return;
   StandStill();
-  if (TotalTime() >= m_waitTime) MoveOn();
+  if (HasReached(m_waitTime)) MoveOn();
 }
 
 void FsmNPCPatrolIdle::MoveOn() {
@@ -66,15 +66,15 @@ bool FsmNPCPatrolWalkNearPost::IsInRange() const {
 }
 
 void FsmNPCInterActive::OnEnter() {
-  m_currentWaitTime = 0;
+  m_currentWaitTime.Reset();
   Stand("NormalIdle");
 }
 
 void FsmNPCInterActive::OnFixedUpdate(float step) {
   if (TryDrop()) return;
   StandStill();
-  m_currentWaitTime = Npc().InterActiving ? 0 : m_currentWaitTime + step;
-  if (m_currentWaitTime >= kLingerTime) SwitchTo<FsmNPCPatrolIdle>();
+  Npc().InterActiving ? m_currentWaitTime.Reset() : m_currentWaitTime.Tick();
+  if (m_currentWaitTime.HasReached(kLingerTime)) SwitchTo<FsmNPCPatrolIdle>();
 }
 
 }  // namespace qv

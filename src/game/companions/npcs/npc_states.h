@@ -1,6 +1,7 @@
 // The states that all NPCs share: they pace up and down, and stand still for the hero.
 #pragma once
 
+#include "engine/core/step_timer.h"
 #include "game/companions/npcs/npc_base_entity.h"
 
 namespace qv {
@@ -89,7 +90,7 @@ class FsmNPCInterActive : public FsmNPCGrounded {
  private:
   void OnFixedUpdate(float step) override;
 
-  float m_currentWaitTime = 0;
+  StepTimer m_currentWaitTime;
 };
 
 }  // namespace qv

@@ -55,7 +55,7 @@ void FsmSnowManDrop::OnFixedUpdate(float step) {
   }
   Fall();
   HeroBaseEntity* master = Master();
-  if (!master || Data().NPC || TotalTime() < Data().SelfDropWaitMasterTime || !master->OnAllGround()) return;
+  if (!master || Data().NPC || !HasReached(Data().SelfDropWaitMasterTime) || !master->OnAllGround()) return;
   const Vec2 followPoint = master->GetFollowPoint(self.Object());
   if (Distance(followPoint, self.Position()) > Data().MinJumpDistance) CatchUp(self, followPoint);
 }
@@ -139,7 +139,8 @@ void FsmSnowManFollowJump::OnEnter() {
   PartnerBaseEntity& self = Partner();
   Data = EntryData<FsmSnowManFollowJumpData>();
   Time = Distance(Data.StartPosition, Data.EndPosition) / kLeapSpeed;
-  CurrentTime = Percent = 0;
+  CurrentTime.Reset();
+  Percent = 0;
   StandStill();
   PlayAnimation(true);
   self.EnabledMainColliderCollision(false);
@@ -160,9 +161,9 @@ void FsmSnowManFollowJump::OnFixedUpdate(float step) {
     return SwitchTo<FsmSnowManIdle>();
   }
   StandStill();
-  CurrentTime += FixedDeltaTime;
+  CurrentTime.Tick();
   // A leap that goes nowhere is over at once.
-  Percent = Time > 0 ? CurrentTime / Time : 1;
+  Percent = CurrentTime.HasReached(Time) ? 1 : CurrentTime.Seconds() / Time;
   Value = Data.Curve ? Data.Curve->Evaluate(Percent) : 0;
   OffsetDirection = -WorldGravity::Down() * Value * kLeapLift;
   self.Object().SetPosition(Lerp(Data.StartPosition, Data.EndPosition, Clamp01(Percent)) + OffsetDirection);
@@ -184,7 +185,7 @@ void FsmSnowManFollowJump::OnUnSpawnTrail(ItemBase& trail) {
 void FsmSnowManFollowFlash::OnEnter() {
   PartnerBaseEntity& self = Partner();
   const auto data = EntryData<FsmSnowManFollowFlashData>();
-  WaitCDTime = kFlashWait;
+  WaitCDTime.Start(kFlashWait);
   StandStill();
   PlayAnimation(true);
   self.Object().SetPosition(data.EndPosition);
@@ -196,8 +197,7 @@ void FsmSnowManFollowFlash::OnEnter() {
 void FsmSnowManFollowFlash::OnFixedUpdate(float step) {
   PressToGround();
   StandStill();
-  WaitCDTime -= FixedDeltaTime;
-  if (WaitCDTime <= 0) SwitchTo<FsmSnowManIdle>();
+  if (WaitCDTime.Tick()) SwitchTo<FsmSnowManIdle>();
 }
 
 // Fighting

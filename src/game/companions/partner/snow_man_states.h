@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/curve.h"
+#include "engine/core/step_timer.h"
 #include "game/companions/partner/partner_states.h"
 #include "game/items/effects/trail_items.h"
 
@@ -63,7 +64,7 @@ class FsmSnowManFollowJump : public FsmPartnerFollowJumpBase {
 
   FsmSnowManFollowJumpData Data;
   float Time = 0;
-  float CurrentTime = 0;
+  StepTimer CurrentTime;
   float Percent = 0;
   float Value = 0;       // of the curve
   Vec2 OffsetDirection;  // the lift against gravity
@@ -85,7 +86,7 @@ class FsmSnowManFollowFlash : public FsmPartnerFollowFlashBase {
     AnimationName = "Idle";
   }
 
-  float WaitCDTime = 0;
+  StepCountdown WaitCDTime;
 
  private:
   void OnEnter() override;

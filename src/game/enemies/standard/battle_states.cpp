@@ -14,7 +14,7 @@ void FsmEnemyBattleIdleBase::OnEnter() {
   const auto* data = FindEntryData<FsmEnemyBattleIdleBaseData>();
   const bool pauses = data && data->NeedWaitTime;
   CurrentWaitAttackCDTime = pauses ? Random::Range(row.MinNeedWaitAttackCDTime, row.MaxNeedWaitAttackCDTime) : 0;
-  CurrentWaitPatrollCDTime = row.NeedWaitPatrollCDTime;
+  CurrentWaitPatrollCDTime.Start(row.NeedWaitPatrollCDTime);
   if (Target() && Enemy().States.CameFrom<PatrolState>()) Enemy().OnSelfEnterBattleLogic(Target());
   PlayAnimation(true);
   Apply(m_options.Entry);
@@ -27,7 +27,7 @@ void FsmEnemyBattleIdleBase::OnFixedUpdate(float step) {
   if (m_options.Passive || !CanFight(hero)) return WaitForTarget(step);
   if (!HasReached(CurrentWaitAttackCDTime)) return;
 
-  CurrentWaitPatrollCDTime = Enemy().BaseProperty().NeedWaitPatrollCDTime;
+  CurrentWaitPatrollCDTime.Start(Enemy().BaseProperty().NeedWaitPatrollCDTime);
   const TargetSurvey survey = Enemy().Survey(*hero);
   if (TryAttack(*hero, survey)) return;
   FaceTarget();
@@ -53,8 +53,7 @@ bool FsmEnemyBattleIdleBase::TryChase(ObjectBaseEntity& hero, const TargetSurvey
 }
 
 void FsmEnemyBattleIdleBase::WaitForTarget(float step) {
-  CurrentWaitPatrollCDTime -= step;
-  if (CurrentWaitPatrollCDTime <= 0) GiveUp();
+  if (CurrentWaitPatrollCDTime.Tick()) GiveUp();
 }
 
 TrackMove::TrackMove(EnemyBaseEntity& enemy, Options options, Pace gait)

@@ -1,6 +1,7 @@
 // An enemy between its attacks: it faces the hero and picks the next one, or gives chase.
 #pragma once
 
+#include "engine/core/step_timer.h"
 #include "game/enemies/standard/standard_state.h"
 
 namespace qv {
@@ -18,7 +19,7 @@ class FsmEnemyBattleIdleBase : public StandardState {
 
   // The pause of this visit before its next attack, and how much longer it waits for somebody to fight.
   float CurrentWaitAttackCDTime = 0;
-  float CurrentWaitPatrollCDTime = 0;
+  StepCountdown CurrentWaitPatrollCDTime;
 
  protected:
   void OnEnter() override;

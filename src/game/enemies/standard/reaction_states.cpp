@@ -101,16 +101,15 @@ FsmEnemyDeadBase::FsmEnemyDeadBase(EnemyBaseEntity& enemy, Options options)
 
 void FsmEnemyDeadBase::OnEnter() {
   Enemy().EnabledShell(false);
-  m_hideTime = m_hideCDTime;
+  m_hideTime.Start(m_hideCDTime.value_or(0));
   PlayAnimation(false);
 }
 
 void FsmEnemyDeadBase::OnFixedUpdate(float step) {
   Enemy().Flies() ? Fall() : StandOrFall();
   if (!Enemy().IsDeath()) return EnterBattleIdle(true);
-  if (!m_hideTime || !IsAnimationEnd()) return;
-  *m_hideTime -= step;
-  if (*m_hideTime <= 0) Enemy().HideSelf();
+  if (!m_hideCDTime || !IsAnimationEnd()) return;
+  if (m_hideTime.Tick()) Enemy().HideSelf();
 }
 
 void FsmEnemyDeadBase::OnLeave(const FsmData& next) {

@@ -1,6 +1,7 @@
 // What befalls an enemy: a fall, a hit, a stun, death.
 #pragma once
 
+#include "engine/core/step_timer.h"
 #include "game/enemies/standard/standard_state.h"
 
 namespace qv {
@@ -86,7 +87,7 @@ class FsmEnemyDeadBase : public StandardState {
 
  private:
   std::optional<float> m_hideCDTime;
-  std::optional<float> m_hideTime;
+  StepCountdown m_hideTime;
 };
 
 }  // namespace qv

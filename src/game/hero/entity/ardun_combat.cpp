@@ -40,7 +40,7 @@ bool ArdunEntity::IsExposedTo(IBattleObject& attacker, AttackPropertyType proper
 
 // Only a guard that has just gone up parries, and only to the front.
 bool ArdunEntity::TryParry(IBattleObject& attacker, int attackID, int attackLevel) {
-  if (!IsInFront(&attacker) || !IsIn({Defend}) || CurrentMontionFsm->TotalTime() > Config().DefendCounterTime) {
+  if (!IsInFront(&attacker) || !IsIn({Defend}) || CurrentMontionFsm->HasPassed(Config().DefendCounterTime)) {
     return false;
   }
   if (attacker.Reboundable(*this, attackID)) {

@@ -128,7 +128,7 @@ void HeroBaseEntity::OnUpdateEvent(float elapseSeconds, float realElapseSeconds)
 }
 
 void HeroBaseEntity::OnFixedUpdateEvent(float step, float realStep) {
-  FreezeTime -= step;
+  RunDownFreeze();
   TakeLogicStep(step) ? RunLogicStep(step) : SetMoveOffsetVelocity({0, 0});
   // Hit points can also run out without a hit.
   if (IsDeath() && CurrentMontionFsm && !IsIn({OnHitBackDeath, OnHitFrontDeath})) OnDeath({});

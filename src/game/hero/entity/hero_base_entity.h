@@ -68,6 +68,7 @@ class HeroBaseEntity : public ObjectBaseEntity {
   bool RunFast = false;
   // When the guard last went up; 0 lets it go up again at once.
   float CachedEnterDefendFsmTime = 0;
+  std::int64_t CachedEnterDefendFsmStep = 0;
 
   bool AllowEnableWeaponAttackFsm(ObjectMotionStatusType status) const;
   // These two also ask for the button.
@@ -84,6 +85,7 @@ class HeroBaseEntity : public ObjectBaseEntity {
   // A raised guard starts the cool-down and lets only part of the damage through.
   void EnterDefendFsm() {
     CachedEnterDefendFsmTime = Clock::Time();
+    CachedEnterDefendFsmStep = Clock::StepCount();
     DamageRatio = Data().DefendStatusDamageRatio;
   }
   void LeaveDefendFsm() { DamageRatio = Data().IdleStatusDamageRatio; }

@@ -43,12 +43,12 @@ bool HeroBaseEntity::AllowEnableDefend() const { return IsDefendStatus() && Allo
 
 bool HeroBaseEntity::DefendFsmEnabled() const {
   const float coolDown = MyGameEntry::MyDataTable->HeroBaseProperty->DefendFsmCDTime;
-  return CachedEnterDefendFsmTime == 0 || Clock::Time() - CachedEnterDefendFsmTime >= coolDown;
+  return CachedEnterDefendFsmTime == 0 || Clock::HasReachedSince(CachedEnterDefendFsmStep, coolDown);
 }
 
 bool HeroBaseEntity::AllowEnableRoll() const {
   if (InputData().CurrentInputOperate() != InputOperateType::Roll) return false;
-  return Clock::Time() - GetFsm(Roll)->LastFixedUpdateTime >= MyGameEntry::MyDataTable->GameConfig->RollCDTime;
+  return Clock::HasReachedSince(GetFsm(Roll)->LastFixedUpdateStep, MyGameEntry::MyDataTable->GameConfig->RollCDTime);
 }
 
 bool HeroBaseEntity::AllowEnableSkill() {

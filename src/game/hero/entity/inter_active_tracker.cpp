@@ -37,15 +37,15 @@ void InterActiveTracker::ShowCurrentTip() {
 
 void InterActiveTracker::OnVerticalValueChangedEvent(float oldValue, float newValue) {
   const bool pushedUp = oldValue == 0 && newValue == 1;
-  if (!pushedUp || InterActiveSet.size() < 2 || Clock::Time() - m_switchInterActiveTime <= kSwitchSeconds) return;
-  m_switchInterActiveTime = Clock::Time();
+  if (!pushedUp || InterActiveSet.size() < 2 || !Clock::HasPassedSince(m_switchInterActiveStep, kSwitchSeconds)) return;
+  m_switchInterActiveStep = Clock::StepCount();
   if (CurrentInterActive) MakeCurrent(NextAfterCurrent());
 }
 
 void InterActiveTracker::Clear() {
   InterActiveSet.clear();
   CurrentInterActive = nullptr;
-  m_switchInterActiveTime = 0;
+  m_switchInterActiveStep = 0;
 }
 
 IInterActive* InterActiveTracker::LatestUsable() const {

@@ -29,7 +29,7 @@ class InterActiveTracker : public Tracked {
 
   // In the order they were touched.
   std::vector<Ref<IInterActive>> InterActiveSet;
-  float m_switchInterActiveTime = 0;
+  std::int64_t m_switchInterActiveStep = 0;
 };
 
 }  // namespace qv

@@ -18,10 +18,10 @@ void Look(float direction, float step) {
 }  // namespace
 
 void CameraLook::Step(int direction, float step) {
-  CurrentLookUpCDTime = direction > 0 ? CurrentLookUpCDTime + step : 0;
-  CurrentLookDownCDTime = direction < 0 ? CurrentLookDownCDTime + step : 0;
-  if (CurrentLookUpCDTime > LookUpCDTime) return Look(1, step);
-  if (CurrentLookDownCDTime > LookUpCDTime) return Look(-1, step);
+  direction > 0 ? CurrentLookUpCDTime.Tick() : CurrentLookUpCDTime.Reset();
+  direction < 0 ? CurrentLookDownCDTime.Tick() : CurrentLookDownCDTime.Reset();
+  if (CurrentLookUpCDTime.HasPassed(LookUpCDTime)) return Look(1, step);
+  if (CurrentLookDownCDTime.HasPassed(LookUpCDTime)) return Look(-1, step);
   LookAhead();
 }
 

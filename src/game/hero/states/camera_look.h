@@ -1,6 +1,8 @@
 // Holding the stick up or down for a moment makes the camera look that way.
 #pragma once
 
+#include "engine/core/step_timer.h"
+
 namespace qv {
 
 class CameraLook {
@@ -10,13 +12,16 @@ class CameraLook {
 
   // `direction` is 1 for up, -1 for down, and 0 to look ahead.
   void Step(int direction, float step);
-  void Restart() { CurrentLookUpCDTime = CurrentLookDownCDTime = 0; }
+  void Restart() {
+    CurrentLookUpCDTime.Reset();
+    CurrentLookDownCDTime.Reset();
+  }
   static void LookAhead();
 
  private:
   // How long the stick has been held up, or down, without a break.
-  float CurrentLookUpCDTime = 0;
-  float CurrentLookDownCDTime = 0;
+  StepTimer CurrentLookUpCDTime;
+  StepTimer CurrentLookDownCDTime;
 };
 
 }  // namespace qv

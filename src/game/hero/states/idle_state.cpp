@@ -20,7 +20,8 @@ class FsmHeroIdle : public FsmHeroLogicBase {
 
   void OnFixedUpdate(float step) override {
     UpdateStatus();
-    if (IsCurrent()) m_look.Step(IsUpHeld() ? 1 : 0, step);
+    // Also on the step that switched away, after the leave has put the view back.
+    m_look.Step(IsUpHeld() ? 1 : 0, step);
   }
 
   void OnLeave(const FsmData& next) override {

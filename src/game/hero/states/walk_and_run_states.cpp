@@ -115,7 +115,7 @@ class FsmHeroRun : public Stride {
 
   // A forward attack needs a run-up.
   bool TryRunningAttack() {
-    const bool hasRunUp = TotalTime() >= MyGameEntry::MyDataTable->GameConfig->ForwardAttackCDTime;
+    const bool hasRunUp = HasReached(MyGameEntry::MyDataTable->GameConfig->ForwardAttackCDTime);
     const auto choose = [&](ObjectMotionStatusType forward, ObjectMotionStatusType plain) {
       return hasRunUp && Hero().AllowEnableWeaponAttackFsm(forward) ? forward : plain;
     };

@@ -45,7 +45,7 @@ void MoveSawItem::SetEnable(bool enable) {
 
 void MoveSawItem::ResetData() {
   const float length = Length(m_tfEnd->LocalPosition());
-  m_cycleTime = 0;
+  m_cycleTime.Reset();
   GoTime = length / m_goMoveSpeed;
   BackTime = length / m_backMoveSpeed;
   CountDown();
@@ -54,7 +54,7 @@ void MoveSawItem::ResetData() {
 // What is left of each stage at this point of the cycle. They are read off one clock, so that no stage gains or loses
 // a step at its turn and the cycle keeps its length.
 void MoveSawItem::CountDown() {
-  const float t = m_cycleTime;
+  const float t = m_cycleTime.Seconds();
   const float arrival = m_startPointWaitTime + GoTime;
   const float turn = arrival + m_endPointWaitTime;
   CurrentStartPoingtWaitTime = std::max(m_startPointWaitTime - t, 0.f);
@@ -75,8 +75,8 @@ void MoveSawItem::UpdateEvent() {
   if (m_soundID == 0) m_soundID = kWhirr.Play(Position());
   const float step = Clock::FixedStep();
   m_tfSawRotateParent->SetLocalRotation(m_tfSawRotateParent->LocalRotation() + m_rotateSpeed * step);
-  m_cycleTime += step;
-  if (m_cycleTime >= m_startPointWaitTime + GoTime + m_endPointWaitTime + BackTime) m_cycleTime = 0;
+  m_cycleTime.Tick();
+  if (m_cycleTime.HasReached(m_startPointWaitTime + GoTime + m_endPointWaitTime + BackTime)) m_cycleTime.Reset();
   CountDown();
   if (CurrentStartPoingtWaitTime > 0) {
     Percent = 0;

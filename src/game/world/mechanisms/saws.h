@@ -1,6 +1,7 @@
 // Saws that can be switched on and off: one that travels along a track, and a launcher of flying blades.
 #pragma once
 
+#include "engine/core/step_timer.h"
 #include "game/combat/attack_items/fly_saw_pitfall_item.h"
 
 namespace qv {
@@ -53,7 +54,7 @@ class MoveSawItem : public Component, public IPitfallController {
   float m_backMoveSpeed = 20;
   float m_rotateSpeed = 360;
   bool m_enable = true;
-  float m_cycleTime = 0;  // since the rest at the start began
+  StepTimer m_cycleTime;  // since the rest at the start began
   int m_soundID = 0;
 };
 

@@ -45,16 +45,15 @@ void SpriteAnimationTool::Describe(Fields& fields) {
 }
 
 void SpriteAnimationTool::OnEnabled() {
-  m_currentTime = m_updateTime;
+  m_currentTime.Start(m_updateTime);
   m_index = m_reversPlay ? static_cast<int>(m_sprites.size()) - 1 : 0;
 }
 
 void SpriteAnimationTool::OnFixedStep() {
   // A flip-book without pictures has nothing to show.
   if (m_sprites.empty()) return;
-  m_currentTime -= Clock::FixedStep();
-  if (m_currentTime > 0) return;
-  m_currentTime = m_updateTime;
+  if (!m_currentTime.Tick()) return;
+  m_currentTime.Start(m_updateTime);
   const int count = static_cast<int>(m_sprites.size());
   m_index = (m_index % count + count) % count;
   m_sr->Sprite = m_sprites[m_index];

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/step_timer.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -40,8 +41,8 @@ class SpriteAnimationTool : public Component {
 
   Ref<SpriteRenderer> m_sr;
   std::vector<SpritePtr> m_sprites;
-  float m_updateTime = 0.1f;  // seconds per frame
-  float m_currentTime = 0;    // left on the present frame
+  float m_updateTime = 0.1f;    // seconds per frame
+  StepCountdown m_currentTime;  // left on the present frame
   bool m_reversPlay = false;
   int m_index = 0;  // the next frame
 };

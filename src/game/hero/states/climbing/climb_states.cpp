@@ -186,7 +186,7 @@ class FsmHeroSpeelJump : public FsmHeroLogicBase {
   }
 
   bool TryFinish() {
-    const bool isOver = IsAnimationEnd() && TotalTime() >= kShortestJumpSeconds;
+    const bool isOver = IsAnimationEnd() && HasReached(kShortestJumpSeconds);
     return SwitchIf(isOver, DropStart, FsmHeroDropStartData{.AllowSecondsJump = true});
   }
 

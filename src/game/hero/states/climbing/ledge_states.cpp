@@ -30,7 +30,7 @@ class FsmHeroMoveToHoldSpeel : public FsmHeroLogicBase {
   }
 
   void OnFixedUpdate(float step) override {
-    if (SwitchIf(TotalTime() > kLongestRollSeconds, Idle)) return;
+    if (SwitchIf(HasPassed(kLongestRollSeconds), Idle)) return;
     const Vec2 way = PointPosition - Hero().Position();
     const bool hasArrived = Length(way) < Data().BodyStandWidth / 2 || Dot(way, PointDirection) <= 0;
     if (!hasArrived) return MoveAlongGround(MoveDirection * Data().RunSpeed * step);

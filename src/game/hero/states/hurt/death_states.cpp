@@ -1,4 +1,5 @@
 // Death. The hero falls in slow motion; then he takes a revival if one was offered, or dissolves and the dialog opens.
+#include "engine/core/step_timer.h"
 #include "framework/base/base_component.h"
 #include "game/events/hero_events.h"
 #include "game/hero/states/hero_states.h"
@@ -33,7 +34,8 @@ class FsmHeroDeadBase : public ReelingState {
     RedayRelive = false;
     ResumeHpValue = 0;
     m_opened = m_showSplitEffect = false;
-    GameSpeedTime = DelayOpenUIFormTime = 0;
+    GameSpeedTime.Reset();
+    DelayOpenUIFormTime.Reset();
     Hero().EnabledShell(false);
     Hero().BattleProperty = BattlePropertyType::DodgeAttack;
     AnimationName = WasBowledOver() ? "OnHitRoll" : m_collapseAnimation;
@@ -66,8 +68,8 @@ class FsmHeroDeadBase : public ReelingState {
   bool WasBowledOver() const { return EntryData<FsmHeroDeadBaseData>().AttackLevel > 1; }
 
   void SlowTime(float step) {
-    GameSpeedTime += step;
-    const float progress = GameSpeedTime / TotalGameSpeedTime;
+    GameSpeedTime.Tick();
+    const float progress = GameSpeedTime.Seconds() / TotalGameSpeedTime;
     MyGameEntry::Base->SetGameSpeed(MyGameEntry::MyGameSceneSetting->GetCurveValue("HeroDeadTimeSpeed", progress));
   }
 
@@ -84,8 +86,8 @@ class FsmHeroDeadBase : public ReelingState {
 
   void Dissolve(float step) {
     if (!std::exchange(m_showSplitEffect, true)) Hero().StartOrStopDeadSplitEffect(true, kSplitSeconds);
-    DelayOpenUIFormTime += step;
-    if (DelayOpenUIFormTime < TotalDelayOpenUIFormTime || std::exchange(m_opened, true)) return;
+    DelayOpenUIFormTime.Tick();
+    if (!DelayOpenUIFormTime.HasReached(TotalDelayOpenUIFormTime) || std::exchange(m_opened, true)) return;
     UIExtension::OpenUIForm(UIFormId::HeroDeadUIForm, DialogData());
   }
 
@@ -113,8 +115,8 @@ class FsmHeroDeadBase : public ReelingState {
   bool RedayRelive = false;
   // The share of his hit points that the latest offer would bring him back with.
   float ResumeHpValue = 0;
-  float GameSpeedTime = 0;
-  float DelayOpenUIFormTime = 0;
+  StepTimer GameSpeedTime;
+  StepTimer DelayOpenUIFormTime;
   bool m_showSplitEffect = false;
   bool m_opened = false;
 };

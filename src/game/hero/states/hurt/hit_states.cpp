@@ -86,7 +86,7 @@ class FsmHeroVertigo : public ReelingState {
 
   void OnFixedUpdate(float step) override {
     AppressGround();
-    if (!SwitchIf(TotalTime() > EntryData<FsmHeroVertigoData>().VertigoTime, Idle)) HaltOrFall();
+    if (!SwitchIf(HasPassed(EntryData<FsmHeroVertigoData>().VertigoTime), Idle)) HaltOrFall();
   }
 
   void OnLeave(const FsmData& next) override {

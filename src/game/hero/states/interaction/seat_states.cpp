@@ -1,4 +1,5 @@
 // Resting on a seat until the player uses it again. A bench heals, and a throne refills the blood vial.
+#include "engine/core/step_timer.h"
 #include "game/events/hero_events.h"
 #include "game/events/progress_events.h"
 #include "game/hero/states/hero_states.h"
@@ -24,7 +25,7 @@ class FsmHeroSitLoop : public StandingAction {
 
  private:
   void OnEnter() override {
-    CachedTime = 0;
+    CachedTime.Reset();
     PlayAnimation(true);
     Halt();
     m_subscriptions.Add<RequestSitDownOrSitUpEventArgs>(this, [this] { SwitchTo(SitUp); });
@@ -34,7 +35,7 @@ class FsmHeroSitLoop : public StandingAction {
   void Carry(float step) override {
     const Ref<IChair> seat = EntryData<FsmHeroSitLoopData>().Chair;
     if (!seat) return;
-    CachedTime += step;
+    CachedTime.Tick();
     const DRGameConfig& config = *MyGameEntry::MyDataTable->GameConfig;
     if (seat->Chair() == ChairType::Bench && IsHurt() && TakeTurn(config.ChairResumeHPCDTime)) {
       Hero().AddHPPercentBuff(config.ChairResumeHpPercent);
@@ -51,13 +52,13 @@ class FsmHeroSitLoop : public StandingAction {
     return MyGameEntry::MyGameData->CurrentBloodVialSurplus() < MyGameEntry::MyGameData->TotalBloodVialCapacity();
   }
   bool TakeTurn(float resumeCDTime) {
-    if (CachedTime < resumeCDTime) return false;
-    CachedTime = 0;
+    if (!CachedTime.HasReached(resumeCDTime)) return false;
+    CachedTime.Reset();
     return true;
   }
 
   Subscriptions m_subscriptions;
-  float CachedTime = 0;  // since the last refill
+  StepTimer CachedTime;  // since the last refill
 };
 
 using FsmHeroSitUp = StandingAction;
