@@ -30,6 +30,8 @@ constexpr float kTopUpShare = 0.9f;
 constexpr int kAttackEvery = 7;
 // Calls of Move without getting nearer to the goal before it tries the other way over a gap, and as long again back.
 constexpr int kPatience = 500;
+// How far in from a ledge's end the bot aims, so that it lands with both feet on it.
+constexpr float kLedgeFooting = 0.6f;
 // Frames in one spot, a few steps across, before it shakes itself loose.
 constexpr int kStuckFrames = 50 * 30;
 // Blows in a row that leave the foe unhurt before it goes after him another way.
@@ -271,8 +273,12 @@ std::optional<Vec2> Bot::LedgeNear(Vec2 feet) const {
       const Vec2 top = feet + Vec2(side * across, 4.6f);
       const std::optional<CastHit> hit = Physics::Get().Raycast(top, kDown, 3.1f, ground);
       // Something that the ray starts inside is no floor to stand on.
-      if (hit && hit->Distance > 0.05f && hit->Point.y > feet.y + 1.5f) {
-        nearest = hit->Point;
+      if (!hit || hit->Distance <= 0.05f || hit->Point.y <= feet.y + 1.5f) continue;
+      // Nor is the very end of a ledge, where he lands with one foot over the edge and slides off: a step further in.
+      const std::optional<CastHit> inside =
+          Physics::Get().Raycast(top + Vec2(side * kLedgeFooting, 0), kDown, 3.1f, ground);
+      if (inside && inside->Distance > 0.05f && std::abs(inside->Point.y - hit->Point.y) < 0.3f) {
+        nearest = inside->Point;
         break;
       }
     }
