@@ -155,7 +155,7 @@ void ObjectBaseEntity::OnUnspawnBleedItemCallBack(ItemBase& item) {
 bool ObjectBaseEntity::EnableBleed() {
   const DRBattleConfig& config = *MyGameEntry::MyDataTable->BattleConfig;
   std::erase_if(CachedBleedSet, [&](const BleedData& wound) {
-    return Clock::HasPassedSince(wound.OnHitStep, config.BleedTimeThreshold);
+    return Clock::HasPassedSince(wound.OnHitTime, config.BleedTimeThreshold);
   });
   float lost = 0;
   for (const BleedData& wound : CachedBleedSet) lost += wound.DamagePercent;

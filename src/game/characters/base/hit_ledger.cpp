@@ -11,7 +11,7 @@ void HitLedger::Add(const Ref<IBattleObject>& attacker, float value) {
 }
 
 void HitLedger::Refurbish(float window) {
-  std::erase_if(m_hits, [window](const Entry& hit) { return Clock::HasPassedSince(hit.OnHitStep, window); });
+  std::erase_if(m_hits, [window](const Entry& hit) { return Clock::HasPassedSince(hit.OnHitTime, window); });
 }
 
 bool HitLedger::Reaches(const IBattleObject* attacker, HitThreshold threshold) const {
@@ -19,8 +19,8 @@ bool HitLedger::Reaches(const IBattleObject* attacker, HitThreshold threshold) c
   std::optional<std::int64_t> latest;
   for (auto hit = m_hits.rbegin(); hit != m_hits.rend(); ++hit) {
     if (hit->Attacker != attacker) continue;
-    if (!latest) latest = hit->OnHitStep;
-    if (*latest - hit->OnHitStep < Clock::StepsToPass(threshold.Time)) sum += hit->Value;
+    if (!latest) latest = hit->OnHitTime;
+    if (*latest - hit->OnHitTime < Clock::StepsToPass(threshold.Time)) sum += hit->Value;
   }
   return sum >= threshold.Damage;
 }

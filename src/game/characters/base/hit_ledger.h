@@ -33,7 +33,7 @@ class HitLedger {
  private:
   struct Entry {
     Ref<IBattleObject> Attacker;
-    std::int64_t OnHitStep;  // of the clock
+    std::int64_t OnHitTime;  // the clock's step of the hit
     float Value;
   };
 

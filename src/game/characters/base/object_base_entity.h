@@ -140,7 +140,7 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
 
   // A damaging hit, kept for a while for the bleeding that heavy hits cause.
   struct BleedData {
-    std::int64_t OnHitStep;  // of the clock
+    std::int64_t OnHitTime;  // the clock's step of the hit
     float DamagePercent;     // of HpValue at the time
   };
 

@@ -8,8 +8,8 @@ namespace qv {
 class LandingSound {
  public:
   void Play(HeroBaseEntity& hero) {
-    if (!Clock::HasReachedSince(WaitStepSoundStep, StepSoundTimeCD)) return;
-    WaitStepSoundStep = Clock::StepCount();
+    if (!Clock::HasReachedSince(WaitStepSoundTime, StepSoundTimeCD)) return;
+    WaitStepSoundTime = Clock::StepCount();
     hero.PlayDropGroundSound();
   }
 
@@ -17,7 +17,7 @@ class LandingSound {
   static constexpr float StepSoundTimeCD = 0.5f;
 
   // When it last sounded. It outlasts a visit, so that quick landings in a row make one sound.
-  std::int64_t WaitStepSoundStep = 0;
+  std::int64_t WaitStepSoundTime = 0;  // the clock's step of the last one
 };
 
 }  // namespace qv
