@@ -144,9 +144,8 @@ void WriteFile(const fs::path& path, std::string_view bytes, Durability durabili
   const Descriptor file = OpenDraft(path, readers, draft);
   if (!file) throw Failure(path, "write", errno);
   const bool written = WriteAll(file.Get(), bytes) && (durability == Durability::Cached || fsync(file.Get()) == 0);
-  int error = written ? Injected(FileCall::Move, path) : errno;
-  if (written && !error && std::rename(draft.c_str(), path.c_str()) == 0) return;
-  if (!error) error = errno;
+  if (written && std::rename(draft.c_str(), path.c_str()) == 0) return;
+  const int error = errno;
   unlink(draft.c_str());
   throw Failure(path, "write", error);
 }
