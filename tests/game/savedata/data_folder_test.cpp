@@ -2,8 +2,6 @@
 // is told of once however often it is met, costs no save, and lets the game go on and write again once it clears.
 #include <fmt/ranges.h>
 
-#include <cerrno>
-
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "game/data_fixture.h"
@@ -13,59 +11,13 @@
 #include "sdk/login/local_login.h"
 #include "sdk/reports/analytics.h"
 #include "sdk/storage/folder_storage.h"
+#include "support/file_faults.h"
 
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-enum class Fault { FolderInPlace, Unreadable, Unwritable, Unsearchable, LinkLoop, DanglingLink, FullDisk };
-
-constexpr Fault kFaults[] = {Fault::FolderInPlace, Fault::Unreadable,   Fault::Unwritable, Fault::Unsearchable,
-                             Fault::LinkLoop,      Fault::DanglingLink, Fault::FullDisk};
-
-const char* NameOf(Fault fault) {
-  switch (fault) {
-    case Fault::FolderInPlace: return "a folder in its place";
-    case Fault::Unreadable: return "unreadable";
-    case Fault::Unwritable: return "unwritable";
-    case Fault::Unsearchable: return "a folder that cannot be searched";
-    case Fault::LinkLoop: return "a loop of links";
-    case Fault::DanglingLink: return "a link to nothing";
-    case Fault::FullDisk: return "a full disk";
-  }
-  return "";
-}
-
-// What stands on the disk stays there; the faults of calls last as long as the answer.
-bool StandsOnDisk(Fault fault) {
-  return fault == Fault::FolderInPlace || fault == Fault::LinkLoop || fault == Fault::DanglingLink;
-}
-
-std::vector<std::unique_ptr<FileFault>> Put(Fault fault, const fs::path& file) {
-  std::vector<std::unique_ptr<FileFault>> faults;
-  const fs::path folder = file.parent_path();
-  if (StandsOnDisk(fault)) fs::remove(file);
-  switch (fault) {
-    case Fault::FolderInPlace: fs::create_directories(file / "inside"); break;
-    case Fault::Unreadable: faults.push_back(std::make_unique<FileFault>(file, FileCall::Read, EACCES)); break;
-    case Fault::Unwritable: faults.push_back(std::make_unique<FileFault>(file, FileCall::Write, EACCES)); break;
-    case Fault::Unsearchable: faults.push_back(std::make_unique<FileFault>(folder, EACCES)); break;
-    case Fault::LinkLoop: fs::create_symlink(file.filename(), file); break;
-    case Fault::DanglingLink: fs::create_symlink("nowhere", file); break;
-    case Fault::FullDisk: faults.push_back(std::make_unique<FileFault>(folder, FileCall::Write, ENOSPC)); break;
-  }
-  return faults;
-}
-
-// The warnings and errors logged while it lives.
-struct Told {
-  std::vector<std::string> Lines;
-  LogListener Listener{[this](LogLevel level, std::string_view line) {
-    if (level >= LogLevel::Warning) Lines.emplace_back(line);
-  }};
-};
 
 void EmptyFolder(const fs::path& folder) {
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
@@ -107,7 +59,7 @@ TEST_F(DataFolderFaults, TheSaveItsDraftAndItsCopiesKeepEveryGameThroughEveryFau
           Earn(1);
           Save();
         }
-        EXPECT_LE(told.Lines.size(), 1u) << fmt::format("{}", fmt::join(told.Lines, "\n"));
+        EXPECT_LE(told.Lines().size(), 1u) << fmt::format("{}", fmt::join(told.Lines(), "\n"));
       }
       Save();
       Quit();
@@ -202,7 +154,7 @@ TEST(DataFolderFiles, EveryOtherFileOfTheDataFolderMeetsEveryFaultWithoutLosingW
         const auto faults = Put(fault, file);
         const Told told;
         for (int use = 0; use < user.UsesInARun; ++use) user.Use(folder.Path());
-        EXPECT_LE(told.Lines.size(), 1u) << fmt::format("{}", fmt::join(told.Lines, "\n"));
+        EXPECT_LE(told.Lines().size(), 1u) << fmt::format("{}", fmt::join(told.Lines(), "\n"));
       }
       // What stands in the file's place stays, unless the file's own use is to replace it (an upload).
       if (StandsOnDisk(fault)) {
