@@ -35,6 +35,8 @@ constexpr float kWatchSeconds = 2;
 constexpr int kFramesBetweenLooks = 5;
 // A floor further below a target than this is not where the hero uses it from.
 constexpr float kReach = 3;
+// Every storey of the tower has its platform.
+constexpr int kTopDifficulty = 5;
 
 struct Target {
   IInterActive* Thing = nullptr;
@@ -42,13 +44,13 @@ struct Target {
   Rect Area;
 };
 
-std::string NameOf(const Target& target) {
-  const auto* weapon = target.Object->Find<WeaponsItem>();
+std::string NameOf(const SceneObject& object) {
+  const auto* weapon = object.Find<WeaponsItem>();
   if (weapon && weapon->IsSpawned()) return fmt::format("the {} on the rack", weapon->HeroWeapon());
-  const auto* skill = target.Object->Find<SkillsItem>();
+  const auto* skill = object.Find<SkillsItem>();
   if (skill && skill->IsSpawned()) return fmt::format("the {} on the stand", skill->HeroSkill());
-  std::string path = target.Object->Name;
-  for (const SceneObject* up = target.Object->Parent(); up && up->Parent(); up = up->Parent()) {
+  std::string path = object.Name;
+  for (const SceneObject* up = object.Parent(); up && up->Parent(); up = up->Parent()) {
     path = up->Name + "/" + path;
   }
   return path;
@@ -84,7 +86,7 @@ std::vector<std::string> OthersAt(const Target& target, Vec2 place) {
     const IInterActive* other = collider->Object().Find<IInterActive>();
     if (!other || other == target.Thing || std::ranges::count(met, other) > 0) continue;
     met.push_back(other);
-    others.push_back(NameOf({nullptr, &collider->Object(), {}}));
+    others.push_back(NameOf(collider->Object()));
   }
   return others;
 }
@@ -100,13 +102,13 @@ class UseTargets : public GameTest {
     MyGameEntry::MyGameData->MyData.CurrentMaxDifficultyLevel = kTopDifficulty;
   }
 
-  // Where the scene stands now, as "scene 2, seed 1".
+  // Which scene, from which seed and in which state, as "Ruins with seed 3, the boss fallen".
   std::string m_state;
   std::vector<std::string> m_faults;
 
   void Note(const Target& target, Vec2 place, const std::vector<std::string>& others) {
-    m_faults.push_back(fmt::format("{}: at {} ({:.2f}, {:.2f}) the hero also touches {}", m_state, NameOf(target),
-                                   place.x, place.y, fmt::join(others, ", ")));
+    m_faults.push_back(fmt::format("{}: at {} ({:.2f}, {:.2f}) the hero also touches {}", m_state,
+                                   NameOf(*target.Object), place.x, place.y, fmt::join(others, ", ")));
   }
 
   // Looks at every target as the scene runs, so that those who walk are seen all along their ways.
@@ -130,7 +132,7 @@ class UseTargets : public GameTest {
       Step(3);
       if (auto others = OthersAt(target, ShownHero().Position()); !others.empty()) Note(target, *place, others);
       if (target.Thing->IsUsable && ShownHero().CurrentInterActive() != target.Thing) {
-        m_faults.push_back(fmt::format("{}: at {} the use key would use {}", m_state, NameOf(target),
+        m_faults.push_back(fmt::format("{}: at {} the use key would use {}", m_state, NameOf(*target.Object),
                                        ShownHero().CurrentInterActive() ? "something else" : "nothing"));
       }
     }
@@ -149,8 +151,6 @@ class UseTargets : public GameTest {
   }
 
   void StepSeconds(float seconds) { Step(StepsOf(seconds)); }
-
-  static constexpr int kTopDifficulty = 5;
 };
 
 TEST_F(UseTargets, EachHasGroundOfItsOwnInEverySceneWithTheRacksFull) {
