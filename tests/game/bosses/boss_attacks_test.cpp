@@ -1,5 +1,6 @@
 // What one boss attack costs the hero of a new save at difficulty 0, in the scene where the boss is fought: the blows
 // that reach him where he stands, and what the attack leaves on the ground, each escaped by the shortest way.
+#include <filesystem>
 #include <set>
 
 #include "game/bosses/boss_fixture.h"
@@ -30,9 +31,9 @@ class BossAttacks : public BossTest {
   }
 
   // Shown with the ratios of that scene, which its items also take while the scene stays current.
-  BossEntity& ShowBoss(std::string_view kind, int scene) {
+  EnemyBaseEntity& ShowBoss(std::string_view kind, int scene) {
     MyGameEntry::MyGameSceneSetting->CurrentSceneID = scene;
-    auto& boss = Spawn<BossEntity>(CharacterTypeId(kind), {kBossX, 0});
+    auto& boss = Spawn<EnemyBaseEntity>(CharacterTypeId(kind), {kBossX, 0});
     EXPECT_TRUE(StepUntil([&] { return !boss.States.IsIn<FsmEnemyDropBase>(); }, 200)) << "It does not land.";
     boss.BattleProperty = BattlePropertyType::Idle;  // as once the fight has begun
     return boss;
@@ -41,7 +42,7 @@ class BossAttacks : public BossTest {
   // The attack against the hero, who stands that far ahead of it, from a boss at rest in its place. Once hit, he runs
   // away from it as soon as he can, until a second after the attack is over. Then the boss is stunned, so that it
   // starts nothing more, and what it left behind plays out.
-  int CostOfTheBlows(BossEntity& boss, std::string_view attack, float distance) {
+  int CostOfTheBlows(EnemyBaseEntity& boss, std::string_view attack, float distance) {
     Ready(boss);
     PlaceHero({kBossX - distance, 1.01f});
     Step();
@@ -66,7 +67,7 @@ class BossAttacks : public BossTest {
 
   // The attack against a puppet that far ahead, which takes no harm. As it ends, the hero is put where the areas
   // that it left on the ground are widest, and walks out of them the nearer way.
-  int CostOfWhatItLeaves(BossEntity& boss, std::string_view attack, float distance) {
+  int CostOfWhatItLeaves(EnemyBaseEntity& boss, std::string_view attack, float distance) {
     Ready(boss);
     Hero().Object().Tag = "Bystander";
     PlaceHero({kBossX - 40, 1.01f});
@@ -110,54 +111,9 @@ class BossAttacks : public BossTest {
     return start - PlayOut(boss);
   }
 
-  // The states that an attack passed into, which carry it on.
-  std::set<std::string> Followers;
-
- private:
-  // The boss back in its place, in its battle idle, with nothing of its own left out, and the hero whole.
-  void Ready(BossEntity& boss) {
-    boss.Object().SetPosition({kBossX, boss.Position().y});
-    boss.SetBodyDirection(-1);
-    boss.States.SetFsm<FsmEnemyVertigoBase>();
-    Hero().Object().Tag = "Player";
-    if (Hero().IsDeath()) Fire(RequestReliveHeroEventArgs{});
-    Hero().SetHpOffset(Hero().HpValue());
-  }
-
-  void Settle(BossEntity& boss) {
-    boss.States.SetFsm<FsmEnemyVertigoBase>();
-    Hero().Object().Tag = "Bystander";
-  }
-
-  // Until nothing it left is out and the last burn is over, with the boss kept stunned. Answers the hero's hit points
-  // then.
-  int PlayOut(BossEntity& boss) {
-    const auto stunned = [&] {
-      if (!boss.States.IsIn<FsmEnemyVertigoBase>()) boss.States.SetFsm<FsmEnemyVertigoBase>();
-    };
-    EXPECT_TRUE(StepUntil(
-        [&] {
-          stunned();
-          return ItemsOut<AttackItem>().empty();
-        },
-        1500))
-        << "Something stays out.";
-    for (int frame = 0; frame < StepsOf(kBurnSeconds); ++frame) {
-      stunned();
-      Step();
-    }
-    return Hero().CurrentHp();
-  }
-};
-
-TEST_F(BossAttacks, OneAttackWithWhatItLeavesCostsTheBaseHeroAtMostAThirdOfHisHitPoints) {
-  std::set<std::string> bosses;
-  for (const auto& [id, row] : MyGameEntry::MyDataTable->EnemyBaseProperty) {
-    if (row->IsBoss) bosses.insert(std::string(MyGameEntry::MyDataTable->GetEntity(id)->AssetName));
-  }
-  for (const std::string& kind : bosses) {
-    ASSERT_TRUE(kBossScenes.contains(kind)) << kind << " has no scene to be measured in.";
-    BossEntity& boss = ShowBoss(kind, kBossScenes.at(kind));
+  // Each attack at each end and the middle of its window, measured as above.
+  void ExpectEachAttackFair(EnemyBaseEntity& boss) {
+    const std::string kind = std::filesystem::path(boss.AssetName()).stem();
     const float touching = (boss.Width() + Hero().Width()) / 2;
     const float most = MostThatOneAttackCosts(Hero());
     // Those that its battle idle chooses first, then those that something else starts, such as a counter; a state that
@@ -187,6 +143,57 @@ TEST_F(BossAttacks, OneAttackWithWhatItLeavesCostsTheBaseHeroAtMostAThirdOfHisHi
       EXPECT_LE(blows + leftovers, most) << attack << ": " << blows << " from its blows, " << leftovers
                                          << " from what it leaves";
     }
+  }
+
+  // The states that an attack passed into, which carry it on.
+  std::set<std::string> Followers;
+
+ private:
+  // The boss back in its place, in its battle idle, with nothing of its own left out, and the hero whole.
+  void Ready(EnemyBaseEntity& boss) {
+    boss.Object().SetPosition({kBossX, boss.Position().y});
+    boss.SetBodyDirection(-1);
+    boss.States.SetFsm<FsmEnemyVertigoBase>();
+    Hero().Object().Tag = "Player";
+    if (Hero().IsDeath()) Fire(RequestReliveHeroEventArgs{});
+    Hero().SetHpOffset(Hero().HpValue());
+  }
+
+  void Settle(EnemyBaseEntity& boss) {
+    boss.States.SetFsm<FsmEnemyVertigoBase>();
+    Hero().Object().Tag = "Bystander";
+  }
+
+  // Until nothing it left is out and the last burn is over, with the boss kept stunned. Answers the hero's hit points
+  // then.
+  int PlayOut(EnemyBaseEntity& boss) {
+    const auto stunned = [&] {
+      if (!boss.States.IsIn<FsmEnemyVertigoBase>()) boss.States.SetFsm<FsmEnemyVertigoBase>();
+    };
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          stunned();
+          return ItemsOut<AttackItem>().empty();
+        },
+        1500))
+        << "Something stays out.";
+    for (int frame = 0; frame < StepsOf(kBurnSeconds); ++frame) {
+      stunned();
+      Step();
+    }
+    return Hero().CurrentHp();
+  }
+};
+
+TEST_F(BossAttacks, OneAttackWithWhatItLeavesCostsTheBaseHeroAtMostAThirdOfHisHitPoints) {
+  std::set<std::string> bosses;
+  for (const auto& [id, row] : MyGameEntry::MyDataTable->EnemyBaseProperty) {
+    if (row->IsBoss) bosses.insert(std::string(MyGameEntry::MyDataTable->GetEntity(id)->AssetName));
+  }
+  for (const std::string& kind : bosses) {
+    ASSERT_TRUE(kBossScenes.contains(kind)) << kind << " has no scene to be measured in.";
+    EnemyBaseEntity& boss = ShowBoss(kind, kBossScenes.at(kind));
+    ExpectEachAttackFair(boss);
     boss.HideSelf();
     Step();
   }
