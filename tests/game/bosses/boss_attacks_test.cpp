@@ -111,7 +111,8 @@ class BossAttacks : public BossTest {
     return start - PlayOut(boss);
   }
 
-  // Each attack at each end and the middle of its window, measured as above.
+  // Each attack at each end and the middle of its window, measured as above: the most that its blows cost from any of
+  // them, and the most that what it leaves does.
   void ExpectEachAttackFair(EnemyBaseEntity& boss) {
     const std::string kind = std::filesystem::path(boss.AssetName()).stem();
     const float touching = (boss.Width() + Hero().Width()) / 2;
@@ -149,7 +150,7 @@ class BossAttacks : public BossTest {
   std::set<std::string> Followers;
 
  private:
-  // The boss back in its place, in its battle idle, with nothing of its own left out, and the hero whole.
+  // The boss back in its place, stunned and facing left, and the hero whole and in its sight.
   void Ready(EnemyBaseEntity& boss) {
     boss.Object().SetPosition({kBossX, boss.Position().y});
     boss.SetBodyDirection(-1);
