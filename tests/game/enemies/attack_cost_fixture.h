@@ -143,6 +143,8 @@ class AttackCostTest : public EnemyTest {
       int blows = 0, leftovers = 0;
       for (const float distance : distances) {
         blows = std::max(blows, CostOfTheBlows(enemy, attack, distance));
+        // One that cannot be stunned, such as a bird, is gone at the end of its run, and leaves nothing behind.
+        if (!CanBeStunned(enemy)) break;
         leftovers = std::max(leftovers, CostOfWhatItLeaves(enemy, attack, distance));
       }
       fmt::print("{} {}: {} + {} of {}\n", kind, attack, blows, leftovers, Hero().HpValue());
@@ -155,36 +157,39 @@ class AttackCostTest : public EnemyTest {
   std::set<std::string> Followers;
 
  private:
+  static bool CanBeStunned(const EnemyBaseEntity& enemy) { return enemy.States.GetFsm<FsmEnemyVertigoBase>(); }
+
+  static void Stun(EnemyBaseEntity& enemy) {
+    if (CanBeStunned(enemy) && !enemy.States.IsIn<FsmEnemyVertigoBase>()) enemy.States.SetFsm<FsmEnemyVertigoBase>();
+  }
+
   // The enemy back in its place, stunned and facing left, and the hero whole and in its sight.
   void Ready(EnemyBaseEntity& enemy) {
     enemy.Object().SetPosition({kAttackerX, enemy.Position().y});
     enemy.SetBodyDirection(-1);
-    enemy.States.SetFsm<FsmEnemyVertigoBase>();
+    Stun(enemy);
     Hero().Object().Tag = "Player";
     if (Hero().IsDeath()) Fire(RequestReliveHeroEventArgs{});
     Hero().SetHpOffset(Hero().HpValue());
   }
 
   void Settle(EnemyBaseEntity& enemy) {
-    enemy.States.SetFsm<FsmEnemyVertigoBase>();
+    Stun(enemy);
     Hero().Object().Tag = "Bystander";
   }
 
   // Until nothing it left is out and the last burn is over, with the enemy kept stunned. Answers the hero's hit points
   // then.
   int PlayOut(EnemyBaseEntity& enemy) {
-    const auto stunned = [&] {
-      if (!enemy.States.IsIn<FsmEnemyVertigoBase>()) enemy.States.SetFsm<FsmEnemyVertigoBase>();
-    };
     EXPECT_TRUE(StepUntil(
         [&] {
-          stunned();
+          Stun(enemy);
           return ItemsOut<AttackItem>().empty();
         },
         1500))
         << "Something stays out.";
     for (int frame = 0; frame < StepsOf(kBurnSeconds); ++frame) {
-      stunned();
+      Stun(enemy);
       Step();
     }
     return Hero().CurrentHp();

@@ -10,14 +10,6 @@ namespace {
 constexpr int kMine = 12;
 const std::map<std::string, int> kOtherFirstScenes = {{"TrainScareCrow", 11}};
 
-// A bird's one attack is its crossing, which ends only out of view and has no stun to hold it after; FireBird measures
-// the crossing where the birds fly.
-std::vector<std::string> KindsThatStandAndFight() {
-  std::vector<std::string> kinds = KindsWithTemplates(false);
-  std::erase_if(kinds, [](const std::string& kind) { return kind.starts_with("FengHuang"); });
-  return kinds;
-}
-
 class EnemyAttacks : public AttackCostTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EnemyAttacks, OneAttackWithWhatItLeavesCostsTheBaseHeroAtMostAThirdOfHisHitPoints) {
@@ -25,7 +17,7 @@ TEST_P(EnemyAttacks, OneAttackWithWhatItLeavesCostsTheBaseHeroAtMostAThirdOfHisH
   ExpectEachAttackFair(ShowAttacker(GetParam(), other == kOtherFirstScenes.end() ? kMine : other->second));
 }
 
-INSTANTIATE_TEST_SUITE_P(Enemies, EnemyAttacks, testing::ValuesIn(KindsThatStandAndFight()),
+INSTANTIATE_TEST_SUITE_P(Enemies, EnemyAttacks, testing::ValuesIn(KindsWithTemplates(false)),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
