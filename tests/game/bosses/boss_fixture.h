@@ -42,12 +42,6 @@ class BossTest : public EnemyTest {
 
   // A blow of the hero's from where he stands, past guards and lines of sight.
   static void Strike(BossEntity& boss, OnHitData hit) { Hurt(boss, hit); }
-
-  static std::vector<std::string> ChoiceNames(const EnemyBaseEntity& boss) {
-    std::vector<std::string> names;
-    for (const BattleFsmPropertyData& choice : boss.BattleFsmDataSet()) names.push_back(choice.FsmType);
-    return names;
-  }
 };
 
 }  // namespace qv

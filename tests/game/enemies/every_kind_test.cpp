@@ -1,27 +1,9 @@
 // What every kind of enemy must be able to do. A kind is tested as soon as it has a template.
-#include <filesystem>
-#include <fstream>
-
 #include "game/enemies/enemy_fixture.h"
 #include "game/events/combat_events.h"
 
 namespace qv {
 namespace {
-
-std::vector<std::string> KindsWithTemplates() {
-  const std::filesystem::path assets = DefaultEngineOptions().AssetFolder / "Assets/GameMain";
-  std::ifstream file(assets / "DataTables/EnemyBaseProperty.txt");
-  const std::string table(std::istreambuf_iterator<char>(file), {});
-
-  std::vector<std::string> kinds;
-  std::error_code notBaked;
-  for (const auto& entry : std::filesystem::directory_iterator(assets / "Entities", notBaked)) {
-    const std::string name = entry.path().stem();
-    if (table.find('\t' + name + '\t') != std::string::npos) kinds.push_back(name);
-  }
-  std::ranges::sort(kinds);
-  return kinds;
-}
 
 class EveryKind : public EnemyTest, public testing::WithParamInterface<std::string> {
  protected:
