@@ -51,6 +51,7 @@ void FireEither(bool covered, const Tracked* sender) {
 }  // namespace
 
 void MenuOverlay::Begin(UIFormId menu, const Tracked* sender) {
+  m_isBegun = true;
   m_steps = StepsOf(menu);
   if ((m_steps & kPause) && MyGameEntry::MyDataTable->CurrentMapType() == MapType::Village) m_steps &= ~kPause;
   Apply(true, sender);
@@ -59,6 +60,7 @@ void MenuOverlay::Begin(UIFormId menu, const Tracked* sender) {
 void MenuOverlay::End(const Tracked* sender) {
   Apply(false, sender);
   m_steps = 0;
+  m_isBegun = false;
 }
 
 void MenuOverlay::Apply(bool covered, const Tracked* sender) const {

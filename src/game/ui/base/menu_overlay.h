@@ -12,11 +12,14 @@ class MenuOverlay {
   void Begin(UIFormId menu, const Tracked* sender);
   // Undoes the steps that Begin took.
   void End(const Tracked* sender);
+  // Between Begin and End, whether or not the menu takes any step.
+  bool IsBegun() const { return m_isBegun; }
 
  private:
   void Apply(bool covered, const Tracked* sender) const;
 
   unsigned m_steps = 0;
+  bool m_isBegun = false;
 };
 
 // Slides the status bar and the on-screen controls out of the way of a scene's show, or back when it is over.
