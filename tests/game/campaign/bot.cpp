@@ -34,6 +34,8 @@ constexpr int kPatience = 500;
 constexpr float kLedgeFooting = 0.6f;
 // Frames in one spot, a few steps across, before it shakes itself loose.
 constexpr int kStuckFrames = 50 * 30;
+// After a boss falls, by when what it leaves has landed and before the bot takes it up.
+constexpr int kRewardsShotFrames = 180;
 // Blows in a row that leave the foe unhurt before it goes after him another way.
 constexpr int kIdleBlows = 12;
 // Frames of going straight for a portal that opened, before it goes there by the pieces of the level.
@@ -131,8 +133,11 @@ void Bot::Step(int frames) {
       const std::string name = std::filesystem::path(m_boss->AssetName()).stem();
       m_tally.BossFights.emplace_back(name, (m_tally.Frames - m_bossSince) * Harness::kFrameSeconds);
       Shot(name + "-falls");
+      m_rewardsShot = name + "-rewards";
+      m_rewardsShotAt = m_tally.Frames + kRewardsShotFrames;
       m_boss = {};
     }
+    if (!m_rewardsShot.empty() && m_tally.Frames == m_rewardsShotAt) Shot(std::exchange(m_rewardsShot, {}));
     // A scene change takes its enemies along.
     m_tally.Kills += static_cast<int>(std::erase_if(
         m_fought, [](const Ref<EnemyBaseEntity>& enemy) { return !enemy || !enemy.IsSameUse() || enemy->IsDeath(); }));

@@ -122,6 +122,9 @@ class Bot : public Tracked {
   std::vector<Ref<EnemyBaseEntity>> m_fought;
   Ref<EnemyBaseEntity> m_boss;
   int m_bossSince = 0;
+  // The picture of what the last boss left, and the frame that it waits for.
+  std::string m_rewardsShot;
+  int m_rewardsShotAt = 0;
 };
 
 }  // namespace qv
