@@ -9,14 +9,18 @@ namespace qv {
 
 class MenuOverlay {
  public:
+  // Takes the menu's steps that it has not taken yet.
   void Begin(UIFormId menu, const Tracked* sender);
-  // Undoes the steps that Begin took.
+  // The blur alone, for a menu that has its own work to do between the blur and the rest.
+  void BeginBlur(UIFormId menu, const Tracked* sender);
+  // Undoes the steps taken.
   void End(const Tracked* sender);
-  // Between Begin and End, whether or not the menu takes any step.
+  // From Begin or BeginBlur to End, whether or not the menu takes any step.
   bool IsBegun() const { return m_isBegun; }
 
  private:
-  void Apply(bool covered, const Tracked* sender) const;
+  void Take(unsigned steps, const Tracked* sender);
+  static void Apply(unsigned steps, bool covered, const Tracked* sender);
 
   unsigned m_steps = 0;
   bool m_isBegun = false;
