@@ -34,6 +34,8 @@ constexpr int kPatience = 500;
 constexpr float kLedgeFooting = 0.6f;
 // Frames in one spot, a few steps across, before it shakes itself loose.
 constexpr int kStuckFrames = 50 * 30;
+// After a boss falls, by when what it leaves has landed and before the bot takes it up.
+constexpr int kRewardsShotFrames = 180;
 // Blows in a row that leave the foe unhurt before it goes after him another way.
 constexpr int kIdleBlows = 12;
 // Frames of going straight for a portal that opened, before it goes there by the pieces of the level.
@@ -131,8 +133,11 @@ void Bot::Step(int frames) {
       const std::string name = std::filesystem::path(m_boss->AssetName()).stem();
       m_tally.BossFights.emplace_back(name, (m_tally.Frames - m_bossSince) * Harness::kFrameSeconds);
       Shot(name + "-falls");
+      m_rewardsShot = name + "-rewards";
+      m_rewardsShotAt = m_tally.Frames + kRewardsShotFrames;
       m_boss = {};
     }
+    if (!m_rewardsShot.empty() && m_tally.Frames == m_rewardsShotAt) Shot(std::exchange(m_rewardsShot, {}));
     // A scene change takes its enemies along.
     m_tally.Kills += static_cast<int>(std::erase_if(
         m_fought, [](const Ref<EnemyBaseEntity>& enemy) { return !enemy || !enemy.IsSameUse() || enemy->IsDeath(); }));
@@ -590,31 +595,38 @@ bool Bot::CrossRandomLevel(int maxFrames) {
     const RandomMapPieceFsmBase* destination = last;
     // A hidden portal waits for the boss of the last piece; a shown one for more kills.
     hunting = hunting || (PieceAt(*level, ShownHero().Position()) == last && portal.IsActiveInHierarchy());
+    EnemyBaseEntity* quarry = nullptr;
     if (hunting && !open) {
       float best = 1e9f;
       for (EnemyBaseEntity* enemy : Standing()) {
         const float distance = Distance(enemy->Position(), ShownHero().Position());
         RandomMapPieceFsmBase* piece = PieceAt(*level, enemy->Position());
-        if (enemy->Flies() || !piece || distance > best) continue;
+        if (enemy->Flies() || !piece || distance > best || IsOutOfReach(*enemy)) continue;
         best = distance;
         goal = enemy->Position();
         destination = piece;
+        quarry = enemy;
       }
     }
     for (int frame = 0; frame < 25 && HasHero() && !left(); ++frame) Act(NextWaypoint(*destination, goal));
-    if (HasHero()) ShakeLooseWhenStuck();
+    // One that it cannot get to, it leaves for the others.
+    if (HasHero() && ShakeLooseWhenStuck() && quarry) m_outOfReach.emplace_back(quarry);
   }
   LetGo();
   return left();
 }
 
-void Bot::ShakeLooseWhenStuck() {
+bool Bot::IsOutOfReach(const EnemyBaseEntity& enemy) const {
+  return std::ranges::any_of(m_outOfReach, [&](const Ref<EnemyBaseEntity>& given) { return given == &enemy; });
+}
+
+bool Bot::ShakeLooseWhenStuck() {
   const Vec2 here = ShownHero().Position();
-  if (m_tally.Frames - m_spotSince < kStuckFrames) return;
+  if (m_tally.Frames - m_spotSince < kStuckFrames) return false;
   const bool stuck = Distance(here, m_spot) < 3;
   m_spot = here;
   m_spotSince = m_tally.Frames;
-  if (!stuck) return;
+  if (!stuck) return false;
   // Off a bar or down through a platform, then a leap to one side and the other in turn.
   LetGo();
   Drop();
@@ -624,6 +636,7 @@ void Bot::ShakeLooseWhenStuck() {
   Jump(2);
   Step(20);
   Hold(side, false);
+  return true;
 }
 
 bool Bot::HuntUntil(Vec2 around, float radius, const std::function<bool()>& done, int maxFrames) {

@@ -85,7 +85,9 @@ class Bot : public Tracked {
   void ClimbOnto(Vec2 ledge);
   void TopUp();
   // Long in one spot in a level, it tries another way out.
-  void ShakeLooseWhenStuck();
+  // Whether it was stuck.
+  bool ShakeLooseWhenStuck();
+  bool IsOutOfReach(const EnemyBaseEntity& enemy) const;
   void KeepTrackOfTheWeapon();
   bool CloseNotice();
   EnemyBaseEntity* NearestFoe(float across, float upDown) const;
@@ -122,6 +124,11 @@ class Bot : public Tracked {
   std::vector<Ref<EnemyBaseEntity>> m_fought;
   Ref<EnemyBaseEntity> m_boss;
   int m_bossSince = 0;
+  // Enemies that it has been stuck on the way to, which it no longer goes after.
+  std::vector<Ref<EnemyBaseEntity>> m_outOfReach;
+  // The picture of what the last boss left, and the frame that it waits for.
+  std::string m_rewardsShot;
+  int m_rewardsShotAt = 0;
 };
 
 }  // namespace qv

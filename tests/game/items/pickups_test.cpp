@@ -10,6 +10,7 @@
 #include "game/events/prop_events.h"
 #include "game/events/scene_events.h"
 #include "game/events/ui_events.h"
+#include "game/items/drops_apart.h"
 #include "game/items/effects/electric_line.h"
 #include "game/items/pickups/currency_items.h"
 #include "game/items/pickups/equipment_items.h"
@@ -76,11 +77,19 @@ TEST_F(Pickups, BlocksAreSplitAndWaitForTheHero) {
   BattleComponent::DropGoldBlock(400, {6, 1});
   StepSeconds(3);
   std::vector<int> counts;
-  for (const auto* block : ItemsOut<GoldBlockItem>()) counts.push_back(block->Count());
+  std::vector<Vec2> spots;
+  for (const auto* block : ItemsOut<GoldBlockItem>()) {
+    counts.push_back(block->Count());
+    spots.push_back(block->Position());
+  }
   EXPECT_THAT(counts, testing::UnorderedElementsAre(100, 100, 50, 400));
   EXPECT_EQ(Save().GoldValue(), gold);
 
-  PlaceHero({6, 1});
+  // They lie side by side, each waiting for his touch.
+  for (const Vec2& spot : spots) {
+    PlaceHero(spot + kUp);
+    Step(10);
+  }
   StepSeconds(3);
   EXPECT_EQ(Save().GoldValue(), gold + 650);
 
@@ -147,6 +156,53 @@ TEST_F(Pickups, KillsPayUpToTheSoulBallLimitAndAreCounted) {
   Battle().InitAllData();
   EXPECT_EQ(Battle().GetDeadCount(kBullKing), kills);
   EXPECT_EQ(Battle().GetKillHeroCount(kBullKing), 1);
+}
+
+// Every body that drops more than one thing, but the boss, whose arena has a test of its own: each thing lies on
+// ground of its own, and each count reads apart from the next.
+TEST_F(Pickups, WhatOneBodyDropsLiesSideBySide) {
+  DRScene& scene = Tables().Editable(Tables().GetCurrentScene());
+  scene.Map = MapType::Battle;
+  scene.DropOutSoulBall = true;
+  scene.RadomDropCurrencyDatas = {{CurrencyType::Gold, 1, 2300, 2300}, {CurrencyType::Diamond, 1, 7, 7}};
+  DREnemyBaseProperty& row = Tables().Editable(Tables().GetEnemyBaseProperty(kBullKing));
+  row.BattlePropProbabilitySet = {{Violent, 1}};
+  struct Dropper {
+    std::string_view Name;
+    std::function<void()> Drop;
+  };
+  const Dropper droppers[] = {
+      {"a kill",
+       [this] {
+         Fire(KillEnemySuccessEventArgs{.Enemy = &Spawn(kBullKing, {6, 0})});
+       }},
+      {"the reward box",
+       [] {
+         auto& box = Place("RewardBox", {6, 0}).Get<RandomMapRandomRewardBoxItem>();
+         MyGameEntry::MyGameSceneSetting->TotalRedSoulCount = MyGameEntry::MyGameSceneSetting->RedSoulCount = 1;
+         box.SetData();
+         box.EnableProp();
+       }},
+      {"the billboard's thanks",
+       [] {
+         BattleComponent::DropGoldBlock(100, {6, 1});
+         BattleComponent::DropDiamondBlock(3, {6, 1});
+       }},
+      {"a drop beside what lies there",
+       [this] {
+         BattleComponent::DropOutFood({.FoodIndex = 1}, {6, 1});
+         StepSeconds(1);
+         BattleComponent::DropOutSoulBall(Guard, {6, 1});
+       }},
+  };
+  for (const Dropper& dropper : droppers) {
+    SCOPED_TRACE(dropper.Name);
+    Game().ChangeScene(kSceneId);
+    PlaceHero({-10, 1});
+    dropper.Drop();
+    StepSeconds(2);
+    EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
+  }
 }
 
 TEST_F(Pickups, AnEnemysRedSoulReachesThePortalOnce) {

@@ -1,3 +1,4 @@
+#include "drive/hero_control.h"
 #include "engine/ui/controls/slider.h"
 #include "game/events/hero_events.h"
 #include "game/events/level_events.h"
@@ -11,6 +12,7 @@
 #include "game/shell/game_manager_component.h"
 #include "game/title_fixture.h"
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
+#include "game/ui/menu_fixture.h"
 #include "game/ui/status/hero_status_main_ui_form.h"
 #include "game/world/game_scene_setting_component.h"
 
@@ -223,6 +225,40 @@ TEST_F(TitleScreenTest, TheNoticeButtonShowsTheNotice) {
   EXPECT_THAT(TextOf(UIFormId::NoticeUIForm, "Message"), testing::StartsWith("Welcome to Quorvane.\n\n"));
   Game().Tap("Close");
   EXPECT_FALSE(Game().HasForm("NoticeUIForm"));
+}
+
+// The purse, the soul balls, the ammunition and the vial at the most that play brings them to: every figure on the HUD
+// shows whole, in every language and at every shape of screen, as the gold count always did.
+class HudFigures : public EveryLanguageTest {};
+
+TEST_F(HudFigures, EveryCountShowsItsWholeFigureAtItsMost) {
+  constexpr int kMost = 2'000'000'000;
+  InEveryLanguage({{1280, 720}, {720, 1280}, {2400, 1080}}, [this] {
+    GameDataComponent& saved = *MyGameEntry::MyGameData;
+    Fire(AddGoldValueEventArgs{.GoldValue = kMost});
+    for (int level = 0; level < 20; ++level) {
+      for (const HeroWeaponsType weapon : GameDataComponent::HeroAmmunitionSet) {
+        Fire(ReuqestUpgradeHeroAmmunitionCapacityLevelEventArgs{.Weapon = weapon});
+      }
+      Fire(RequestUpgradeHeroBloodVialCapacityLevelEventArgs{});
+    }
+    Fire(AddGoldValueEventArgs{.GoldValue = kMost - saved.GoldValue()});
+    Fire(AddDiamondValueEventArgs{.DiamondValue = kMost});
+    for (const BattleSoulBallType kind :
+         {BattleSoulBallType::Violent, BattleSoulBallType::Guard, BattleSoulBallType::FistFight}) {
+      Fire(RequestSetSoulBallCountEventArgs{.SoulBall = kind, .SoulBallCount = saved.MaxHasSoulBallCount(kind)});
+    }
+    GiveHero(HeroWeaponsType::Pistol);
+    Game().StepSeconds(4);
+    const SceneObject& hud = UIExtension::GetUIForm(UIFormId::HeroStatusMainUIForm)->Object();
+    EXPECT_EQ(FindNamed(hud, "Menus/Gold/Label").Get<Text>().Value, "2000000000");
+    EXPECT_EQ(FindNamed(hud, "Menus/Diamond/Label").Get<Text>().Value, "2000000000");
+    for (Text* text : hud.FindAllInChildren<Text>()) {
+      if (text->IsActive()) {
+        EXPECT_FALSE(text->Overflows()) << text->Object().Path() << ": " << text->Value;
+      }
+    }
+  });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/events/hero_events.h"
 #include "game/events/level_events.h"
 #include "game/events/progress_events.h"
+#include "game/items/drops_apart.h"
 #include "game/items/pickups/equipment_items.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/camera/camera_component.h"
@@ -187,6 +188,25 @@ TEST_F(BossArena, ABossPrefersAWeaponTheHeroLacksAndElseRaisesOneBelowTheRoll) {
 
   Setting().CurrentSceneID = kSceneId;
   EXPECT_EQ(ChooseBossWeapon(0), std::nullopt) << "No weapon drops where no boss gives it.";
+}
+
+TEST_F(BossArena, WhatTheBossLeavesLiesSideBySide) {
+  Setting().CurrentSceneID = kRuins;
+  DataTableCacheComponent& tables = *MyGameEntry::MyDataTable;
+  DREnemyBaseProperty& boss = tables.Editable(tables.GetEnemyBaseProperty(BossStandIn::kType));
+  boss.MinDiamondCount = boss.MaxDiamondCount = 29;
+  boss.HasDiamondProbability = 1;
+  boss.MinGoldCount = boss.MaxGoldCount = 2397;  // more than a block holds
+  AddArena({BossStandIn::kType});
+  EnterArena();
+  ASSERT_TRUE(AwaitFight());
+  KillBoss();
+  StepSeconds(3);
+  EXPECT_THAT(ItemsOut<WeaponsItem>(), testing::SizeIs(1));
+  EXPECT_THAT(ItemsOut<SkillsItem>(), testing::SizeIs(1));
+  EXPECT_THAT(ItemsOut<GoldBlockItem>(), testing::SizeIs(3));
+  EXPECT_THAT(ItemsOut<DiamondBlockItem>(), testing::SizeIs(1));
+  EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
 }
 
 }  // namespace

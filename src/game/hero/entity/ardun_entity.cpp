@@ -14,6 +14,7 @@
 #include "game/services/input/input_controller_component.h"
 #include "game/shell/game_manager_component.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/ui/base/ui_extension.h"
 #include "game/world/game_scene_setting_component.h"
 
 namespace qv {
@@ -63,7 +64,7 @@ void ArdunEntity::OnShow(const UserData& userData) {
   SubscribeEvents();
   CurrentBattleCollision = AttachItem(MyGameEntry::MyItemObjectPool->CreateHeroBattleColliderItem(), {}, &Object());
   BuildStates();
-  MyGameEntry::Base->AddUpdateEndEvent(kUpdatePriority, {this, &ArdunEntity::OnUpdateEvent});
+  MyGameEntry::Base->AddUpdateEndEvent(kUpdatePriority, {this, &ArdunEntity::OnUpdateEndEvent});
   MyGameEntry::Base->AddFixedUpdateStartEvent(kFixedUpdatePriority, {this, &ArdunEntity::OnFixedUpdateEvent});
   SetOperateAndFsm(
       Data().Status.value_or(OnPortal() ? ObjectMotionStatusType::EnterOut : ObjectMotionStatusType::DropStart));
@@ -114,6 +115,19 @@ void ArdunEntity::StartOrtStopWaitCloseLoadSceneUIForm(bool value) {
 Routine ArdunEntity::ExcuteWaitCloseLoadSceneUIForm() {
   while (MyGameEntry::MyGameManager->IsShowLoadSceneUIForm()) co_await NextFrame();
   Fire(RequestCloseScreenMaskEventArgs{}, this);
+}
+
+// Every frame, so that a menu that stops the game still takes the prompt away.
+void ArdunEntity::OnUpdateEndEvent(float elapseSeconds, float realElapseSeconds) {
+  OnUpdateEvent(elapseSeconds, realElapseSeconds);
+  m_interActives.Offer(IsFreeToUse());
+}
+
+bool ArdunEntity::IsFreeToUse() const {
+  using enum ObjectMotionStatusType;
+  const bool isHeld = IsIn({EnterIn, EnterOut, Talk, SayHello, SitDown, SitLoop, SitUp});
+  return !isHeld && MyGameEntry::MyInput->EnableOutput && !UIExtension::IsPlayCovered() &&
+         !UIExtension::HasUIForm(UIFormId::TalkMessageUIForm);
 }
 
 // The state is left first, while the items that it holds are still out.

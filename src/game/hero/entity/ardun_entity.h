@@ -137,6 +137,9 @@ class ArdunEntity : public HeroBaseEntity {
   void OnRequestEnableMagicSquareInRotateEvent(const RequestEnableMagicSquareInRotateEventArgs& request);
   void OnReuqestSwitchMagicSquareDoorEvent(const ReuqestSwitchMagicSquareDoorEventArgs& request);
   void OnRequestShowCurrentInterActiveTipEvent();
+  void OnUpdateEndEvent(float elapseSeconds, float realElapseSeconds);
+  // Neither a talk, a seat, a passage nor a menu holds him, so that the function button would use what he stands at.
+  bool IsFreeToUse() const;
   void OnRequestHeroSayHelloEvent(const RequestHeroSayHelloEventArgs& request);
   void OnRequestSetHeroBodyDirectionEvent(const RequestSetHeroBodyDirectionEventArgs& request);
   void OnRequestForceSetHeroStatusEvent(const RequestForceSetHeroStatusEventArgs& request);

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/core/clock.h"
+#include "game/world/interaction/inter_active_tip.h"
 
 namespace qv {
 namespace {
@@ -42,10 +43,18 @@ void InterActiveTracker::OnVerticalValueChangedEvent(float oldValue, float newVa
   if (CurrentInterActive) MakeCurrent(NextAfterCurrent());
 }
 
+void InterActiveTracker::Offer(bool offered) {
+  if (std::exchange(m_offered, offered) == offered) return;
+  if (offered) return ShowTipIfUsable();
+  // Only the prompt goes: the speaker still knows that he is being heard, and a pickup keeps its popup.
+  if (CurrentInterActive && CurrentInterActive->InterActiveTip) CurrentInterActive->InterActiveTip->Hide();
+}
+
 void InterActiveTracker::Clear() {
   InterActiveSet.clear();
   CurrentInterActive = nullptr;
   m_switchInterActiveStep = 0;
+  m_offered = true;
 }
 
 IInterActive* InterActiveTracker::LatestUsable() const {
@@ -74,7 +83,7 @@ void InterActiveTracker::MakeCurrent(IInterActive* thing) {
 }
 
 void InterActiveTracker::ShowTipIfUsable() {
-  if (IsUsable(CurrentInterActive)) CurrentInterActive->ShowOrHideInterActiveTip(true);
+  if (m_offered && IsUsable(CurrentInterActive)) CurrentInterActive->ShowOrHideInterActiveTip(true);
 }
 
 }  // namespace qv

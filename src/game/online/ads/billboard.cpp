@@ -49,6 +49,7 @@ void BillboardUIForm::OnOpen(const UserData& userData) {
   m_txtGold->Value = std::to_string(m_data ? m_data->GoldCount : 0);
   m_txtDiamond->Value = std::to_string(m_data ? m_data->DiamondCount : 0);
   PlayUISound(static_cast<int>(UISoundID::Open));
+  CoverPlay();
 }
 
 void BillboardUIForm::OnClickedConfirmButton() {

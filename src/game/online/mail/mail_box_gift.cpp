@@ -2,6 +2,7 @@
 // once per save.
 #include "engine/core/text.h"
 #include "framework/sound/sound_component.h"
+#include "game/combat/battle_component.h"
 #include "game/events/hero_events.h"
 #include "game/events/progress_events.h"
 #include "game/hero/entity/ardun_entity.h"
@@ -34,7 +35,7 @@ template <class Item>
 Item* ShowAtHero(PoolCreator<Item> create) {
   ArdunEntity* hero = MyGameEntry::MyHero->Hero.Get();
   if (!hero || hero->IsDeath() || !hero->OnAllGround()) return nullptr;
-  return CreateWith(create, {.Position = hero->Position()});
+  return CreateWith(create, {.Position = BattleComponent::DropSpot(hero->Position())});
 }
 
 void PlayGoldSound() {

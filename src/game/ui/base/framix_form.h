@@ -26,6 +26,8 @@ class FramixForm : public UIFormLogic {
   UIFormId Id() const;
   int OriginalDepth() const { return m_originalDepth; }
   int Depth() const { return m_CachedCanvas->SortingOrder; }
+  // An open menu, as opposed to what shows over play, such as the status panel, a tip or a speech bubble.
+  bool CoversPlay() const { return m_overlay.IsBegun(); }
 
   void Close(bool ignoreFade = false);
   void PlayUISound(int uiSoundId);

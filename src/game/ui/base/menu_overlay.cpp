@@ -59,12 +59,16 @@ void MenuOverlay::Begin(UIFormId menu, const Tracked* sender) {
 void MenuOverlay::BeginBlur(UIFormId menu, const Tracked* sender) { Take(StepsOf(menu) & kBlur, sender); }
 
 void MenuOverlay::Take(unsigned steps, const Tracked* sender) {
+  m_isBegun = true;
   steps &= ~m_steps;
   m_steps |= steps;
   Apply(steps, true, sender);
 }
 
-void MenuOverlay::End(const Tracked* sender) { Apply(std::exchange(m_steps, 0), false, sender); }
+void MenuOverlay::End(const Tracked* sender) {
+  m_isBegun = false;
+  Apply(std::exchange(m_steps, 0), false, sender);
+}
 
 void MenuOverlay::Apply(unsigned steps, bool covered, const Tracked* sender) {
   if (steps & kBlur) {

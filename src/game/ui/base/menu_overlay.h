@@ -15,12 +15,15 @@ class MenuOverlay {
   void BeginBlur(UIFormId menu, const Tracked* sender);
   // Undoes the steps taken.
   void End(const Tracked* sender);
+  // From Begin or BeginBlur to End, whether or not the menu takes any step.
+  bool IsBegun() const { return m_isBegun; }
 
  private:
   void Take(unsigned steps, const Tracked* sender);
   static void Apply(unsigned steps, bool covered, const Tracked* sender);
 
   unsigned m_steps = 0;
+  bool m_isBegun = false;
 };
 
 // Slides the status bar and the on-screen controls out of the way of a scene's show, or back when it is over.

@@ -1,5 +1,7 @@
 #include "game/ui/base/ui_extension.h"
 
+#include <algorithm>
+
 #include "engine/core/assets.h"
 #include "engine/ui/controls/slider.h"
 #include "framework/procedure/procedure_component.h"
@@ -46,6 +48,13 @@ std::optional<int> OpenUIForm(UIFormId id, UserData userData) {
 bool HasTemplate(UIFormId id) {
   const DRUIForm* row = RowOf(id);
   return row && Assets::Get().Exists(AssetUtility::GetUIFormAsset(row->AssetName));
+}
+
+bool IsPlayCovered() {
+  return std::ranges::any_of(MyGameEntry::UI->GetAllLoadedUIForms(), [](const Ref<UIFormLogic>& form) {
+    const auto* menu = dynamic_cast<const FramixForm*>(form.Get());
+    return menu && menu->CoversPlay();
+  });
 }
 
 FramixForm* GetUIForm(UIFormId id, std::string_view uiGroupName) {

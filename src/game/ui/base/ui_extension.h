@@ -43,6 +43,8 @@ bool HasTemplate(UIFormId id);
 FramixForm* GetUIForm(UIFormId id, std::string_view uiGroupName = {});
 inline bool HasUIForm(UIFormId id, std::string_view uiGroupName = {}) { return GetUIForm(id, uiGroupName) != nullptr; }
 void CloseUIForm(const FramixForm& form);
+// Whether any open menu covers play.
+bool IsPlayCovered();
 
 void OpenDialog(const DialogParams& params);
 // There is no system dialog: it counts as confirmed at once.

@@ -324,7 +324,7 @@ void BossBattleMapManager::StartOrStopDelayShowPortal(bool value) {
 // The grants were made at the death; these only show them.
 Routine BossBattleMapManager::ExcuteDelayDropHeroWeapon(HeroWeaponsType weapon, int qualityLevel, Vec2 at) {
   co_await Seconds(m_delayDropHeroWeaponTime);
-  auto* item = CreateItem<WeaponsItem>({at});
+  auto* item = CreateItem<WeaponsItem>({BattleComponent::DropSpot(at)});
   if (!item) co_return;
   if (m_tfDropPropParent) item->Object().SetParent(m_tfDropPropParent);
   item->SetData(weapon, qualityLevel, /*autoUnspawn=*/true);
@@ -332,7 +332,7 @@ Routine BossBattleMapManager::ExcuteDelayDropHeroWeapon(HeroWeaponsType weapon, 
 
 Routine BossBattleMapManager::ExcuteDelayDropHeroSkill(HeroSkillType skill, int qualityLevel, Vec2 at) {
   co_await Seconds(m_delayDropHeroSkillTime);
-  auto* item = CreateItem<SkillsItem>({at});
+  auto* item = CreateItem<SkillsItem>({BattleComponent::DropSpot(at)});
   if (!item) co_return;
   if (m_tfDropPropParent) item->Object().SetParent(m_tfDropPropParent);
   item->SetData(skill, qualityLevel, /*autoUnspawn=*/true);

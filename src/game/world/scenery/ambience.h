@@ -13,6 +13,8 @@ namespace qv {
 class TorchItem : public Component {
  public:
   void Describe(Fields& fields) override;
+  // How far from its rest the flame's light may wander.
+  float ShakeReach() const { return m_enableShake ? m_shakeOffset : 0; }
 
  private:
   void OnUpdate() override;

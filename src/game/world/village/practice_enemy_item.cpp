@@ -1,7 +1,10 @@
 #include "game/world/village/practice_enemy_item.h"
 
+#include <algorithm>
+
 #include "game/characters/base/object_base_entity.h"
 #include "game/events/combat_events.h"
+#include "game/events/ui_events.h"
 #include "game/services/entities/entity_extension.h"
 #include "game/services/sound_cue.h"
 #include "game/shell/my_game_entry.h"
@@ -98,6 +101,20 @@ void PracticeEnemySwitchItem::Describe(Fields& fields) {
 
 void PracticeEnemySwitchItem::EnableInterActive(ObjectBaseEntity& user) {
   for (PracticeEnemyItem* pedestal : m_practiceEnemyItems) pedestal->Enable();
+  if (!IsPracticing()) return;
+  IsUsable = false;
+  if (InterActiveTip) InterActiveTip->Hide();
+}
+
+void PracticeEnemySwitchItem::OnFixedStep() {
+  if (IsUsable || IsPracticing()) return;
+  IsUsable = true;
+  Fire(RequestShowCurrentInterActiveTipEventArgs{}, this);
+}
+
+bool PracticeEnemySwitchItem::IsPracticing() const {
+  return std::ranges::any_of(m_practiceEnemyItems,
+                             [](const Ref<PracticeEnemyItem>& pedestal) { return pedestal && pedestal->IsFighting(); });
 }
 
 }  // namespace qv

@@ -26,6 +26,7 @@ class PracticeEnemyItem : public Component, public IInterActive {
   void Enable();
   // Opens the enemy picker.
   void EnableInterActive(ObjectBaseEntity& user) override;
+  bool IsFighting() const { return m_entitySerialId.has_value(); }
 
  private:
   void OnEnabled() override;
@@ -49,12 +50,16 @@ struct SelectEnemyUIFormData {
   int EntityID = 0;
 };
 
+// The gong begins a practice, and can be struck again once every enemy of it has gone.
 class PracticeEnemySwitchItem : public Component, public IInterActive {
  public:
   void Describe(Fields& fields) override;
   void EnableInterActive(ObjectBaseEntity& user) override;
 
  private:
+  void OnFixedStep() override;
+  bool IsPracticing() const;
+
   std::vector<Ref<PracticeEnemyItem>> m_practiceEnemyItems;
 };
 
