@@ -121,6 +121,8 @@ TEST_F(RosterThree, TheFogsPoisonGrowsWithTheSerpentsPoisonRatioNotItsFireRatio)
     for (BattleAttackValueData& hit : attack.AttackValueSet) hit.DamageValue = 0;
   }
   auto& ratios = table.Editable(table.GetEnemyBaseProperty(kSerpentKing)).ScenePropertyRatioDict[kSceneId];
+  // From even ratios, so that the poison's ticks stand clear of the least a hit deals.
+  ratios[BattleAttackPropertyType::BuffFire] = ratios[BattleAttackPropertyType::BuffPoison] = 1;
   const auto poisonWith = [&](BattleAttackPropertyType faint) {
     const PropertyRatios kept = ratios;
     ratios[faint] = 0.01f;
