@@ -1,11 +1,20 @@
 #include "game/ui/base/floating_text.h"
 
+#include "framework/base/base_component.h"
+#include "game/combat/battle_component.h"
 #include "game/enemies/enemy_fixture.h"
+#include "game/events/ui_events.h"
 #include "game/items/effects/readout_items.h"
+#include "game/items/effects/timed_effect_item.h"
 #include "game/items/pickups/currency_items.h"
+#include "game/items/pickups/equipment_items.h"
+#include "game/items/pickups/food_item.h"
 #include "game/services/camera/camera_component.h"
 #include "game/ui/base/form_text.h"
+#include "game/ui/base/ui_extension.h"
+#include "game/ui/overlays/direction_tip_ui_form.h"
 #include "game/ui/overlays/tip_ui_form.h"
+#include "game/world/interaction/inter_active_tip.h"
 
 namespace qv {
 namespace {
@@ -31,6 +40,7 @@ struct Box : Tracked, FloatingText {
     return Rect{At.Min + Speed * seconds, At.Max + Speed * seconds};
   }
   void GiveWay() override { GaveWay = true; }
+  void MoveBy(Vec2 shift) override { At = At.Shifted(shift); }
   Rect At;
   Vec2 Speed;
   float Life;
@@ -76,7 +86,7 @@ TEST(FloatingTextLayer, ANewTextStartsClearOfWhatItWouldMeetOnItsWay) {
     SCOPED_TRACE(test.Name);
     FloatingTextLayer layer(0.1f, test.Columns);
     for (Box& live : test.Live) layer.Enter(live, test.View);
-    EXPECT_THAT(layer.Enter(test.New, test.View), IsNear(test.Shift, 0.01f));
+    EXPECT_THAT(layer.Enter(test.New, test.View).value_or(Vec2(-1e9f)), IsNear(test.Shift, 0.01f));
     for (const Box& live : test.Live) EXPECT_FALSE(live.GaveWay);
   }
 }
@@ -88,7 +98,7 @@ TEST(FloatingTextLayer, WhereThereIsNoRoomTheOldestInTheWayGivesWay) {
   std::deque<Box> texts;
   for (const float x : {0.f, 0.f, 1.1f, 0.f}) {
     Box& text = texts.emplace_back(Rect{{x, 0}, {x + 1, 1}});
-    text.At = text.At.Shifted(layer.Enter(text, view));
+    text.At = text.At.Shifted(layer.Enter(text, view).value());
   }
   EXPECT_FALSE(texts[2].GaveWay) << "It was never in the way.";
   EXPECT_TRUE(texts[0].GaveWay);
@@ -115,7 +125,47 @@ TEST(FloatingTextLayer, ATextCountsUntilItsUseEnds) {
     Box gone({{0, 0}, {1, 1}});
     layer.Enter(gone, kWide);
   }
-  EXPECT_THAT(layer.Enter(first, kWide), IsNear({0, 1.1f}, 0.01f)) << "The second is still there.";
+  EXPECT_THAT(layer.Enter(first, kWide).value(), IsNear({0, 1.1f}, 0.01f)) << "The second is still there.";
+}
+
+TEST(FloatingTextLayer, ATextKeepsClearOfLabelsShownBeforeItOrAfter) {
+  const Rect unit{{0, 0}, {1, 1}};
+  struct Case {
+    const char* Name;
+    Rect Label;
+    Vec2 Shift;  // of the text, whether the label came first or last
+  };
+  const Case cases[] = {
+      {"over it", {{-0.5f, 0.5f}, {1.5f, 1.5f}}, {0, 1.6f}},
+      {"beside it", {{1.2f, 0}, {2, 1}}, {0, 0}},
+      {"across its way up", {{0, 1.5f}, {1, 2}}, {0, 2.1f}},
+      {"as large as the view", {{-6, -6}, {6, 6}}, {0, 0}},
+  };
+  const Rect view{{-5, -5}, {5, 5}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    FloatingTextLayer first(0.1f);
+    Box before(unit, {0, 1});
+    EXPECT_THAT(first.Enter(before, view, std::span(&test.Label, 1)).value_or(Vec2(-1e9f)), IsNear(test.Shift, 0.01f));
+
+    FloatingTextLayer last(0.1f);
+    Box after(unit, {0, 1});
+    after.At = after.At.Shifted(last.Enter(after, view).value());
+    last.Keep(view, std::span(&test.Label, 1));
+    EXPECT_THAT(after.At.Min, IsNear(test.Shift, 0.01f));
+    EXPECT_FALSE(after.GaveWay);
+  }
+}
+
+TEST(FloatingTextLayer, OneThatStartsOutsideTheViewIsNotShown) {
+  const Rect view{{-5, -5}, {5, 5}};
+  FloatingTextLayer layer(0.1f);
+  Box unseen({{16, 0}, {17, 1}});
+  EXPECT_FALSE(layer.Enter(unseen, view)) << "as over someone out of view";
+  Box atTheEdge({{4.5f, 0}, {5.5f, 1}});
+  EXPECT_THAT(layer.Enter(atTheEdge, view).value_or(Vec2()), IsNear({-0.5f, 0}, 0.01f));
+  Box next({{4.5f, 0}, {5.5f, 1}});
+  EXPECT_THAT(layer.Enter(next, view).value_or(Vec2()), IsNear({-0.5f, 1.1f}, 0.01f)) << "The unseen one is not live.";
 }
 
 class FloatingTexts : public EnemyTest {
