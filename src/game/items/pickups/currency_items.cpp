@@ -118,6 +118,7 @@ Routine CurrencyFragmentItem::ExcuteFadeCount() {
   m_txtCount->Color.a = 1;
   co_await RealSeconds(kCountHoldSeconds);
   co_await RealTween(kCountFadeSeconds, [this](float done) { m_txtCount->Color.a = 1 - done; });
+  m_txtCount->Object().SetActive(false);
 }
 
 void GoldFragmentItem::Credit(int count) { Fire(AddGoldValueEventArgs{.GoldValue = count}, this); }

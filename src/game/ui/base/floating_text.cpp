@@ -155,24 +155,23 @@ Vec2 FloatingTextLayer::Join(FloatingText& text, double now, std::vector<Rect>& 
   return shift;
 }
 
-// It takes its start, and all that it would meet there are lifted together just clear of it, so that the order they
-// came in stays; those that the lift takes past the top of the view give way. Nothing when a label is in its way there.
+// It takes its start, and all the others in its reach, which came before it, are lifted together just far enough to
+// stand above it, so that the order they came in stays; those that the lift takes past the top of the view give way.
+// Nothing when a label is in its way there.
 std::optional<Vec2> FloatingTextLayer::LiftAbove(const std::vector<Moment>& moments, const Room& room,
-                                                 const Rect& view) {
+                                                  const Rect& view) {
   const Vec2 start = StartIn(room);
   float lift = 0;
   std::vector<std::size_t> lifted;
   for (const auto& [own, other, owner] : moments) {
-    if (!Meet(own.Shifted(start), other)) continue;
-    if (owner == kAvoided) return std::nullopt;
-    lift = std::max(lift, own.Max.y + start.y - other.Min.y);
+    const Rect placed = own.Shifted(start);
+    if (placed.Min.x >= other.Max.x || other.Min.x >= placed.Max.x) continue;
+    if (owner == kAvoided) {
+      if (Meet(placed, other)) return std::nullopt;
+      continue;
+    }
+    lift = std::max(lift, placed.Max.y - other.Min.y);
     if (std::ranges::find(lifted, owner) == lifted.end()) lifted.push_back(owner);
-  }
-  // The older ones stand above those it meets, and would be met by them in turn.
-  if (!lifted.empty()) {
-    const std::size_t newest = std::ranges::max(lifted);
-    lifted.clear();
-    for (std::size_t owner = 0; owner <= newest; ++owner) lifted.push_back(owner);
   }
   std::vector<std::size_t> gone;
   for (const std::size_t owner : lifted) {
