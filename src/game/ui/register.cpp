@@ -1,7 +1,6 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
-#include "game/ui/base/floating_text.h"
 #include "game/ui/base/text_localization.h"
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
 #include "game/ui/base/ui_event_listener.h"
@@ -37,7 +36,6 @@
 namespace qv {
 
 void RegisterUiClasses() {
-  ComponentTypes::Add<FixedLabel>("FixedLabel");
   ComponentTypes::Add<TextLocalization>("TextLocalization");
   ComponentTypes::Add<TextMeshLocalLanguage>("TextMeshLocalLanguage");
   ComponentTypes::Add<UIAutoFillAdaptationComponent>("UIAutoFillAdaptationComponent");

@@ -307,7 +307,6 @@ TEST_F(FloatingTexts, TipsShownTogetherShowOneAboveTheOtherOnTheScreen) {
   EXPECT_TRUE(StayApartOnScreen());
 }
 
-
 // Every kind of label that stays put, and every kind of text that floats, shown together on one spot in either order.
 class FloatingTextsBesideLabels : public FloatingTexts {
  protected:
@@ -334,8 +333,7 @@ class FloatingTextsBesideLabels : public FloatingTexts {
            weapon->SetData(HeroWeaponsType::Hammer, 0, false);
          }},
         {"a window that pauses play",
-         [] { UIExtension::OpenUIForm(UIFormId::HeroSoulBallInfoUIForm, HeroSoulBallInfoUIFormData{Guard}); },
-         false},
+         [] { UIExtension::OpenUIForm(UIFormId::HeroSoulBallInfoUIForm, HeroSoulBallInfoUIFormData{Guard}); }, false},
         {"the direction arrow",
          [] {
            SceneObject& target = SceneObject::Create("Target");
@@ -361,7 +359,7 @@ class FloatingTextsBesideLabels : public FloatingTexts {
   // Where the labels that are shown now stand in the world, all together.
   static std::optional<Rect> LabelsAround() {
     std::optional<Rect> around;
-    for (const Rect& label : FixedLabel::Shown(false)) {
+    for (const Rect& label : FixedLabel::Shown(false, WorldToScreen())) {
       if (!Meet(label, CameraView())) continue;
       around = around ? around->Including(label.Min).Including(label.Max) : label;
     }
@@ -383,7 +381,7 @@ class FloatingTextsBesideLabels : public FloatingTexts {
     for (int frame = 0; frame < 150; ++frame) {
       Step();
       for (const Rect& text : FloatingOnScreen(withTips)) {
-        for (const Rect& label : FixedLabel::Shown(true)) {
+        for (const Rect& label : FixedLabel::Shown(true, WorldToScreen())) {
           if (!Meet(text, label)) continue;
           return testing::AssertionFailure()
                  << "In frame " << frame << ", " << Corners(text) << " meets " << Corners(label);

@@ -5,13 +5,7 @@
 #include <ranges>
 
 #include "engine/core/clock.h"
-#include "engine/render/batcher.h"
-#include "engine/render/drawable.h"
-#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text/text.h"
 #include "game/services/camera/camera_component.h"
 #include "game/shell/my_game_entry.h"
 
@@ -59,50 +53,16 @@ Rect BoxOf(const std::vector<Rect>& path) {
   return box;
 }
 
+Affine WorldToScreen() {
+  const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+  return camera.WorldToPixels(camera.PixelSize());
+}
+
 bool Meet(const Rect& a, const Rect& b) {
   return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
 }
 
-std::vector<FixedLabel*>& Labels() {
-  static std::vector<FixedLabel*> labels;
-  return labels;
-}
-
 }  // namespace
-
-std::vector<Rect> FixedLabel::Shown(bool onScreen) {
-  const Camera& camera = MyGameEntry::MyCamera->MainCamera();
-  const Affine toScreen = camera.WorldToPixels(camera.PixelSize());
-  const Affine toWorld = toScreen.Inverse();
-  std::vector<Rect> shown;
-  for (const FixedLabel* label : Labels()) {
-    const std::optional<Rect> bounds = label->Bounds();
-    if (!bounds) continue;
-    const bool labelOnScreen = label->IsOnScreen();
-    shown.push_back(labelOnScreen == onScreen ? *bounds : BoundsAfter(labelOnScreen ? toWorld : toScreen, *bounds));
-  }
-  return shown;
-}
-
-// A rectangle's own, else a text's letters, else whatever its object draws.
-std::optional<Rect> FixedLabel::Bounds() const {
-  if (const RectTransform* frame = Object().Find<RectTransform>()) return frame->WorldBounds();
-  if (TextMesh* text = Object().Find<TextMesh>()) {
-    if (text->Value.empty()) return std::nullopt;
-    return text->WorldBounds();
-  }
-  const Drawable* drawn = Object().Find<Drawable>();
-  if (!drawn || !drawn->IsActive()) return std::nullopt;
-  const std::optional<Rect> local = drawn->LocalBounds();
-  if (!local) return std::nullopt;
-  return BoundsAfter(drawn->DrawTransform(), *local);
-}
-
-bool FixedLabel::IsOnScreen() const { return CanvasStateOf(Object()).OnScreen; }
-
-void FixedLabel::OnEnabled() { Labels().push_back(this); }
-
-void FixedLabel::OnDisabled() { std::erase(Labels(), this); }
 
 FloatingTextLayer::Room FloatingTextLayer::RoomFor(const std::vector<Rect>& path, const Rect& view) {
   const Rect box = BoxOf(path);
@@ -159,7 +119,7 @@ Vec2 FloatingTextLayer::Join(FloatingText& text, double now, std::vector<Rect>& 
 // stand above it, so that the order they came in stays; those that the lift takes past the top of the view give way.
 // Nothing when a label is in its way there.
 std::optional<Vec2> FloatingTextLayer::LiftAbove(const std::vector<Moment>& moments, const Room& room,
-                                                  const Rect& view) {
+                                                 const Rect& view) {
   const Vec2 start = StartIn(room);
   float lift = 0;
   std::vector<std::size_t> lifted;
@@ -306,13 +266,13 @@ std::optional<Vec2> ShownFloatingTextLayer::Enter(FloatingText& text, const Rect
   CallbackList<>& settled = World::Get().Settled;
   if (!settled.Contains({this, &ShownFloatingTextLayer::Keep})) settled.Add(this, &ShownFloatingTextLayer::Keep);
   m_view = view;
-  const std::vector<Rect> labels = FixedLabel::Shown(m_onScreen);
+  const std::vector<Rect> labels = FixedLabel::Shown(m_onScreen, WorldToScreen());
   return FloatingTextLayer::Enter(text, view, labels);
 }
 
 void ShownFloatingTextLayer::Keep() {
   if (m_follow) m_view = m_follow();
-  const std::vector<Rect> labels = FixedLabel::Shown(m_onScreen);
+  const std::vector<Rect> labels = FixedLabel::Shown(m_onScreen, WorldToScreen());
   FloatingTextLayer::Keep(m_view, labels);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/ui/fixed_label.h"
 
 namespace qv {
 
@@ -25,22 +26,6 @@ class FloatingText {
   virtual void GiveWay() = 0;
   // Goes on its way that much further along, when a label has come into it.
   virtual void MoveBy(Vec2 shift) = 0;
-};
-
-// What is meant to be read where it stands, and so is kept clear of by every floating text, in the world and on the
-// screen alike: a pickup's name, a prompt, a bubble, a warning mark, a portal's name, a popup's window. It covers its
-// object's rectangle, or else what its object draws.
-class FixedLabel : public Component {
- public:
-  // Where each that is shown now stands, in the world or on the screen in pixels, as `onScreen` asks.
-  static std::vector<Rect> Shown(bool onScreen);
-
-  std::optional<Rect> Bounds() const;
-  bool IsOnScreen() const;
-
- protected:
-  void OnEnabled() override;
-  void OnDisabled() override;
 };
 
 // The live texts of one layer. A text is live from Enter until its pool or form takes it back, and is taken to go the
