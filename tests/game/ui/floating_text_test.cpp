@@ -21,6 +21,7 @@
 #include "game/ui/overlays/direction_tip_ui_form.h"
 #include "game/ui/overlays/tip_ui_form.h"
 #include "game/world/interaction/inter_active_tip.h"
+#include "game/world/portals/portal_item.h"
 
 namespace qv {
 namespace {
@@ -327,6 +328,8 @@ class FloatingTextsBesideLabels : public FloatingTexts {
         {"a speech bubble", [head] { ShowEffect<TalkMessageItem>({head}, std::string("Well met, traveller.")); }},
         {"a warning mark", [] { Hero().ShowWarnBattleTip(true); }},
         {"a block's count", [] { BattleComponent::DropGoldBlock(40, Hero().Position() + Vec2(2.5f, 0)); }},
+        {"a portal's title",
+         [] { MyGameEntry::MyItemObjectPool->CreateAs<PortalItem>({Hero().Position() + Vec2(3, 0)})->SetData(2, 0); }},
         {"a weapon's popup",
          [] {
            WeaponsItem* weapon = MyGameEntry::MyItemObjectPool->CreateWeaponsItem({Hero().Position()});
