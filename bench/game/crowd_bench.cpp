@@ -87,6 +87,7 @@ struct Standing : Tracked, FloatingText {
     return At;
   }
   void GiveWay() override {}
+  void MoveBy(Vec2 shift) override { At = At.Shifted(shift); }
   Rect At;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/fixed_label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text/text.h"
@@ -29,6 +30,7 @@ void RegisterUiComponents() {
   ComponentTypes::Add<ScrollBar>("ScrollBar");
   ComponentTypes::Add<ScrollView>("ScrollView");
   ComponentTypes::Add<InputField>("InputField");
+  ComponentTypes::Add<FixedLabel>("FixedLabel");
 }
 
 }  // namespace qv

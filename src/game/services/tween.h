@@ -9,13 +9,19 @@ namespace qv {
 
 // Calls `apply` now and in every later frame, with a share that runs from 0 to 1. It ends in the frame after the 1.
 template <class Apply>
-Routine Tween(float seconds, Apply apply) {
-  const double start = Clock::PreciseTime();
+Routine Tween(float seconds, Apply apply, double (*now)() = &Clock::PreciseTime) {
+  const double start = now();
   for (float done = 0; done < 1;) {
-    done = Progress(static_cast<float>(Clock::PreciseTime() - start), seconds);
+    done = Progress(static_cast<float>(now() - start), seconds);
     apply(done);
     co_await NextFrame();
   }
+}
+
+// The same on the unscaled clock, which a pause does not hold up: for what is read over a menu.
+template <class Apply>
+Routine RealTween(float seconds, Apply apply) {
+  return Tween(seconds, std::move(apply), &Clock::PreciseRealTime);
 }
 
 }  // namespace qv

@@ -19,7 +19,7 @@ using testing::SizeIs;
 class Effects : public EnemyTest {};
 
 TEST_F(Effects, AWoundShowsOnTheBarAndADeathBursts) {
-  EnemyBaseEntity& bull = SpawnEnemy("BullKing");
+  EnemyBaseEntity& bull = SpawnEnemy("BullKing", Hero().Position().x + 4);  // in view, where its number shows
   ASSERT_THAT(ItemsOut<HpItem>(), SizeIs(1));
   const SceneObject& fill = ItemsOut<HpItem>()[0]->Object().At("Fill");
   EXPECT_EQ(fill.LocalScale().x, 1);

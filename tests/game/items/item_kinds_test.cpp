@@ -14,6 +14,7 @@
 #include "game/items/effects/varied_effect_items.h"
 #include "game/items/effects/warning_items.h"
 #include "game/proving_ground.h"
+#include "game/services/camera/camera_component.h"
 
 namespace qv {
 namespace {
@@ -32,6 +33,9 @@ Start For(std::function<void(Item&)> start) {
   };
 }
 
+// Above the hero, inside the view.
+Vec2 InSight() { return MyGameEntry::MyCamera->MainCamera().Object().Position() + Vec2(0, 2); }
+
 // The kinds that end by themselves. The first row that fits is taken.
 const std::vector<Start> kStarts{
     For<ShotExplosionItem>([](auto& item) {
@@ -44,8 +48,15 @@ const std::vector<Start> kStarts{
     For<SpriteBloodJetItem>([](auto& item) { item.SetData("SpriteBloodJet_2"); }),
     For<FrameEffectItem>([](auto& item) { item.SetData(); }),
     For<WallBloodItem>([](auto& item) { item.SetData(3); }),
-    For<GeneralDamageItem>([](auto& item) { item.SetDamageValue(128, true); }),
-    For<BattleStatusTextItem>([](auto& item) { item.SetData("Rebound", kWhite, 1); }),
+    // A text over someone out of view is not shown at all.
+    For<GeneralDamageItem>([](auto& item) {
+      item.Object().SetPosition(InSight());
+      item.SetDamageValue(128, true);
+    }),
+    For<BattleStatusTextItem>([](auto& item) {
+      item.Object().SetPosition(InSight());
+      item.SetData("Rebound", kWhite, 1);
+    }),
     For<ShieldEffectItem>([](auto& item) { item.SetData(); }),
     For<DefendCounterFireEffectItem>([](auto& item) { item.SetData(); }),
     For<QuickSilverFlashEffectItem>([](auto& item) { item.SetData(item.Position(), ShownHero().Object(), 0.1f); }),

@@ -40,8 +40,9 @@ TEST_F(MessageBar, AnnouncesTheHighestRankFirstInTurnAndRepeatsOnlyLoopingMessag
   EXPECT_EQ(TakeTip(), "three");
 }
 
-// Thousands of messages that all repeat at once: however long the file, one tip is up, one announcement at most comes
-// in a frame, and every message comes in its turn, the highest rank first, before any comes again.
+// Thousands of messages that all repeat at once: however long the file, one announcement at most comes in a frame,
+// every message comes in its turn, the highest rank first, before any comes again, and at the game's own speed one tip
+// is up at a time. A tip lasts its time on the unscaled clock, so only the round is sped up.
 TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnOneAtATime) {
   constexpr int kMessages = 2000;
   ReachTitle();
@@ -58,16 +59,20 @@ TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnOneAtATime) {
   // A quicker clock, so that the whole round takes a few thousand frames.
   Clock::SetScale(25);
   Announce(std::move(messages));
-  long mostTips = 0;
   std::size_t mostInAFrame = 0;
   while (m_shown.size() < kMessages + 2) {
     const std::size_t before = m_shown.size();
     Step();
     mostInAFrame = std::max(mostInAFrame, m_shown.size() - before);
-    mostTips = std::max(mostTips, std::ranges::count(Game().FormNames(), "TipUIForm"));
     ASSERT_LT(Clock::FrameCount(), 10 * kMessages) << m_shown.size() << " shown";
   }
   Clock::SetScale(1);
+  Game().StepSeconds(2.5f);  // the tips of the quick round go
+  long mostTips = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    Step();
+    mostTips = std::max(mostTips, std::ranges::count(Game().FormNames(), "TipUIForm"));
+  }
   std::vector<std::string> names;
   for (const std::string& shown : m_shown) names.push_back(shown.substr(0, shown.find('@')));
   const std::vector<std::string> round(names.begin(), names.begin() + kMessages);

@@ -1,11 +1,27 @@
 #include "game/ui/base/floating_text.h"
 
+#include <filesystem>
+
+#include "engine/scene/object_tree.h"
+#include "engine/ui/canvas.h"
+
+#include "framework/base/base_component.h"
+#include "game/combat/battle_component.h"
 #include "game/enemies/enemy_fixture.h"
+#include "game/events/ui_events.h"
 #include "game/items/effects/readout_items.h"
+#include "game/items/effects/timed_effect_item.h"
 #include "game/items/pickups/currency_items.h"
+#include "game/items/pickups/equipment_items.h"
+#include "game/items/pickups/food_item.h"
 #include "game/services/camera/camera_component.h"
 #include "game/ui/base/form_text.h"
+#include "game/ui/base/ui_extension.h"
+#include "game/ui/hero_info/hero_info_form_data.h"
+#include "game/ui/overlays/direction_tip_ui_form.h"
 #include "game/ui/overlays/tip_ui_form.h"
+#include "game/world/interaction/inter_active_tip.h"
+#include "game/world/portals/portal_item.h"
 
 namespace qv {
 namespace {
@@ -31,6 +47,7 @@ struct Box : Tracked, FloatingText {
     return Rect{At.Min + Speed * seconds, At.Max + Speed * seconds};
   }
   void GiveWay() override { GaveWay = true; }
+  void MoveBy(Vec2 shift) override { At = At.Shifted(shift); }
   Rect At;
   Vec2 Speed;
   float Life;
@@ -76,7 +93,7 @@ TEST(FloatingTextLayer, ANewTextStartsClearOfWhatItWouldMeetOnItsWay) {
     SCOPED_TRACE(test.Name);
     FloatingTextLayer layer(0.1f, test.Columns);
     for (Box& live : test.Live) layer.Enter(live, test.View);
-    EXPECT_THAT(layer.Enter(test.New, test.View), IsNear(test.Shift, 0.01f));
+    EXPECT_THAT(layer.Enter(test.New, test.View).value_or(Vec2(-1e9f)), IsNear(test.Shift, 0.01f));
     for (const Box& live : test.Live) EXPECT_FALSE(live.GaveWay);
   }
 }
@@ -88,7 +105,7 @@ TEST(FloatingTextLayer, WhereThereIsNoRoomTheOldestInTheWayGivesWay) {
   std::deque<Box> texts;
   for (const float x : {0.f, 0.f, 1.1f, 0.f}) {
     Box& text = texts.emplace_back(Rect{{x, 0}, {x + 1, 1}});
-    text.At = text.At.Shifted(layer.Enter(text, view));
+    text.At = text.At.Shifted(layer.Enter(text, view).value());
   }
   EXPECT_FALSE(texts[2].GaveWay) << "It was never in the way.";
   EXPECT_TRUE(texts[0].GaveWay);
@@ -115,7 +132,47 @@ TEST(FloatingTextLayer, ATextCountsUntilItsUseEnds) {
     Box gone({{0, 0}, {1, 1}});
     layer.Enter(gone, kWide);
   }
-  EXPECT_THAT(layer.Enter(first, kWide), IsNear({0, 1.1f}, 0.01f)) << "The second is still there.";
+  EXPECT_THAT(layer.Enter(first, kWide).value(), IsNear({0, 1.1f}, 0.01f)) << "The second is still there.";
+}
+
+TEST(FloatingTextLayer, ATextKeepsClearOfLabelsShownBeforeItOrAfter) {
+  const Rect unit{{0, 0}, {1, 1}};
+  struct Case {
+    const char* Name;
+    Rect Label;
+    Vec2 Shift;  // of the text, whether the label came first or last
+  };
+  const Case cases[] = {
+      {"over it", {{-0.5f, 0.5f}, {1.5f, 1.5f}}, {0, 1.6f}},
+      {"beside it", {{1.2f, 0}, {2, 1}}, {0, 0}},
+      {"across its way up", {{0, 1.5f}, {1, 2}}, {0, 2.1f}},
+      {"as large as the view", {{-6, -6}, {6, 6}}, {0, 0}},
+  };
+  const Rect view{{-5, -5}, {5, 5}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    FloatingTextLayer first(0.1f);
+    Box before(unit, {0, 1});
+    EXPECT_THAT(first.Enter(before, view, std::span(&test.Label, 1)).value_or(Vec2(-1e9f)), IsNear(test.Shift, 0.01f));
+
+    FloatingTextLayer last(0.1f);
+    Box after(unit, {0, 1});
+    after.At = after.At.Shifted(last.Enter(after, view).value());
+    last.Keep(view, std::span(&test.Label, 1));
+    EXPECT_THAT(after.At.Min, IsNear(test.Shift, 0.01f));
+    EXPECT_FALSE(after.GaveWay);
+  }
+}
+
+TEST(FloatingTextLayer, OneThatStartsOutsideTheViewIsNotShown) {
+  const Rect view{{-5, -5}, {5, 5}};
+  FloatingTextLayer layer(0.1f);
+  Box unseen({{16, 0}, {17, 1}});
+  EXPECT_FALSE(layer.Enter(unseen, view)) << "as over someone out of view";
+  Box atTheEdge({{4.5f, 0}, {5.5f, 1}});
+  EXPECT_THAT(layer.Enter(atTheEdge, view).value_or(Vec2()), IsNear({-0.5f, 0}, 0.01f));
+  Box next({{4.5f, 0}, {5.5f, 1}});
+  EXPECT_THAT(layer.Enter(next, view).value_or(Vec2()), IsNear({-0.5f, 1.1f}, 0.01f)) << "The unseen one is not live.";
 }
 
 class FloatingTexts : public EnemyTest {
@@ -249,6 +306,215 @@ TEST_F(FloatingTexts, TipsShownTogetherShowOneAboveTheOtherOnTheScreen) {
   ShowTip(message);
   ASSERT_TRUE(StepUntil([] { return TipsShown().size() == 2; }));
   EXPECT_TRUE(StayApartOnScreen());
+}
+
+// Every kind of label that stays put, and every kind of text that floats, shown together on one spot in either order.
+class FloatingTextsBesideLabels : public FloatingTexts {
+ protected:
+  struct LabelKind {
+    const char* Name;
+    std::function<void()> Show;
+    // A window across the middle of the screen leaves a tip, which rises a long way, no room: it then shows over the
+    // window for its time, and goes.
+    bool LeavesATipRoom = true;
+  };
+  // Each stands over the hero or just ahead of him, where he stands at x = 0.
+  static std::vector<LabelKind> LabelKinds() {
+    const Vec2 head = Hero().Position() + Vec2(0.8f, 1.5f);
+    return {
+        {"a pickup's readout and prompt",
+         [] { BattleComponent::DropOutFood({.FoodIndex = 1, .ValuePercent = 0.08f}, Hero().Position()); }},
+        {"a use target's prompt", [head] { ShowEffect<InterActiveTipItem>({head}, "PracticeSwitchTip"); }},
+        {"a speech bubble", [head] { ShowEffect<TalkMessageItem>({head}, std::string("Well met, traveller.")); }},
+        {"a warning mark", [] { Hero().ShowWarnBattleTip(true); }},
+        {"a block's count", [] { BattleComponent::DropGoldBlock(40, Hero().Position() + Vec2(2.5f, 0)); }},
+        {"a portal's title",
+         [] { MyGameEntry::MyItemObjectPool->CreateAs<PortalItem>({Hero().Position() + Vec2(3, 0)})->SetData(2, 0); }},
+        {"a weapon's popup",
+         [] {
+           WeaponsItem* weapon = MyGameEntry::MyItemObjectPool->CreateWeaponsItem({Hero().Position()});
+           weapon->SetData(HeroWeaponsType::Hammer, 0, false);
+         }},
+        {"a window that pauses play",
+         [] { UIExtension::OpenUIForm(UIFormId::HeroSoulBallInfoUIForm, HeroSoulBallInfoUIFormData{Guard}); }, false},
+        {"the direction arrow",
+         [] {
+           SceneObject& target = SceneObject::Create("Target");
+           target.SetPosition(Hero().Position() + Vec2(30, 8));
+           Fire(RequestShowTipArrowEventArgs{.TipTarget = &target, .TipTime = 10});
+         }},
+    };
+  }
+  static constexpr BattleSoulBallType Guard = BattleSoulBallType::Guard;
+
+  // One of each kind that floats, at that point in the world, and a tip.
+  static void FloatAll(Vec2 at) {
+    MyGameEntry::MyItemObjectPool->CreateAs<GeneralDamageItem>({at})->SetDamageValue(123, false);
+    ShowEffect<BattleStatusTextItem>({at}, std::string("Rebound"), kWhite, 1.f);
+    ShowEffect<GoldFragmentItem>({at - Vec2(0, 1.2f)}, 20);
+    ShowTip("A tip over the label");
+  }
+
+  static Affine WorldToScreen() {
+    const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+    return camera.WorldToPixels(camera.PixelSize());
+  }
+  // Where the labels that are shown now stand in the world, all together.
+  static std::optional<Rect> LabelsAround() {
+    std::optional<Rect> around;
+    for (const Rect& label : FixedLabel::Shown(false, WorldToScreen())) {
+      if (!Meet(label, CameraView())) continue;
+      around = around ? around->Including(label.Min).Including(label.Max) : label;
+    }
+    return around;
+  }
+  static std::vector<Rect> FloatingOnScreen(bool withTips) {
+    std::vector<Drawn> world;
+    AddInWorld<GeneralDamageItem>(world);
+    AddInWorld<BattleStatusTextItem>(world);
+    AddInWorld<CurrencyFragmentItem>(world);
+    std::vector<Rect> shown;
+    for (const Drawn& text : world) shown.push_back(BoundsAfter(WorldToScreen(), text.Bounds));
+    for (TipUIForm* tip : withTips ? TipsShown() : std::vector<TipUIForm*>{})
+      shown.push_back(FindNamed(tip->Object(), "Tip").Get<RectTransform>().WorldBounds());
+    return shown;
+  }
+  // For as long as any text floats, none meets a label on the screen.
+  testing::AssertionResult ClearOfEveryLabel(bool withTips) {
+    for (int frame = 0; frame < 150; ++frame) {
+      Step();
+      for (const Rect& text : FloatingOnScreen(withTips)) {
+        for (const Rect& label : FixedLabel::Shown(true, WorldToScreen())) {
+          if (!Meet(text, label)) continue;
+          return testing::AssertionFailure()
+                 << "In frame " << frame << ", " << Corners(text) << " meets " << Corners(label);
+        }
+      }
+    }
+    if (!TipsShown().empty()) return testing::AssertionFailure() << "A tip is still up.";
+    return testing::AssertionSuccess();
+  }
+};
+
+TEST_F(FloatingTextsBesideLabels, EveryKindKeepsClearOfEveryKindOfLabelThatCameBeforeItOrAfter) {
+  for (const LabelKind& kind : LabelKinds()) {
+    SCOPED_TRACE(kind.Name);
+    kind.Show();
+    StepSeconds(0.3f);
+    const std::optional<Rect> around = LabelsAround();
+    ASSERT_TRUE(around) << "It shows no label in the world.";
+    FloatAll(around->Center());
+    EXPECT_TRUE(ClearOfEveryLabel(kind.LeavesATipRoom)) << "The label came first.";
+
+    Game().ChangeScene(kSceneId);
+    StepSeconds(1);
+    FloatAll(around->Center());
+    Step(3);
+    kind.Show();
+    EXPECT_TRUE(ClearOfEveryLabel(kind.LeavesATipRoom)) << "The label came after them.";
+    Game().ChangeScene(kSceneId);
+    StepSeconds(1);
+  }
+}
+
+// Whatever writes a text into the world, in any template or scene, either floats through the play layer or is a label
+// that those keep clear of.
+TEST_F(FloatingTexts, EveryTextInTheWorldFloatsOrIsKeptClearOf) {
+  const std::filesystem::path assets = DefaultEngineOptions().AssetFolder / "Assets/GameMain";
+  std::vector<std::string> unkept;
+  int texts = 0;
+  for (const char* folder : {"Items", "Entities", "Templates", "Scenes"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / folder)) {
+      const std::string extension = entry.path().extension();
+      const std::string path = std::filesystem::relative(entry.path(), assets);
+      // The look that the labels and the counts that float share, and no text of its own.
+      if ((extension != ".prefab" && extension != ".scene") || path == "Templates/Pickups/Label.prefab") continue;
+      SceneObject* made = nullptr;
+      try {
+        made = &Template::Load(path)->InstantiateInactive();
+      } catch (const std::exception&) {
+        continue;  // a part that only stands inside the template that holds it, which is walked in turn
+      }
+      SceneObject& tree = *made;
+      const auto kept = [](const SceneObject& object) {
+        return object.FindInParents<FixedLabel>() || object.FindInParents<FloatingText>();
+      };
+      for (const TextMesh* text : tree.FindAllInChildren<TextMesh>()) {
+        ++texts;
+        if (!kept(text->Object())) unkept.push_back(path + ": " + text->Object().Path());
+      }
+      for (const Text* text : tree.FindAllInChildren<Text>()) {
+        // One outside any canvas, or below one on the screen, is a part of a form.
+        if (!text->Object().FindInParents<Canvas>() || text->Object().FindInParents<CanvasScaler>()) continue;
+        ++texts;
+        if (!kept(text->Object())) unkept.push_back(path + ": " + text->Object().Path());
+      }
+      tree.Destroy();
+    }
+  }
+  EXPECT_GT(texts, 20);
+  EXPECT_THAT(unkept, testing::IsEmpty());
+}
+
+// A menu that pauses play, as the map does outside the village, holds up neither a tip nor a text over play.
+TEST_F(FloatingTexts, APauseHoldsNoneOfThemOverAMenu) {
+  EnemyBaseEntity& bull = SpawnInView();
+  ShowTip("A tip when the menu opens");
+  Hurt(bull, {.DamageValue = 10});
+  ShowEffect<BattleStatusTextItem>({bull.Position()}, std::string("Rebound"), kWhite, 1.f);
+  ShowEffect<GoldFragmentItem>({bull.Position()}, 20);
+  UIExtension::OpenUIForm(UIFormId::MapUIForm);
+  ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::MapUIForm); }, 100));
+  ASSERT_EQ(Clock::Scale(), 0) << "The map pauses play here.";
+  StepSeconds(3);
+  EXPECT_THAT(TipsShown(), testing::IsEmpty());
+  std::vector<Drawn> world;
+  AddInWorld<GeneralDamageItem>(world);
+  AddInWorld<BattleStatusTextItem>(world);
+  AddInWorld<CurrencyFragmentItem>(world);
+  EXPECT_THAT(world, testing::IsEmpty());
+}
+
+// Twenty within forty steps: from the top down, each that is shown came before the one below it.
+TEST_F(FloatingTexts, TipsReadFromTheTopInTheOrderTheyCame) {
+  const auto order = [] {
+    std::vector<std::pair<float, int>> shown;
+    for (TipUIForm* tip : TipsShown()) {
+      const std::string& text = FindNamed(tip->Object(), "Label").Get<Text>().Value;
+      shown.emplace_back(-FindNamed(tip->Object(), "Tip").Get<RectTransform>().WorldBounds().Max.y,
+                         std::stoi(text.substr(text.rfind(' ') + 1)));
+    }
+    std::ranges::sort(shown);
+    std::vector<int> numbers;
+    for (const auto& [top, number] : shown) numbers.push_back(number);
+    return numbers;
+  };
+  int fired = 0;
+  std::string outOfOrder;
+  EXPECT_TRUE(StayApartOnScreen([&](int frame) {
+    if (frame % 2 == 0 && fired < 20) ShowTip(fmt::format("Tip {}", ++fired));
+    const std::vector<int> numbers = order();
+    if (outOfOrder.empty() && !std::ranges::is_sorted(numbers))
+      outOfOrder = fmt::format("in frame {}: {}", frame, testing::PrintToString(numbers));
+  }));
+  EXPECT_EQ(fired, 20);
+  EXPECT_EQ(outOfOrder, "");
+}
+
+// Its number would stand at the edge of the view, far from him.
+TEST_F(FloatingTexts, AHitOnSomeoneOutOfViewShowsNoNumber) {
+  EnemyBaseEntity& far = SpawnEnemy("BullKing", Hero().Position().x + CameraView().Size().x);
+  ASSERT_FALSE(CameraView().Grown(Vec2(2)).Contains(far.Position()));
+  Hurt(far, {.DamageValue = 10});
+  ShowEffect<GoldFragmentItem>({far.Position()}, 20);
+  Step();
+  std::vector<Drawn> shown;
+  AddInWorld<GeneralDamageItem>(shown);
+  AddInWorld<CurrencyFragmentItem>(shown);
+  EXPECT_THAT(shown, testing::IsEmpty());
+
+  Hurt(SpawnInView(), {.DamageValue = 10});
+  ASSERT_THAT(ItemsOut<GeneralDamageItem>(), testing::SizeIs(1)) << "One in view still shows his.";
 }
 
 }  // namespace

@@ -22,13 +22,24 @@ constexpr float kLossSpeed = 0.6f;  // bars a second
 constexpr Vec2 kBubblePadding{48, 24};
 constexpr float kWidestBubble = 600;
 
-// Clear of the numbers and words that are already there.
+// Clear of the numbers, words and labels that are already there. One over someone out of view is not shown.
 template <class Item>
-void KeepClear(Item& item) {
-  item.Object().Translate(EnterPlayLayer(item));
+bool KeepClear(Item& item) {
+  const std::optional<Vec2> shift = EnterPlayLayer(item);
+  if (!shift) {
+    item.GiveWay();
+    return false;
+  }
+  item.Object().Translate(*shift);
+  return true;
 }
 
-float Age(double startTime) { return static_cast<float>(Clock::PreciseTime() - startTime); }
+float Age(double startTime) { return static_cast<float>(Clock::PreciseRealTime() - startTime); }
+
+Rect PlayView() {
+  const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+  return Rect::Around(camera.Object().Position(), camera.ViewSize());
+}
 
 float DrawDrift() {
   if (Random::Coin()) return 0.5f;
@@ -37,10 +48,10 @@ float DrawDrift() {
 
 }  // namespace
 
-Vec2 EnterPlayLayer(FloatingText& text) {
-  static FloatingTextLayer layer(kPlayTextGap, kPlayTextColumns);
-  const Camera& camera = MyGameEntry::MyCamera->MainCamera();
-  return layer.Enter(text, Rect::Around(camera.Object().Position(), camera.ViewSize()));
+std::optional<Vec2> EnterPlayLayer(FloatingText& text) {
+  static ShownFloatingTextLayer layer(kPlayTextGap, kPlayTextColumns, FloatingTextLayer::Stacking::Nearest, false,
+                                      &PlayView);
+  return layer.Enter(text, PlayView());
 }
 
 void GeneralDamageItem::Describe(Fields& fields) {
@@ -56,10 +67,9 @@ void GeneralDamageItem::SetDamageValue(float damage, bool isCritical) {
   m_txtmDamage->Object().SetLocalScale(Vec2(isCritical ? m_criticalScale : 1));
   StartShakeEffect(false);
   m_drift = DrawDrift();
-  m_startTime = Clock::PreciseTime();
+  m_startTime = Clock::PreciseRealTime();
   m_txtmDamage->Object().SetLocalPosition(JumpOffset(0));
-  KeepClear(*this);
-  StartJumpEffect(true);
+  if (KeepClear(*this)) StartJumpEffect(true);
 }
 
 void GeneralDamageItem::StartJumpEffect(bool value) { m_corJumpEffect.StartOrStop(*this, value, JumpEffect()); }
@@ -69,7 +79,7 @@ void GeneralDamageItem::StartShakeEffect(bool value) {
 }
 
 Routine GeneralDamageItem::JumpEffect() {
-  co_await Tween(kStageSeconds, [this](float done) { m_txtmDamage->Object().SetLocalPosition(JumpOffset(done)); });
+  co_await RealTween(kStageSeconds, [this](float done) { m_txtmDamage->Object().SetLocalPosition(JumpOffset(done)); });
   StartShakeEffect(true);
 }
 
@@ -86,10 +96,10 @@ std::optional<Rect> GeneralDamageItem::BoundsIn(float seconds) {
 Routine GeneralDamageItem::ExcuteShakeEffect() {
   SceneObject& number = m_txtmDamage->Object();
   const Vec2 rest = number.LocalPosition();
-  co_await Tween(kStageSeconds, [&](float) {
-    if (Clock::Delta() > 0) number.SetLocalPosition(rest + Random::InsideUnitCircle() * kShakeDistance);
+  co_await RealTween(kStageSeconds, [&](float) {
+    if (Clock::RealDelta() > 0) number.SetLocalPosition(rest + Random::InsideUnitCircle() * kShakeDistance);
   });
-  co_await Tween(kStageSeconds, [this](float done) { m_txtmDamage->Color.a = 1 - done; });
+  co_await RealTween(kStageSeconds, [this](float done) { m_txtmDamage->Color.a = 1 - done; });
   Unspawn();
 }
 
@@ -101,9 +111,8 @@ void BattleStatusTextItem::Describe(Fields& fields) {
 void BattleStatusTextItem::SetData(std::string content, Color color, float delayTime) {
   m_textMesh->Value = std::move(content);
   m_textMesh->Color = color;
-  m_endTime = Clock::PreciseTime() + delayTime + kWordFadeSeconds;
-  KeepClear(*this);
-  StartRoutine(FadeAfter(delayTime));
+  m_endTime = Clock::PreciseRealTime() + delayTime + kWordFadeSeconds;
+  if (KeepClear(*this)) StartRoutine(FadeAfter(delayTime));
 }
 
 std::optional<Rect> BattleStatusTextItem::BoundsIn(float seconds) {
@@ -111,9 +120,11 @@ std::optional<Rect> BattleStatusTextItem::BoundsIn(float seconds) {
   return m_textMesh->WorldBounds().Shifted(Object().Up() * seconds);
 }
 
+void BattleStatusTextItem::OnUpdate() { Object().Translate(Object().Up() * Clock::RealDelta()); }
+
 Routine BattleStatusTextItem::FadeAfter(float delayTime) {
-  co_await Seconds(delayTime);
-  co_await Tween(kWordFadeSeconds, [this](float done) { m_textMesh->Color.a = 1 - done; });
+  co_await RealSeconds(delayTime);
+  co_await RealTween(kWordFadeSeconds, [this](float done) { m_textMesh->Color.a = 1 - done; });
   Unspawn();
 }
 

@@ -8,8 +8,9 @@
 
 namespace qv {
 
-// Moves a text that floats over play clear of the others there and inside the camera's view, and says by how much.
-Vec2 EnterPlayLayer(FloatingText& text);
+// Moves a text that floats over play clear of the others there and of the labels on the screen, and inside the
+// camera's view, and says by how much; nothing when it is not to be shown, as over someone out of view.
+std::optional<Vec2> EnterPlayLayer(FloatingText& text);
 
 // It jumps aside, trembles and fades. Not even a scene change cuts that short; only a crowd that needs its place.
 class GeneralDamageItem : public ItemBase, public FloatingText {
@@ -23,6 +24,7 @@ class GeneralDamageItem : public ItemBase, public FloatingText {
   void StartShakeEffect(bool value);
   std::optional<Rect> BoundsIn(float seconds) override;
   void GiveWay() override { Unspawn(); }
+  void MoveBy(Vec2 shift) override { Object().Translate(shift); }
 
  private:
   // The jump hands over to the shake, which fades the number and returns it.
@@ -49,9 +51,10 @@ class BattleStatusTextItem : public ItemBase, public FloatingText {
   void SetData(std::string content, Color color, float delayTime);
   std::optional<Rect> BoundsIn(float seconds) override;
   void GiveWay() override { Unspawn(); }
+  void MoveBy(Vec2 shift) override { Object().Translate(shift); }
 
  private:
-  void OnUpdate() override { Object().Translate(Object().Up() * Clock::Delta()); }
+  void OnUpdate() override;
   Routine FadeAfter(float delayTime);
 
   Ref<TextMesh> m_textMesh;

@@ -54,14 +54,18 @@ void CurrencyFragmentItem::SetData(int count) {
   m_txtCount->Value = CountText(count);
   m_txtCount->Object().SetActive(true);
   m_txtCount->Object().SetLocalPosition(m_countRest);
-  m_countEndTime = Clock::PreciseTime() + kCountHoldSeconds + kCountFadeSeconds;
-  m_txtCount->Object().Translate(EnterPlayLayer(*this));
-  m_corFadeCount.Start(*this, ExcuteFadeCount());
+  m_countEndTime = Clock::PreciseRealTime() + kCountHoldSeconds + kCountFadeSeconds;
+  if (const std::optional<Vec2> shift = EnterPlayLayer(*this)) {
+    m_txtCount->Object().Translate(*shift);
+    m_corFadeCount.Start(*this, ExcuteFadeCount());
+  } else {
+    GiveWay();
+  }
   StartRoutine(UnspawnAfter(m_maxFollowTime + m_followTime));
 }
 
 std::optional<Rect> CurrencyFragmentItem::BoundsIn(float seconds) {
-  if (Clock::PreciseTime() + seconds >= m_countEndTime) return std::nullopt;
+  if (Clock::PreciseRealTime() + seconds >= m_countEndTime) return std::nullopt;
   return m_txtCount->WorldBounds();
 }
 
@@ -112,8 +116,9 @@ Routine CurrencyFragmentItem::Fly(RigidBody& piece) {
 
 Routine CurrencyFragmentItem::ExcuteFadeCount() {
   m_txtCount->Color.a = 1;
-  co_await Seconds(kCountHoldSeconds);
-  co_await Tween(kCountFadeSeconds, [this](float done) { m_txtCount->Color.a = 1 - done; });
+  co_await RealSeconds(kCountHoldSeconds);
+  co_await RealTween(kCountFadeSeconds, [this](float done) { m_txtCount->Color.a = 1 - done; });
+  m_txtCount->Object().SetActive(false);
 }
 
 void GoldFragmentItem::Credit(int count) { Fire(AddGoldValueEventArgs{.GoldValue = count}, this); }

@@ -22,6 +22,7 @@ class CurrencyFragmentItem : public ItemBase, public FloatingText {
   std::optional<Rect> BoundsIn(float seconds) override;
   // Only the count goes: the pieces still fly and credit.
   void GiveWay() override;
+  void MoveBy(Vec2 shift) override { m_txtCount->Object().Translate(shift); }
 
  private:
   virtual void Credit(int count) = 0;

@@ -5,7 +5,9 @@
 #include <ranges>
 
 #include "engine/core/clock.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/scene/world.h"
+#include "game/services/camera/camera_component.h"
+#include "game/shell/my_game_entry.h"
 
 namespace qv {
 namespace {
@@ -45,31 +47,52 @@ float LowestClear(std::vector<Bar> bars, float start) {
   return lift;
 }
 
-}  // namespace
-
-Vec2 FloatingTextLayer::Enter(FloatingText& text, const Rect& view) {
-  const double now = Clock::PreciseTime();
-  std::erase_if(m_live, [&](const Live& live) {
-    return !live.Text.IsSameUse() || live.Text == &text || live.Start > now ||
-           LookAt(live.Start, now) >= live.Path.size();
-  });
-  std::erase_if(m_avoided, [](const Ref<RectTransform>& area) { return !area.IsSameUse(); });
-  std::vector<Rect> path = PathOf(text);
-  if (path.empty()) return {};
-  for (; m_live.size() >= kMostLive; m_live.erase(m_live.begin())) m_live.front().Text->GiveWay();
-
+Rect BoxOf(const std::vector<Rect>& path) {
   Rect box = path.front();
   for (const Rect& own : path) box = box.Including(own.Min).Including(own.Max);
+  return box;
+}
+
+Affine WorldToScreen() {
+  const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+  return camera.WorldToPixels(camera.PixelSize());
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+  return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+}  // namespace
+
+FloatingTextLayer::Room FloatingTextLayer::RoomFor(const std::vector<Rect>& path, const Rect& view) {
+  const Rect box = BoxOf(path);
   Room room{view.Min - box.Min, view.Max - box.Max};
   for (int axis = 0; axis < 2; ++axis) {
     // Larger than the view, it is at least centred on it.
     if (room.Min[axis] > room.Max[axis]) room.Min[axis] = room.Max[axis] = (room.Min[axis] + room.Max[axis]) / 2;
   }
+  return room;
+}
 
+std::optional<Vec2> FloatingTextLayer::Enter(FloatingText& text, const Rect& view, std::span<const Rect> fixed) {
+  const double now = Clock::PreciseRealTime();
+  std::erase_if(m_live, [&](const Live& live) {
+    return !live.Text.IsSameUse() || live.Text == &text || live.Start > now ||
+           LookAt(live.Start, now) >= live.Path.size();
+  });
+  std::vector<Rect> path = PathOf(text);
+  if (path.empty() || !Meet(path.front(), view)) return std::nullopt;
+  for (; m_live.size() >= kMostLive; m_live.erase(m_live.begin())) m_live.front().Text->GiveWay();
+
+  const Room room = RoomFor(path, view);
   // A column is as wide as all the ground that the text covers on its way, so that a flurry spreads out to the sides
   // rather than piling up.
-  const float column = box.Size().x + m_gap;
-  std::vector<Moment> moments = MomentsOf(path, now, room, column);
+  const float column = BoxOf(path).Size().x + m_gap;
+  std::vector<Moment> moments = MomentsOf(path, now, room, column, fixed);
+  if (m_stacking == Stacking::InOrder) {
+    if (const std::optional<Vec2> below = Place(moments, room, column, false)) return Join(text, now, path, *below);
+    if (const std::optional<Vec2> start = LiftAbove(moments, room, view)) return Join(text, now, path, *start);
+  }
   std::vector<std::size_t> gaveWay;
   std::optional<Vec2> place;
   while (!(place = Place(moments, room, column))) {
@@ -83,19 +106,90 @@ Vec2 FloatingTextLayer::Enter(FloatingText& text, const Rect& view) {
   for (const std::size_t owner : gaveWay | std::views::reverse) m_live.erase(m_live.begin() + static_cast<long>(owner));
 
   // Only what cannot give way fills the view: it then stands where the view has it.
-  const Vec2 shift = place.value_or(Vec2(Clamp(0.f, room.Min.x, room.Max.x), Clamp(0.f, room.Min.y, room.Max.y)));
+  return Join(text, now, path, place.value_or(StartIn(room)));
+}
+
+Vec2 FloatingTextLayer::Join(FloatingText& text, double now, std::vector<Rect>& path, Vec2 shift) {
   for (Rect& own : path) own = own.Shifted(shift);
   m_live.push_back({&text, now, std::move(path)});
   return shift;
 }
 
-void FloatingTextLayer::Avoid(const Ref<RectTransform>& area) {
-  if (std::ranges::find(m_avoided, area) == m_avoided.end()) m_avoided.push_back(area);
+// It takes its start, and all the others in its reach, which came before it, are lifted together just far enough to
+// stand above it, so that the order they came in stays; those that the lift takes past the top of the view give way.
+// Nothing when a label is in its way there.
+std::optional<Vec2> FloatingTextLayer::LiftAbove(const std::vector<Moment>& moments, const Room& room,
+                                                 const Rect& view) {
+  const Vec2 start = StartIn(room);
+  float lift = 0;
+  std::vector<std::size_t> lifted;
+  for (const auto& [own, other, owner] : moments) {
+    const Rect placed = own.Shifted(start);
+    if (placed.Min.x >= other.Max.x || other.Min.x >= placed.Max.x) continue;
+    if (owner == kAvoided) {
+      if (Meet(placed, other)) return std::nullopt;
+      continue;
+    }
+    lift = std::max(lift, placed.Max.y - other.Min.y);
+    if (std::ranges::find(lifted, owner) == lifted.end()) lifted.push_back(owner);
+  }
+  std::vector<std::size_t> gone;
+  for (const std::size_t owner : lifted) {
+    Live& live = m_live[owner];
+    for (Rect& own : live.Path) own = own.Shifted(Vec2(0, lift));
+    if (BoxOf(live.Path).Max.y > view.Max.y) {
+      live.Text->GiveWay();
+      gone.push_back(owner);
+    } else {
+      live.Text->MoveBy(Vec2(0, lift));
+    }
+  }
+  std::ranges::sort(gone, std::greater{});
+  for (const std::size_t owner : gone) m_live.erase(m_live.begin() + static_cast<long>(owner));
+  return start;
 }
 
-// Only what comes within its reach to the sides can be in its way.
+Vec2 FloatingTextLayer::StartIn(const Room& room) {
+  return {Clamp(0.f, room.Min.x, room.Max.x), Clamp(0.f, room.Min.y, room.Max.y)};
+}
+
+void FloatingTextLayer::Keep(const Rect& view, std::span<const Rect> fixed) {
+  const double now = Clock::PreciseRealTime();
+  std::erase_if(m_live, [&](const Live& live) {
+    return !live.Text.IsSameUse() || live.Start > now || LookAt(live.Start, now) >= live.Path.size();
+  });
+  for (std::size_t index = 0; index < m_live.size();) {
+    Live& live = m_live[index];
+    if (live.Path.size() <= LookAt(live.Start, now)) {
+      ++index;
+      continue;
+    }
+    std::vector<Rect> rest(live.Path.begin() + static_cast<long>(LookAt(live.Start, now)), live.Path.end());
+    const Rect box = BoxOf(rest);
+    const auto meets = [&](const Rect& label) {
+      const Rect clear = label.Grown(Vec2(m_gap));
+      return Meet(box, clear) && std::ranges::any_of(rest, [&](const Rect& own) { return Meet(own, clear); });
+    };
+    if (std::ranges::none_of(fixed, meets)) {
+      ++index;
+      continue;
+    }
+    const Room room = RoomFor(rest, view);
+    const float column = box.Size().x + m_gap;
+    const std::optional<Vec2> place = Place(MomentsOf(rest, now, room, column, fixed, index), room, column);
+    if (place) {
+      for (Rect& own : live.Path) own = own.Shifted(*place);
+      live.Text->MoveBy(*place);
+    }
+    ++index;
+  }
+}
+
+// Only what comes within its reach to the sides can be in its way; `self` is the live one that is being placed again.
 std::vector<FloatingTextLayer::Moment> FloatingTextLayer::MomentsOf(const std::vector<Rect>& path, double now,
-                                                                    const Room& room, float column) const {
+                                                                    const Room& room, float column,
+                                                                    std::span<const Rect> fixed,
+                                                                    std::size_t self) const {
   const float start = Clamp(0.f, room.Min.x, room.Max.x);
   const float side = column * static_cast<float>(m_columns);
   const float left = std::max(room.Min.x, start - side) - m_gap;
@@ -105,6 +199,7 @@ std::vector<FloatingTextLayer::Moment> FloatingTextLayer::MomentsOf(const std::v
   };
   std::vector<Moment> moments;
   for (std::size_t live = 0; live < m_live.size(); ++live) {
+    if (live == self) continue;
     const std::vector<Rect>& other = m_live[live].Path;
     const std::size_t first = LookAt(m_live[live].Start, now);
     for (std::size_t look = 0; look < path.size() && first + look < other.size(); ++look) {
@@ -112,9 +207,8 @@ std::vector<FloatingTextLayer::Moment> FloatingTextLayer::MomentsOf(const std::v
         moments.push_back({path[look], other[first + look].Grown(Vec2(m_gap)), live});
     }
   }
-  for (const Ref<RectTransform>& area : m_avoided) {
-    if (!area->Object().IsActiveInHierarchy()) continue;
-    const Rect other = area->WorldBounds().Grown(Vec2(m_gap));
+  for (const Rect& label : fixed) {
+    const Rect other = label.Grown(Vec2(m_gap));
     for (const Rect& own : path) {
       if (inReach(own, other)) moments.push_back({own, other, kAvoided});
     }
@@ -125,8 +219,9 @@ std::vector<FloatingTextLayer::Moment> FloatingTextLayer::MomentsOf(const std::v
 // The shortest way up from where the view lets it start, straight or a column or more to either side, that keeps it
 // inside; else the shortest way down. The sides come nearest first, and one that is further than the best way found
 // cannot be shorter.
-std::optional<Vec2> FloatingTextLayer::Place(const std::vector<Moment>& moments, const Room& room, float column) const {
-  const Vec2 start(Clamp(0.f, room.Min.x, room.Max.x), Clamp(0.f, room.Min.y, room.Max.y));
+std::optional<Vec2> FloatingTextLayer::Place(const std::vector<Moment>& moments, const Room& room, float column,
+                                             bool up) const {
+  const Vec2 start = StartIn(room);
   std::vector<float> sides{start.x};
   for (int place = 1; place <= m_columns; ++place) {
     for (const float dx :
@@ -162,8 +257,23 @@ std::optional<Vec2> FloatingTextLayer::Place(const std::vector<Moment>& moments,
     }
     return best;
   };
-  if (std::optional<Vec2> up = shortest(true)) return up;
+  if (!up) return shortest(false);
+  if (std::optional<Vec2> above = shortest(true)) return above;
   return shortest(false);
+}
+
+std::optional<Vec2> ShownFloatingTextLayer::Enter(FloatingText& text, const Rect& view) {
+  CallbackList<>& settled = World::Get().Settled;
+  if (!settled.Contains({this, &ShownFloatingTextLayer::Keep})) settled.Add(this, &ShownFloatingTextLayer::Keep);
+  m_view = view;
+  const std::vector<Rect> labels = FixedLabel::Shown(m_onScreen, WorldToScreen());
+  return FloatingTextLayer::Enter(text, view, labels);
+}
+
+void ShownFloatingTextLayer::Keep() {
+  if (m_follow) m_view = m_follow();
+  const std::vector<Rect> labels = FixedLabel::Shown(m_onScreen, WorldToScreen());
+  FloatingTextLayer::Keep(m_view, labels);
 }
 
 }  // namespace qv

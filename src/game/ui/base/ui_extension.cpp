@@ -18,10 +18,11 @@ namespace {
 
 const DRUIForm* RowOf(UIFormId id) { return MyGameEntry::DataTable->GetDataRow<DRUIForm>(static_cast<int>(id)); }
 
+// On the unscaled clock, so that a pause does not hold a form half faded.
 template <class Set>
 Routine Glide(float from, float to, float duration, Set set) {
   for (float elapsed = 0; elapsed < duration;) {
-    elapsed += Clock::Delta();
+    elapsed += Clock::RealDelta();
     set(Lerp(from, to, elapsed / duration));
     co_await EndOfFrame();
   }

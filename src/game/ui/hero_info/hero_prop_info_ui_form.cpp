@@ -6,7 +6,6 @@
 #include "game/services/camera/camera_component.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/ui/hero_info/gear_texts.h"
-#include "game/ui/overlays/tip_ui_form.h"
 
 namespace qv {
 namespace {
@@ -47,8 +46,6 @@ void HeroPropInfoUIForm::OnInit(const UserData& userData) {
   FramixForm::OnInit(userData);
   FadeTime = 0;
   CloseOnClick(m_btnClose);
-  // A tip such as "Has Held" comes while the window is open, and must leave its lines legible.
-  KeepTipsClearOf(&*m_tfWindowParent);
 }
 
 void HeroPropInfoUIForm::CloseWithSound() {

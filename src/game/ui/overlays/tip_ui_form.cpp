@@ -10,14 +10,12 @@ namespace {
 constexpr float kMaxTextWidth = 960;
 constexpr float kTipGap = 8;
 
-FloatingTextLayer& Tips() {
-  static FloatingTextLayer layer(kTipGap);
+ShownFloatingTextLayer& Tips() {
+  static ShownFloatingTextLayer layer(kTipGap, 0, FloatingTextLayer::Stacking::InOrder, true);
   return layer;
 }
 
 }  // namespace
-
-void KeepTipsClearOf(const Ref<RectTransform>& area) { Tips().Avoid(area); }
 
 void TipUIForm::Describe(Fields& fields) {
   FramixForm::Describe(fields);
@@ -38,12 +36,19 @@ void TipUIForm::OnOpen(const UserData& userData) {
 void TipUIForm::OnResume() {
   FramixForm::OnResume();
   m_lift = {};
-  m_startTime = Clock::PreciseTime();
+  m_startTime = Clock::PreciseRealTime();
   m_tfParent->SetLocalPosition(PathAt(0));
   RebuildLayout(*m_tfParent);
-  m_lift = Tips().Enter(*this, Object().Get<RectTransform>().WorldBounds());
-  StartRoutine(Tween(m_moveTime, [this](float progress) { m_tfParent->SetLocalPosition(PathAt(progress)); }));
+  MoveBy(Tips().Enter(*this, Object().Get<RectTransform>().WorldBounds()).value_or(Vec2()));
+  StartRoutine(RealTween(m_moveTime, [this](float progress) { m_tfParent->SetLocalPosition(PathAt(progress)); }));
   StartRoutine(ExcuteFade());
+}
+
+// The layer measures on the screen, and the tip moves in its parent's space.
+void TipUIForm::MoveBy(Vec2 shift) {
+  const Vec2 local = m_tfParent->Parent()->Matrix().Inverse().Vector(shift);
+  m_lift += local;
+  m_tfParent->SetLocalPosition(m_tfParent->LocalPosition() + local);
 }
 
 Vec2 TipUIForm::PathAt(float progress) const {
@@ -51,7 +56,7 @@ Vec2 TipUIForm::PathAt(float progress) const {
 }
 
 std::optional<Rect> TipUIForm::BoundsIn(float seconds) {
-  const float age = static_cast<float>(Clock::PreciseTime() - m_startTime) + seconds;
+  const float age = static_cast<float>(Clock::PreciseRealTime() - m_startTime) + seconds;
   if (age >= m_delayFadeTime + m_fadeTime) return std::nullopt;
   const Vec2 offset = PathAt(Progress(age, m_moveTime)) - m_tfParent->LocalPosition();
   const Rect bounds = m_tfParent->Get<RectTransform>().WorldBounds();
@@ -60,7 +65,7 @@ std::optional<Rect> TipUIForm::BoundsIn(float seconds) {
 }
 
 Routine TipUIForm::ExcuteFade() {
-  co_await Seconds(m_delayFadeTime);
+  co_await RealSeconds(m_delayFadeTime);
   co_await UIExtension::FadeToAlpha(&*m_cg, 0, m_fadeTime);
   Close(true);
 }

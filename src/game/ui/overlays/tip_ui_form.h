@@ -1,5 +1,6 @@
 // A line of text that floats up and fades away by itself. ShowTip opens one. Tips go through one layer of their own:
-// they keep clear of each other and of the popups that hang over play, and stay on the screen.
+// they keep clear of each other and of every label and popup, stay on the screen, and read from the top in the order
+// they came. A pause does not hold them up.
 #pragma once
 
 #include "game/ui/base/floating_text.h"
@@ -17,6 +18,7 @@ class TipUIForm : public FramixForm, public FloatingText {
   void Describe(Fields& fields) override;
   std::optional<Rect> BoundsIn(float seconds) override;
   void GiveWay() override { Close(true); }
+  void MoveBy(Vec2 shift) override;
 
  private:
   void OnOpen(const UserData& userData) override;
@@ -38,8 +40,5 @@ class TipUIForm : public FramixForm, public FloatingText {
   Vec2 m_lift;  // clear of the other tips
   double m_startTime = 0;
 };
-
-// Tips that open later keep clear of it for as long as it is shown.
-void KeepTipsClearOf(const Ref<RectTransform>& area);
 
 }  // namespace qv
