@@ -8,12 +8,15 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
+#include "game/characters/enemy/enemy_base_entity.h"
 #include "game/characters/enemy/enemy_component.h"
 #include "game/events/combat_events.h"
-#include "game/proving_ground.h"
 #include "game/services/camera/camera_component.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/world/boss_map_fixture.h"
+#include "game/world/boss_maps/dead_tower.h"
 #include "game/world/random_map/random_map_channel.h"
 #include "game/world/random_map/random_map_piece.h"
 
@@ -38,9 +41,15 @@ const std::map<std::string, std::array<End, 2>, std::less<>> kHandMadeEnds = {
     {"Mine", {{{{-41, 1}, -1}, {{43, 4}, 1}}}},      {"ProvingGround", {{{{-77, 1}, -1}, {{81, 1}, 1}}}},
 };
 
-class WorldView : public ProvingGround {
+class WorldView : public BossMapTest {
  protected:
-  void SetUp() override { Game().ReachMenu(); }
+  // Each test launches the game on the screens it needs.
+  void SetUp() override {}
+
+  static Rect View() {
+    const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+    return Rect::Around(camera.Object().Position(), camera.ViewSize());
+  }
 
   // From the left of the leftmost ground to the right of the rightmost.
   static Rect TerrainExtent() {
@@ -120,6 +129,7 @@ class WorldView : public ProvingGround {
 };
 
 TEST_F(WorldView, StaysInsideTheDrawnWorldAtBothEndsOfEveryScene) {
+  Game().ReachMenu();
   std::vector<std::string> faults;
   for (const int scene : PlayableSceneIds()) {
     const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
@@ -138,6 +148,82 @@ TEST_F(WorldView, StaysInsideTheDrawnWorldAtBothEndsOfEveryScene) {
     }
   }
   EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+// Across the valley from the tower, the hero keeps watch by his fire on the narrowest screen as on the widest.
+TEST_F(WorldView, TheTitleShowsItsHeroByHisFireOnEveryScreen) {
+  for (const IVec2& screen : kScreens) {
+    Options.Engine.WindowSize = screen * 10;
+    Game().ReachMenu();
+    Step(2);
+    for (const char* part : {"Hero", "Hearth"}) {
+      const SceneObject& shown = World::Get().Root().At(fmt::format("**/Lookout/{}", part));
+      const Rect bounds = shown.Get<SpriteRenderer>().LocalBounds()->Shifted(shown.Position());
+      EXPECT_TRUE(View().Contains(bounds.Min) && View().Contains(bounds.Max))
+          << part << " on " << screen.x << "x" << screen.y;
+    }
+    QuitGame();
+  }
+}
+
+// However the screen is shaped, each boss stands in view as its fight begins, and a moment later, when the hero has
+// come to it as a player does.
+TEST_F(WorldView, ShowsEachBossAsItsFightStarts) {
+  constexpr int kRuins = 4, kFoundry = 7, kDeadTower = 8;
+  const std::vector<std::pair<int, int>> bosses = {{kRuins, 40001}, {kFoundry, 40002}, {kDeadTower, 40003}};
+  for (const IVec2& screen : kScreens) {
+    Options.Engine.WindowSize = screen * 10;
+    Game().ReachMenu();
+    for (const auto& [scene, boss] : bosses) {
+      const std::string where = fmt::format("boss {} on {}x{}", boss, screen.x, screen.y);
+      EventCounter<RequestBossStartBattleEventArgs> fights;
+      Game().ChangeScene(scene);
+      if (scene == kRuins) {
+        const SceneObject* threshold = nullptr;
+        for (const RandomMapPieceFsmBase* piece : World::Get().Root().FindAllInChildren<RandomMapPieceFsmBase>()) {
+          if (piece->Object().IsActiveInHierarchy() && piece->Object().Find("Threshold"))
+            threshold = piece->Object().Find("Threshold");
+        }
+        ASSERT_TRUE(threshold) << where;
+        PlaceHero(threshold->Position() + Vec2(-3, -2.5f));
+        Hold(Key::D);
+        StepSeconds(1);
+        Release(Key::D);
+      } else if (scene == kFoundry) {
+        PlaceHero(World::Get().Root().At("**/Square/EndRoom").Position() + Vec2(-12, -3));
+        Hold(Key::D);
+        StepSeconds(0.8f);
+        Release(Key::D);
+      } else {
+        const auto& floors = World::Get().Root().FindInChildren<DeadTowerController>()->Floors();
+        for (size_t floor = 0; floor + 1 < floors.size(); ++floor) {
+          const auto standing = [] {
+            std::vector<EnemyBaseEntity*> enemies = World::Get().Root().FindAllInChildren<EnemyBaseEntity>();
+            std::erase_if(enemies, [](const EnemyBaseEntity* enemy) { return !enemy->IsActive() || enemy->IsDeath(); });
+            return enemies;
+          };
+          ASSERT_TRUE(StepUntil([&] { return !standing().empty(); }, 200)) << where;
+          for (EnemyBaseEntity* enemy : standing()) Slay(*enemy);
+          StepSeconds(0.6f);
+        }
+        // Up the ladder on the right, and left onto the roof.
+        PlaceHero(floors.back()->Position() + Vec2(8, 1));
+        Hold(Key::A);
+        StepSeconds(1.5f);
+        Release(Key::A);
+      }
+      ASSERT_TRUE(StepUntil([&] { return fights.Count > 0; }, 3000)) << where;
+      for (const char* when : {"as it starts", "half a second on"}) {
+        const auto shown = World::Get().Root().FindAllInChildren<ObjectBaseEntity>();
+        const auto found = std::ranges::find_if(shown, [boss](const auto* one) { return one->Data().TypeId == boss; });
+        ASSERT_NE(found, shown.end()) << where;
+        // The whole of the boss, about a unit to each side of its middle.
+        EXPECT_TRUE(View().Grown({-1, 0}).Contains((*found)->Position())) << where << ", " << when;
+        StepSeconds(0.5f);
+      }
+    }
+    QuitGame();
+  }
 }
 
 }  // namespace
