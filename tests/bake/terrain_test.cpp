@@ -130,7 +130,7 @@ TEST_F(TerrainBake, PlacesCollidersPropsAndObjects) {
 }
 
 // The ground and back walls at the edges go on, solid and drawn; the tree at an edge stays alone.
-TEST_F(TerrainBake, AnApronCarriesTheGroundAndBackWallsOnPastTheSidesAndTheFoot) {
+TEST_F(TerrainBake, AnApronCarriesTheGroundAndBackWallsOnPastEverySide) {
   Level(R"("origin": [0, 0], "apron": 2, "rows": ["T..:", "#..#"])");
   BakeJobs();
   const Json level = Json::Parse(Asset("Scenes/Level.scene"));
@@ -149,7 +149,7 @@ TEST_F(TerrainBake, AnApronCarriesTheGroundAndBackWallsOnPastTheSidesAndTheFoot)
   EXPECT_EQ(ground.Max, Vec2(6, 1));
   ASSERT_THAT(walls, testing::SizeIs(1));
   EXPECT_EQ(walls[0].Min, Vec2(3, 1));
-  EXPECT_EQ(walls[0].Max, Vec2(6, 2));
+  EXPECT_EQ(walls[0].Max, Vec2(6, 4));
   const Json& trees = Child(level, "PropTiles")["components"]["TileMap"]["Stamps"]["Tree"];
   EXPECT_EQ(trees.Items().size(), 3u) << "one tree, as x, y and its facing";
 }

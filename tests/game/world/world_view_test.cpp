@@ -17,6 +17,7 @@
 #include "game/tables/data_table_cache_component.h"
 #include "game/world/boss_map_fixture.h"
 #include "game/world/boss_maps/dead_tower.h"
+#include "game/world/magic_square/magic_square_map_item.h"
 #include "game/world/random_map/random_map_channel.h"
 #include "game/world/random_map/random_map_piece.h"
 
@@ -64,14 +65,15 @@ class WorldView : public BossMapTest {
     return extent.value_or(Rect{});
   }
 
-  // What the play camera would show from where it stands, on each screen at the normal zoom of its shape.
-  static void LookAround(const std::string& where, std::vector<std::string>& faults) {
+  // What the play camera would show from where it stands, on each screen at the normal zoom of its shape, or that
+  // many times as far out.
+  static void LookAround(const std::string& where, std::vector<std::string>& faults, float zoom = 1) {
     Camera& camera = MyGameEntry::MyCamera->MainCamera();
     const float size = camera.OrthographicSize;
     const std::optional<Color> background = camera.Background;
     const Rect terrain = TerrainExtent();
     for (const IVec2& screen : kScreens) {
-      camera.OrthographicSize = CameraComponent::NormalSizeFor(screen);
+      camera.OrthographicSize = CameraComponent::NormalSizeFor(screen) * zoom;
       camera.Background = kUnpainted;
       const Vec2 viewSize = Vec2(static_cast<float>(screen.x) / screen.y, 1) * (2 * camera.OrthographicSize);
       const Rect view = Rect::Around(camera.Object().Position(), viewSize);
@@ -145,6 +147,15 @@ TEST_F(WorldView, StaysInsideTheDrawnWorldAtBothEndsOfEveryScene) {
       }
       ASSERT_NE(ends, kHandMadeEnds.end()) << "Where does " << name << " end?";
       for (const End& end : ends->second) VisitEnd(name, end, 1.5f, faults);
+      // A turning room draws the camera back to show the whole of it.
+      for (MagicSquareMapItem* room : World::Get().Root().FindAllInChildren<MagicSquareMapItem>()) {
+        HoldEveryoneElse();
+        room->StartOrStopRotateIn(true, 0);
+        StepSeconds(0.8f);
+        const float zoom = MyGameEntry::MyCamera->MainCamera().OrthographicSize / MyGameEntry::MyCamera->CameraSize();
+        LookAround(fmt::format("{}, {} turning", name, room->Object().Name), faults, zoom);
+        StepSeconds(3);
+      }
     }
   }
   EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));

@@ -60,20 +60,24 @@ Json ColliderObjects(const TerrainGrid& grid, Vec2 origin, const Json& theme) {
   return Json::Object{{"name", "Colliders"}, {"children", objects}};
 }
 
-// Past the sides and the foot of a grid with an apron, its ground and back walls go on for that many cells, drawn and
-// solid as the grid's own; whatever else stands at an edge does not.
+// On every side of a grid with an apron, its ground and back walls go on for that many cells, drawn and solid as the
+// grid's own; whatever else stands at an edge does not.
 Json WithApron(const Json& rows, int apron) {
-  const auto carried = [](char cell) {
-    return cell == TerrainGrid::kSolid || cell == TerrainGrid::kBackWall ? cell : TerrainGrid::kAir;
+  const auto carried = [](std::string cells) {
+    std::ranges::transform(cells, cells.begin(), [](char cell) {
+      return cell == TerrainGrid::kSolid || cell == TerrainGrid::kBackWall ? cell : TerrainGrid::kAir;
+    });
+    return cells;
   };
   Json::Array wider;
   for (const Json& row : rows.Items()) {
     const std::string& cells = row.AsString();
-    wider.emplace_back(std::string(apron, carried(cells.front())) + cells + std::string(apron, carried(cells.back())));
+    wider.emplace_back(carried(std::string(apron, cells.front())) + cells + carried(std::string(apron, cells.back())));
   }
-  std::string foot = wider.back().AsString();
-  std::ranges::transform(foot, foot.begin(), carried);
-  wider.insert(wider.end(), apron, Json(foot));
+  const Json top(carried(wider.front().AsString()));
+  const Json foot(carried(wider.back().AsString()));
+  wider.insert(wider.begin(), apron, top);
+  wider.insert(wider.end(), apron, foot);
   return Json(std::move(wider));
 }
 
