@@ -114,19 +114,20 @@ class WorldView : public BossMapTest {
     StepSeconds(0.5f);
   }
 
-  // The arrival, where every generated map begins on the left, and the dead end on the surface that lies farthest
-  // right, past its boss's threshold if it has one.
+  // The arrival, where every generated map begins on the left, and the closed end of every other dead end on the
+  // surface, past its boss's threshold if it has one.
   void VisitGeneratedEnds(const std::string& where, std::vector<std::string>& faults) {
     VisitEnd(where, {Hero().Position(), -1}, 2, faults);
-    const RandomMapPieceFsmBase* last = nullptr;
     for (const RandomMapPieceFsmBase* piece : World::Get().Root().FindAllInChildren<RandomMapPieceFsmBase>()) {
-      if (!piece->Object().IsActiveInHierarchy() || piece->Space != RandomMapPieceSpaceType::Ground) continue;
-      if (!last || piece->Bounds().Max.x > last->Bounds().Max.x) last = piece;
+      if (!piece->Object().IsActiveInHierarchy() || !piece->IsDeadEnd()) continue;
+      if (piece->Piece == RandomMapPieceType::Start || piece->Space != RandomMapPieceSpaceType::Ground) continue;
+      const Vec2 exit = piece->Channels().front()->Position();
+      const float side = exit.x < piece->Bounds().Center().x ? 1 : -1;
+      Vec2 stand = exit + Vec2(2 * side, 1.5f);
+      if (const SceneObject* threshold = piece->Object().Find("Threshold"))
+        stand.x = threshold->Position().x + 2 * side;
+      VisitEnd(fmt::format("{}, {}", where, piece->Object().Name), {stand, side}, 5, faults);
     }
-    ASSERT_TRUE(last && last->IsDeadEnd()) << where;
-    Vec2 stand = last->Channels().front()->Position() + Vec2(2, 1.5f);
-    if (const SceneObject* threshold = last->Object().Find("Threshold")) stand.x = threshold->Position().x + 2;
-    VisitEnd(where, {stand, 1}, 5, faults);
   }
 };
 
