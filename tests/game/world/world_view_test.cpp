@@ -24,8 +24,8 @@
 namespace qv {
 namespace {
 
-// The narrowest screen and the widest, and a square one, which shows as much across as the widest but one and as
-// much up and down as the narrowest: between them, every view of any screen from 9:21 to 21:9.
+// The narrowest screen and the widest, and a square one, which shows as much up and down as the narrowest and nearly
+// as much across as the widest: between them, every view of any screen from 9:21 to 21:9.
 constexpr IVec2 kScreens[] = {{90, 210}, {160, 160}, {210, 90}};
 constexpr Color kUnpainted = Color::Rgb(0x00ff00);
 constexpr int kSeeds = 3;
