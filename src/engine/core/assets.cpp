@@ -17,7 +17,7 @@ std::optional<std::filesystem::path> Assets::Locate(std::string_view path) const
   for (const auto* folder : {&m_overlay, &m_folder}) {
     if (folder->empty()) continue;
     const std::filesystem::path file = *folder / FullPath(path);
-    if (std::error_code error; std::filesystem::is_regular_file(file, error)) return file;
+    if (LookAt(file).IsFile()) return file;
   }
   return std::nullopt;
 }

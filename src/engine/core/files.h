@@ -1,17 +1,61 @@
-// Reading and writing whole files. Failures throw a DataError that names the file.
+// Reading and writing files. Every file that the game keeps in its data folder goes through here. Failures throw a
+// DataError that names the file and the reason; a look never throws.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace qv {
 
 std::string ReadFile(const std::filesystem::path& path);
 
 enum class Durability { Cached, FlushedToDisk };
+enum class Readers { Anyone, OwnerOnly };
 
-// Replaces the file in one step, creating its folders: whatever happens, the old bytes or the new ones are there.
-void WriteFile(const std::filesystem::path& path, std::string_view bytes, Durability durability = Durability::Cached);
+// Replaces the file in one step, creating its folders: whatever happens, the old bytes or the new ones are there. The
+// draft is "NAME.tmp", or a name of its own when something that is no file holds that one.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes, Durability durability = Durability::Cached,
+               Readers readers = Readers::Anyone);
+// Adds the bytes at the end of the file, creating it and its folders.
+void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+// Renames, in one step; whatever has the name `to` and is no folder is replaced.
+void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// A file or a link. Answers false when there was none.
+bool RemoveFile(const std::filesystem::path& path);
+void MakeFolders(const std::filesystem::path& folder);
+// Whatever lies below the folder and is no folder itself, without following links. None when there is no folder.
+std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder);
+
+// What has a name. A link is followed; one that leads nowhere (to nothing, or round in a loop) is a `symlink`. When
+// the name cannot even be looked up (a folder on the way that may not be searched, a loop of links above it), the
+// type is `none` and `Error` says why: then something may well be there.
+struct FileLook {
+  std::filesystem::file_type Type = std::filesystem::file_type::none;
+  std::uintmax_t Size = 0;  // of a file
+  std::error_code Error;
+
+  bool IsMissing() const { return Type == std::filesystem::file_type::not_found; }
+  bool IsFile() const { return Type == std::filesystem::file_type::regular; }
+};
+FileLook LookAt(const std::filesystem::path& path);
+
+// The calls above, for FileFault.
+enum class FileCall { Look, Read, Write, Move, Remove, MakeFolder, List };
+
+// While it lives, every such call on `below` or on any path under it fails with `error` (an errno value), as the
+// system would fail it: so a test can meet a full disk, a folder it may not enter or a loop of links even as root.
+// Without a call, every call fails.
+class FileFault {
+ public:
+  FileFault(std::filesystem::path below, FileCall call, int error);
+  FileFault(std::filesystem::path below, int error);
+  ~FileFault();
+  FileFault(const FileFault&) = delete;
+  FileFault& operator=(const FileFault&) = delete;
+};
 
 }  // namespace qv

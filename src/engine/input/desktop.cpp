@@ -4,6 +4,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include "engine/core/error.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 
 namespace qv {
@@ -27,9 +29,11 @@ bool IsWebAddress(std::string_view address) {
 const std::filesystem::path& Desktop::DataFolder() {
   std::filesystem::path& folder = m_options.DataFolder;
   if (folder.empty()) folder = Adopt(SDL_GetPrefPath("", "Quorvane"));
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) Log::Error("Cannot create the data folder '{}': {}", folder.string(), error.message());
+  try {
+    MakeFolders(folder);
+  } catch (const DataError& error) {
+    Log::Error("Cannot create the data folder: {}", error.what());
+  }
   return folder;
 }
 

@@ -22,18 +22,24 @@ std::string UriOf(std::string prefix, std::string_view name) {
   return prefix;
 }
 
+// A file that cannot be read is fetched anew.
 bool FileMatches(const std::optional<fs::path>& file, const VersionList::Resource& resource) {
-  return file && fs::is_regular_file(*file) && resource.Matches(ReadFile(*file));
+  try {
+    return file && LookAt(*file).IsFile() && resource.Matches(ReadFile(*file));
+  } catch (const DataError&) {
+    return false;
+  }
 }
 
+// What cannot be removed stays, unused.
 int RemoveDownloadsExcept(const std::set<fs::path>& kept) {
-  if (!fs::is_directory(DownloadFolder())) return 0;
-  std::vector<fs::path> stale;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DownloadFolder())) {
-    if (!entry.is_directory() && !kept.contains(entry.path())) stale.push_back(entry.path());
+  int removed = 0;
+  try {
+    for (const fs::path& file : FilesBelow(DownloadFolder())) removed += !kept.contains(file) && RemoveFile(file);
+  } catch (const DataError& error) {
+    Log::Warning("Old downloads stay: {}", error.what());
   }
-  for (const fs::path& file : stale) fs::remove(file);
-  return static_cast<int>(stale.size());
+  return removed;
 }
 
 }  // namespace

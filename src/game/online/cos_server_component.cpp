@@ -148,8 +148,7 @@ void CosServerComponent::OnRequestUpload() {
 void CosServerComponent::StartUploadMainArchiveAsync() {
   if (IsUpLoadMainArchive) return;
   if (!IsLoginConfirmed()) return Fire(UpLoadArchiveFailEventArgs{}, this);
-  if (!std::filesystem::exists(MainArchiveFilePath()))
-    return Log::Error("不存在路径：{}", MainArchiveFilePath().string());
+  if (!LookAt(MainArchiveFilePath()).IsFile()) return Log::Error("不存在路径：{}", MainArchiveFilePath().string());
   StartRoutine(Upload());
 }
 

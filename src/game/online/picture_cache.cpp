@@ -48,20 +48,28 @@ SpritePtr LoadPicture(const std::filesystem::path& file, std::string_view failur
 }
 
 Routine FetchPicture(std::string address, std::filesystem::path file, std::string_view failure,
-                     std::function<void(SpritePtr)> take, std::source_location caller) {
+                     std::function<void(SpritePtr, bool kept)> take, std::source_location caller) {
   const std::optional<std::string> from = PictureAddress(address);
   if (!from) co_return Log::Warning("A picture at {} is not fetched: only the service, HTTPS or this machine", address);
   const WebRequest request = MyGameEntry::WebRequest->Send({.Url = *from, .MaxResponseBytes = kMaxPictureBytes});
   while (!request.IsDone()) co_await NextFrame();
   const HttpResponse& response = request.Response();
   if (!response.Ok()) co_return Log::Warning("The picture at {} did not arrive: {}", *from, response.Error);
+  SpritePtr sprite;
   try {
-    SpritePtr sprite = DecodePicture(response.Body, *from);
-    WriteFile(file, response.Body);
-    take(std::move(sprite));
+    sprite = DecodePicture(response.Body, *from);
   } catch (const std::exception& error) {
-    Log::Error("{}{}\n堆栈跟踪：\n{}", failure, error.what(), StackTrace(caller));
+    co_return Log::Error("{}{}\n堆栈跟踪：\n{}", failure, error.what(), StackTrace(caller));
   }
+  // A picture that cannot be kept is still shown, and fetched again by the next run.
+  bool kept = true;
+  try {
+    WriteFile(file, response.Body);
+  } catch (const DataError& error) {
+    Log::Warning("The picture from {} is not kept: {}", *from, error.what());
+    kept = false;
+  }
+  take(std::move(sprite), kept);
 }
 
 }  // namespace qv::online

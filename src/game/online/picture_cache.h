@@ -25,11 +25,11 @@ SpritePtr DecodePicture(std::string_view bytes, std::string_view source);
 SpritePtr LoadPicture(const std::filesystem::path& file, std::string_view failure, std::string_view traceHeading,
                       std::source_location caller = std::source_location::current());
 
-// Fetches the picture and, only once it has decoded, replaces `file` with its bytes and hands it over. A picture that
-// does not arrive is a warning; one that arrives unreadable is an error headed `failure` and naming the caller's place.
-// Neither hands anything over.
+// Fetches the picture and, only once it has decoded, replaces `file` with its bytes and hands it over, saying whether
+// the file could be replaced (a warning when not). A picture that does not arrive is a warning; one that arrives
+// unreadable is an error headed `failure` and naming the caller's place. Neither hands anything over.
 Routine FetchPicture(std::string address, std::filesystem::path file, std::string_view failure,
-                     std::function<void(SpritePtr)> take,
+                     std::function<void(SpritePtr, bool kept)> take,
                      std::source_location caller = std::source_location::current());
 
 }  // namespace qv::online

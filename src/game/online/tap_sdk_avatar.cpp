@@ -1,4 +1,5 @@
 // The account's picture: downloaded after a login, and kept in a file for the runs that follow.
+#include "engine/core/files.h"
 #include "framework/net/web_request_component.h"
 #include "game/events/online_events.h"
 #include "game/online/online_support.h"
@@ -11,7 +12,7 @@ std::filesystem::path TapSDKComponent::UserHeadFilePath() { return online::DataF
 
 void TapSDKComponent::OnLoginDataChanged() {
   if (ExcutingDownLoadUserHead() || MyData.ProfileData.avatar.empty()) return;
-  if (!std::filesystem::exists(UserHeadFilePath())) return StartDownLoadUserHead();
+  if (!LookAt(UserHeadFilePath()).IsFile()) return StartDownLoadUserHead();
   m_corDownLoadLocalHead.Start(*this, LoadLocalUserHead());
 }
 
@@ -22,7 +23,7 @@ void TapSDKComponent::StartDownLoadUserHead() {
 
 Routine TapSDKComponent::DownLoadUserHead(std::string address) {
   return online::FetchPicture(std::move(address), UserHeadFilePath(), "处理下载网络用户头像异常：",
-                              [this](SpritePtr sprite) { SetUserHead(std::move(sprite)); });
+                              [this](SpritePtr sprite, bool) { SetUserHead(std::move(sprite)); });
 }
 
 // The file is read on the frame after the one that asked for it.

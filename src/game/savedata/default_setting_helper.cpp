@@ -7,43 +7,73 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kFileName = "Quorvane.dat";
+namespace fs = std::filesystem;
 
-std::filesystem::file_type TypeOf(const std::filesystem::path& path) {
-  std::error_code ignored;
-  return std::filesystem::status(path, ignored).type();
+constexpr std::string_view kFileName = "Quorvane.dat";
+// Copies are looked for under this many numbers at most: a folder that answers every look oddly must not hold the game.
+constexpr int kMostCopies = 1000;
+
+FileLook LookFor(const fs::path& path) {
+  FileLook look = LookAt(path);
+  if (look.Error) throw DataError(fmt::format("{}: cannot look: {}", path.string(), look.Error.message()));
+  return look;
 }
 
-// A file that cannot even be looked for may well be there.
-bool IsMissing(const std::filesystem::path& path) { return TypeOf(path) == std::filesystem::file_type::not_found; }
+bool HoldsBytes(const fs::path& copy, const FileLook& look, const std::string& bytes) {
+  if (!look.IsFile() || look.Size != bytes.size()) return false;
+  try {
+    return ReadFile(copy) == bytes;
+  } catch (const DataError&) {
+    return false;
+  }
+}
+
+std::optional<std::string> BytesOf(const fs::path& file, const FileLook& look) {
+  if (!look.IsFile()) return std::nullopt;
+  try {
+    return ReadFile(file);
+  } catch (const DataError&) {
+    return std::nullopt;
+  }
+}
+
+void MoveAside(const fs::path& file, const fs::path& copy) {
+  MoveFile(file, copy);
+  Log::Warning("The damaged save file was moved aside to {}.", copy.string());
+}
 
 // Under the first free number: earlier copies stay, the same bytes are kept only once, and whatever else holds a
-// number, a folder say, is passed over. What is no file at all cannot be copied, so it is moved aside whole.
-void KeepCopyOf(const std::filesystem::path& file) {
-  using std::filesystem::file_type;
-  const bool isFile = TypeOf(file) == file_type::regular;
-  const std::string bytes = isFile ? ReadFile(file) : std::string();
-  for (int number = 1;; ++number) {
-    const std::filesystem::path copy = fmt::format("{}.damaged-{}", file.string(), number);
-    const file_type taken = TypeOf(copy);
-    if (taken == file_type::not_found && isFile) {
-      WriteFile(copy, bytes, Durability::FlushedToDisk);
+// number, a folder say, is passed over. What cannot be read (no file at all, a link to nothing, or a file that the
+// player may not read) cannot be copied, and neither can anything on a full disk, so it is moved aside whole: that
+// takes no room and works whatever it is and whoever owns it, wherever a save could replace it.
+void KeepCopyOf(const fs::path& file) {
+  const FileLook look = LookFor(file);
+  if (look.IsMissing()) return;
+  const std::optional<std::string> bytes = BytesOf(file, look);
+  for (int number = 1; number <= kMostCopies; ++number) {
+    const fs::path copy = fmt::format("{}.damaged-{}", file.string(), number);
+    const FileLook taken = LookFor(copy);
+    if (taken.IsMissing() && bytes) {
+      try {
+        WriteFile(copy, *bytes, Durability::FlushedToDisk);
+      } catch (const DataError& error) {
+        Log::Warning("No copy of the damaged save file: {}", error.what());
+        return MoveAside(file, copy);
+      }
       return Log::Warning("A copy of the damaged save file was kept as {}.", copy.string());
     }
-    if (taken == file_type::not_found) {
-      std::filesystem::rename(file, copy);
-      return Log::Warning("The damaged save file was moved aside to {}.", copy.string());
-    }
-    if (isFile && taken == file_type::regular && ReadFile(copy) == bytes) return;
+    if (taken.IsMissing()) return MoveAside(file, copy);
+    if (bytes && HoldsBytes(copy, taken, *bytes)) return;
   }
+  throw DataError(fmt::format("{}: every number up to {} is taken", file.string(), kMostCopies));
 }
 
 }  // namespace
 
-std::filesystem::path DefaultSettingHelper::FilePath() { return Framework::Get().Options().DataFolder / kFileName; }
+fs::path DefaultSettingHelper::FilePath() { return Framework::Get().Options().DataFolder / kFileName; }
 
 bool DefaultSettingHelper::Load(SettingMap& settings) {
-  if (IsMissing(FilePath())) return true;
+  if (LookAt(FilePath()).IsMissing()) return true;
   try {
     DecodeSaveFile(ReadFile(FilePath()), settings);
     return true;
@@ -56,17 +86,34 @@ bool DefaultSettingHelper::Load(SettingMap& settings) {
 
 bool DefaultSettingHelper::Save(const SettingMap& settings) {
   if (!EnableSaveData) return false;
+  if (m_copyWanted) TryKeepCopy();
   try {
     WriteFile(FilePath(), EncodeSaveFile(settings), Durability::FlushedToDisk);
+    m_saveFailure.clear();
     return true;
   } catch (const DataError& error) {
-    Log::Warning("Save settings failure with exception '{0}'.", error.what());
+    // Saves come often: a fault that stays is told of once.
+    if (std::exchange(m_saveFailure, error.what()) != error.what()) {
+      Log::Warning("Save settings failure with exception '{0}'.", error.what());
+    }
     return false;
   }
 }
 
-bool DefaultSettingHelper::TryKeepCopy() {
-  return IsMissing(FilePath()) || Guarded("Keeping a copy of the damaged save file", [] { KeepCopyOf(FilePath()); });
+void DefaultSettingHelper::KeepDamagedCopy() {
+  m_copyWanted = true;
+  TryKeepCopy();
+}
+
+// A disk that was full, say, may have room by the next save.
+void DefaultSettingHelper::TryKeepCopy() {
+  try {
+    KeepCopyOf(FilePath());
+    m_copyWanted = false;
+  } catch (const DataError& error) {
+    if (!std::exchange(m_copyFailureReported, true))
+      Log::Error("Keeping a copy of the damaged save file: {}", error.what());
+  }
 }
 
 }  // namespace qv

@@ -1,9 +1,11 @@
 // Keeps the settings store in the save file. Progress is never lost to it: a save replaces the file in one step or not
 // at all, and a file that cannot be read is kept under another name before anything replaces it. A copy that cannot
-// be kept is reported once and holds no save back, or all the progress of the run would be lost for it.
+// be kept yet is reported once and tried again before every save, but holds no save back, or all the progress of the
+// run would be lost for it. A save that keeps failing for the same reason is reported once.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "framework/setting/setting_component.h"
 
@@ -18,14 +20,14 @@ class DefaultSettingHelper : public SettingHelperBase {
 
   bool Load(SettingMap& settings) override;
   bool Save(const SettingMap& settings) override;
-  void KeepDamagedCopy() override {
-    if (!m_copyFailed) m_copyFailed = !TryKeepCopy();
-  }
+  void KeepDamagedCopy() override;
 
  private:
-  static bool TryKeepCopy();
+  void TryKeepCopy();
 
-  bool m_copyFailed = false;  // and was reported: it is not tried again
+  bool m_copyWanted = false;  // the file at the path is damaged and has no copy yet
+  bool m_copyFailureReported = false;
+  std::string m_saveFailure;  // since the last save that was written
 };
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "sdk/device/tokens.h"
@@ -21,6 +22,8 @@ std::string FirstLine(const fs::path& file) {
   std::getline(std::ifstream(file), line);
   return line;
 }
+
+std::string FirstLineOf(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
 
 // Decimal, or hexadecimal after "0x".
 long long NumberIn(const fs::path& file) { return std::strtoll(FirstLine(file).c_str(), nullptr, 0); }
@@ -63,15 +66,22 @@ std::vector<NetworkInterface> NetworkInterfaces() {
   return interfaces;
 }
 
+// A key that is there but cannot be read is left as it is, for a later run that can read it: the account and the cloud
+// archive hang on it.
 std::string UniqueDeviceId(const fs::path& dataFolder) {
   const fs::path file = dataFolder / "device.key";
-  std::string secret = FirstLine(file);
+  const FileLook look = LookAt(file);
+  std::string secret;
+  try {
+    if (!look.IsMissing()) secret = FirstLineOf(ReadFile(file));
+  } catch (const DataError& error) {
+    Log::Warning("The device id will not outlast this run: {}", error.what());
+    return Fingerprint(RandomToken());
+  }
   if (secret.empty()) {
     secret = RandomToken();
-    Guarded("The device id will not outlast this run", [&] {
-      WriteFile(file, secret);
-      fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    });
+    Guarded("The device id will not outlast this run",
+            [&] { WriteFile(file, secret, Durability::Cached, Readers::OwnerOnly); });
   }
   return Fingerprint(secret);
 }

@@ -1,6 +1,8 @@
 #include "sdk/login/local_login.h"
 
+#include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "sdk/device/tokens.h"
 
@@ -24,10 +26,7 @@ LocalLogin::LocalLogin(const std::filesystem::path& dataFolder, const std::strin
   m_profile.avatar = std::string(kBundledServiceUrl) + "Avatar.png";
 }
 
-bool LocalLogin::IsLoggedIn() const {
-  std::error_code unreadable;
-  return std::filesystem::exists(m_marker, unreadable);
-}
+bool LocalLogin::IsLoggedIn() const { return LookAt(m_marker).IsFile(); }
 
 Pending<AccessToken> LocalLogin::Login() {
   Pending<AccessToken> token;
@@ -53,8 +52,11 @@ Pending<std::optional<LoginProfile>> LocalLogin::FetchProfile() {
 }
 
 void LocalLogin::Logout() {
-  std::error_code absent;
-  std::filesystem::remove(m_marker, absent);
+  try {
+    RemoveFile(m_marker);
+  } catch (const DataError& error) {
+    Log::Warning("The account stays logged in: {}", error.what());
+  }
 }
 
 }  // namespace qv

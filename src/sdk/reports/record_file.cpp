@@ -1,17 +1,25 @@
 #include "sdk/reports/record_file.h"
 
 #include <ctime>
-#include <fstream>
+
+#include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 
 namespace qv {
 
-void RecordFile::Append(Json record) const {
-  std::error_code failure;
-  std::filesystem::create_directories(m_path.parent_path(), failure);
-  const std::uintmax_t size = std::filesystem::file_size(m_path, failure);
-  if (!failure && size >= kFullBytes) std::filesystem::rename(m_path, m_path.string() + ".old", failure);
+void RecordFile::Append(Json record) {
   record.Set("time", std::time(nullptr));
-  std::ofstream(m_path, std::ios::app) << record.Dump() << '\n';
+  try {
+    // A full file that cannot be set aside takes no more, or it would grow without end.
+    if (const FileLook look = LookAt(m_path); look.IsFile() && look.Size >= kFullBytes) {
+      MoveFile(m_path, m_path.string() + ".old");
+    }
+    AppendToFile(m_path, record.Dump() + '\n');
+    m_failing = false;
+  } catch (const DataError& error) {
+    if (!m_failing.exchange(true)) Log::Warning("Records are dropped until they can be written: {}", error.what());
+  }
 }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "sdk/storage/folder_storage.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/files.h"
 
 namespace qv {
@@ -26,7 +28,11 @@ std::filesystem::path FolderStorage::FileOf(const std::string& key) const {
 }
 
 Pending<bool> FolderStorage::Exists(const std::string& key) {
-  return AnswerWith([&] { return std::filesystem::exists(FileOf(key)); });
+  return AnswerWith([&] {
+    const FileLook look = LookAt(FileOf(key));
+    if (look.Error) throw StorageError(fmt::format("'{}' cannot be looked for: {}", key, look.Error.message()));
+    return look.IsFile();
+  });
 }
 
 Pending<std::string> FolderStorage::Upload(const std::string& key, const std::filesystem::path& file,

@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
@@ -9,6 +10,7 @@
 #include "game/online/tap_sdk_component.h"
 #include "game/savedata/default_setting_helper.h"
 #include "game/title_fixture.h"
+#include "support/file_faults.h"
 
 namespace qv {
 namespace {
@@ -113,6 +115,33 @@ TEST_F(Login, ADamagedPictureInTheCacheIsReportedAndTheDefaultPictureStays) {
       testing::AllOf(Not(testing::IsEmpty()),
                      testing::Each(testing::AllOf(HasSubstr("处理下载本地用户头像异常："), HasSubstr("\n堆栈跟踪：\n"),
                                                   HasSubstr("TapSDKComponent::LoadLocalUserHead")))));
+}
+
+// However the cached picture of a remembered account fails, one line at most says why, and the first run after the
+// fault has cleared shows the picture and keeps it.
+TEST_F(Login, ThePictureOfTheAccountIsToldOfOnceAndKeptOnceItCanBe) {
+  ReachTitle();
+  LogIn();
+  QuitGame();
+  const std::filesystem::path file = DataFolder / "ArdunUserHead.png";
+  for (const Fault fault : kFaults) {
+    SCOPED_TRACE(NameOf(fault));
+    std::filesystem::remove_all(file);
+    {
+      const auto faults = Put(fault, file);
+      const Told told(file.filename());
+      ReachTitle();
+      Step(20);
+      EXPECT_LE(told.Lines().size(), 1u) << fmt::format("{}", fmt::join(told.Lines(), "\n"));
+      Game().TakeErrors();
+      QuitGame();
+    }
+    if (StandsOnDisk(fault)) std::filesystem::remove_all(file);
+    ReachTitle();
+    ASSERT_TRUE(StepUntil([] { return Account().UserHeadSprite != nullptr; }));
+    QuitGame();
+    EXPECT_TRUE(LookAt(file).IsFile());
+  }
 }
 
 TEST_F(Login, ASavedProfileIsShownAfterTheTimeOutButNotTrusted) {

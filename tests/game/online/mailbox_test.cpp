@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <thread>
 
 #include "engine/core/files.h"
@@ -8,6 +10,7 @@
 #include "game/online/mail/mail_box_events.h"
 #include "game/online/service_fixture.h"
 #include "game/savedata/game_data_component.h"
+#include "support/file_faults.h"
 
 namespace qv {
 namespace {
@@ -176,6 +179,37 @@ TEST_F(Mailbox, ANewPictureReplacesTheCachedFileOnlyOnceItArrives) {
   Mail().CheckMailImage();
   ASSERT_TRUE(StepUntil([&] { return Mail().GetMail(4)->ImageURL == "new.png"; }));
   EXPECT_EQ(ReadFile(file), smaller);
+}
+
+// However the cached file fails, the letter's picture is shown or one line says why, and the first run after the fault
+// has cleared keeps the picture for the runs that follow.
+TEST_F(Mailbox, APictureThatCannotBeCachedIsToldOfOnceAndKeptOnceItCanBe) {
+  Server.Serve("/pictures/3.png", {.Body = Png(64, 32)});
+  const std::filesystem::path file = DataFolder.Path() / "MailBox_3_English.png";
+  for (const Fault fault : kFaults) {
+    SCOPED_TRACE(NameOf(fault));
+    std::filesystem::remove_all(file);
+    {
+      const auto faults = Put(fault, file);
+      const Told told(file.filename());
+      EnterWithMail({{.Id = 3, .Image = "pictures/3.png"}});
+      Step(20);
+      const std::vector<std::string> lines = told.Lines();
+      EXPECT_TRUE(Mail().GetMailImage(3, Language::English) ? lines.size() <= 1 : lines.size() == 1)
+          << fmt::format("{}", fmt::join(lines, "\n"));
+      Game().TakeErrors();
+      QuitGame();
+    }
+    if (StandsOnDisk(fault)) std::filesystem::remove_all(file);
+    EnterWithMail({{.Id = 3, .Image = "pictures/3.png"}});
+    ASSERT_TRUE(StepUntil([] { return Mail().GetMailImage(3, Language::English) != nullptr; }));
+    QuitGame();
+    const long requests = RequestsFor("/pictures/3.png");
+    EnterWithMail({{.Id = 3, .Image = "pictures/3.png"}});
+    ASSERT_TRUE(StepUntil([] { return Mail().GetMailImage(3, Language::English) != nullptr; }));
+    EXPECT_EQ(RequestsFor("/pictures/3.png"), requests) << "the cached file serves";
+    QuitGame();
+  }
 }
 
 struct BadInput {

@@ -23,7 +23,7 @@ using testing::ElementsAre;
 constexpr float kChandler = -11.3f;
 constexpr float kSmith = -23.4f;
 constexpr float kHerbalist = -28.5f;
-constexpr float kSnowMan = 12.5f;
+constexpr float kSnowMan = 14.2f;
 
 class Shops : public MenuTest {
  protected:

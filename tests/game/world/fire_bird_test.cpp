@@ -4,6 +4,7 @@
 #include "drive/hero_control.h"
 #include "engine/core/random.h"
 #include "game/characters/enemy/enemy_base_entity.h"
+#include "game/fair_share.h"
 #include "game/game_fixture.h"
 #include "game/hero/entity/ardun_entity.h"
 
@@ -36,7 +37,7 @@ TEST_F(FireBird, APassOverAHeroInTheFoundryHallCostsHimAtMostAThirdOfHisHitPoint
     const float full = hero.CurrentHp();
     ASSERT_TRUE(StepUntil([&] { return hero.CurrentHp() < full; }, 1500)) << "No bird came.";
     Game().StepSeconds(kBurnSeconds);
-    EXPECT_LE(full - hero.CurrentHp(), hero.HpValue() / 3.f);
+    EXPECT_LE(full - hero.CurrentHp(), MostThatOneAttackCosts(hero));
   }
 }
 

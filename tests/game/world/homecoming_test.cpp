@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kVillage = 2;
 constexpr int kMine = 12;
-constexpr Vec2 kVillagesMinePortal{40.5f, 1.01f};
+constexpr Vec2 kVillagesMinePortal{48.9f, 1.01f};
 constexpr Vec2 kMinesPortal{-39.5f, 1.01f};
 
 class Homecoming : public GameTest {

@@ -65,12 +65,12 @@ TEST_F(Village, PortalsLeadToTheTrainingRoomBackAndIntoTheForest) {
 // The mine is a side trip: it must not touch the portal that leads on to the next battle.
 TEST_F(Village, TheMinePortalLeadsThereAndBackWithoutResettingTheCampaign) {
   MyGameEntry::MyGameData->MyData.MainPortalTargetSceneID = 5;
-  UseAt(40.5f);
+  UseAt(48.9f);
   ASSERT_TRUE(ArrivesIn(12));
   UseAt(-39.5f);
   ASSERT_TRUE(ArrivesIn(2));
   EXPECT_EQ(MyGameEntry::MyGameData->MainPortalTargetSceneID(), 5);
-  EXPECT_NEAR(ShownHero().Position().x, 40.5f, 3) << "the hero comes out of the portal that he took";
+  EXPECT_NEAR(ShownHero().Position().x, 48.9f, 3) << "the hero comes out of the portal that he took";
 }
 
 }  // namespace

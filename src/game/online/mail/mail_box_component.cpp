@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/core/files.h"
 #include "framework/setting/setting_component.h"
 #include "framework/sound/sound_component.h"
 #include "game/events/progress_events.h"
@@ -207,7 +208,7 @@ void MailBoxComponent::LoadOrDownLoadImage(int id, Language language, const std:
   const std::string fileName = ImageFileName(id, language);
   const std::filesystem::path localPath = online::DataFolder() / fileName;
   const MailBoxData* record = GetMail(id);
-  if (record && record->ImageURL == url && std::filesystem::exists(localPath)) {
+  if (record && record->ImageURL == url && LookAt(localPath).IsFile()) {
     return LoadLocalTexture2D(localPath, fileName);
   }
   StartRoutine(ExcuteDownLoadWebTexture2D(id, url, localPath, fileName));
@@ -216,8 +217,9 @@ void MailBoxComponent::LoadOrDownLoadImage(int id, Language language, const std:
 Routine MailBoxComponent::ExcuteDownLoadWebTexture2D(int id, std::string url, std::filesystem::path filePath,
                                                      std::string fileName) {
   return online::FetchPicture(url, std::move(filePath), "处理下载网络邮件图片异常：",
-                              [this, id, url, fileName](SpritePtr sprite) {
-                                if (MailBoxData* record = FindRecord(id)) record->ImageURL = url;
+                              [this, id, url, fileName](SpritePtr sprite, bool kept) {
+                                MailBoxData* record = FindRecord(id);
+                                if (record && kept) record->ImageURL = url;
                                 CacheImage(fileName, std::move(sprite));
                                 Log::Info("缓存网络邮件图片:{0}", fileName);
                               });

@@ -1,0 +1,113 @@
+#include "engine/core/files.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/core/error.h"
+#include "support/temp_folder.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+TEST(Files, ALookTellsWhatHasTheNameAndWhenItCannotBeTold) {
+  const TempFolder folder;
+  folder.Write("file", "bytes");
+  fs::create_directories(folder / "folder");
+  fs::create_symlink("nowhere", folder / "dangling");
+  fs::create_symlink("loop", folder / "loop");
+  fs::create_symlink("file", folder / "link");
+  const struct {
+    const char* Name;
+    fs::file_type Type;
+    std::uintmax_t Size;
+    bool Told;
+  } cases[] = {
+      {"file", fs::file_type::regular, 5, true},         {"link", fs::file_type::regular, 5, true},
+      {"folder", fs::file_type::directory, 0, true},     {"dangling", fs::file_type::symlink, 0, true},
+      {"loop", fs::file_type::symlink, 0, true},         {"absent", fs::file_type::not_found, 0, true},
+      {"file/below", fs::file_type::not_found, 0, true}, {"loop/below", fs::file_type::none, 0, false},
+  };
+  for (const auto& c : cases) {
+    const FileLook look = LookAt(folder / c.Name);
+    EXPECT_EQ(look.Type, c.Type) << c.Name;
+    EXPECT_EQ(look.Size, c.Size) << c.Name;
+    EXPECT_EQ(!look.Error, c.Told) << c.Name;
+  }
+}
+
+// Each call fails as the system would fail it, only below the fault's path and only for its own call, and works again
+// once the fault is lifted.
+TEST(Files, EveryCallMeetsTheFaultPutInItsWay) {
+  const TempFolder folder;
+  const fs::path file = folder / "kept" / "file";
+  const fs::path other = folder / "kept" / "other";
+  WriteFile(file, "old");
+  const struct {
+    FileCall Call;
+    std::function<void()> Run;
+  } calls[] = {
+      {FileCall::Read, [&] { ReadFile(file); }},
+      {FileCall::Write, [&] { WriteFile(file, "new"); }},
+      {FileCall::Write, [&] { AppendToFile(file, "+"); }},
+      {FileCall::Move,
+       [&] {
+         MoveFile(file, other);
+         MoveFile(other, file);
+       }},
+      {FileCall::Remove, [&] { EXPECT_FALSE(RemoveFile(other)); }},
+      {FileCall::MakeFolder, [&] { MakeFolders(file.parent_path()); }},
+      {FileCall::List, [&] { EXPECT_EQ(FilesBelow(file.parent_path()), std::vector{file}); }},
+      {FileCall::Look, [&] { ASSERT_TRUE(LookAt(file).IsFile()); }},
+  };
+  for (const int error : {EACCES, ELOOP, ENOSPC, EISDIR}) {
+    for (const auto& [call, run] : calls) {
+      SCOPED_TRACE(testing::Message() << "call " << static_cast<int>(call) << ", error " << error);
+      {
+        const FileFault fault(folder.Path(), call, error);
+        const FileFault elsewhere(folder / "elsewhere", error);
+        if (call == FileCall::Look) {
+          EXPECT_EQ(LookAt(file).Error, std::error_code(error, std::generic_category()));
+        } else {
+          EXPECT_THAT(run, testing::ThrowsMessage<DataError>(HasSubstr(std::generic_category().message(error))));
+        }
+        for (const auto& [otherCall, otherRun] : calls) {
+          if (otherCall != call) otherRun();
+        }
+      }
+      run();
+    }
+  }
+  const FileFault everything(folder.Path(), EACCES);
+  EXPECT_TRUE(LookAt(file).Error);
+  EXPECT_THROW(ReadFile(file), DataError);
+  EXPECT_THROW(FilesBelow(folder.Path()), DataError);
+}
+
+// A killed save leaves its draft; anything else that stands there (a folder, a link) is not written through, and no
+// write waits for it.
+TEST(Files, WhatStandsInTheDraftsPlaceHoldsNoWriteBack) {
+  const TempFolder folder;
+  const TempFolder outside;
+  outside.Write("target", "not ours");
+  fs::create_directories(folder / "a.tmp" / "inside");
+  fs::create_symlink(outside / "target", folder / "b.tmp");
+  fs::create_symlink("c.tmp", folder / "c.tmp");
+  folder.Write("d.tmp", "left by a kill");
+  for (const char* name : {"a", "b", "c", "d"}) {
+    WriteFile(folder / name, name, Durability::FlushedToDisk);
+    EXPECT_EQ(folder.Read(name), name);
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "a.tmp" / "inside"));
+  EXPECT_EQ(outside.Read("target"), "not ours");
+  EXPECT_EQ(FilesBelow(folder.Path()).size(), 4u) << "no draft is left";
+
+  WriteFile(folder / "key", "secret", Durability::Cached, Readers::OwnerOnly);
+  EXPECT_EQ(fs::status(folder / "key").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+}  // namespace
+}  // namespace qv

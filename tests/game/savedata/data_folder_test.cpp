@@ -1,0 +1,201 @@
+// Every file that the game keeps in its data folder, against every fault that a disk can put in its way: each ends,
+// is told of once however often it is met, costs no save, and lets the game go on and write again once it clears.
+#include <fmt/ranges.h>
+
+#include "engine/core/files.h"
+#include "engine/core/text.h"
+#include "game/data_fixture.h"
+#include "game/game_fixture.h"
+#include "game/savedata/save_file.h"
+#include "sdk/device/device.h"
+#include "sdk/login/local_login.h"
+#include "sdk/reports/analytics.h"
+#include "sdk/storage/folder_storage.h"
+#include "support/file_faults.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+void EmptyFolder(const fs::path& folder) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
+}
+
+bool SomeFileHolds(const fs::path& folder, std::string_view bytes) {
+  return std::ranges::any_of(FilesBelow(folder),
+                             [&](const fs::path& file) { return LookAt(file).IsFile() && ReadFile(file) == bytes; });
+}
+
+class DataFolderFaults : public DataFixture {
+ protected:
+  static constexpr const char* kName = "Quorvane.dat";
+
+  static void Save() { Fire(RequestSaveGameDataFileEventArgs{}); }
+  static void Earn(int gold) { Fire(AddGoldValueEventArgs{.GoldValue = gold}); }
+};
+
+// The save, its draft and the copies of a damaged save. The save holds 70 gold, or, where the copies are met, it is
+// damaged. What stood in the save's place is set aside, never replaced.
+TEST_F(DataFolderFaults, TheSaveItsDraftAndItsCopiesKeepEveryGameThroughEveryFault) {
+  Launch();
+  Earn(70);
+  Quit();
+  const std::string sound = m_dataFolder.Read(kName);
+  for (const char* target : {kName, "Quorvane.dat.tmp", "Quorvane.dat.damaged-1"}) {
+    for (const Fault fault : kFaults) {
+      SCOPED_TRACE(fmt::format("{}: {}", target, NameOf(fault)));
+      EmptyFolder(m_dataFolder.Path());
+      const bool damaged = std::string_view(target).starts_with("Quorvane.dat.damaged");
+      const std::string original = damaged ? "rubbish" : sound;
+      m_dataFolder.Write(kName, original);
+      const bool inPlace = target == std::string_view(kName) && StandsOnDisk(fault);
+      {
+        const auto faults = Put(fault, m_dataFolder / target);
+        Launch();
+        const Told told;
+        for (int save = 0; save < 5; ++save) {
+          Earn(1);
+          Save();
+        }
+        EXPECT_LE(told.Lines().size(), 1u) << fmt::format("{}", fmt::join(told.Lines(), "\n"));
+      }
+      Save();
+      Quit();
+      m_errors.Lines.clear();
+      EXPECT_TRUE(IsSoundSaveFile(m_dataFolder.Read(kName)));
+      Launch();
+      if (!inPlace) {
+        EXPECT_TRUE(Data().GoldValue() >= 70 || SomeFileHolds(m_dataFolder.Path(), original)) << Data().GoldValue();
+      } else {
+        const auto setAside = [&](const fs::directory_entry& entry) {
+          return entry.path().filename().string().starts_with("Quorvane.dat.damaged-") &&
+                 entry.symlink_status().type() ==
+                     (fault == Fault::FolderInPlace ? fs::file_type::directory : fs::file_type::symlink);
+        };
+        EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(m_dataFolder.Path()), setAside));
+      }
+      EXPECT_THAT(m_errors.Lines, testing::IsEmpty());
+      Quit();
+    }
+  }
+}
+
+// The other files, each by the code that keeps it: how it is used in one run, and what a later run must find again.
+struct FileUser {
+  const char* Name;
+  int UsesInARun;
+  std::function<void(const fs::path& folder)> Begin;  // before the fault
+  std::function<void(const fs::path& folder)> Use;
+  std::function<std::string(const fs::path& folder)> Found;  // once it has cleared
+};
+
+// The first record and the last.
+std::string EndsOf(const fs::path& records) {
+  const std::string text = ReadFile(records);
+  const std::vector<std::string_view> lines = Split(Trim(text), '\n');
+  return Json::Parse(lines.front())["value"].AsString() + Json::Parse(lines.back())["value"].AsString();
+}
+
+TEST(DataFolderFiles, EveryOtherFileOfTheDataFolderMeetsEveryFaultWithoutLosingWhatItHeld) {
+  std::optional<FileAnalytics> analytics;
+  std::optional<LocalLogin> login;
+  std::optional<FolderStorage> storage;
+  std::string deviceId;
+  const FileUser users[] = {
+      {"device.key", 1, [&](const fs::path& folder) { deviceId = UniqueDeviceId(folder); },
+       [&](const fs::path& folder) { EXPECT_FALSE(UniqueDeviceId(folder).empty()); },
+       [&](const fs::path& folder) { return UniqueDeviceId(folder) == deviceId ? "the same id" : "another id"; }},
+      {"analytics.jsonl", 5,
+       [&](const fs::path& folder) {
+         analytics.emplace(folder / "analytics.jsonl");
+         analytics->TrackEvent("Kept", "first ");
+       },
+       [&](const fs::path&) { analytics->TrackEvent("Dropped", "lost "); },
+       [&](const fs::path& folder) {
+         analytics->TrackEvent("Later", "later");
+         return EndsOf(folder / "analytics.jsonl");
+       }},
+      {"logged-in", 5,
+       [&](const fs::path& folder) {
+         login.emplace(folder, "device");
+         login->InitLogin({});
+         login->Login().Get();
+       },
+       [&](const fs::path&) {
+         login->FetchProfile();
+         login->GetAccessToken();
+       },
+       [&](const fs::path&) { return login->FetchProfile().Get() ? "logged in" : "logged out"; }},
+      {"Bucket/Quorvane_1.dat", 5,
+       [&](const fs::path& folder) {
+         storage.emplace(folder / "Bucket");
+         WriteFile(folder / "upload", "archive");
+         storage->Upload("Quorvane_1.dat", folder / "upload", {}).Get();
+       },
+       [&](const fs::path& folder) {
+         storage->Exists("Quorvane_1.dat");
+         storage->Download("Quorvane_1.dat", "");
+         storage->Upload("Quorvane_1.dat", folder / "upload", {});
+       },
+       [&](const fs::path&) { return storage->Download("Quorvane_1.dat", "").Get(); }},
+  };
+  for (const FileUser& user : users) {
+    const TempFolder clear;
+    user.Begin(clear.Path());
+    const std::string whenClear = user.Found(clear.Path());
+    for (const Fault fault : kFaults) {
+      SCOPED_TRACE(fmt::format("{}: {}", user.Name, NameOf(fault)));
+      const TempFolder folder;
+      user.Begin(folder.Path());
+      const fs::path file = folder / user.Name;
+      {
+        const auto faults = Put(fault, file);
+        const Told told;
+        for (int use = 0; use < user.UsesInARun; ++use) user.Use(folder.Path());
+        EXPECT_LE(told.Lines().size(), 1u) << fmt::format("{}", fmt::join(told.Lines(), "\n"));
+      }
+      // What stands in the file's place stays, unless the file's own use is to replace it (an upload).
+      if (StandsOnDisk(fault)) {
+        const fs::file_type stood = fault == Fault::FolderInPlace ? fs::file_type::directory : fs::file_type::symlink;
+        if (fs::symlink_status(file).type() == stood) continue;
+      }
+      EXPECT_EQ(user.Found(folder.Path()), whenClear);
+    }
+  }
+}
+
+// The launch on a folder that cannot be searched ends, whether it is a loop of links or a folder that the player may
+// not enter, and the save in it is there for the run that can reach it.
+class DataFolderLaunch : public GameTest {};
+
+TEST_F(DataFolderLaunch, AFolderThatCannotBeSearchedHoldsNeitherTheLaunchNorTheSave) {
+  const fs::path loop = DataFolder / "loop";
+  fs::create_symlink("loop", loop);
+  Options.Engine.DataFolder = loop;
+  const auto expectEveryKeptThingToFail = [this] {
+    Game().Enter();
+    Game().StepSeconds(2);
+    EXPECT_THAT(Game().TakeErrors(),
+                testing::ElementsAre(HasSubstr("Cannot create the data folder"),
+                                     HasSubstr("Keeping a copy of the damaged save file"), "Load settings failure."));
+    QuitGame();
+  };
+  expectEveryKeptThingToFail();
+
+  Options.Engine.DataFolder = DataFolder / "closed";
+  Game().Enter();
+  QuitGame();
+  const std::string save = ReadFile(DataFolder / "closed" / "Quorvane.dat");
+  {
+    const FileFault closed(DataFolder / "closed", EACCES);
+    expectEveryKeptThingToFail();
+  }
+  EXPECT_EQ(ReadFile(DataFolder / "closed" / "Quorvane.dat"), save);
+  Game().Enter();
+  EXPECT_EQ(MyGameEntry::MyGameData->StartGameCount(), 2);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,210 @@
+// Every use target in every scene has ground of its own: a hero who stands at its middle touches it and nothing else
+// that he could use, so that the use key there uses it, whatever state the scene is in: the racks full, the tower
+// open to the top, the villagers anywhere on their rounds, the companion waiting or hired, a boss fallen.
+#include <fmt/ranges.h>
+
+#include "drive/hero_control.h"
+#include "drive/playable.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+#include "game/companions/partner/partner_component.h"
+#include "game/events/hero_events.h"
+#include "game/events/partner_events.h"
+#include "game/game_fixture.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/items/pickups/equipment_items.h"
+#include "game/savedata/game_data_component.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/ui/base/ui_extension.h"
+#include "game/world/boss_maps/boss_battle_map_manager.h"
+#include "game/world/interaction/inter_active.h"
+#include "game/world/random_map/random_map_piece_controller.h"
+
+namespace qv {
+namespace {
+
+constexpr int kVillage = 2;
+constexpr int kMine = 12;
+// A generated map is laid out anew from each seed.
+constexpr int kSeeds = 6;
+// Long enough for the priest, the tinker and the seer to go their whole rounds.
+constexpr float kVillageWatchSeconds = 60;
+constexpr float kWatchSeconds = 2;
+constexpr int kFramesBetweenLooks = 5;
+// A floor further below a target than this is not where the hero uses it from.
+constexpr float kReach = 3;
+// Every storey of the tower has its platform.
+constexpr int kTopDifficulty = 5;
+
+struct Target {
+  IInterActive* Thing = nullptr;
+  const SceneObject* Object = nullptr;
+  Rect Area;
+};
+
+std::string NameOf(const SceneObject& object) {
+  const auto* weapon = object.Find<WeaponsItem>();
+  if (weapon && weapon->IsSpawned()) return fmt::format("the {} on the rack", weapon->HeroWeapon());
+  const auto* skill = object.Find<SkillsItem>();
+  if (skill && skill->IsSpawned()) return fmt::format("the {} on the stand", skill->HeroSkill());
+  std::string path = object.Name;
+  for (const SceneObject* up = object.Parent(); up && up->Parent(); up = up->Parent()) {
+    path = up->Name + "/" + path;
+  }
+  return path;
+}
+
+// Those that the hero could touch now.
+std::vector<Target> TargetsOut() {
+  std::vector<Target> targets;
+  for (IInterActive* thing : World::Get().Root().FindAllInChildren<IInterActive>()) {
+    const SceneObject& object = dynamic_cast<const Component&>(*thing).Object();
+    const Collider* area = object.Find<Collider>();
+    if (!object.IsActiveInHierarchy() || !area || !area->IsEnabled()) continue;
+    targets.push_back({thing, &object, area->Bounds()});
+  }
+  return targets;
+}
+
+// On the floor below the middle of its area, or, where there is no floor within reach, with his body's centre there.
+std::optional<Vec2> FloorBelow(const Rect& area) {
+  const LayerMask floors = ShownHero().Data().AllGroundLayerMask;
+  for (const CastHit& hit : Physics::Get().RaycastAll(area.Center(), {0, -1}, area.Size().y / 2 + kReach,
+                                                      ContactFilter::SolidOnly(floors))) {
+    if (hit.Distance > 0 && hit.Normal.y > 0.5f) return hit.Point + Vec2{0, 1.01f};
+  }
+  return std::nullopt;
+}
+
+// What else the hero's body touches there that he could use.
+std::vector<std::string> OthersAt(const Target& target, Vec2 place) {
+  std::vector<const IInterActive*> met;
+  std::vector<std::string> others;
+  for (const Collider* collider : Physics::Get().OverlapAll(ShownHero().BodyCapsule(place), LayerMask::All())) {
+    const IInterActive* other = collider->Object().Find<IInterActive>();
+    if (!other || other == target.Thing || std::ranges::count(met, other) > 0) continue;
+    met.push_back(other);
+    others.push_back(NameOf(collider->Object()));
+  }
+  return others;
+}
+
+class UseTargets : public GameTest {
+ protected:
+  void SetUp() override {
+    Game().Enter();
+    for (const HeroWeaponsType weapon : EnumValues<HeroWeaponsType>()) GiveHero(weapon);
+    for (const HeroSkillType skill : EnumValues<HeroSkillType>()) {
+      if (skill != HeroSkillType::Null) GiveHero(skill);
+    }
+    MyGameEntry::MyGameData->MyData.CurrentMaxDifficultyLevel = kTopDifficulty;
+  }
+
+  // Which scene, from which seed and in which state, as "Ruins with seed 3, the boss fallen".
+  std::string m_state;
+  std::vector<std::string> m_faults;
+
+  void Note(const Target& target, Vec2 place, const std::vector<std::string>& others) {
+    m_faults.push_back(fmt::format("{}: at {} ({:.2f}, {:.2f}) the hero also touches {}", m_state,
+                                   NameOf(*target.Object), place.x, place.y, fmt::join(others, ", ")));
+  }
+
+  // Looks at every target as the scene runs, so that those who walk are seen all along their ways.
+  void Watch(float seconds) {
+    for (int frame = 0; frame < StepsOf(seconds); frame += kFramesBetweenLooks) {
+      Step(kFramesBetweenLooks);
+      for (const Target& target : TargetsOut()) {
+        const Vec2 place = FloorBelow(target.Area).value_or(target.Area.Center());
+        if (auto others = OthersAt(target, place); !others.empty()) return Note(target, place, others);
+      }
+    }
+  }
+
+  // Stands the hero at each in turn: the one that he touches there is the one that the use key would use.
+  void StandAtEach() {
+    for (const Target& target : TargetsOut()) {
+      const std::optional<Vec2> place = FloorBelow(target.Area);
+      if (!place) continue;
+      Fire(RequestSetHeroHpEventArgs{.Value = ShownHero().HpValue()});
+      PlaceHero(*place);
+      Step(3);
+      if (auto others = OthersAt(target, ShownHero().Position()); !others.empty()) Note(target, *place, others);
+      if (target.Thing->IsUsable && ShownHero().CurrentInterActive() != target.Thing) {
+        m_faults.push_back(fmt::format("{}: at {} the use key would use {}", m_state, NameOf(*target.Object),
+                                       ShownHero().CurrentInterActive() ? "something else" : "nothing"));
+      }
+    }
+  }
+
+  void Look(float watchSeconds) {
+    Watch(watchSeconds);
+    StandAtEach();
+    // What a fallen boss leaves: the way on and the reward boxes.
+    if (auto* boss = World::Get().Root().FindInChildren<BossBattleMapManager>()) {
+      boss->StartOrStopDelayShowPortal(true);
+      StepSeconds(5);
+      m_state += ", the boss fallen";
+      StandAtEach();
+    }
+  }
+
+  void StepSeconds(float seconds) { Step(StepsOf(seconds)); }
+};
+
+TEST_F(UseTargets, EachHasGroundOfItsOwnInEverySceneWithTheRacksFull) {
+  for (const int scene : PlayableSceneIds()) {
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      Random::Seed(seed);
+      Game().ChangeScene(scene);
+      m_state = fmt::format("{} with seed {}", MyGameEntry::MyDataTable->GetScene(scene)->AssetName, seed);
+      Look(scene == kVillage ? kVillageWatchSeconds : kWatchSeconds);
+      if (!World::Get().Root().FindInChildren<RandomMapPieceController>()) break;
+    }
+  }
+  // And in the village once more, with the companion hired and called to the hero's side.
+  MyGameEntry::MyPartner->AddPartner(PartnerType::SnowMan);
+  MyGameEntry::MyGameData->SetCurrentPartner(PartnerType::SnowMan);
+  Game().ChangeScene(kVillage);
+  Fire(RequestUpdateParnterCallStatusEventArgs{});
+  Step();
+  Game().Tap("Partner");
+  ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyPartner->HasPartnerEntity(); }));
+  m_state = "Village with the companion";
+  Look(kVillageWatchSeconds);
+  EXPECT_THAT(m_faults, testing::IsEmpty());
+}
+
+// The places where the last weapons on the rack came to lie under the mailbox and the mine's portal, played: the use
+// key at each pickup takes up that one, at the mailbox opens it, and at the portal leads into the mine.
+TEST_F(UseTargets, TheUseKeyBesideTheFullRacksUsesWhatTheHeroStandsAt) {
+  const auto useAt = [this](const SceneObject& thing) {
+    PlaceHero(FloorBelow(thing.Get<Collider>().Bounds()).value());
+    Step(10);
+    Game().Press(Key::O);
+    StepSeconds(1);
+  };
+  for (const WeaponsItem* pickup : World::Get().Root().FindAllInChildren<WeaponsItem>()) {
+    if (!pickup->IsSpawned()) continue;
+    useAt(pickup->Object());
+    EXPECT_EQ(EnumName(MyGameEntry::MyGameData->CurrentWeapon()), EnumName(pickup->HeroWeapon()));
+  }
+  for (const SkillsItem* pickup : World::Get().Root().FindAllInChildren<SkillsItem>()) {
+    if (!pickup->IsSpawned()) continue;
+    useAt(pickup->Object());
+    EXPECT_EQ(EnumName(MyGameEntry::MyGameData->CurrentSkill()), EnumName(pickup->HeroSkill()));
+  }
+  const HeroWeaponsType held = MyGameEntry::MyGameData->CurrentWeapon();
+  useAt(World::Get().Root().At("**/MailBox"));
+  EXPECT_TRUE(Game().HasForm("MailBoxUIForm"));
+  EXPECT_FALSE(Game().HasForm("HeroWeaponInfoUIForm"));
+  EXPECT_EQ(EnumName(MyGameEntry::MyGameData->CurrentWeapon()), EnumName(held));
+  Game().Tap("Close");
+
+  useAt(World::Get().Root().At("**/MinePortal"));
+  EXPECT_TRUE(StepUntil([] { return MyGameEntry::MyDataTable->CurrentSceneID() == kMine; }));
+}
+
+}  // namespace
+}  // namespace qv
