@@ -1,3 +1,4 @@
+#include "engine/render/effects/ribbons.h"
 #include "engine/scene/object_tree.h"
 #include "game/hero/hero_fixture.h"
 #include "game/items/effects/varied_effect_items.h"
@@ -81,6 +82,54 @@ TEST_F(Mechanisms, SawCreepsOutRestsRacesBackAndStartsAgain) {
     StepSeconds(stage.Until - elapsed);
     elapsed = stage.Until;
     EXPECT_NEAR(blade.LocalPosition().x, stage.X, 0.15f) << "at " << stage.Until << " s";
+  }
+}
+
+// Every stage lasts its whole steps and the cycle starts again on the step after the trip back: on a six-unit track
+// 25 steps of rest, 100 out, 25 of rest, 15 back and the turn make 166; on the pieces' four-unit track 128.
+TEST_F(Mechanisms, EverySawsCycleIsItsStagesInWholeStepsAndOneToTurn) {
+  const struct {
+    float Track;
+    int Cycle;
+  } tracks[] = {{6, 166}, {4, 128}, {2.5f, 100}};
+  float x = 0;
+  for (const auto& track : tracks) {
+    SceneObject& saw = Place("MoveSaw", {x += 15, 0});
+    saw.At("End").SetLocalPosition({track.Track, 0});
+    const SceneObject& blade = saw.At("Saw");
+    std::vector<int> departures;
+    bool wasHome = true;
+    for (int step = 0; step < 3 * track.Cycle + 10; ++step) {
+      Step();
+      const bool isHome = blade.LocalPosition().x == 0;
+      if (wasHome && !isHome) departures.push_back(step);
+      wasHome = isHome;
+    }
+    ASSERT_EQ(departures.size(), 3u) << track.Track;
+    EXPECT_EQ(departures[1] - departures[0], track.Cycle) << track.Track;
+    EXPECT_EQ(departures[2] - departures[1], track.Cycle) << track.Track;
+    saw.Destroy();
+  }
+}
+
+// Poles side by side each crackle in their own way: no line of one repeats the jitter of the same line of another.
+TEST_F(Mechanisms, NoTwoPolesCrackleInLockstep) {
+  constexpr float kApart = 3;
+  std::vector<SceneObject*> poles;
+  for (int i = 0; i < 3; ++i) poles.push_back(&Place("Pole", {20 + kApart * static_cast<float>(i), 0}));
+  Step(5);
+  for (const char* line : {"Current/Bolt", "Current/Strand", "Current/Ring"}) {
+    for (std::size_t i = 1; i < poles.size(); ++i) {
+      const LineRenderer& first = poles[0]->At(line).Get<LineRenderer>();
+      const LineRenderer& other = poles[i]->At(line).Get<LineRenderer>();
+      ASSERT_EQ(first.Points.size(), other.Points.size()) << line;
+      const Vec2 shift = first.WorldSpace ? Vec2(kApart * static_cast<float>(i), 0) : Vec2(0);
+      int alike = 0;
+      for (std::size_t p = 0; p < first.Points.size(); ++p) {
+        alike += Distance(other.Points[p] - shift, first.Points[p]) < 1e-4f;
+      }
+      EXPECT_LT(alike, std::ssize(first.Points)) << line << " of pole " << i << " jitters as pole 0's does";
+    }
   }
 }
 

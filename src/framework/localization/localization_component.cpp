@@ -28,7 +28,8 @@ Language LanguageOfLocale(std::string_view locale) {
 }
 
 void LocalizationComponent::OnWake() {
-  if (const Framework* framework = Framework::Find()) CurrentLanguage = LanguageOfLocale(framework->Options().Locale);
+  if (const Framework* framework = Framework::Find()) SystemLanguage = LanguageOfLocale(framework->Options().Locale);
+  CurrentLanguage = SystemLanguage;
 }
 
 bool LocalizationComponent::ParseData(std::string_view dictionaryString) {

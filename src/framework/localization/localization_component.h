@@ -28,6 +28,8 @@ class LocalizationComponent : public FrameworkComponent {
  public:
   // The system's language at first. Dictionaries are read for it, so set it before them.
   Language CurrentLanguage = Language::Unspecified;
+  // The device's own language, whatever the player chooses.
+  Language SystemLanguage = Language::Unspecified;
 
   // Adds the strings of an XML dictionary (see XmlLocalizationHelper).
   bool ParseData(std::string_view dictionaryString);

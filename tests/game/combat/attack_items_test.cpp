@@ -367,6 +367,37 @@ TEST_F(AttackItems, AGroundAreasParticlesDieOutAfterItsDamageAndLoopAgainOutOfTh
   }
 }
 
+// What lasts a time counts it in whole steps. A ground area checks on its first step and then once every interval that
+// begins within its time (3 s at 0.3 s is ten checks, where a sum of floats makes eleven), and the ball of gloom
+// drifts for the 500 steps of its ten seconds.
+TEST_F(AttackItems, EveryTimedAreaCountsItsTimeInWholeSteps) {
+  Face(CampType::Hero);
+  static constexpr Vec2 kFeet{kCasterX + 3, 0};
+  const struct {
+    float Seconds, Interval;
+    int Checks;
+  } fires[] = {{3, 0.3f, 10}, {0.6f, 0.2f, 3}, {2.4f, 0.3f, 8}, {1.5f, 0.5f, 3}};
+  for (const auto& fire : fires) {
+    const HitCounter hits;
+    At<GroundFireAttackItem>(kFeet).SetData(1, fire.Seconds, fire.Interval, 0, Lasting(Blow(1)), Everyone(), false);
+    RunOut();
+    EXPECT_EQ(hits.Count, fire.Checks) << fire.Seconds << " s at " << fire.Interval;
+    m_victim->RemoveAllDamageBuff();
+  }
+
+  Face(CampType::Enemy, 30);
+  auto& ball = At<DeathBallItem>({kCasterX, 30});
+  ball.SetData(kLeft, Blow());
+  const SceneObject& force = ball.Object().At("Effect/Force");
+  int steps = 0;
+  while (force.IsActiveSelf() && steps < 600) {
+    Step();
+    ++steps;
+  }
+  EXPECT_EQ(steps, Clock::StepsToReach(10));
+  RunOut();
+}
+
 TEST_F(AttackItems, TheIceWindHurtsUntilItIsToldToStop) {
   Face(CampType::Enemy);
   const HitCounter hits;

@@ -1,5 +1,6 @@
 #include "framework/base/base_component.h"
 #include "game/events/hero_events.h"
+#include "game/events/ui_events.h"
 #include "game/hero/hero_fixture.h"
 #include "game/hero/states/hero_state_data.h"
 #include "game/tables/data_table_cache_component.h"
@@ -90,6 +91,46 @@ TEST_F(HeroHurt, ARevivalOfferedAtTheDeathWaitsForTheFallAndOpensNoDialog) {
   EXPECT_EQ(Hero().CurrentHp(), Hero().HpValue() / 2);
   EXPECT_EQ(ends.Count, 0);
   EXPECT_FALSE(Game().HasForm("HeroDeadUIForm"));
+}
+
+// Either way he falls, the game is told in one order, masks first, and before the body changes: the shell is still on,
+// nothing has made him dodge, and his fall has not begun.
+TEST_F(HeroHurt, EveryDeathIsToldBeforeTheBodyFalls) {
+  const struct {
+    float FoeX;
+    int Level;
+    ObjectMotionStatusType Death;
+    const char* Fall;
+  } deaths[] = {{2, 1, OnHitBackDeath, "OnHitBackDead"},
+                {-2, 1, OnHitFrontDeath, "OnHitFrontDead"},
+                {2, 2, OnHitBackDeath, "OnHitRoll"}};
+  for (const auto& death : deaths) {
+    SCOPED_TRACE(death.Fall);
+    std::vector<std::string> heard;
+    const auto note = [this, &heard](std::string_view what) {
+      const bool untouched = Hero().ShellCollider->Object().IsActiveSelf() &&
+                             Hero().BattleProperty != BattlePropertyType::DodgeAttack && Clip() != "OnHitBackDead" &&
+                             Clip() != "OnHitFrontDead" && Clip() != "OnHitRoll";
+      heard.push_back(fmt::format("{}{}", what, untouched ? "" : " after the fall began"));
+    };
+    Tracked listener;
+    Subscribe<RequestEnableHeroStatusMaskEventArgs>(&listener, [&] { note("status mask"); });
+    Subscribe<RequestEnableHeroInputMaskEventArgs>(&listener, [&] { note("input mask"); });
+    Subscribe<HeroDeadStartEventArgs>(&listener, [&] { note("start"); });
+    Subscribe<HeroDeadEndEventArgs>(&listener, [&] { note("end"); });
+    m_foe->Object().SetPosition({Hero().Position().x + death.FoeX, 1});
+    Step(2);
+    Kill(death.Level);
+    EXPECT_THAT(heard, testing::ElementsAre("status mask", "input mask", "start", "end"));
+    EXPECT_EQ(Hero().CurrentStatus, death.Death);
+    EXPECT_EQ(Clip(), death.Fall);
+    EXPECT_FALSE(Hero().ShellCollider->Object().IsActiveSelf());
+    EXPECT_EQ(Hero().BattleProperty, BattlePropertyType::DodgeAttack);
+    ASSERT_TRUE(AwaitDialog());
+    Game().Tap("Confirm");
+    ASSERT_TRUE(StepUntil([this] { return !Hero().IsDeath() && !Game().HasForm("HeroDeadUIForm"); }));
+    StepSeconds(2);
+  }
 }
 
 TEST_F(HeroHurt, DeathInBattleSendsHimHomeBehindTheMask) {

@@ -12,7 +12,7 @@ namespace {
 class MessageBar : public TitleScreenTest {
  protected:
   void Announce(std::vector<MessageContent> messages, Language language = Language::English) {
-    MyGameEntry::Localization->CurrentLanguage = language;
+    MyGameEntry::Localization->SystemLanguage = language;
     MessageData data;
     data.MessageSet[language] = std::move(messages);
     MyGameEntry::MyMessage->MyMessageData = std::move(data);
@@ -108,26 +108,39 @@ TEST_F(MessageBar, AMessageThatRepeatsAtOnceWaitsForItsTipAndShowsItsTagsAsWritt
   EXPECT_EQ(ShownTip(), "Done");
 }
 
-TEST_F(MessageBar, EachLanguageGetsOnlyItsOwnList) {
+// The list is the device's, whichever language the player chose for the game: a Japanese device whose game runs in
+// English gets the Japanese list, and none where the reply has no Japanese list.
+TEST_F(MessageBar, EachDeviceGetsTheListOfItsOwnLanguageWhateverTheGameSpeaks) {
   ReachTitle();
   MessageData data;
   data.MessageSet[Language::ChineseSimplified] = {{.Message = "简体"}};
   data.MessageSet[Language::English] = {{.Message = "English"}};
-  MyGameEntry::MyMessage->MyMessageData = data;
-  const auto listOf = [](Language language) -> std::optional<std::string> {
-    MyGameEntry::Localization->CurrentLanguage = language;
+  data.MessageSet[Language::Japanese] = {{.Message = "日本語"}};
+  const auto listOf = [&data](std::string_view locale, Language chosen) -> std::optional<std::string> {
+    MyGameEntry::MyMessage->MyMessageData = data;
+    MyGameEntry::Localization->SystemLanguage = LanguageOfLocale(locale);
+    MyGameEntry::Localization->CurrentLanguage = chosen;
     const std::vector<MessageContent>* list = MyGameEntry::MyMessage->GetCurrentLanguageTypeMessage();
     if (!list) return std::nullopt;
     return list->at(0).Message;
   };
-  EXPECT_EQ(listOf(Language::ChineseSimplified), "简体");
-  EXPECT_EQ(listOf(Language::English), "English");
-  // Traditional Chinese is not given the simplified list.
-  EXPECT_EQ(listOf(Language::ChineseTraditional), std::nullopt);
-  EXPECT_EQ(listOf(Language::French), std::nullopt);
+  const struct {
+    std::string_view Locale;
+    Language Chosen;
+    std::optional<std::string> List;
+  } devices[] = {
+      {"zh_CN.UTF-8", Language::English, "简体"},
+      {"zh", Language::ChineseTraditional, "简体"},  // Chinese without a script reads as simplified
+      {"ja_JP.UTF-8", Language::English, "日本語"},
+      {"en_GB.UTF-8", Language::ChineseSimplified, "English"},
+      {"zh_TW.UTF-8", Language::ChineseTraditional, std::nullopt},  // not the simplified list
+      {"fr_FR.UTF-8", Language::English, std::nullopt},
+  };
+  for (const auto& device : devices) EXPECT_EQ(listOf(device.Locale, device.Chosen), device.List) << device.Locale;
   data.MessageSet[Language::ChineseTraditional] = {{.Message = "繁體"}};
-  MyGameEntry::MyMessage->MyMessageData = data;
-  EXPECT_EQ(listOf(Language::ChineseTraditional), "繁體");
+  data.MessageSet.Remove(Language::Japanese);
+  EXPECT_EQ(listOf("zh_TW.UTF-8", Language::English), "繁體");
+  EXPECT_EQ(listOf("ja_JP.UTF-8", Language::English), std::nullopt);
 }
 
 // A service that answers that it has no message file only warns; one that cannot be reached is an error.

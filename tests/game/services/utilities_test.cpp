@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "game/services/utilities/binary_reader_extension.h"
 #include "game/services/utilities/color_tool.h"
+#include "game/services/utilities/constant.h"
 #include "game/services/utilities/extend_tool.h"
 #include "game/services/utilities/random_tool.h"
 
@@ -26,6 +27,32 @@ TEST(WeightedDraws, ProbabilitiesMustAddUpToOneAndCountFromOne) {
   EXPECT_THAT(RandomNumberBase::GetRandomFromList(whole), testing::Optional(testing::AnyOf(1, 2, 3)));
   EXPECT_THAT(whole, testing::ElementsAre(0.25f, 0.25f, 0.5f));
   EXPECT_FALSE(RandomValue::FromProbabilities({}).GetSectionRandomIndex());
+}
+
+// Each probability is a range that starts where the last ended, and a lone one is followed by its complement.
+TEST(WeightedDraws, ProbabilitiesLieEndToEndAsRangesAndTheirBoundaries) {
+  using Range = RandomRangeData<float>;
+  const auto ranges = [](const RandomValue& sections) {
+    std::vector<std::pair<float, float>> pairs;
+    for (const Range& range : sections.Data) pairs.emplace_back(range.StartValue, range.EndValue);
+    return pairs;
+  };
+  using testing::ElementsAre;
+  using testing::Pair;
+  const RandomValue three = RandomValue::FromProbabilities(std::array{0.25f, 0.25f, 0.5f});
+  EXPECT_THAT(ranges(three), ElementsAre(Pair(0, 0.25f), Pair(0.25f, 0.5f), Pair(0.5f, 1)));
+  EXPECT_THAT(three.ValueList, ElementsAre(0, 0.25f, 0.5f, 1));
+  const RandomValue lone = RandomValue::FromProbabilities(std::array{0.3f});
+  EXPECT_THAT(ranges(lone), ElementsAre(Pair(0, 0.3f), Pair(0.3f, 1)));
+  EXPECT_THAT(lone.ValueList, ElementsAre(0, 0.3f, 1));
+  EXPECT_THAT(RandomValue::FromProbabilities({}).Data, testing::IsEmpty());
+}
+
+TEST(Utilities, TheLayerNumbersAreTheEnginesForTheirNames) {
+  using namespace Constant::Layer;
+  EXPECT_EQ(DefaultLayerId(), LayerId());
+  EXPECT_EQ(UILayerId(), LayerId("UI"));
+  EXPECT_EQ(TargetableObjectLayerId().Name(), TargetableObjectLayerName);
 }
 
 TEST(Utilities, DigitsAreGroupedBehindTheSign) {

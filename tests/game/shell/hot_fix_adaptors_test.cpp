@@ -147,6 +147,119 @@ TEST_F(HotFixAdaptors, SwitchesAndPoliciesDecideWhatReachesTheScript) {
   other.Object().Destroy();
 }
 
+// Every adaptor, two of a kind naming one class: the shared ones get one object between them and the others one each.
+// Only a button says "YYY", and only when it had to make its class's object.
+TEST_F(HotFixAdaptors, EveryAdaptorBindsItsClassByItsPolicyAndOnlyAButtonThatMadeItsObjectSaysSo) {
+  ReachTitle();
+  using Make = std::function<HotFixAdaptor&(SceneObject&)>;
+  const struct {
+    std::string_view Kind;
+    bool Shared;
+    Make Add;
+  } adaptors[] = {
+      {"CommonButton", true, [](SceneObject& o) -> HotFixAdaptor& { return o.Add<HotFixCommonButton>(); }},
+      {"UIEvent", true, [](SceneObject& o) -> HotFixAdaptor& { return o.Add<HotFixUIEvent>(); }},
+      {"SliderEvent", true, [](SceneObject& o) -> HotFixAdaptor& { return o.Add<HotFixSliderEvent>(); }},
+      {"ToggleEvent", true, [](SceneObject& o) -> HotFixAdaptor& { return o.Add<HotFixToggleEvent>(); }},
+      {"EntityMouseEvent", false, [](SceneObject& o) -> HotFixAdaptor& { return o.Add<HotFixEntityMouseEvent>(); }},
+      {"UIPhysic", false, [](SceneObject& o) -> HotFixAdaptor& { return o.Add<HotFixUIPhysic>(); }},
+      {"UIEventTools", false, [](SceneObject& o) -> HotFixAdaptor& { return o.Add<HotFixUIEventTools>(); }},
+  };
+  for (const auto& adaptor : adaptors) {
+    const std::string type = fmt::format("Pair{}", adaptor.Kind);
+    Run(fmt::format("HotFix_Project.{} = {{}}", type));
+    std::vector<std::string> lines;
+    LogListener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    SceneObject& holder = SceneObject::Create("Holder");
+    holder.SetActive(false);
+    std::vector<HotFixAdaptor*> pair;
+    for (const char* name : {"First", "Second"}) {
+      pair.push_back(&adaptor.Add(SceneObject::Create(name, &holder)));
+      pair.back()->m_hotFixTypeName = type;
+    }
+    holder.SetActive(true);
+    ASSERT_TRUE(pair[0]->Binding().HasType()) << adaptor.Kind;
+    EXPECT_EQ(pair[0]->Binding().Instance() == pair[1]->Binding().Instance(), adaptor.Shared) << adaptor.Kind;
+    EXPECT_EQ(Shared(type).IsTable(), adaptor.Shared) << adaptor.Kind;
+    EXPECT_EQ(std::ranges::count(lines, "YYY"), adaptor.Kind == "CommonButton" ? 1 : 0) << adaptor.Kind;
+    holder.Destroy();
+  }
+}
+
+// Each of the six 2D methods gets the adaptor's object first; a trigger's then the other collider, and a contact's
+// the contact itself.
+TEST_F(HotFixAdaptors, EveryContactMethodHandsTheScriptWhatItsNoticeCarries) {
+  ReachTitle();
+  Run(R"(HotFix_Project.Contacts = {}
+         for _, name in ipairs({"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D",
+                                "OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"}) do
+           HotFix_Project.Contacts[name] = function(self, object, other)
+             self[name] = other
+             self[name .. "Object"] = object
+           end
+         end)");
+  SceneObject& holder = SceneObject::Create("Holder");
+  holder.SetActive(false);
+  auto& physic = holder.Add<HotFixUIPhysic>();
+  physic.m_hotFixTypeName = "Contacts";
+  for (bool* on : {&physic.m_enableCollisionEnter2D, &physic.m_enableCollisionStay2D, &physic.m_enableCollisionExit2D,
+                   &physic.m_enableTriggerEnter2D, &physic.m_enableTriggerStay2D, &physic.m_enableTriggerExit2D}) {
+    *on = true;
+  }
+  holder.SetActive(true);
+  Collider& other = SceneObject::Create("Other").Add<BoxCollider>();
+  const Collision collision{other, {1.5f, -2}, {0, 1}};
+  const ScriptValue self = physic.Binding().Instance();
+
+  const std::pair<std::string_view, std::function<void()>> collisions[] = {
+      {"OnCollisionEnter2D", [&] { physic.OnCollisionEnter(collision); }},
+      {"OnCollisionStay2D", [&] { physic.OnCollisionStay(collision); }},
+      {"OnCollisionExit2D", [&] { physic.OnCollisionExit(collision); }}};
+  for (const auto& [method, notice] : collisions) {
+    notice();
+    const ScriptValue got = self.Get(method);
+    EXPECT_EQ(self.Get(fmt::format("{}Object", method)).FindObject<SceneObject>(), &holder) << method;
+    ASSERT_TRUE(got.IsTable()) << method;
+    EXPECT_EQ(got.Get("collider").FindObject<Collider>(), &other) << method;
+    EXPECT_EQ(got.Get("gameObject").FindObject<SceneObject>(), &other.Object()) << method;
+    EXPECT_EQ(Vec2(got.Get("point").Get("x").AsFloat(), got.Get("point").Get("y").AsFloat()), collision.Point);
+    EXPECT_EQ(Vec2(got.Get("normal").Get("x").AsFloat(), got.Get("normal").Get("y").AsFloat()), collision.Normal);
+  }
+  const std::pair<std::string_view, std::function<void()>> triggers[] = {
+      {"OnTriggerEnter2D", [&] { physic.OnTriggerEnter(other); }},
+      {"OnTriggerStay2D", [&] { physic.OnTriggerStay(other); }},
+      {"OnTriggerExit2D", [&] { physic.OnTriggerExit(other); }}};
+  for (const auto& [method, notice] : triggers) {
+    notice();
+    EXPECT_EQ(self.Get(fmt::format("{}Object", method)).FindObject<SceneObject>(), &holder) << method;
+    EXPECT_EQ(self.Get(method).FindObject<Collider>(), &other) << method;
+  }
+  holder.Destroy();
+  other.Object().Destroy();
+}
+
+// A fix adopts a form whose template left its class empty: its class hears the init with the form, the opening, and
+// the refocus that brings the form to the top of its group.
+TEST_F(HotFixAdaptors, AScriptAdoptsAFormLeftWithoutAClass) {
+  ReachTitle();
+  Run(R"(HotFix_Project.Adopter = {}
+         local Adopter = HotFix_Project.Adopter
+         function Adopter:OnInit(userData, form) self.calls = (self.calls or "") .. "init:" .. userData.note .. " "
+                                                 self.form = form end
+         function Adopter:OnOpen(userData) self.calls = self.calls .. "open:" .. userData.note .. " " end
+         function Adopter:OnRefocus(userData) self.calls = self.calls .. "refocus:" .. userData.note end
+         MyGameEntry.UI.OpenUIForm("HotFixSampleUIForm", "Popup"))");
+  ASSERT_TRUE(StepUntil([] { return SampleForm() != nullptr; }, 200));
+  HotFixFramixForm& form = *SampleForm();
+  form.m_hotFixTypeName.clear();
+  Run(R"(HotFix_Project.SampleUIForm.shown:OnHotfixInit("Adopter", {note = "kept"}))");
+  EXPECT_EQ(form.m_hotFixTypeName, "Adopter");
+  EXPECT_EQ(Shared("Adopter").Get("calls").AsString(), "init:kept open:kept refocus:kept");
+  EXPECT_EQ(Shared("Adopter").Get("form").FindObject<HotFixFramixForm>(), &form);
+  EXPECT_TRUE(form.Binding().Instance() == Shared("Adopter"));
+  EXPECT_EQ(MyGameEntry::UI->GetUIGroup("Popup")->GetAllUIForms().front().Get(), &form);
+}
+
 TEST_F(HotFixAdaptors, AMissingMethodIsReportedOnceAndSkipped) {
   ReachTitle();
   Run(R"(HotFix_Project.Quiet = {})");

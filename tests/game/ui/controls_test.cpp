@@ -112,5 +112,34 @@ TEST_F(OnScreenControls, TheyAreOutOfReachWhileMaskedOrSlidAway) {
   EXPECT_TRUE(Game().CanTap("Function"));
 }
 
+// Of the two panels that slide, each keeps the latest request: one to jump stops a slide that is under way, so that a
+// menu that puts a panel back, or away, has the last word.
+TEST_F(OnScreenControls, EveryPanelThatSlidesStaysWhereAJumpPutItWhileItWasSliding) {
+  const auto moveStatus = [](bool back, bool slides) {
+    Fire(RequestMoveHeroStatusMainPanelEventArgs{.Status = back, .AnimationTime = slides});
+  };
+  const auto moveControls = [](bool back, bool slides) {
+    Fire(RequestMovePlayerInputMainPanelEventArgs{.Status = back, .AnimationTime = slides});
+  };
+  const struct {
+    const char* Panel;
+    std::function<void(bool, bool)> Move;
+    const char* Button;
+  } panels[] = {{"status", moveStatus, "BloodVial"}, {"controls", moveControls, "Jump"}};
+  for (const auto& panel : panels) {
+    for (const bool jumpsBack : {true, false}) {
+      panel.Move(jumpsBack, true);
+      StepSeconds(0.4f);
+      panel.Move(!jumpsBack, true);
+      Step(4);
+      panel.Move(jumpsBack, false);
+      StepSeconds(0.5f);
+      EXPECT_EQ(Game().CanTap(panel.Button), jumpsBack) << panel.Panel << (jumpsBack ? " back" : " away");
+    }
+    panel.Move(true, false);
+    Step(2);
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,7 +1,9 @@
 #include "engine/ui/controls/slider.h"
+#include "game/events/camera_events.h"
 #include "game/events/hero_events.h"
 #include "game/events/level_events.h"
 #include "game/events/progress_events.h"
+#include "game/events/ui_events.h"
 #include "game/savedata/new_game.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/ui/hero_info/hero_info_form_data.h"
@@ -42,6 +44,59 @@ TEST_F(Menus, PauseOnlyOutsideTheVillageAndGiveBackInputAndExactlyNormalSpeed) {
       EXPECT_TRUE(InputReachesHero()) << menu.Button;
       EXPECT_TRUE(Game().CanTap("Setting")) << menu.Button;
     }
+  }
+}
+
+// Each menu takes its steps over play in one order, the blur first, and undoes them in the same order; the map does its
+// own work around them: it switches its cameras on before the blur and resets their size after it.
+TEST_F(Menus, EachMenuTakesItsStepsOverPlayInTheirOrderAndTheMapResetsItsViewAfterTheBlur) {
+  std::vector<std::string> heard;
+  Tracked listener;
+  const auto note = [&listener, &heard]<class E>(std::type_identity<E>, const char* line) {
+    Subscribe<E>(&listener, [&heard, line] { heard.emplace_back(line); });
+  };
+  note(std::type_identity<RequestEnableMapCameraEventArgs>{}, "cameras on");
+  note(std::type_identity<RequestDisableMapCameraEventArgs>{}, "cameras off");
+  note(std::type_identity<RequestEnableDepthOfFieldEffectEventArgs>{}, "blur");
+  note(std::type_identity<RequestDisableDepthOfFieldEffectEventArgs>{}, "sharp");
+  note(std::type_identity<RequestResetMapCameraSizeEventArgs>{}, "view reset");
+  note(std::type_identity<RequestUpdateMiniObjectSizeByMapCameraEventArgs>{}, "markers sized");
+  note(std::type_identity<RequestResetMiniObjectSizeEventArgs>{}, "markers back");
+  Subscribe<RequestSetPlayerInputStatusEventArgs>(&listener,
+                                                  [&heard](const RequestSetPlayerInputStatusEventArgs& input) {
+                                                    heard.emplace_back(input.IsEnabled ? "input on" : "input off");
+                                                  });
+  Subscribe<RequestMoveHeroStatusMainPanelEventArgs>(&listener,
+                                                     [&heard](const RequestMoveHeroStatusMainPanelEventArgs& move) {
+                                                       heard.emplace_back(move.Status ? "status back" : "status away");
+                                                     });
+  Subscribe<RequestMovePlayerInputMainPanelEventArgs>(
+      &listener, [&heard](const RequestMovePlayerInputMainPanelEventArgs& move) {
+        heard.emplace_back(move.Status ? "controls back" : "controls away");
+      });
+  using testing::ElementsAre;
+  const struct {
+    const char* Button;
+    UIFormId Form;
+    std::vector<std::string> Open, Close;
+  } menus[] = {
+      {"Option", OptionUIForm, {"input off"}, {"input on"}},
+      {"Properties",
+       HeroBattlePropertyUIForm,
+       {"blur", "input off", "status away", "controls away"},
+       {"sharp", "input on", "status back", "controls back"}},
+      {"Map",
+       MapUIForm,
+       {"cameras on", "blur", "view reset", "input off", "status away", "controls away", "markers sized"},
+       {"cameras off", "sharp", "input on", "status back", "controls back", "markers back"}},
+  };
+  for (const auto& menu : menus) {
+    heard.clear();
+    OpenByTap(menu.Button, menu.Form);
+    EXPECT_EQ(heard, menu.Open) << menu.Button;
+    heard.clear();
+    TapToClose("Close", menu.Form);
+    EXPECT_EQ(heard, menu.Close) << menu.Button;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/effects/particle_system.h"
 
 #include "engine/render/stock_sprites.h"
+#include "engine/scene/decoration_random.h"
 
 namespace qv {
 namespace {
@@ -86,8 +87,7 @@ void ParticleSystem::OnLateUpdate() {
 void ParticleSystem::Begin() {
   m_begun = true;
   m_lastPosition = Object().DrawPosition();
-  const int place = FloorToInt(m_lastPosition.x * 7919.0 + m_lastPosition.y * 104729.0);
-  m_random = RandomStream((Clock::FrameCount() * 31 + Object().SiblingIndex()) * 65537 + place);
+  m_random = DecorationStream(Object(), m_lastPosition);
   m_cycleTime = -Delay;
   m_owed = 0;
   m_burstDue = true;

@@ -1,6 +1,7 @@
 #include "game/combat/attack_items/ground_areas.h"
 
 #include "engine/core/random.h"
+#include "engine/core/step_timer.h"
 #include "engine/render/effects/particle_system.h"
 #include "framework/sound/sound_component.h"
 #include "game/services/animation/fades.h"
@@ -37,11 +38,13 @@ void GroundAreaItem::SetLooping(bool loop) {
   for (ParticleSystem* particles : m_goEffect->FindAllInChildren<ParticleSystem>()) particles->Loop = loop;
 }
 
+// It checks on its first step and then once every interval, for as long as its time lasts, counted in whole steps:
+// 3 s at 0.3 s are ten checks, where a sum of intervals in floats makes eleven.
 Routine GroundAreaItem::ExcuteDelayUnSpawn(float delayTime) {
-  const float interval = std::max(m_attackCDTime, Clock::FixedStep());
-  for (float left = delayTime; left > 0; left -= interval) {
-    if (m_hasArea) Strike(Touching());
-    co_await Seconds(interval);
+  const std::int64_t interval = std::max<std::int64_t>(Clock::StepsToReach(m_attackCDTime), 1);
+  for (StepTimer burning; !burning.HasReached(delayTime); burning.Tick()) {
+    if (m_hasArea && burning.Steps() % interval == 0) Strike(Touching());
+    co_await NextPhysicsStep();
   }
   Disarm();
   OnDyingDown();

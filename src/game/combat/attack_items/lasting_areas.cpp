@@ -65,7 +65,7 @@ void DeathBallItem::SetData(Vec2 direction, const BattleAttackData& attack) {
 
 Routine DeathBallItem::Drift(Vec2 direction) {
   constexpr float kSpeed = 10;
-  for (float left = m_delayHideTime; left > 0; left -= Clock::FixedStep()) {
+  for (StepTimer drifted; !drifted.HasReached(m_delayHideTime); drifted.Tick()) {
     const float stride = kSpeed * Clock::FixedStep();
     const bool isWalled = Physics::Get().Raycast(Position(), direction, stride, GroundMask()).has_value();
     if (!isWalled) m_body->MovePosition(Position() + direction * stride);

@@ -1,5 +1,7 @@
 #include "game/items/effects/electric_line.h"
 
+#include "engine/scene/decoration_random.h"
+
 namespace qv {
 namespace {
 
@@ -39,6 +41,8 @@ void ElectricLine::SetData(SceneObject& startPoint, SceneObject& endPoint) {
   m_tfEndPoint = &endPoint;
   OnUpdate();
 }
+
+void ElectricLine::OnStarted() { m_random = DecorationStream(Object()); }
 
 void ElectricLine::OnUpdate() {
   if (!m_tfStartPoint || !m_tfEndPoint) return;

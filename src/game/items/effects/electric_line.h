@@ -25,6 +25,7 @@ class ElectricLine : public Component {
   void SetData(SceneObject& startPoint, SceneObject& endPoint);
 
  private:
+  void OnStarted() override;
   void OnUpdate() override;
 
   Ref<LineRenderer> m_LineRenderer;

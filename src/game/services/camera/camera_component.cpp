@@ -2,6 +2,7 @@
 #include "game/services/camera/camera_component.h"
 
 #include "engine/render/screen.h"
+#include "engine/scene/decoration_random.h"
 #include "framework/base/base_component.h"
 #include "framework/sound/sound_component.h"
 #include "game/characters/base/object_base_entity.h"
@@ -39,6 +40,7 @@ void CameraComponent::Describe(Fields& fields) {
 }
 
 void CameraComponent::OnStarted() {
+  m_shakeRandom = DecorationStream(Object());
   MyGameEntry::Sound->Listener = AudioListener;
   Subscribe<StartInitGameDataEventArgs>(this, &CameraComponent::InitAllData);
   Subscribe<RequestShakeScreenEffectEventArgs>(

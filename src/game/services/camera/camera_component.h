@@ -111,8 +111,8 @@ class CameraComponent : public FrameworkComponent {
   bool m_carriesListener = false;
 
   float m_cameraSize = 6;
-  Curve m_acvScale;  // the zoom's factor over a pulse
-  RandomStream m_shakeRandom{1};
+  Curve m_acvScale;               // the zoom's factor over a pulse
+  RandomStream m_shakeRandom{1};  // seeded when the camera starts
   Vec2 m_cachedCameraPosition;
   CallbackList<Vec2> DUpdatePosition;
 

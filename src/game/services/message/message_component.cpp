@@ -82,9 +82,11 @@ void MessageComponent::OnWebRequestFailure(const WebRequestFailureEventArgs& fai
   StopListening();
 }
 
+// The bar speaks the device's language, whichever the player has chosen for the game: a device that names Chinese
+// without a script, which reads as simplified, gets the simplified list, and one whose language has no list gets none.
 const std::vector<MessageContent>* MessageComponent::GetCurrentLanguageTypeMessage() const {
   if (!MyMessageData) return nullptr;
-  return MyMessageData->MessageSet.Find(MyGameEntry::Localization->CurrentLanguage);
+  return MyMessageData->MessageSet.Find(MyGameEntry::Localization->SystemLanguage);
 }
 
 void MessageComponent::ExcuteMessage() {

@@ -1,6 +1,8 @@
 // Fixed names and numbers that start-up, sound and asset loading share.
 #pragma once
 
+#include "engine/scene/layer.h"
+
 namespace qv::Constant {
 
 inline constexpr const char* ApplicationVersion = "1.0.0";
@@ -20,11 +22,23 @@ inline constexpr int MusicAsset = 20;
 inline constexpr int SceneAsset = 0;
 }  // namespace AssetPriority
 
-// Each converts to a LayerId.
+// The names, and the engine's numbers of those names, looked up once on first use.
 namespace Layer {
 inline constexpr const char* DefaultLayerName = "Default";
 inline constexpr const char* UILayerName = "UI";
 inline constexpr const char* TargetableObjectLayerName = "Targetable Object";
+inline LayerId DefaultLayerId() {
+  static const LayerId id(DefaultLayerName);
+  return id;
+}
+inline LayerId UILayerId() {
+  static const LayerId id(UILayerName);
+  return id;
+}
+inline LayerId TargetableObjectLayerId() {
+  static const LayerId id(TargetableObjectLayerName);
+  return id;
+}
 }  // namespace Layer
 
 // Keys of the values that one procedure leaves for the next.

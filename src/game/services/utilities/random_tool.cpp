@@ -26,10 +26,15 @@ std::optional<int> RandomTool::GetRandomIndexByInterval(std::span<const float> b
 }
 
 RandomValue RandomValue::FromProbabilities(std::span<const float> probabilities) {
-  if (probabilities.empty()) return {};
-  RandomValue sections{{0}};
-  std::partial_sum(probabilities.begin(), probabilities.end(), std::back_inserter(sections.ValueList));
-  if (probabilities.size() == 1) sections.ValueList.push_back(1);
+  RandomValue sections;
+  for (const float probability : probabilities) {
+    const float start = sections.Data.empty() ? 0 : sections.Data.back().EndValue;
+    sections.Data.push_back({start, start + probability});
+  }
+  if (sections.Data.size() == 1) sections.Data.push_back({sections.Data[0].EndValue, 1});
+  if (sections.Data.empty()) return sections;
+  sections.ValueList.push_back(sections.Data[0].StartValue);
+  for (const RandomRangeData<float>& range : sections.Data) sections.ValueList.push_back(range.EndValue);
   return sections;
 }
 

@@ -28,14 +28,16 @@ std::optional<int> GetRandomIndexByInterval(std::span<const float> boundaries);
 
 }  // namespace RandomTool
 
-// Sections of a line, drawn from again and again.
+// Sections of a line, drawn from again and again. One made from a ready list of boundaries has them alone.
 struct RandomValue {
-  // The list starts with a boundary at 0, so probability k is section k + 1. A lone probability gets its complement.
+  // One range per probability, each from where the last ended; a lone probability gets its complement as a second.
+  // The boundaries are the start of the first range and the end of each, so probability k is section k + 1.
   static RandomValue FromProbabilities(std::span<const float> probabilities);
 
   std::optional<int> GetSectionRandomIndex() const { return RandomTool::GetRandomIndexByInterval(ValueList); }
 
   std::vector<float> ValueList;
+  std::vector<RandomRangeData<float>> Data;
 };
 
 namespace RandomNumberBase {

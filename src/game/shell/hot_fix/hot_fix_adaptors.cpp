@@ -4,6 +4,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/widget.h"
+#include "game/shell/hot_fix/hot_fix_component.h"
+#include "game/shell/my_game_entry.h"
 #include "game/ui/base/ui_extension.h"
 
 namespace qv {
@@ -59,6 +61,24 @@ constexpr HotFixMethod kValueMethods[] = {{"OnToggleValueChanged", 2}, {"OnSlide
 
 // What a script gets to know of a pointer.
 ScriptValue PointerTable(const PointerEvent& pointer) { return ScriptValue(fmt::format("{}", pointer.Id)); }
+
+// What a script gets to know of a contact: the other collider and its object, the point where they touch and the way
+// away from the other, each point as {x, y}.
+ScriptValue CollisionTable(const Collision& collision) {
+  const ScriptDomain& script = *MyGameEntry::MyHotFix->AppDoMainInstance;
+  const auto point = [&script](Vec2 value) {
+    ScriptValue table = script.NewTable();
+    table.Set("x", value.x);
+    table.Set("y", value.y);
+    return table;
+  };
+  ScriptValue table = script.NewTable();
+  table.Set("collider", &collision.Other);
+  table.Set("gameObject", &collision.Other.Object());
+  table.Set("point", point(collision.Point));
+  table.Set("normal", point(collision.Normal));
+  return table;
+}
 
 }  // namespace
 
@@ -157,23 +177,27 @@ void HotFixUIPhysic::Describe(Fields& fields) {
   fields("m_enableTriggerExit2D", m_enableTriggerExit2D);
 }
 
-void HotFixUIPhysic::OnCollisionEnter(const Collision& collision) {
-  if (m_enableCollisionEnter2D) m_binding.Forward(kCollisionEnter, &Object(), &collision.Other.Object());
+// A contact is handed on with its data, a trigger with the other collider.
+void HotFixUIPhysic::ForwardCollision(bool enabled, std::size_t method, const Collision& collision) {
+  if (enabled && m_binding.HasType()) m_binding.Forward(method, &Object(), CollisionTable(collision));
 }
-void HotFixUIPhysic::OnCollisionStay(const Collision& collision) {
-  if (m_enableCollisionStay2D) m_binding.Forward(kCollisionStay, &Object(), &collision.Other.Object());
+void HotFixUIPhysic::OnCollisionEnter(const Collision& c) {
+  ForwardCollision(m_enableCollisionEnter2D, kCollisionEnter, c);
 }
-void HotFixUIPhysic::OnCollisionExit(const Collision& collision) {
-  if (m_enableCollisionExit2D) m_binding.Forward(kCollisionExit, &Object(), &collision.Other.Object());
+void HotFixUIPhysic::OnCollisionStay(const Collision& c) {
+  ForwardCollision(m_enableCollisionStay2D, kCollisionStay, c);
+}
+void HotFixUIPhysic::OnCollisionExit(const Collision& c) {
+  ForwardCollision(m_enableCollisionExit2D, kCollisionExit, c);
 }
 void HotFixUIPhysic::OnTriggerEnter(Collider& other) {
-  if (m_enableTriggerEnter2D) m_binding.Forward(kTriggerEnter, &Object(), &other.Object());
+  if (m_enableTriggerEnter2D) m_binding.Forward(kTriggerEnter, &Object(), &other);
 }
 void HotFixUIPhysic::OnTriggerStay(Collider& other) {
-  if (m_enableTriggerStay2D) m_binding.Forward(kTriggerStay, &Object(), &other.Object());
+  if (m_enableTriggerStay2D) m_binding.Forward(kTriggerStay, &Object(), &other);
 }
 void HotFixUIPhysic::OnTriggerExit(Collider& other) {
-  if (m_enableTriggerExit2D) m_binding.Forward(kTriggerExit, &Object(), &other.Object());
+  if (m_enableTriggerExit2D) m_binding.Forward(kTriggerExit, &Object(), &other);
 }
 
 HotFixUIEventTools::HotFixUIEventTools() : HotFixAdaptor(Policy::Own, kPointerMethods) {}

@@ -103,6 +103,9 @@ class HotFixUIPhysic : public HotFixAdaptor, public ContactListener {
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+
+ private:
+  void ForwardCollision(bool enabled, std::size_t method, const Collision& collision);
 };
 
 // Forwards the pointer notices of a widget, each after the template's own handler of it.

@@ -1,5 +1,8 @@
 #include "game/shell/hot_fix/hot_fix_logic.h"
 
+#include "framework/ui/ui_component.h"
+#include "game/shell/my_game_entry.h"
+
 namespace qv {
 namespace {
 
@@ -52,16 +55,22 @@ void HotFixFramixForm::Describe(Fields& fields) {
 
 void HotFixFramixForm::OnInit(const UserData& userData) {
   FramixForm::OnInit(userData);
-  m_binding.Bind(m_hotFixTypeName, Policy::Shared, kFormMethods);
-  m_binding.Forward(kFormInit, ScriptData(userData), this);
+  BindAndInit(userData);
 }
 
+// The form itself was initialised when it was made, which is done once per form; so the class is bound and told of
+// the init here, and the form opens again for it and comes to the top of its group.
 void HotFixFramixForm::OnHotfixInit(std::string_view typeName, const UserData& userData) {
   if (!m_hotFixTypeName.empty()) return;
   m_hotFixTypeName = typeName;
+  BindAndInit(userData);
+  OnOpen(userData);
+  MyGameEntry::UI->RefocusUIForm(*this, userData);
+}
+
+void HotFixFramixForm::BindAndInit(const UserData& userData) {
   m_binding.Bind(m_hotFixTypeName, Policy::Shared, kFormMethods);
   m_binding.Forward(kFormInit, ScriptData(userData), this);
-  m_binding.Forward(kFormOpen, ScriptData(userData));
 }
 
 void HotFixFramixForm::OnOpen(const UserData& userData) {

@@ -24,7 +24,8 @@ class HotFixFramixForm : public FramixForm {
   HotFixUITools m_hotFixUITools;
 
   void Describe(Fields& fields) override;
-  // Lets a script adopt a form whose class was left empty on the template. Does nothing once it has a class.
+  // Lets a script adopt a form whose class was left empty on the template: the class is told of the init and the
+  // opening, and the form comes to the top of its group. Does nothing once it has a class.
   void OnHotfixInit(std::string_view typeName, const UserData& userData);
   const HotFixBinding& Binding() const { return m_binding; }
 
@@ -42,6 +43,8 @@ class HotFixFramixForm : public FramixForm {
   void InternalSetVisible(bool visible) override;
 
  private:
+  void BindAndInit(const UserData& userData);
+
   HotFixBinding m_binding;
 };
 

@@ -1,6 +1,6 @@
 // What a script can do with the objects that adaptors hand it: find the parts that a template's reference boxes name,
-// change a text, show or hide an object, close a form; open forms and show entities whose class is its own; and show
-// the game's own characters.
+// change a text, show or hide an object, close a form or adopt one whose class was left empty; open forms and show
+// entities whose class is its own; and show the game's own characters.
 #include "engine/ui/text/text.h"
 #include "framework/ui/ui_component.h"
 #include "game/characters/character_kinds.h"
@@ -45,6 +45,9 @@ void OfferObjectsToScript(ScriptDomain& domain) {
   domain.OfferMethod("SetActive", [](ScriptArguments a) { ObjectOf(a[0]).SetActive(a[1].IsTrue()); });
   domain.OfferMethod("GetName", [](ScriptArguments a) { return ScriptValue(ObjectOf(a[0]).Name); });
   domain.OfferMethod("Close", [](ScriptArguments a) { a[0].AsObject<FramixForm>().Close(true); });
+  domain.OfferMethod("OnHotfixInit", [](ScriptArguments a) {
+    a[0].AsObject<HotFixFramixForm>().OnHotfixInit(a[1].AsString(), HotFixUIFormData{.UserData = a[2]});
+  });
 
   domain.Offer("MyGameEntry.UI.OpenUIForm", [](ScriptArguments a) -> ScriptValue {
     return MyGameEntry::UI->OpenUIForm(AssetUtility::GetUIFormAsset(a[0].AsString()), a[1].AsString(),

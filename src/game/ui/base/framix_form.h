@@ -49,6 +49,8 @@ class FramixForm : public UIFormLogic {
   void CloseOnClick(const Child<Button>& button);
   // Takes this form's steps of the MenuOverlay table. Closing undoes them.
   void CoverPlay() { m_overlay.Begin(Id(), this); }
+  // Only the blur of those steps, for a form that has its own work between the blur and the rest.
+  void BlurPlay() { m_overlay.BeginBlur(Id(), this); }
 
  private:
   void LocalizeTexts();

@@ -51,27 +51,32 @@ void FireEither(bool covered, const Tracked* sender) {
 }  // namespace
 
 void MenuOverlay::Begin(UIFormId menu, const Tracked* sender) {
-  m_steps = StepsOf(menu);
-  if ((m_steps & kPause) && MyGameEntry::MyDataTable->CurrentMapType() == MapType::Village) m_steps &= ~kPause;
-  Apply(true, sender);
+  unsigned steps = StepsOf(menu);
+  if ((steps & kPause) && MyGameEntry::MyDataTable->CurrentMapType() == MapType::Village) steps &= ~kPause;
+  Take(steps, sender);
 }
 
-void MenuOverlay::End(const Tracked* sender) {
-  Apply(false, sender);
-  m_steps = 0;
+void MenuOverlay::BeginBlur(UIFormId menu, const Tracked* sender) { Take(StepsOf(menu) & kBlur, sender); }
+
+void MenuOverlay::Take(unsigned steps, const Tracked* sender) {
+  steps &= ~m_steps;
+  m_steps |= steps;
+  Apply(steps, true, sender);
 }
 
-void MenuOverlay::Apply(bool covered, const Tracked* sender) const {
-  if (m_steps & kBlur) {
+void MenuOverlay::End(const Tracked* sender) { Apply(std::exchange(m_steps, 0), false, sender); }
+
+void MenuOverlay::Apply(unsigned steps, bool covered, const Tracked* sender) {
+  if (steps & kBlur) {
     FireEither<RequestEnableDepthOfFieldEffectEventArgs, RequestDisableDepthOfFieldEffectEventArgs>(covered, sender);
   }
-  if (m_steps & kInputOff) Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = !covered}, sender);
-  if (m_steps & kStatusAway) Fire(RequestMoveHeroStatusMainPanelEventArgs{.Status = !covered}, sender);
-  if (m_steps & kControlsAway) Fire(RequestMovePlayerInputMainPanelEventArgs{.Status = !covered}, sender);
-  if (m_steps & kControlsClosed) {
+  if (steps & kInputOff) Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = !covered}, sender);
+  if (steps & kStatusAway) Fire(RequestMoveHeroStatusMainPanelEventArgs{.Status = !covered}, sender);
+  if (steps & kControlsAway) Fire(RequestMovePlayerInputMainPanelEventArgs{.Status = !covered}, sender);
+  if (steps & kControlsClosed) {
     FireEither<RequestClosePlayerInputMainUIFormEventArgs, RequestShowPlayerInputMainUIFormEventArgs>(covered, sender);
   }
-  if (m_steps & kPause) MyGameEntry::Base->SetGameSpeed(covered ? 0 : 1);
+  if (steps & kPause) MyGameEntry::Base->SetGameSpeed(covered ? 0 : 1);
 }
 
 void SlideMainPanels(bool back, const Tracked* sender) {

@@ -9,12 +9,16 @@ namespace qv {
 
 class MenuOverlay {
  public:
+  // Takes the menu's steps that it has not taken yet.
   void Begin(UIFormId menu, const Tracked* sender);
-  // Undoes the steps that Begin took.
+  // The blur alone, for a menu that has its own work to do between the blur and the rest.
+  void BeginBlur(UIFormId menu, const Tracked* sender);
+  // Undoes the steps taken.
   void End(const Tracked* sender);
 
  private:
-  void Apply(bool covered, const Tracked* sender) const;
+  void Take(unsigned steps, const Tracked* sender);
+  static void Apply(unsigned steps, bool covered, const Tracked* sender);
 
   unsigned m_steps = 0;
 };

@@ -188,10 +188,13 @@ void PlayerInputMainUIForm::UpdateDefendCDTime() {
   m_imgDefend->SetFillAmount(hero ? Progress(Clock::Time() - hero->CachedEnterDefendFsmTime, coolDown) : 0);
 }
 
+// A hero who cannot roll leaves the display as it was.
 void PlayerInputMainUIForm::UpdateRollCDTime() {
   const ArdunEntity* hero = MyGameEntry::MyHero->Hero.Get();
-  const FsmHeroLogicBase* roll = hero && hero->CurrentMontionFsm ? hero->GetFsm(ObjectMotionStatusType::Roll) : nullptr;
-  if (!roll || roll->IsCurrent()) return m_imgRoll->SetFillAmount(0);
+  if (!hero || !hero->CurrentMontionFsm) return m_imgRoll->SetFillAmount(0);
+  const FsmHeroLogicBase* roll = hero->GetFsm(ObjectMotionStatusType::Roll);
+  if (!roll) return;
+  if (roll->IsCurrent()) return m_imgRoll->SetFillAmount(0);
   const float coolDown = MyGameEntry::MyDataTable->GameConfig->RollCDTime;
   m_imgRoll->SetFillAmount(Progress(Clock::Time() - roll->LastFixedUpdateTime, coolDown));
 }

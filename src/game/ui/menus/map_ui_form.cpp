@@ -47,6 +47,7 @@ void MapUIForm::OnOpen(const UserData& userData) {
   const DRScene* scene = MyGameEntry::MyDataTable->GetCurrentScene();
   m_txtMapName->Value = scene ? Localize(scene->LanguageKey) : "";
   CachedDragEventSet.clear();
+  BlurPlay();
   Fire(RequestResetMapCameraSizeEventArgs{}, this);
   CoverPlay();
   Fire(RequestUpdateMiniObjectSizeByMapCameraEventArgs{}, this);

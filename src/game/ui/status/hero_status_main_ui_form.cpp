@@ -269,7 +269,10 @@ void HeroStatusMainUIForm::StopColorFade() {
   m_cgpFade->Alpha = 0;
 }
 
+// The latest request wins, as it does for the controls, so that a slide cannot carry the panel off after a menu has
+// put it back.
 void HeroStatusMainUIForm::OnRequestMovePanel(const RequestMoveHeroStatusMainPanelEventArgs& request) {
+  m_slide.Stop();
   if (!request.AnimationTime) return PlacePanel(request.Status);
   m_slide.Start(*this, ExcuteMovePanel(request.Status));
 }

@@ -1,5 +1,6 @@
 #include "game/world/mechanisms/electric_lines.h"
 
+#include "engine/scene/decoration_random.h"
 #include "game/services/jitter.h"
 
 namespace qv {
@@ -11,6 +12,7 @@ void ElectricChain::Describe(Fields& fields) {
 }
 
 void ElectricChain::Fit() {
+  m_random = DecorationStream(Object());
   m_NoiseLinePositions.assign(m_tfPoints.size(), {});
   m_LineRenderer->Points.assign(m_tfPoints.size(), {});
 }

@@ -27,7 +27,7 @@ class ElectricChain : public Component {
   float m_NoiseDistance;
   // A ring ends where it began, and the last point object only marks its length.
   bool m_closed;
-  RandomStream m_random{0};
+  RandomStream m_random{0};  // seeded when it is fitted
 };
 
 // Jitters on the physics step.

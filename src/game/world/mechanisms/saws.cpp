@@ -48,19 +48,22 @@ void MoveSawItem::ResetData() {
   m_cycleTime.Reset();
   GoTime = length / m_goMoveSpeed;
   BackTime = length / m_backMoveSpeed;
+  m_stages = {Clock::StepsToReach(m_startPointWaitTime), Clock::StepsToReach(GoTime),
+              Clock::StepsToReach(m_endPointWaitTime), Clock::StepsToReach(BackTime)};
   CountDown();
 }
 
-// What is left of each stage at this point of the cycle. They are read off one clock, so that no stage gains or loses
-// a step at its turn and the cycle keeps its length.
+// What is left of each stage after the steps of the cycle so far. Each stage lasts its own whole steps, so that none
+// gains or loses a step at its turn and the cycle keeps its length.
 void MoveSawItem::CountDown() {
-  const float t = m_cycleTime.Seconds();
-  const float arrival = m_startPointWaitTime + GoTime;
-  const float turn = arrival + m_endPointWaitTime;
-  CurrentStartPoingtWaitTime = std::max(m_startPointWaitTime - t, 0.f);
-  CurrentGoTime = std::clamp(arrival - t, 0.f, GoTime);
-  CurrentEndPoingtWaitTime = std::clamp(turn - t, 0.f, m_endPointWaitTime);
-  CurrentBackTime = std::clamp(turn + BackTime - t, 0.f, BackTime);
+  const std::int64_t done = m_cycleTime.Steps();
+  const auto left = [done](std::int64_t begin, std::int64_t steps) {
+    return static_cast<float>(std::clamp(begin + steps - done, std::int64_t{0}, steps)) * Clock::FixedStep();
+  };
+  CurrentStartPoingtWaitTime = left(0, m_stages.StartRest);
+  CurrentGoTime = left(m_stages.StartRest, m_stages.Go);
+  CurrentEndPoingtWaitTime = left(m_stages.Arrival(), m_stages.EndRest);
+  CurrentBackTime = left(m_stages.Turn(), m_stages.Back);
 }
 
 // When the game shuts down, the sound service may have gone first.
@@ -69,23 +72,31 @@ void MoveSawItem::StopSound() {
 }
 
 // The track runs from the saw's origin to the end marker: a rest at the start, the trip out, a rest at the end and
-// the trip back, over and over.
+// the trip back. On the step after the trip back the cycle starts again, so that it begins with its rest each time.
 void MoveSawItem::UpdateEvent() {
   if (!m_enable) return;
   if (m_soundID == 0) m_soundID = kWhirr.Play(Position());
   const float step = Clock::FixedStep();
   m_tfSawRotateParent->SetLocalRotation(m_tfSawRotateParent->LocalRotation() + m_rotateSpeed * step);
   m_cycleTime.Tick();
-  if (m_cycleTime.HasReached(m_startPointWaitTime + GoTime + m_endPointWaitTime + BackTime)) m_cycleTime.Reset();
   CountDown();
-  if (CurrentStartPoingtWaitTime > 0) {
-    Percent = 0;
-  } else if (CurrentGoTime > 0 || CurrentEndPoingtWaitTime > 0) {
-    Percent = Progress(GoTime - CurrentGoTime, GoTime);
+  // The share of a trip after `steps` of it: the whole on its last step.
+  const auto along = [step](std::int64_t steps, std::int64_t of, float seconds) {
+    return steps >= of ? 1.f : Progress(static_cast<float>(steps) * step, seconds);
+  };
+  const std::int64_t done = m_cycleTime.Steps();
+  if (done <= m_stages.StartRest) return;
+  if (done <= m_stages.Arrival()) {
+    Percent = along(done - m_stages.StartRest, m_stages.Go, GoTime);
+    m_tfSawMoveParent->SetLocalPosition(m_tfEnd->LocalPosition() * Percent);
+  } else if (done <= m_stages.Turn()) {
+    return;
+  } else if (done <= m_stages.Home()) {
+    Percent = along(done - m_stages.Turn(), m_stages.Back, BackTime);
+    m_tfSawMoveParent->SetLocalPosition(m_tfEnd->LocalPosition() * (1 - Percent));
   } else {
-    Percent = 1 - Progress(BackTime - CurrentBackTime, BackTime);
+    ResetData();
   }
-  m_tfSawMoveParent->SetLocalPosition(m_tfEnd->LocalPosition() * Percent);
 }
 
 void FlySawItem::Describe(Fields& fields) {

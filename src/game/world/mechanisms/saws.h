@@ -54,6 +54,14 @@ class MoveSawItem : public Component, public IPitfallController {
   float m_backMoveSpeed = 20;
   float m_rotateSpeed = 360;
   bool m_enable = true;
+  // The steps of each stage, in their order.
+  struct Stages {
+    std::int64_t StartRest = 0, Go = 0, EndRest = 0, Back = 0;
+    std::int64_t Arrival() const { return StartRest + Go; }
+    std::int64_t Turn() const { return Arrival() + EndRest; }
+    std::int64_t Home() const { return Turn() + Back; }
+  };
+  Stages m_stages;
   StepTimer m_cycleTime;  // since the rest at the start began
   int m_soundID = 0;
 };

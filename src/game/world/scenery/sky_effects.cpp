@@ -1,6 +1,7 @@
 #include "game/world/scenery/sky_effects.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/decoration_random.h"
 #include "framework/sound/sound_component.h"
 #include "game/services/jitter.h"
 #include "game/shell/my_game_entry.h"
@@ -95,7 +96,10 @@ void LightningArc::Describe(Fields& fields) {
   fields("DecaySpeed", m_DecaySpeed);
 }
 
-void LightningArc::OnStarted() { Rebuild(); }
+void LightningArc::OnStarted() {
+  m_random = DecorationStream(Object());
+  Rebuild();
+}
 
 void LightningArc::Rebuild() {
   Object().SetPosition({});

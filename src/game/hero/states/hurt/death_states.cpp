@@ -36,16 +36,18 @@ class FsmHeroDeadBase : public ReelingState {
     m_opened = m_showSplitEffect = false;
     GameSpeedTime.Reset();
     DelayOpenUIFormTime.Reset();
+    kDeathSound.Play(Hero().Position());
+    MaskHud(true, this);
+    // The rest of the game hears of the death while he still stands as the blow found him; a revival offered now
+    // waits for his fall.
+    const Ref<IBattleObject> attacker = EntryData<FsmHeroDeadBaseData>().Attacker;
+    Fire(HeroDeadStartEventArgs{.Attacker = attacker.Get(), .Hero = &Hero()}, this);
+    if (!RedayRelive) Fire(HeroDeadEndEventArgs{.Attacker = attacker.Get(), .Hero = &Hero()}, this);
+
     Hero().EnabledShell(false);
     Hero().BattleProperty = BattlePropertyType::DodgeAttack;
     AnimationName = WasBowledOver() ? "OnHitRoll" : m_collapseAnimation;
     PlayAnimation(false);
-    kDeathSound.Play(Hero().Position());
-    MaskHud(true, this);
-
-    const Ref<IBattleObject> attacker = EntryData<FsmHeroDeadBaseData>().Attacker;
-    Fire(HeroDeadStartEventArgs{.Attacker = attacker.Get(), .Hero = &Hero()}, this);
-    if (!RedayRelive) Fire(HeroDeadEndEventArgs{.Attacker = attacker.Get(), .Hero = &Hero()}, this);
   }
 
   void OnFixedUpdate(float step) override {
