@@ -10,7 +10,8 @@ using Rows = std::vector<std::string>;
 
 // Every piece on the surface reaches this far below its side exits, so caves fit under all of them.
 constexpr int kGroundDepth = 10;
-// A closed side of such a piece is drawn on for half a view, behind a barrier.
+// A closed side of such a piece is drawn on for half a view, behind a barrier. The barrier rises from the piece's
+// foot, so that it stands in no cave below, to far above anything that the hero can climb.
 constexpr int kApron = 14;
 constexpr Vec2 kBarrierSize{2, 120};
 constexpr float kSpawnHeight = 1.5f;
@@ -95,8 +96,9 @@ Json Enemies(const TerrainGrid& grid, const Json& level) {
   return spawner;
 }
 
-Json Barrier(float x) {
-  Json barrier = Node("Barrier", {x, 0}, {{"BoxCollider", Json::Object{{"Size", kBarrierSize}}}});
+Json Barrier(Vec2 foot) {
+  Json barrier =
+      Node("Barrier", foot + Vec2(0, kBarrierSize.y / 2), {{"BoxCollider", Json::Object{{"Size", kBarrierSize}}}});
   barrier.Set("layer", "Ground");
   return barrier;
 }
@@ -146,11 +148,11 @@ Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) 
   Vec2 origin = size / -2.f;
   if (isOnSurface && !Holds(rows, '<')) {
     for (std::string& row : rows) row.insert(0, kApron, row.front());
-    children.push_back(Barrier(origin.x));
+    children.push_back(Barrier(origin));
     origin.x -= kApron;
   } else if (isOnSurface && !Holds(rows, '>')) {
     for (std::string& row : rows) row.append(kApron, row.back());
-    children.push_back(Barrier(-origin.x));
+    children.push_back(Barrier({-origin.x, origin.y}));
   }
   return Json::Object{{"components", Json::Object{{"RandomMapPieceFsmBase", fields}}},
                       {"children", children},
