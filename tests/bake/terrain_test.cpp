@@ -129,12 +129,38 @@ TEST_F(TerrainBake, PlacesCollidersPropsAndObjects) {
   EXPECT_EQ(Vec2(tree[0].AsFloat(), tree[1].AsFloat()), Vec2(0.5f, -1));
 }
 
+// The ground and back walls at the edges go on, solid and drawn; the tree at an edge stays alone.
+TEST_F(TerrainBake, AnApronCarriesTheGroundAndBackWallsOnPastEverySide) {
+  Level(R"("origin": [0, 0], "apron": 2, "rows": ["T..:", "#..#"])");
+  BakeJobs();
+  const Json level = Json::Parse(Asset("Scenes/Level.scene"));
+  Rect ground{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  std::vector<Rect> walls;
+  for (const Json& box : Child(level, "Colliders")["children"].Items()) {
+    const Rect area = Rect::Around(box["position"].AsVec2(), box["components"]["BoxCollider"]["Size"].AsVec2());
+    if (box["layer"].AsString() == "BackWall") {
+      walls.push_back(area);
+      continue;
+    }
+    ground = {{std::min(ground.Min.x, area.Min.x), std::min(ground.Min.y, area.Min.y)},
+              {std::max(ground.Max.x, area.Max.x), std::max(ground.Max.y, area.Max.y)}};
+  }
+  EXPECT_EQ(ground.Min, Vec2(-2, -2));
+  EXPECT_EQ(ground.Max, Vec2(6, 1));
+  ASSERT_THAT(walls, testing::SizeIs(1));
+  EXPECT_EQ(walls[0].Min, Vec2(3, 1));
+  EXPECT_EQ(walls[0].Max, Vec2(6, 4));
+  const Json& trees = Child(level, "PropTiles")["components"]["TileMap"]["Stamps"]["Tree"];
+  EXPECT_EQ(trees.Items().size(), 3u) << "one tree, as x, y and its facing";
+}
+
 TEST_F(TerrainBake, FaultsNameTheirRow) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"\"rows\": [\"..\",\n\"#\"]", "Level.scene:2: this row has 1 cells"},
       {"\"rows\": [\"..\",\n\".?\",\n\"##\"]", "Level.scene:2: column 2: the legend has no '?'"},
       {R"("legend": {"x": {"anchor": "roof"}}, "rows": ["x"])", "there is no anchor \"roof\""},
       {R"("legend": {"x": "Unicorn"}, "rows": ["x"])", "Unicorn"},
+      {R"("apron": -1, "rows": ["#"])", "an apron is a number of cells"},
   };
   for (const auto& [members, message] : cases) {
     Level(members);

@@ -48,9 +48,10 @@ TEST_F(Backgrounds, CloudsRollAndWrap) {
   EXPECT_NEAR(clouds.Position().x, 2, 1e-3f);
 }
 
+// A screen as tall as it is wide, or taller, shows 24 units from top to bottom, the most that any screen shows.
 TEST_F(Backgrounds, EveryThemeFillsTheTallestViewWhereverTheCameraGoes) {
   auto& camera = SceneObject::Create("Camera").Add<Camera>();
-  camera.OrthographicSize = 9;
+  camera.OrthographicSize = 12;
   camera.Background = Color::Rgb(0x00ff00);
   for (const char* theme :
        {"Village", "Forest", "Ruins", "Tomb", "Snowfield", "Foundry", "DeadTower", "Mine", "TrainingRoom"}) {

@@ -60,12 +60,36 @@ Json ColliderObjects(const TerrainGrid& grid, Vec2 origin, const Json& theme) {
   return Json::Object{{"name", "Colliders"}, {"children", objects}};
 }
 
+// On every side of a grid with an apron, its ground and back walls go on for that many cells, drawn and solid as the
+// grid's own; whatever else stands at an edge does not.
+Json WithApron(const Json& rows, int apron) {
+  const auto carried = [](std::string cells) {
+    std::ranges::transform(cells, cells.begin(), [](char cell) {
+      return cell == TerrainGrid::kSolid || cell == TerrainGrid::kBackWall ? cell : TerrainGrid::kAir;
+    });
+    return cells;
+  };
+  Json::Array wider;
+  for (const Json& row : rows.Items()) {
+    const std::string& cells = row.AsString();
+    wider.emplace_back(carried(std::string(apron, cells.front())) + cells + carried(std::string(apron, cells.back())));
+  }
+  const Json top(carried(wider.front().AsString()));
+  const Json foot(carried(wider.back().AsString()));
+  wider.insert(wider.begin(), apron, top);
+  wider.insert(wider.end(), apron, foot);
+  return Json(std::move(wider));
+}
+
 void ExpandTerrain(Job& job, Json& node) {
   const Json terrain = node["terrain"];
-  terrain.AllowOnly({"theme", "origin", "legends", "legend", "rows"});
+  terrain.AllowOnly({"theme", "origin", "legends", "legend", "rows", "apron"});
   const Json theme = ReadTheme(job, terrain["theme"]);
-  const TerrainGrid grid(terrain["rows"]);
-  const Vec2 origin = terrain.Vec2Or("origin", Vec2(grid.Size()) / -2.f);
+  const int apron = terrain.IntOr("apron", 0);
+  if (apron < 0) terrain["apron"].Fail("an apron is a number of cells, 0 or more");
+  const TerrainGrid own(terrain["rows"]);
+  const TerrainGrid grid = apron == 0 ? own : TerrainGrid(WithApron(terrain["rows"], apron));
+  const Vec2 origin = terrain.Vec2Or("origin", Vec2(own.Size()) / -2.f) - Vec2(1, 1) * static_cast<float>(apron);
 
   const std::string folder = theme["assets"].AsString();
   TileLayer background(folder + "/Tiles.atlas", origin);

@@ -60,9 +60,13 @@ void CameraComponent::OnStarted() {
 void CameraComponent::InitAllData() {
   m_colliderCheckEnemy->SetSize(Size() * kCameraColliderSizeRatio);
   m_colliderCamera->SetSize(Size());
-  const float squareness = InverseLerp(0.5f, 1, static_cast<float>(Screen::Get().Height()) / Screen::Get().Width());
-  m_cameraSize = Lerp(kMinCameraSize, kMaxCameraSize, squareness);
+  m_cameraSize = NormalSizeFor({Screen::Get().Width(), Screen::Get().Height()});
   m_scaleCamera->OrthographicSize = m_cameraSize;
+}
+
+float CameraComponent::NormalSizeFor(IVec2 screen) {
+  const float squareness = InverseLerp(0.5f, 1, static_cast<float>(screen.y) / screen.x);
+  return Lerp(kMinCameraSize, kMaxCameraSize, squareness);
 }
 
 void CameraComponent::SetFollowTarget(SceneObject& body, SceneObject& cursor, RigidBody& rigidBody,

@@ -52,6 +52,8 @@ class CameraComponent : public FrameworkComponent {
   Vec2 HolderPosition() const { return {CameraParent_X->Position().x, CameraParent_Y->Position().y}; }
   // Sizes its two areas, and sets the normal zoom from the shape of the screen.
   void InitAllData();
+  // The normal zoom for a screen of that size.
+  static float NormalSizeFor(IVec2 screen);
 
   // Jumps onto the body.
   void SetFollowTarget(SceneObject& body, SceneObject& cursor, RigidBody& rigidBody, ObjectBaseEntity& target);

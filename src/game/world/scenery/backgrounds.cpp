@@ -1,5 +1,6 @@
 #include "game/world/scenery/backgrounds.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/component_types.h"
 #include "game/services/camera/camera_component.h"
 #include "game/shell/my_game_entry.h"
@@ -86,12 +87,23 @@ void ParallaxLayer::OnUpdate() {
   Object().SetPosition(Vec2(m_offset + BaseObject->Position().x * ParallaxSpeed, m_height));
 }
 
+void StayInView::Describe(Fields& fields) { fields("Margin", Margin); }
+
+void StayInView::OnLateUpdate() {
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  const float leftEdge = camera->Object().Position().x - camera->ViewSize().x / 2;
+  Object().SetLocalPosition(m_home);
+  if (Position().x < leftEdge + Margin) Object().SetPosition({leftEdge + Margin, Position().y});
+}
+
 void RegisterBackgroundComponents() {
   ComponentTypes::Add<LoopRollBackGround>("LoopRollBackGround");
   ComponentTypes::Add<LoopWorldMapItem>("LoopWorldMapItem");
   ComponentTypes::Add<ParallaxLayer>("ParallaxLayer");
   ComponentTypes::Add<StepLoopRollBackGround>("StepLoopRollBackGround");
   ComponentTypes::Add<StepLoopRollBackGroundController>("StepLoopRollBackGroundController");
+  ComponentTypes::Add<StayInView>("StayInView");
 }
 
 }  // namespace qv

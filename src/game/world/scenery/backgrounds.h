@@ -76,6 +76,21 @@ class ParallaxLayer : public Component {
   float m_height = 0;
 };
 
+// Stands where its scene put it, or as much nearer the middle as a narrow view needs, so that its origin is never
+// nearer the view's left edge than `Margin`.
+class StayInView : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  float Margin = 0;
+
+ private:
+  void OnCreated() override { m_home = Object().LocalPosition(); }
+  void OnLateUpdate() override;
+
+  Vec2 m_home;
+};
+
 // Marks a part of the world that repeats with its backdrop. It holds nothing and does nothing.
 class LoopWorldMapItem : public Component {};
 

@@ -1,0 +1,242 @@
+// Wherever the camera goes, on any screen from 9:21 to 21:9, the view shows the world and nothing past it: it keeps
+// within the sides of the terrain, and the terrain or the backdrop paints every pixel of it, from the ground under a
+// hero who looks down to the sky over one who looks up. What the player must see is in it: the title's hero by his
+// fire, and a boss as its fight starts.
+#include <fmt/ranges.h>
+
+#include "drive/playable.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_map.h"
+#include "game/characters/enemy/enemy_base_entity.h"
+#include "game/characters/enemy/enemy_component.h"
+#include "game/events/combat_events.h"
+#include "game/services/camera/camera_component.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/world/boss_map_fixture.h"
+#include "game/world/boss_maps/dead_tower.h"
+#include "game/world/magic_square/magic_square_map_item.h"
+#include "game/world/random_map/random_map_channel.h"
+#include "game/world/random_map/random_map_piece.h"
+
+namespace qv {
+namespace {
+
+// The narrowest screen and the widest, and a square one, which shows as much up and down as the narrowest and nearly
+// as much across as the widest: between them, every view of any screen from 9:21 to 21:9.
+constexpr IVec2 kScreens[] = {{90, 210}, {160, 160}, {210, 90}};
+constexpr Color kUnpainted = Color::Rgb(0x00ff00);
+constexpr int kSeeds = 3;
+constexpr float kLeeway = 0.01f;
+
+// Where the hero stands near each end of a scene made by hand; the end lies on the side of its sign.
+struct End {
+  Vec2 Stand;
+  float Side;
+};
+const std::map<std::string, std::array<End, 2>, std::less<>> kHandMadeEnds = {
+    {"Village", {{{{-49, 10}, -1}, {{52, 10}, 1}}}}, {"Foundry", {{{{-41, -3}, -1}, {{88, -3}, 1}}}},
+    {"DeadTower", {{{{-12, 1}, -1}, {{12, 1}, 1}}}}, {"TrainingRoom", {{{{-19, 1}, -1}, {{19, 1}, 1}}}},
+    {"Mine", {{{{-41, 1}, -1}, {{43, 4}, 1}}}},      {"ProvingGround", {{{{-77, 1}, -1}, {{81, 1}, 1}}}},
+};
+
+class WorldView : public BossMapTest {
+ protected:
+  // Each test launches the game on the screens it needs.
+  void SetUp() override {}
+
+  static Rect View() {
+    const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+    return Rect::Around(camera.Object().Position(), camera.ViewSize());
+  }
+
+  // From the left of the leftmost ground to the right of the rightmost.
+  static Rect TerrainExtent() {
+    std::optional<Rect> extent;
+    for (const TileMap* tiles : World::Get().Root().FindAllInChildren<TileMap>()) {
+      if (tiles->Object().Name != "GroundTiles" || !tiles->Object().IsActiveInHierarchy()) continue;
+      const Rect area = tiles->LocalBounds()->Shifted(tiles->Position());
+      if (!extent) extent = area;
+      extent = Rect{{std::min(extent->Min.x, area.Min.x), std::min(extent->Min.y, area.Min.y)},
+                    {std::max(extent->Max.x, area.Max.x), std::max(extent->Max.y, area.Max.y)}};
+    }
+    return extent.value_or(Rect{});
+  }
+
+  // What the play camera would show from where it stands, on each screen at the normal zoom of its shape, or that
+  // many times as far out.
+  static void LookAround(const std::string& where, std::vector<std::string>& faults, float zoom = 1) {
+    Camera& camera = MyGameEntry::MyCamera->MainCamera();
+    const float size = camera.OrthographicSize;
+    const std::optional<Color> background = camera.Background;
+    const Rect terrain = TerrainExtent();
+    for (const IVec2& screen : kScreens) {
+      camera.OrthographicSize = CameraComponent::NormalSizeFor(screen) * zoom;
+      camera.Background = kUnpainted;
+      const Vec2 viewSize = Vec2(static_cast<float>(screen.x) / screen.y, 1) * (2 * camera.OrthographicSize);
+      const Rect view = Rect::Around(camera.Object().Position(), viewSize);
+      const std::string on = fmt::format("{} on {}x{}", where, screen.x, screen.y);
+      if (view.Min.x < terrain.Min.x - kLeeway || view.Max.x > terrain.Max.x + kLeeway) {
+        faults.push_back(fmt::format("{}: the view runs from x {:.1f} to {:.1f}, the terrain from {:.1f} to {:.1f}", on,
+                                     view.Min.x, view.Max.x, terrain.Min.x, terrain.Max.x));
+      }
+      const Bitmap shown = Renderer::Get().Capture(camera, screen);
+      const auto unpainted = std::ranges::count(shown.Pixels(), kUnpainted.ToPixel());
+      if (unpainted > 0)
+        faults.push_back(fmt::format("{}: {} of {} pixels unpainted", on, unpainted, shown.Pixels().size()));
+    }
+    camera.OrthographicSize = size;
+    camera.Background = background;
+  }
+
+  // Enemies, the companion and the villagers stand still, so that nobody moves the hero from where he is put.
+  static void HoldEveryoneElse() {
+    MyGameEntry::MyEnemy->UpdateCallBackSet.clear();
+    MyGameEntry::MyEnemy->FixedUpdateCallBackSet.clear();
+  }
+
+  // He walks into the end, looks down at the ground and up at the sky, and the camera follows each look.
+  void VisitEnd(const std::string& where, End end, float walkSeconds, std::vector<std::string>& faults) {
+    HoldEveryoneElse();
+    PlaceHero(end.Stand);
+    const Key outward = end.Side < 0 ? Key::A : Key::D;
+    Hold(outward);
+    StepSeconds(walkSeconds);
+    Release(outward);
+    for (const auto& [key, look] : {std::pair{Key::S, "looking down"}, std::pair{Key::W, "looking up"}}) {
+      Hold(key);
+      StepSeconds(5);
+      LookAround(fmt::format("{}, its {} end, {}", where, end.Side < 0 ? "left" : "right", look), faults);
+      Release(key);
+    }
+    StepSeconds(0.5f);
+  }
+
+  // The arrival, where every generated map begins on the left, and the closed end of every other dead end on the
+  // surface, past its boss's threshold if it has one.
+  void VisitGeneratedEnds(const std::string& where, std::vector<std::string>& faults) {
+    VisitEnd(where, {Hero().Position(), -1}, 2, faults);
+    for (const RandomMapPieceFsmBase* piece : World::Get().Root().FindAllInChildren<RandomMapPieceFsmBase>()) {
+      if (!piece->Object().IsActiveInHierarchy() || !piece->IsDeadEnd()) continue;
+      if (piece->Piece == RandomMapPieceType::Start || piece->Space != RandomMapPieceSpaceType::Ground) continue;
+      const Vec2 exit = piece->Channels().front()->Position();
+      const float side = exit.x < piece->Bounds().Center().x ? 1 : -1;
+      Vec2 stand = exit + Vec2(2 * side, 1.5f);
+      if (const SceneObject* threshold = piece->Object().Find("Threshold"))
+        stand.x = threshold->Position().x + 2 * side;
+      VisitEnd(fmt::format("{}, {}", where, piece->Object().Name), {stand, side}, 5, faults);
+    }
+  }
+};
+
+TEST_F(WorldView, StaysInsideTheDrawnWorldAtBothEndsOfEveryScene) {
+  Game().ReachMenu();
+  std::vector<std::string> faults;
+  for (const int scene : PlayableSceneIds()) {
+    const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
+    const auto ends = kHandMadeEnds.find(name);
+    const int seeds = ends == kHandMadeEnds.end() ? kSeeds : 1;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      Random::Seed(seed);
+      Game().ChangeScene(scene);
+      const bool generated = World::Get().Root().FindInChildren<RandomMapPieceFsmBase>() != nullptr;
+      if (generated) {
+        VisitGeneratedEnds(fmt::format("{} with seed {}", name, seed), faults);
+        continue;
+      }
+      ASSERT_NE(ends, kHandMadeEnds.end()) << "Where does " << name << " end?";
+      for (const End& end : ends->second) VisitEnd(name, end, 1.5f, faults);
+      // A turning room draws the camera back to show the whole of it.
+      for (MagicSquareMapItem* room : World::Get().Root().FindAllInChildren<MagicSquareMapItem>()) {
+        HoldEveryoneElse();
+        room->StartOrStopRotateIn(true, 0);
+        StepSeconds(0.8f);
+        const float zoom = MyGameEntry::MyCamera->MainCamera().OrthographicSize / MyGameEntry::MyCamera->CameraSize();
+        LookAround(fmt::format("{}, {} turning", name, room->Object().Name), faults, zoom);
+        StepSeconds(3);
+      }
+    }
+  }
+  EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+// Across the valley from the tower, the hero keeps watch by his fire on the narrowest screen as on the widest.
+TEST_F(WorldView, TheTitleShowsItsHeroByHisFireOnEveryScreen) {
+  for (const IVec2& screen : kScreens) {
+    Options.Engine.WindowSize = screen * 10;
+    Game().ReachMenu();
+    Step(2);
+    for (const char* part : {"Hero", "Hearth"}) {
+      const SceneObject& shown = World::Get().Root().At(fmt::format("**/Lookout/{}", part));
+      const Rect bounds = shown.Get<SpriteRenderer>().LocalBounds()->Shifted(shown.Position());
+      EXPECT_TRUE(View().Contains(bounds.Min) && View().Contains(bounds.Max))
+          << part << " on " << screen.x << "x" << screen.y;
+    }
+    QuitGame();
+  }
+}
+
+// However the screen is shaped, each boss stands in view as its fight begins, and a moment later, when the hero has
+// come to it as a player does.
+TEST_F(WorldView, ShowsEachBossAsItsFightStarts) {
+  constexpr int kRuins = 4, kFoundry = 7, kDeadTower = 8;
+  const std::vector<std::pair<int, int>> bosses = {{kRuins, 40001}, {kFoundry, 40002}, {kDeadTower, 40003}};
+  for (const IVec2& screen : kScreens) {
+    Options.Engine.WindowSize = screen * 10;
+    Game().ReachMenu();
+    for (const auto& [scene, boss] : bosses) {
+      const std::string where = fmt::format("boss {} on {}x{}", boss, screen.x, screen.y);
+      EventCounter<RequestBossStartBattleEventArgs> fights;
+      Game().ChangeScene(scene);
+      if (scene == kRuins) {
+        const SceneObject* threshold = nullptr;
+        for (const RandomMapPieceFsmBase* piece : World::Get().Root().FindAllInChildren<RandomMapPieceFsmBase>()) {
+          if (piece->Object().IsActiveInHierarchy() && piece->Object().Find("Threshold"))
+            threshold = piece->Object().Find("Threshold");
+        }
+        ASSERT_TRUE(threshold) << where;
+        PlaceHero(threshold->Position() + Vec2(-3, -2.5f));
+        Hold(Key::D);
+        StepSeconds(1);
+        Release(Key::D);
+      } else if (scene == kFoundry) {
+        PlaceHero(World::Get().Root().At("**/Square/EndRoom").Position() + Vec2(-12, -3));
+        Hold(Key::D);
+        StepSeconds(0.8f);
+        Release(Key::D);
+      } else {
+        const auto& floors = World::Get().Root().FindInChildren<DeadTowerController>()->Floors();
+        for (size_t floor = 0; floor + 1 < floors.size(); ++floor) {
+          const auto standing = [] {
+            std::vector<EnemyBaseEntity*> enemies = World::Get().Root().FindAllInChildren<EnemyBaseEntity>();
+            std::erase_if(enemies, [](const EnemyBaseEntity* enemy) { return !enemy->IsActive() || enemy->IsDeath(); });
+            return enemies;
+          };
+          ASSERT_TRUE(StepUntil([&] { return !standing().empty(); }, 200)) << where;
+          for (EnemyBaseEntity* enemy : standing()) Slay(*enemy);
+          StepSeconds(0.6f);
+        }
+        // Up the ladder on the right, and left onto the roof.
+        PlaceHero(floors.back()->Position() + Vec2(8, 1));
+        Hold(Key::A);
+        StepSeconds(1.5f);
+        Release(Key::A);
+      }
+      ASSERT_TRUE(StepUntil([&] { return fights.Count > 0; }, 3000)) << where;
+      for (const char* when : {"as it starts", "half a second on"}) {
+        const auto shown = World::Get().Root().FindAllInChildren<ObjectBaseEntity>();
+        const auto found = std::ranges::find_if(shown, [boss](const auto* one) { return one->Data().TypeId == boss; });
+        ASSERT_NE(found, shown.end()) << where;
+        // The whole of the boss, about a unit to each side of its middle.
+        EXPECT_TRUE(View().Grown({-1, 0}).Contains((*found)->Position())) << where << ", " << when;
+        StepSeconds(0.5f);
+      }
+    }
+    QuitGame();
+  }
+}
+
+}  // namespace
+}  // namespace qv
