@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/harness.h"
+#include "drive/playable.h"
 #include "game/shell/my_game_entry.h"
 
 namespace qv {
@@ -30,6 +31,17 @@ class GameTest : public testing::Test {
   // Timing cases run after each of these many steps of play, on which a sum of step lengths in floats would come to
   // a limit in a different way each time.
   static constexpr int kLeadIns[] = {3, 250, 1777};
+
+  // Every playable scene as each of the seeds 1 to `seeds` lays it out, in turn, from a change as a portal makes it.
+  void VisitEveryScene(int seeds, const std::function<void(int scene, int seed)>& visit) {
+    for (const int scene : PlayableSceneIds()) {
+      for (int seed = 1; seed <= seeds; ++seed) {
+        Random::Seed(seed);
+        Game().ChangeScene(scene);
+        visit(scene, seed);
+      }
+    }
+  }
 
   // Closes the game as a player would. The next use launches it again, on the same data folder.
   void QuitGame() {

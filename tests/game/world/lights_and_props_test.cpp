@@ -6,7 +6,6 @@
 #include <glm/common.hpp>
 #include <map>
 
-#include "drive/playable.h"
 #include "engine/core/random.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
@@ -127,41 +126,37 @@ TEST_F(LightsAndProps, NoLightSitsOnACastingSpriteAndNoRandomPropOverlapsAnother
   std::vector<std::string> faults;
   int lights = 0;
   int randomProps = 0;
-  for (const int scene : PlayableSceneIds()) {
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-      Random::Seed(seed);
-      Game().ChangeScene(scene);
-      const std::vector<const SpriteRenderer*> casting = CastingSprites();
-      for (const Light2D* light : World::Get().Root().FindAllInChildren<Light2D>()) {
-        if (!light->IsActive() || light->Kind != LightKind::Point || !IsScenery(light->Object())) continue;
-        ++lights;
-        const auto [rest, reach] = RestOf(*light);
-        for (const SpriteRenderer* sprite : casting) {
-          if (IsOneProp(light->Object(), sprite->Object())) continue;
-          const Rect box = sprite->WorldBounds();
-          const float clearance = Distance(box.ClosestPoint(rest), rest);
-          if (!box.Contains(rest) && clearance > reach + kEdgeLeeway) continue;
-          faults.push_back(
-              fmt::format("{}: the light {} at ({:.2f}, {:.2f}), reach {:.2f}, on {} ({:.2f}, {:.2f})-({:.2f}, {:.2f})",
-                          Where(scene, seed), light->Object().Path(), rest.x, rest.y, reach, sprite->Object().Path(),
-                          box.Min.x, box.Min.y, box.Max.x, box.Max.y));
-        }
+  VisitEveryScene(kSeeds, [&](int scene, int seed) {
+    const std::vector<const SpriteRenderer*> casting = CastingSprites();
+    for (const Light2D* light : World::Get().Root().FindAllInChildren<Light2D>()) {
+      if (!light->IsActive() || light->Kind != LightKind::Point || !IsScenery(light->Object())) continue;
+      ++lights;
+      const auto [rest, reach] = RestOf(*light);
+      for (const SpriteRenderer* sprite : casting) {
+        if (IsOneProp(light->Object(), sprite->Object())) continue;
+        const Rect box = sprite->WorldBounds();
+        const float clearance = Distance(box.ClosestPoint(rest), rest);
+        if (!box.Contains(rest) && clearance > reach + kEdgeLeeway) continue;
+        faults.push_back(
+            fmt::format("{}: the light {} at ({:.2f}, {:.2f}), reach {:.2f}, on {} ({:.2f}, {:.2f})-({:.2f}, {:.2f})",
+                        Where(scene, seed), light->Object().Path(), rest.x, rest.y, reach, sprite->Object().Path(),
+                        box.Min.x, box.Min.y, box.Max.x, box.Max.y));
       }
-      const std::vector<Look> props = Props();
-      for (const RandomObjectItem* item : World::Get().Root().FindAllInChildren<RandomObjectItem>()) {
-        if (!item->IsActive()) continue;
-        for (const Look& shown : props) {
-          if (!shown.Name.starts_with(item->Object().Path())) continue;
-          ++randomProps;
-          for (const Look& other : props) {
-            if (other.Name.starts_with(item->Object().Path()) || !shown.Area.Overlaps(other.Area)) continue;
-            if (TexelsInCommon(shown, other) <= kTouchingTexels) continue;
-            faults.push_back(fmt::format("{}: {} overlaps {}", Where(scene, seed), shown.Name, other.Name));
-          }
+    }
+    const std::vector<Look> props = Props();
+    for (const RandomObjectItem* item : World::Get().Root().FindAllInChildren<RandomObjectItem>()) {
+      if (!item->IsActive()) continue;
+      for (const Look& shown : props) {
+        if (!shown.Name.starts_with(item->Object().Path())) continue;
+        ++randomProps;
+        for (const Look& other : props) {
+          if (other.Name.starts_with(item->Object().Path()) || !shown.Area.Overlaps(other.Area)) continue;
+          if (TexelsInCommon(shown, other) <= kTouchingTexels) continue;
+          faults.push_back(fmt::format("{}: {} overlaps {}", Where(scene, seed), shown.Name, other.Name));
         }
       }
     }
-  }
+  });
   EXPECT_GT(lights, 0);
   EXPECT_GT(randomProps, 0);
   EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
