@@ -11,7 +11,8 @@ using Rows = std::vector<std::string>;
 // Every piece on the surface reaches this far below its side exits, so caves fit under all of them.
 constexpr int kGroundDepth = 10;
 // A closed side of such a piece is drawn on for half a view, behind a barrier. The barrier rises from the piece's
-// foot, so that it stands in no cave below, to far above anything that the hero can climb.
+// foot, so that it stands in no cave below, to far above anything that the hero can climb. Above the ground it stands
+// in the open sky, where nothing is drawn on it, so it is a bound, which nobody climbs.
 constexpr int kApron = 14;
 constexpr Vec2 kBarrierSize{2, 120};
 constexpr float kSpawnHeight = 1.5f;
@@ -100,6 +101,7 @@ Json Barrier(Vec2 foot) {
   Json barrier =
       Node("Barrier", foot + Vec2(0, kBarrierSize.y / 2), {{"BoxCollider", Json::Object{{"Size", kBarrierSize}}}});
   barrier.Set("layer", "Ground");
+  barrier.Set("tag", "Bound");
   return barrier;
 }
 

@@ -1,0 +1,127 @@
+// The edges of every world. No wall is climbed past what is drawn on it: in every scene, and in 256 maps of each
+// random level, a wall that shows nothing gives the hero no hold.
+#include "drive/hero_control.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_map.h"
+#include "game/characters/enemy/enemy_base_entity.h"
+#include "game/game_fixture.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/world/random_map/random_map_piece_controller.h"
+#include "game/world/random_map/random_map_sky_collider.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMapsOfEachLevel = 256;
+constexpr float kLeeway = 0.05f;
+// How far from a wall's face the hero's body centre is asked about it: within his reach, and clear of the face.
+constexpr float kBeside = 0.3f;
+
+RandomMapPieceController* RandomLevel() { return World::Get().Root().FindInChildren<RandomMapPieceController>(); }
+
+// Terrain is drawn cell by cell; anything else is drawn where a picture of its own covers it.
+bool IsDrawn(const Collider& collider) {
+  const SceneObject* folder = collider.Object().Parent();
+  if (folder && folder->Name == "Colliders" && folder->Parent() && folder->Parent()->FindInChildren<TileMap>()) {
+    return true;
+  }
+  const Rect box = collider.Bounds().Grown(Vec2(-kLeeway));
+  return std::ranges::any_of(collider.Object().FindAllInChildren<SpriteRenderer>(), [&](const SpriteRenderer* sprite) {
+    const Rect drawn = sprite->WorldBounds();
+    return drawn.Contains(box.Min) && drawn.Contains(box.Max);
+  });
+}
+
+class WorldEdges : public GameTest {
+ protected:
+  // Where along either face of each solid wall that shows nothing the hero, beside it in the air, would find a wall to
+  // jump off or a corner to hang from.
+  static void FindHolds(std::string_view where, std::vector<std::string>& holds) {
+    ArdunEntity& hero = ShownHero();
+    const LayerMask ground = hero.Data().SpeelableWallLayerMask;
+    const Vec2 home = hero.Position();
+    for (const Collider* wall : World::Get().Root().FindAllInChildren<Collider>()) {
+      if (wall->IsTrigger() || !wall->IsEnabled() || !wall->Object().IsActiveInHierarchy() ||
+          !ground.Contains(wall->Layer()) || IsDrawn(*wall))
+        continue;
+      const Rect box = wall->Bounds();
+      for (const float side : {-1.f, 1.f}) {
+        const float x = side < 0 ? box.Min.x - kBeside : box.Max.x + kBeside;
+        for (float y = box.Min.y + 0.5f; y < box.Max.y; ++y) {
+          // Only in the open, where this wall is the first thing that he would touch on that side.
+          if (Physics::Get().Overlaps(Shape::Circle({x, y}, kBeside - kLeeway), ground)) continue;
+          const std::optional<CastHit> first = Physics::Get().Raycast({x, y}, {-side, 0}, 2 * kBeside, ground);
+          if (!first || first->Target != wall) continue;
+          hero.Object().SetPosition(Vec2{x, y} - (hero.BodyCenter() - hero.Position()));
+          if (!hero.HasSpeelableWall(-side) && !hero.GetSpeelableWallCornerPoint({-side, 0})) continue;
+          holds.push_back(fmt::format("{}: {} at ({:.1f}, {:.1f})", where, wall->Object().Path(), x, y));
+          break;
+        }
+      }
+    }
+    hero.Object().SetPosition(home);
+  }
+};
+
+TEST_F(WorldEdges, NoWallThatShowsNothingGivesTheHeroAHold) {
+  Game().ReachMenu();
+  std::vector<std::string> holds;
+  int walls = 0;
+  for (const int scene : PlayableSceneIds()) {
+    Game().ChangeScene(scene);
+    const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
+    RandomMapPieceController* level = RandomLevel();
+    if (!level) {
+      FindHolds(name, holds);
+      continue;
+    }
+    for (EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
+      enemy->Object().SetActive(false);
+    }
+    RandomMapSkyCollider& sky = *level->Object().FindInChildren<RandomMapSkyCollider>();
+    for (int seed = 1; seed <= kMapsOfEachLevel && !HasFatalFailure(); ++seed) {
+      Random::Seed(seed);
+      Ref<RandomMapPieceFsmBase> end;
+      const RoutineHandle growth = level->StartRoutine(level->GrowMap(end));
+      ASSERT_TRUE(StepUntil([&] { return !growth.IsRunning(); }));
+      sky.Excute(level->AllSpawnedMaps);
+      FindHolds(fmt::format("{} with seed {}", name, seed), holds);
+      ++walls;
+    }
+  }
+  EXPECT_GT(walls, 0);
+  EXPECT_THAT(holds, testing::IsEmpty());
+}
+
+// The village's bound walls and the barrier at the forest's start rise far into the empty sky. A hero who jumps at
+// one again and again gets no higher than his two jumps take him from the ground beside it.
+TEST_F(WorldEdges, AHeroWhoJumpsAtABoundStaysWithinAJumpOfTheGround) {
+  constexpr float kTwoJumps = 7;
+  struct Case {
+    int Scene;
+    Vec2 Start;  // on the ground beside the bound, which is on the left
+  };
+  for (const Case& bound : {Case{2, {-49.5f, 9.01f}}, Case{3, {-13.5f, 10.01f}}}) {
+    SCOPED_TRACE(fmt::format("scene {}", bound.Scene));
+    Game().ChangeScene(bound.Scene);
+    PlaceHero(bound.Start);
+    Step(30);
+    float highest = ShownHero().Position().y;
+    Game().SetKey(Key::A, true);
+    for (int jump = 0; jump < 40; ++jump) {
+      Game().Press(Key::Space);
+      for (int frame = 0; frame < 8; ++frame) {
+        Step();
+        highest = std::max(highest, ShownHero().Position().y);
+      }
+    }
+    Game().SetKey(Key::A, false);
+    EXPECT_LT(highest, bound.Start.y + kTwoJumps);
+  }
+}
+
+}  // namespace
+}  // namespace qv
