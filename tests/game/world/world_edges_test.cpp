@@ -1,13 +1,18 @@
 // The edges of every world. No wall is climbed past what is drawn on it: in every scene, and in 256 maps of each
-// random level, a wall that shows nothing gives the hero no hold.
+// random level, a wall that shows nothing gives the hero no hold. A hero who falls dead out of the world is revived
+// on the ground that he fell from.
 #include "drive/hero_control.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
+#include "framework/base/base_component.h"
 #include "game/characters/enemy/enemy_base_entity.h"
+#include "game/events/hero_events.h"
 #include "game/game_fixture.h"
 #include "game/hero/entity/ardun_entity.h"
+#include "game/proving_ground.h"
+#include "game/services/camera/camera_component.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/world/random_map/random_map_piece_controller.h"
 #include "game/world/random_map/random_map_sky_collider.h"
@@ -120,6 +125,32 @@ TEST_F(WorldEdges, AHeroWhoJumpsAtABoundStaysWithinAJumpOfTheGround) {
     }
     Game().SetKey(Key::A, false);
     EXPECT_LT(highest, bound.Start.y + kTwoJumps);
+  }
+}
+
+class FallenHero : public ProvingGround {};
+
+// The proving ground's chasm has no bottom. A hero whom the fall kills drops on through it, dead; revived by the
+// dialog, or by an offer made as he died, he stands on the nearer bank with the camera on him.
+TEST_F(FallenHero, ARevivalAfterADeathInTheBottomlessChasmStandsHimOnItsNearerBank) {
+  for (const bool offered : {false, true}) {
+    SCOPED_TRACE(offered ? "revived by an offer" : "revived by the dialog");
+    Tracked banner;
+    if (offered) {
+      Subscribe<HeroDeadStartEventArgs>(&banner,
+                                        [] { Fire(RequestReadyReliveHeroEventArgs{.ResumeHpValuePercent = 1}); });
+    }
+    Hero().SetCurrentHp(1);
+    PlaceHero({74.5f, 1});
+    ASSERT_TRUE(StepUntil([] { return ShownHero().IsDeath(); }, 200));
+    if (!offered) {
+      ASSERT_TRUE(StepUntil([this] { return Game().CanTap("Confirm"); }, 500));
+      Game().Tap("Confirm");
+    }
+    ASSERT_TRUE(StepUntil([] { return !ShownHero().IsDeath(); }, 500));
+    StepSeconds(2);
+    EXPECT_THAT(Hero().Position(), IsNear({77.25f, 1}, 0.5f));
+    EXPECT_FALSE(MyGameEntry::MyCamera->PauseFollow);
   }
 }
 
