@@ -47,6 +47,8 @@ class ScreenEffectComponent : public FrameworkComponent {
   void OnEnableDepthOfField();
   void OnDisableDepthOfField();
   void DriftFlares();
+  // Stops the rain, the snow and the falling leaves at the ground under the open sky about the camera.
+  void KeepWeatherUnderOpenSky();
   Routine ExcuteDepthOfFieldAnimation(bool keep, float aperture);
   Routine ExcuteChromatic(bool stayOn, float time, float startValue, float endValue);
 
@@ -77,6 +79,8 @@ class ScreenEffectComponent : public FrameworkComponent {
   RoutineSlot m_corDepthAnimation;
   RoutineSlot m_corChromtic;
   float m_maxWeatherHeight = 0;
+  // Where the camera was when the open sky was last looked up, if it has been since the scene or the map was laid.
+  std::optional<float> m_openSkyCenter;
   std::optional<Vec2> m_cachedPosition;
   Vec2 m_offset;
   std::optional<Vec2> m_cachedOffset;

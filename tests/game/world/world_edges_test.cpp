@@ -1,6 +1,6 @@
-// The edges of every world. No wall is climbed past what is drawn on it: in every scene, and in 256 maps of each
-// random level, a wall that shows nothing gives the hero no hold. A hero who falls dead out of the world is revived
-// on the ground that he fell from.
+// The edges of every world. In every scene, and in 256 maps of each random level, a wall that shows nothing gives the
+// hero no hold, and the rain, the snow and the leaves fall only under the open sky. A hero who falls dead out of the
+// world is revived on the ground that he fell from.
 #include "drive/hero_control.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
@@ -13,7 +13,10 @@
 #include "game/hero/entity/ardun_entity.h"
 #include "game/proving_ground.h"
 #include "game/services/camera/camera_component.h"
+#include "game/services/screen_effect_component.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/world/game_scene_setting_component.h"
+#include "game/world/map/map_bounds.h"
 #include "game/world/random_map/random_map_piece_controller.h"
 #include "game/world/random_map/random_map_sky_collider.h"
 
@@ -42,6 +45,32 @@ bool IsDrawn(const Collider& collider) {
 
 class WorldEdges : public GameTest {
  protected:
+  // Each playable scene, and each of 256 maps of each random level, named for the faults found in it.
+  void VisitEveryWorld(const std::function<void(const std::string& where)>& visit) {
+    Game().ReachMenu();
+    for (const int scene : PlayableSceneIds()) {
+      Game().ChangeScene(scene);
+      const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
+      RandomMapPieceController* level = RandomLevel();
+      if (!level) {
+        visit(name);
+        continue;
+      }
+      for (EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
+        enemy->Object().SetActive(false);
+      }
+      RandomMapSkyCollider& sky = *level->Object().FindInChildren<RandomMapSkyCollider>();
+      for (int seed = 1; seed <= kMapsOfEachLevel && !HasFatalFailure(); ++seed) {
+        Random::Seed(seed);
+        Ref<RandomMapPieceFsmBase> end;
+        const RoutineHandle growth = level->StartRoutine(level->GrowMap(end));
+        ASSERT_TRUE(StepUntil([&] { return !growth.IsRunning(); }));
+        sky.Excute(level->AllSpawnedMaps);
+        visit(fmt::format("{} with seed {}", name, seed));
+      }
+    }
+  }
+
   // Where along either face of each solid wall that shows nothing the hero, beside it in the air, would find a wall to
   // jump off or a corner to hang from.
   static void FindHolds(std::string_view where, std::vector<std::string>& holds) {
@@ -72,33 +101,56 @@ class WorldEdges : public GameTest {
 };
 
 TEST_F(WorldEdges, NoWallThatShowsNothingGivesTheHeroAHold) {
-  Game().ReachMenu();
   std::vector<std::string> holds;
-  int walls = 0;
-  for (const int scene : PlayableSceneIds()) {
-    Game().ChangeScene(scene);
-    const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
-    RandomMapPieceController* level = RandomLevel();
-    if (!level) {
-      FindHolds(name, holds);
-      continue;
-    }
-    for (EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
-      enemy->Object().SetActive(false);
-    }
-    RandomMapSkyCollider& sky = *level->Object().FindInChildren<RandomMapSkyCollider>();
-    for (int seed = 1; seed <= kMapsOfEachLevel && !HasFatalFailure(); ++seed) {
-      Random::Seed(seed);
-      Ref<RandomMapPieceFsmBase> end;
-      const RoutineHandle growth = level->StartRoutine(level->GrowMap(end));
-      ASSERT_TRUE(StepUntil([&] { return !growth.IsRunning(); }));
-      sky.Excute(level->AllSpawnedMaps);
-      FindHolds(fmt::format("{} with seed {}", name, seed), holds);
-      ++walls;
-    }
-  }
-  EXPECT_GT(walls, 0);
+  int worlds = 0;
+  VisitEveryWorld([&](const std::string& where) {
+    FindHolds(where, holds);
+    ++worlds;
+  });
+  EXPECT_GT(worlds, kMapsOfEachLevel);
   EXPECT_THAT(holds, testing::IsEmpty());
+}
+
+// Wherever the camera is, in the open or in a cave, the rain, the snow and the leaves that fall have nothing solid
+// above them. The camera goes to where the hero arrives and into every cave.
+TEST_F(WorldEdges, TheWeatherFallsOnlyUnderTheOpenSky) {
+  constexpr int kSettle = 5;  // frames: a shower is born about the camera at once, and dies where it meets ground
+  constexpr float kViewMargin = 4;
+  std::vector<std::string> covered;
+  int falling = 0;
+  const auto look = [&](const std::string& where) {
+    Step(kSettle);
+    const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+    const SceneObject& rig = MyGameEntry::MyScreenEffect->Object().Parent()->At("MyCamera/X");
+    // What the camera left far behind is out of sight.
+    const CameraComponent& camera = *MyGameEntry::MyCamera;
+    const Rect view = Rect::Around(camera.HolderPosition(), camera.Size()).Grown(Vec2(kViewMargin));
+    for (const std::string_view weather : {"Weather/Rain", "Weather/Snow", "Y/Screen/Leaves"}) {
+      const ParticleSystem* system = rig.At(weather).Find<ParticleSystem>();
+      if (!system->Object().IsActiveInHierarchy()) continue;
+      int under = 0;
+      for (const Vec2& drop : system->Positions()) {
+        if (!view.Contains(drop)) continue;
+        ++falling;
+        const auto roofs = Physics::Get().RaycastAll(drop + kUp * kLeeway, kUp, 2000, ground);
+        under += std::ranges::any_of(roofs, [](const CastHit& roof) { return roof.Target->Object().Tag != kBoundTag; });
+      }
+      if (under > 0) covered.push_back(fmt::format("{}: {} of the {} under cover", where, under, weather));
+    }
+  };
+  VisitEveryWorld([&](const std::string& where) {
+    RandomMapPieceController* level = RandomLevel();
+    if (!level) return look(where);
+    PlaceHero(level->AllSpawnedMaps.front()->Object().At("Arrival/Hero").Position());
+    look(where);
+    for (const auto& piece : level->AllSpawnedMaps) {
+      if (piece->Space != RandomMapPieceSpaceType::UnderGround) continue;
+      PlaceHero(piece->Bounds().Center());
+      look(fmt::format("{}, {}", where, piece->Object().Name));
+    }
+  });
+  EXPECT_GT(falling, 0);
+  EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 // The village's bound walls and the barrier at the forest's start rise far into the empty sky. A hero who jumps at
