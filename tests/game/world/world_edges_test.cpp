@@ -1,6 +1,6 @@
 // The edges of every world. In every scene, and in 256 maps of each random level, a wall that shows nothing gives the
-// hero no hold, and the rain, the snow and the leaves fall only under the open sky. A hero who falls dead out of the
-// world is revived on the ground that he fell from.
+// hero no hold, the rain, the snow and the leaves fall only under the open sky, and the rock over every cave is drawn.
+// A hero who falls dead out of the world is revived on the ground that he fell from.
 #include "drive/hero_control.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
@@ -151,6 +151,66 @@ TEST_F(WorldEdges, TheWeatherFallsOnlyUnderTheOpenSky) {
   });
   EXPECT_GT(falling, 0);
   EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+// Past the ends of the surface, caves run on where no piece lies above them; over every cave's roof, as far as a view
+// reaches to either side and up to the surface's floor, lies a piece or the bedrock. A shaft runs straight from the
+// piece above into the cave below.
+TEST_F(WorldEdges, EveryCaveEndsInDrawnRockAndEveryShaftRunsStraight) {
+  constexpr float kViewReach = 17;
+  constexpr float kRoofDepth = 10;  // from the surface's floor down to the roofs of the caves
+  constexpr float kShaftReach = 4;
+  std::vector<std::string> faults;
+  VisitEveryWorld([&](const std::string& where) {
+    RandomMapPieceController* level = RandomLevel();
+    if (!level) return;
+    // A piece draws all of its own room, sky and pits included, and the ground that it carries on past a closed end;
+    // outside every piece only the bedrock draws.
+    const TileMap& bedrock =
+        *World::Get().Root().FindInChildren<RandomMapSkyCollider>()->Object().Parent()->At("Bedrock").Find<TileMap>();
+    std::vector<Rect> rooms;
+    for (const auto& piece : level->AllSpawnedMaps) {
+      rooms.push_back(piece->Bounds());
+      for (const TileMap* tiles : piece->Object().FindAllInChildren<TileMap>()) {
+        rooms.push_back(BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds()));
+      }
+    }
+    const auto isDrawn = [&](Vec2 point) {
+      return bedrock.Covers(point) ||
+             std::ranges::any_of(rooms, [point](const Rect& room) { return room.Contains(point); });
+    };
+    const auto isSolid = [](Vec2 cell) {
+      return Physics::Get().Overlaps(Shape::Circle(cell, 0.2f), ContactFilter::SolidOnly(LayerMask{"Ground"}));
+    };
+    for (const auto& cave : level->AllSpawnedMaps) {
+      if (cave->Space != RandomMapPieceSpaceType::UnderGround) continue;
+      const Rect room = cave->Bounds();
+      int open = 0;
+      Vec2 first;
+      for (float y = room.Max.y + 0.5f; y < room.Max.y + kRoofDepth; ++y) {
+        for (float x = room.Min.x - kViewReach + 0.5f; x < room.Max.x + kViewReach; ++x) {
+          if (isDrawn({x, y})) continue;
+          if (open++ == 0) first = {x, y};
+        }
+      }
+      if (open > 0) {
+        faults.push_back(fmt::format("{}: over {}, {} units of sky, the first at ({:.1f}, {:.1f})", where,
+                                     cave->Object().Name, open, first.x, first.y));
+      }
+      for (const auto& exit : cave->Channels()) {
+        if (exit->Channel != RandomMapChannelType::Up) continue;
+        const Vec2 seam = exit->ChannelPoint();
+        for (float dx = -kShaftReach; dx <= kShaftReach; ++dx) {
+          const float x = std::floor(seam.x + dx) + 0.5f;
+          if (isSolid({x, seam.y + 0.5f}) == isSolid({x, seam.y - 0.5f})) continue;
+          faults.push_back(
+              fmt::format("{}: the shaft into {} breaks at ({:.1f}, {:.1f})", where, cave->Object().Name, x, seam.y));
+          break;
+        }
+      }
+    }
+  });
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // The village's bound walls and the barrier at the forest's start rise far into the empty sky. A hero who jumps at

@@ -1,6 +1,8 @@
-// The walls and the roof that close the sky over a finished map.
+// The walls and the roof that close the sky over a finished map, and the bedrock over the caves that run on past the
+// ends of its surface.
 #pragma once
 
+#include "engine/render/tile_map.h"
 #include "game/world/random_map/random_map_piece.h"
 
 namespace qv {
@@ -16,10 +18,12 @@ class RandomMapSkyCollider : public Component {
 
  private:
   void SetWallsActive(bool active);
+  void CoverCavesPastTheSurface(const std::vector<Ref<RandomMapPieceFsmBase>>& pieces);
 
   Ref<BoxCollider> m_colliderLeft;
   Ref<BoxCollider> m_colliderRight;
   Ref<BoxCollider> m_colliderTop;
+  Ref<TileMap> m_bedrock;
   float m_height = 20;  // above the highest piece
   float m_skyHeight = 0;
 };
