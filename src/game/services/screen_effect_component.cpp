@@ -20,8 +20,9 @@ constexpr float kWeatherBelowSky = 2;
 // looked up for this far to either side of the camera, and again once it has gone on by a quarter of that.
 constexpr float kOpenSkyReach = 64;
 constexpr float kOpenSkyRefresh = kOpenSkyReach / 4;
-// Above anything of any scene.
+// Above anything of any scene, and below.
 constexpr float kHighestSky = 1000;
+constexpr float kLowest = std::numeric_limits<float>::lowest();
 // Where in each unit it is looked up: terrain's colliders meet along whole and half units, and a ray down such a seam
 // would slip between them.
 constexpr float kOffSeam = 0.25f;
@@ -34,7 +35,7 @@ float OpenSkyFloor(float x) {
        Physics::Get().RaycastAll({x, kHighestSky}, kDown, 2 * kHighestSky, ContactFilter::SolidOnly(ground))) {
     if (hit.Target->Object().Tag != kBoundTag) return hit.Point.y;
   }
-  return std::numeric_limits<float>::lowest();
+  return kLowest;
 }
 
 // A bound too slow to see is replaced by the bound of a holder that stands.
@@ -63,6 +64,7 @@ void ScreenEffectComponent::OnStarted() {
   Subscribe<ExcutedMapSkyColliderFinishedEventArgs>(this, [this](const auto& finished) {
     if (const Ref<RandomMapSkyCollider> sky = finished.Sender.template As<RandomMapSkyCollider>()) {
       m_maxWeatherHeight = sky->SkyHeight() - kWeatherBelowSky;
+      m_mapSky = sky;
     }
     m_openSkyCenter.reset();
   });
@@ -76,6 +78,7 @@ void ScreenEffectComponent::OnStarted() {
 
 void ScreenEffectComponent::OnLoadSceneSuccess(const std::string& sceneAssetName) {
   m_openSkyCenter.reset();
+  m_mapSky = nullptr;
   const DRScene* scene = MyGameEntry::MyDataTable->GetScene(sceneAssetName);
   if (!scene) return;
   m_flareStyle = scene->ScreenFlareStyle;
@@ -127,8 +130,10 @@ void ScreenEffectComponent::KeepWeatherUnderOpenSky() {
   if (m_openSkyCenter && std::abs(*m_openSkyCenter - x) < kOpenSkyRefresh) return;
   m_openSkyCenter = x;
   ParticleFloor floor{.Left = std::floor(x - kOpenSkyReach)};
+  // The bedrock over a cave past the ends of the surface has no colliders, as nobody can reach it, but it is rock.
   for (float column = 0; column < 2 * kOpenSkyReach; ++column) {
-    floor.Heights.push_back(OpenSkyFloor(floor.Left + column + kOffSeam));
+    const float x = floor.Left + column + kOffSeam;
+    floor.Heights.push_back(std::max(OpenSkyFloor(x), m_mapSky ? m_mapSky->CoverTop(x) : kLowest));
   }
   std::vector<ParticleSystem*> falling;
   for (const Ref<SceneObject>& effect : {m_goRainEffect, m_goSnowEffect}) {

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class RandomMapSkyCollider;
+
 class ScreenEffectComponent : public FrameworkComponent {
  public:
   void Describe(Fields& fields) override;
@@ -81,6 +83,8 @@ class ScreenEffectComponent : public FrameworkComponent {
   float m_maxWeatherHeight = 0;
   // Where the camera was when the open sky was last looked up, if it has been since the scene or the map was laid.
   std::optional<float> m_openSkyCenter;
+  // The sky over the generated map of the scene, if it has one.
+  Ref<RandomMapSkyCollider> m_mapSky;
   std::optional<Vec2> m_cachedPosition;
   Vec2 m_offset;
   std::optional<Vec2> m_cachedOffset;

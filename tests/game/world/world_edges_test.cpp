@@ -112,7 +112,7 @@ TEST_F(WorldEdges, NoWallThatShowsNothingGivesTheHeroAHold) {
 }
 
 // Wherever the camera is, in the open or in a cave, the rain, the snow and the leaves that fall have nothing solid
-// above them. The camera goes to where the hero arrives and into every cave.
+// above them, and are not drawn over rock. The camera goes to where the hero arrives and into every cave.
 TEST_F(WorldEdges, TheWeatherFallsOnlyUnderTheOpenSky) {
   constexpr int kSettle = 5;  // frames: a shower is born about the camera at once, and dies where it meets ground
   constexpr float kViewMargin = 4;
@@ -125,6 +125,9 @@ TEST_F(WorldEdges, TheWeatherFallsOnlyUnderTheOpenSky) {
     // What the camera left far behind is out of sight.
     const CameraComponent& camera = *MyGameEntry::MyCamera;
     const Rect view = Rect::Around(camera.HolderPosition(), camera.Size()).Grown(Vec2(kViewMargin));
+    // Rock is drawn where the bedrock is, over the caves and between them.
+    const RandomMapPieceController* level = RandomLevel();
+    const TileMap* bedrock = level ? level->Object().At("Bedrock").Find<TileMap>() : nullptr;
     for (const std::string_view weather : {"Weather/Rain", "Weather/Snow", "Y/Screen/Leaves"}) {
       const ParticleSystem* system = rig.At(weather).Find<ParticleSystem>();
       if (!system->Object().IsActiveInHierarchy()) continue;
@@ -133,7 +136,8 @@ TEST_F(WorldEdges, TheWeatherFallsOnlyUnderTheOpenSky) {
         if (!view.Contains(drop)) continue;
         ++falling;
         const auto roofs = Physics::Get().RaycastAll(drop + kUp * kLeeway, kUp, 2000, ground);
-        under += std::ranges::any_of(roofs, [](const CastHit& roof) { return roof.Target->Object().Tag != kBoundTag; });
+        under += (bedrock && bedrock->Covers(drop)) ||
+                 std::ranges::any_of(roofs, [](const CastHit& roof) { return roof.Target->Object().Tag != kBoundTag; });
       }
       if (under > 0) covered.push_back(fmt::format("{}: {} of the {} under cover", where, under, weather));
     }
