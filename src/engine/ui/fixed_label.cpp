@@ -19,13 +19,14 @@ std::vector<FixedLabel*>& Labels() {
 
 }  // namespace
 
-std::vector<Rect> FixedLabel::Shown(bool onScreen, const Affine& worldToScreen) {
+std::vector<Rect> FixedLabel::Shown(bool onScreen, const Affine& worldToScreen, bool otherSpace) {
   const Affine toWorld = worldToScreen.Inverse();
   std::vector<Rect> shown;
   for (const FixedLabel* label : Labels()) {
     const std::optional<Rect> bounds = label->Bounds();
     if (!bounds) continue;
     const bool labelOnScreen = label->IsOnScreen();
+    if (!otherSpace && labelOnScreen != onScreen) continue;
     shown.push_back(labelOnScreen == onScreen ? *bounds
                                               : BoundsAfter(labelOnScreen ? toWorld : worldToScreen, *bounds));
   }

@@ -14,8 +14,8 @@ namespace qv {
 class FixedLabel : public Component {
  public:
   // Where each that is shown now stands, in the world or on the screen in pixels, as `onScreen` asks; `worldToScreen`
-  // takes the world to the screen.
-  static std::vector<Rect> Shown(bool onScreen, const Affine& worldToScreen);
+  // takes the world to the screen. Without `otherSpace`, only those that stand in the space asked for.
+  static std::vector<Rect> Shown(bool onScreen, const Affine& worldToScreen, bool otherSpace = true);
 
   std::optional<Rect> Bounds() const;
   bool IsOnScreen() const;

@@ -140,27 +140,33 @@ TEST(FloatingTextLayer, ATextKeepsClearOfLabelsShownBeforeItOrAfter) {
   struct Case {
     const char* Name;
     Rect Label;
-    Vec2 Shift;  // of the text, whether the label came first or last
+    std::optional<Vec2> Shift;  // of the text, whether the label came first or last; none where it is not shown
   };
   const Case cases[] = {
-      {"over it", {{-0.5f, 0.5f}, {1.5f, 1.5f}}, {0, 1.6f}},
-      {"beside it", {{1.2f, 0}, {2, 1}}, {0, 0}},
-      {"across its way up", {{0, 1.5f}, {1, 2}}, {0, 2.1f}},
-      {"as large as the view", {{-6, -6}, {6, 6}}, {0, 0}},
+      {"over it", {{-0.5f, 0.5f}, {1.5f, 1.5f}}, Vec2{0, 1.6f}},
+      {"beside it", {{1.2f, 0}, {2, 1}}, Vec2{0, 0}},
+      {"across its way up", {{0, 1.5f}, {1, 2}}, Vec2{0, 2.1f}},
+      {"as large as the view", {{-6, -6}, {6, 6}}, std::nullopt},
   };
   const Rect view{{-5, -5}, {5, 5}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.Name);
     FloatingTextLayer first(0.1f);
     Box before(unit, {0, 1});
-    EXPECT_THAT(first.Enter(before, view, std::span(&test.Label, 1)).value_or(Vec2(-1e9f)), IsNear(test.Shift, 0.01f));
+    const std::optional<Vec2> entered = first.Enter(before, view, std::span(&test.Label, 1));
+    ASSERT_EQ(entered.has_value(), test.Shift.has_value()) << "It would be drawn over the label.";
+    if (entered) {
+      EXPECT_THAT(*entered, IsNear(*test.Shift, 0.01f));
+    }
 
     FloatingTextLayer last(0.1f);
     Box after(unit, {0, 1});
     after.At = after.At.Shifted(last.Enter(after, view).value());
     last.Keep(view, std::span(&test.Label, 1));
-    EXPECT_THAT(after.At.Min, IsNear(test.Shift, 0.01f));
-    EXPECT_FALSE(after.GaveWay);
+    EXPECT_EQ(after.GaveWay, !test.Shift) << "Where there is no room, it goes.";
+    if (test.Shift) {
+      EXPECT_THAT(after.At.Min, IsNear(*test.Shift, 0.01f));
+    }
   }
 }
 
@@ -314,9 +320,9 @@ class FloatingTextsBesideLabels : public FloatingTexts {
   struct LabelKind {
     const char* Name;
     std::function<void()> Show;
-    // A window across the middle of the screen leaves a tip, which rises a long way, no room: it then shows over the
-    // window for its time, and goes.
-    bool LeavesATipRoom = true;
+    // A window over play: what floats over play goes on its way under it, and a tip, which rises a long way across the
+    // middle of the screen and has no room beside it, waits unseen until it closes.
+    bool CoversPlay = false;
   };
   // Each stands over the hero or just ahead of him, where he stands at x = 0.
   static std::vector<LabelKind> LabelKinds() {
@@ -336,7 +342,7 @@ class FloatingTextsBesideLabels : public FloatingTexts {
            weapon->SetData(HeroWeaponsType::Hammer, 0, false);
          }},
         {"a window that pauses play",
-         [] { UIExtension::OpenUIForm(UIFormId::HeroSoulBallInfoUIForm, HeroSoulBallInfoUIFormData{Guard}); }, false},
+         [] { UIExtension::OpenUIForm(UIFormId::HeroSoulBallInfoUIForm, HeroSoulBallInfoUIFormData{Guard}); }, true},
         {"the direction arrow",
          [] {
            SceneObject& target = SceneObject::Create("Target");
@@ -368,22 +374,28 @@ class FloatingTextsBesideLabels : public FloatingTexts {
     }
     return around;
   }
-  static std::vector<Rect> FloatingOnScreen(bool withTips) {
+  // Those of play are left out under a window over play, where they are drawn, and what is seen of the tips.
+  static std::vector<Rect> FloatingOnScreen(bool withPlay) {
     std::vector<Drawn> world;
-    AddInWorld<GeneralDamageItem>(world);
-    AddInWorld<BattleStatusTextItem>(world);
-    AddInWorld<CurrencyFragmentItem>(world);
+    if (withPlay) {
+      AddInWorld<GeneralDamageItem>(world);
+      AddInWorld<BattleStatusTextItem>(world);
+      AddInWorld<CurrencyFragmentItem>(world);
+    }
     std::vector<Rect> shown;
     for (const Drawn& text : world) shown.push_back(BoundsAfter(WorldToScreen(), text.Bounds));
-    for (TipUIForm* tip : withTips ? TipsShown() : std::vector<TipUIForm*>{})
-      shown.push_back(FindNamed(tip->Object(), "Tip").Get<RectTransform>().WorldBounds());
+    for (TipUIForm* tip : TipsShown()) {
+      const SceneObject& body = FindNamed(tip->Object(), "Tip");
+      if (body.Get<CanvasGroup>().Alpha > 0) shown.push_back(body.Get<RectTransform>().WorldBounds());
+    }
     return shown;
   }
-  // For as long as any text floats, none meets a label on the screen.
-  testing::AssertionResult ClearOfEveryLabel(bool withTips) {
+  // For as long as any text floats, none meets a label on the screen; under a window over play, none that is of
+  // play or seen.
+  testing::AssertionResult ClearOfEveryLabel(bool coversPlay) {
     for (int frame = 0; frame < 150; ++frame) {
       Step();
-      for (const Rect& text : FloatingOnScreen(withTips)) {
+      for (const Rect& text : FloatingOnScreen(!coversPlay)) {
         for (const Rect& label : FixedLabel::Shown(true, WorldToScreen())) {
           if (!Meet(text, label)) continue;
           return testing::AssertionFailure()
@@ -391,7 +403,7 @@ class FloatingTextsBesideLabels : public FloatingTexts {
         }
       }
     }
-    if (!TipsShown().empty()) return testing::AssertionFailure() << "A tip is still up.";
+    if (!coversPlay && !TipsShown().empty()) return testing::AssertionFailure() << "A tip is still up.";
     return testing::AssertionSuccess();
   }
 };
@@ -404,14 +416,14 @@ TEST_F(FloatingTextsBesideLabels, EveryKindKeepsClearOfEveryKindOfLabelThatCameB
     const std::optional<Rect> around = LabelsAround();
     ASSERT_TRUE(around) << "It shows no label in the world.";
     FloatAll(around->Center());
-    EXPECT_TRUE(ClearOfEveryLabel(kind.LeavesATipRoom)) << "The label came first.";
+    EXPECT_TRUE(ClearOfEveryLabel(kind.CoversPlay)) << "The label came first.";
 
     Game().ChangeScene(kSceneId);
     StepSeconds(1);
     FloatAll(around->Center());
     Step(3);
     kind.Show();
-    EXPECT_TRUE(ClearOfEveryLabel(kind.LeavesATipRoom)) << "The label came after them.";
+    EXPECT_TRUE(ClearOfEveryLabel(kind.CoversPlay)) << "The label came after them.";
     Game().ChangeScene(kSceneId);
     StepSeconds(1);
   }

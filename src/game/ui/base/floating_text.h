@@ -85,6 +85,7 @@ class FloatingTextLayer {
                                 std::span<const Rect> fixed, std::size_t self = kAvoided) const;
   // Up or to the side and up, else down; or only down.
   std::optional<Vec2> Place(const std::vector<Moment>& moments, const Room& room, float column, bool up = true) const;
+  std::optional<Vec2> BelowAll(const std::vector<Moment>& moments, const Room& room) const;
   std::optional<Vec2> LiftAbove(const std::vector<Moment>& moments, const Room& room, const Rect& view);
   static Vec2 StartIn(const Room& room);
   Vec2 Join(FloatingText& text, double now, std::vector<Rect>& path, Vec2 shift);
