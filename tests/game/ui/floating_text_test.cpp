@@ -203,9 +203,12 @@ class FloatingTexts : public EnemyTest {
       if (text.Object().IsActiveInHierarchy()) drawn.push_back({text.WorldBounds(), CameraView()});
     }
   }
+  // Those that can be seen: one that waits for room is not.
   static std::vector<TipUIForm*> TipsShown() {
     std::vector<TipUIForm*> tips = World::Get().Root().FindAllInChildren<TipUIForm>();
-    std::erase_if(tips, [](const TipUIForm* tip) { return !tip->Object().IsActiveInHierarchy(); });
+    std::erase_if(tips, [](const TipUIForm* tip) {
+      return !tip->Object().IsActiveInHierarchy() || FindNamed(tip->Object(), "Tip").Get<CanvasGroup>().Alpha <= 0;
+    });
     return tips;
   }
   static std::vector<Drawn> TextsShown() {
@@ -384,10 +387,8 @@ class FloatingTextsBesideLabels : public FloatingTexts {
     }
     std::vector<Rect> shown;
     for (const Drawn& text : world) shown.push_back(BoundsAfter(WorldToScreen(), text.Bounds));
-    for (TipUIForm* tip : TipsShown()) {
-      const SceneObject& body = FindNamed(tip->Object(), "Tip");
-      if (body.Get<CanvasGroup>().Alpha > 0) shown.push_back(body.Get<RectTransform>().WorldBounds());
-    }
+    for (TipUIForm* tip : TipsShown())
+      shown.push_back(FindNamed(tip->Object(), "Tip").Get<RectTransform>().WorldBounds());
     return shown;
   }
   // For as long as any text floats, none meets a label on the screen; under a window over play, none that is of
@@ -487,7 +488,8 @@ TEST_F(FloatingTexts, APauseHoldsNoneOfThemOverAMenu) {
   EXPECT_THAT(world, testing::IsEmpty());
 }
 
-// Twenty within forty steps: from the top down, each that is shown came before the one below it.
+// Twenty within forty steps, at every shape of screen, and a pickup's popup opens among them: from the top down, each
+// that is shown came before the one below it, and none crosses the popup.
 TEST_F(FloatingTexts, TipsReadFromTheTopInTheOrderTheyCame) {
   const auto order = [] {
     std::vector<std::pair<float, int>> shown;
@@ -501,16 +503,36 @@ TEST_F(FloatingTexts, TipsReadFromTheTopInTheOrderTheyCame) {
     for (const auto& [top, number] : shown) numbers.push_back(number);
     return numbers;
   };
-  int fired = 0;
-  std::string outOfOrder;
-  EXPECT_TRUE(StayApartOnScreen([&](int frame) {
-    if (frame % 2 == 0 && fired < 20) ShowTip(fmt::format("Tip {}", ++fired));
-    const std::vector<int> numbers = order();
-    if (outOfOrder.empty() && !std::ranges::is_sorted(numbers))
-      outOfOrder = fmt::format("in frame {}: {}", frame, testing::PrintToString(numbers));
-  }));
-  EXPECT_EQ(fired, 20);
-  EXPECT_EQ(outOfOrder, "");
+  for (const IVec2& size : {IVec2{1280, 720}, IVec2{720, 1280}, IVec2{2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    QuitGame();
+    Options.Engine.WindowSize = size;
+    Game().ChangeScene(kSceneId);
+    int fired = 0;
+    std::string outOfOrder;
+    std::string overThePopup;
+    EXPECT_TRUE(StayApartOnScreen([&](int frame) {
+      if (frame % 2 == 0 && fired < 20) ShowTip(fmt::format("Tip {}", ++fired));
+      if (frame == 12) {
+        MyGameEntry::MyItemObjectPool->CreateWeaponsItem({Hero().Position()})
+            ->SetData(HeroWeaponsType::Hammer, 0, false);
+      }
+      const std::vector<int> numbers = order();
+      if (outOfOrder.empty() && !std::ranges::is_sorted(numbers))
+        outOfOrder = fmt::format("in frame {}: {}", frame, testing::PrintToString(numbers));
+      const FramixForm* popup = UIExtension::GetUIForm(UIFormId::HeroWeaponInfoUIForm);
+      if (!popup || !overThePopup.empty()) return;
+      const Rect window = FindNamed(popup->Object(), "Window").Get<RectTransform>().WorldBounds();
+      for (TipUIForm* tip : TipsShown()) {
+        const Rect at = FindNamed(tip->Object(), "Tip").Get<RectTransform>().WorldBounds();
+        if (Meet(at, window))
+          overThePopup = fmt::format("in frame {}: {} meets {}", frame, Corners(at), Corners(window));
+      }
+    }));
+    EXPECT_EQ(fired, 20);
+    EXPECT_EQ(outOfOrder, "");
+    EXPECT_EQ(overThePopup, "");
+  }
 }
 
 // Its number would stand at the edge of the view, far from him.
