@@ -19,6 +19,7 @@
 #include "game/ui/base/ui_extension.h"
 #include "game/ui/hero_info/hero_info_form_data.h"
 #include "game/ui/overlays/direction_tip_ui_form.h"
+#include "game/ui/overlays/talk_message_ui_form.h"
 #include "game/ui/overlays/tip_ui_form.h"
 #include "game/world/interaction/inter_active_tip.h"
 #include "game/world/portals/portal_item.h"
@@ -428,6 +429,63 @@ TEST_F(FloatingTextsBesideLabels, EveryKindKeepsClearOfEveryKindOfLabelThatCameB
     Game().ChangeScene(kSceneId);
     StepSeconds(1);
   }
+}
+
+// A label that follows someone, a warning mark or a speech bubble, on or beside each kind of label that stands: the one
+// rises clear of the other, as the enemy's "!" over a pickup's "Equip" and a villager's bubble over a portal's title.
+TEST_F(FloatingTextsBesideLabels, EveryLabelThatFollowsSomeoneRisesClearOfEveryLabelThatStands) {
+  struct Rising {
+    const char* Name;
+    std::function<void(Vec2 at)> Show;
+  };
+  const Rising risers[] = {
+      {"a warning mark", [](Vec2) { Hero().ShowWarnBattleTip(true); }},
+      {"a speech bubble", [](Vec2 at) { ShowEffect<TalkMessageItem>({at}, std::string("Well met, traveller.")); }},
+      {"a spoken line",
+       [](Vec2 at) {
+         SceneObject& target = SceneObject::Create("Speaker");
+         target.SetPosition(at);
+         UIExtension::OpenUIForm(UIFormId::TalkMessageUIForm,
+                                 TalkMessageUIFormData{.Owner = &Hero(), .Target = &target, .MessageContents = "Hm."});
+       }},
+  };
+  const auto labelsOnScreen = [](bool rising) {
+    std::vector<Rect> shown;
+    for (const FixedLabel* label : World::Get().Root().FindAllInChildren<FixedLabel>()) {
+      if (label->Rises != rising || !label->Object().IsActiveInHierarchy()) continue;
+      const std::optional<Rect> bounds = label->Bounds();
+      if (bounds) shown.push_back(label->IsOnScreen() ? *bounds : BoundsAfter(WorldToScreen(), *bounds));
+    }
+    return shown;
+  };
+  int met = 0;
+  for (const LabelKind& kind : LabelKinds()) {
+    if (kind.CoversPlay || std::string_view(kind.Name) == "a warning mark") continue;
+    for (const Rising& riser : risers) {
+      SCOPED_TRACE(fmt::format("{} over {}", riser.Name, kind.Name));
+      Game().ChangeScene(kSceneId);
+      StepSeconds(0.5f);
+      kind.Show();
+      StepSeconds(0.3f);
+      std::optional<Rect> around;
+      for (const Rect& label : FixedLabel::Shown(false, WorldToScreen())) {
+        if (Meet(label, CameraView()) && (!around || label.Min.y > around->Min.y)) around = label;
+      }
+      ASSERT_TRUE(around) << "It shows no label in the world.";
+      riser.Show(around->Center());
+      for (int frame = 0; frame < 25; ++frame) {
+        Step();
+        for (const Rect& rising : labelsOnScreen(true)) {
+          for (const Rect& standing : labelsOnScreen(false)) {
+            ASSERT_FALSE(Meet(rising, standing))
+                << "In frame " << frame << ", " << Corners(rising) << " meets " << Corners(standing);
+          }
+        }
+      }
+      met += !labelsOnScreen(true).empty();
+    }
+  }
+  EXPECT_GE(met, 15) << "Each that rises was shown.";
 }
 
 // Whatever writes a text into the world, in any template or scene, either floats through the play layer or is a label
