@@ -1,5 +1,5 @@
-// Nothing of play is drawn over a window: a tip waits or goes, a pickup's popup lies under it, and a number in the
-// world goes on its way under it rather than leap out of its way.
+// Nothing of play is drawn over a window: a tip waits or goes, a pickup's popup lies under it, and out of sight under a
+// menu over play, and a number in the world goes on its way under a menu rather than leap out of its way.
 #include "engine/ui/canvas.h"
 #include "engine/ui/fixed_label.h"
 #include "game/enemies/enemy_fixture.h"
@@ -121,8 +121,10 @@ class OverWindows : public EnemyTest {
                                                << Corners(at) << " is drawn over the window at " << Corners(window);
         }
         FramixForm* shown = UIExtension::GetUIForm(popup.Form);
-        if (!shown || !shown->Object().IsActiveInHierarchy() || shown->Depth() < UIExtension::GetUIForm(form)->Depth())
-          continue;
+        if (!shown || !shown->Object().IsActiveInHierarchy()) continue;
+        if (covers && FindNamed(shown->Object(), "View").IsActiveInHierarchy())
+          return testing::AssertionFailure() << "In frame " << frame << ", the popup is seen beside a menu over play.";
+        if (shown->Depth() < UIExtension::GetUIForm(form)->Depth()) continue;
         for (const Rect& over : WindowsOf(popup.Form)) {
           if (Meet(over, window))
             return testing::AssertionFailure() << "In frame " << frame << ", the popup at " << Corners(over)
