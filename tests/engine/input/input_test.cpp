@@ -1,7 +1,12 @@
 #include "engine/input/input.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 
 #include "engine/input/desktop.h"
 
@@ -89,6 +94,38 @@ TEST(Desktop, OpensOnlyWebAddresses) {
   }
   EXPECT_TRUE(desktop.OpenAddress("https://a.test/get?v=1&x=2"));
   EXPECT_THAT(desktop.OpenedAddresses(), ElementsAre("https://a.test/get?v=1&x=2"));
+}
+
+// Sets the variable for as long as it lives; nothing unsets it.
+class Variable {
+ public:
+  Variable(const char* name, const char* value) : m_name(name) {
+    if (const char* was = std::getenv(name)) m_was = was;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~Variable() { m_was ? setenv(m_name, m_was->c_str(), 1) : unsetenv(m_name); }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+ private:
+  const char* m_name;
+  std::optional<std::string> m_was;
+};
+
+// A home that the environment does not name, or names relative to nothing, is the account's: the game never keeps its
+// files wherever it happened to be started.
+TEST(Desktop, WithoutAHomeInTheEnvironmentTheDataFolderIsInTheAccountsHome) {
+  const passwd* account = getpwuid(getuid());
+  ASSERT_TRUE(account && account->pw_dir);
+  for (const char* home : {static_cast<const char*>(nullptr), "relative"}) {
+    SCOPED_TRACE(home ? home : "none");
+    const Variable noData("XDG_DATA_HOME", home);
+    const Variable noHome("HOME", home);
+    Desktop desktop({});
+    const std::filesystem::path folder = desktop.DataFolder();
+    EXPECT_TRUE(folder.is_absolute()) << folder;
+    EXPECT_EQ(folder.lexically_normal(), std::filesystem::path(account->pw_dir) / ".local/share/Quorvane/");
+  }
 }
 
 }  // namespace
