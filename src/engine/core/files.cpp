@@ -169,12 +169,15 @@ void CloseDraft(const fs::path& draft) {
 // Only a regular file is read or added to: a pipe or a device in the file's place would hold the game for as long as
 // it pleases, so it is opened without waiting and refused.
 Descriptor OpenRegular(const fs::path& path, int flags, std::string_view action, mode_t mode = 0) {
+  const auto refused = [&] {
+    return DataError(fmt::format("{}: cannot {}: it is no regular file", path.string(), action));
+  };
   Descriptor file(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode));
+  if (!file && errno == ENXIO) throw refused();  // a pipe that nothing reads, or a device that is not there
   struct stat info {};
   if (!file || fstat(file.Get(), &info) != 0) throw Failure(path, action, errno);
   if (S_ISDIR(info.st_mode)) throw Failure(path, action, EISDIR);
-  if (!S_ISREG(info.st_mode))
-    throw DataError(fmt::format("{}: cannot {}: it is no regular file", path.string(), action));
+  if (!S_ISREG(info.st_mode)) throw refused();
   fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
   return file;
 }

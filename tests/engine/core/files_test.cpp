@@ -128,10 +128,16 @@ TEST(Files, WhatIsNoRegularFileIsNeitherReadNorAddedTo) {
   fs::create_symlink("pipe", folder / "link to a pipe");
   fs::create_symlink("/dev/zero", folder / "device");
   fs::create_directories(folder / "folder");
-  for (const char* name : {"pipe", "link to a pipe", "device", "folder"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"pipe", "no regular file"},
+      {"link to a pipe", "no regular file"},
+      {"device", "no regular file"},
+      {"folder", "directory"},
+  };
+  for (const auto& [name, reason] : cases) {
     SCOPED_TRACE(name);
-    EXPECT_THAT([&] { ReadFile(folder / name); }, testing::Throws<DataError>());
-    EXPECT_THAT([&] { AppendToFile(folder / name, "line\n"); }, testing::Throws<DataError>());
+    EXPECT_THAT([&] { ReadFile(folder / name); }, testing::ThrowsMessage<DataError>(HasSubstr(reason)));
+    EXPECT_THAT([&] { AppendToFile(folder / name, "line\n"); }, testing::ThrowsMessage<DataError>(HasSubstr(reason)));
   }
   EXPECT_EQ(fs::symlink_status(folder / "pipe").type(), fs::file_type::fifo);
   folder.Write("file", "bytes");

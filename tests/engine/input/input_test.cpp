@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "engine/input/desktop.h"
 
@@ -113,19 +114,26 @@ class Variable {
 };
 
 // A home that the environment does not name, or names relative to nothing, is the account's: the game never keeps its
-// files wherever it happened to be started.
+// files wherever it happened to be started. What the test made in that home goes with it.
 TEST(Desktop, WithoutAHomeInTheEnvironmentTheDataFolderIsInTheAccountsHome) {
   const passwd* account = getpwuid(getuid());
   ASSERT_TRUE(account && account->pw_dir);
-  for (const char* home : {static_cast<const char*>(nullptr), "relative"}) {
-    SCOPED_TRACE(home ? home : "none");
-    const Variable noData("XDG_DATA_HOME", home);
-    const Variable noHome("HOME", home);
+  const std::filesystem::path home = account->pw_dir;
+  std::vector<std::filesystem::path> made;
+  for (const char* below : {".local", ".local/share", ".local/share/Quorvane"}) {
+    if (!std::filesystem::exists(home / below)) made.insert(made.begin(), home / below);
+  }
+  for (const char* named : {static_cast<const char*>(nullptr), "relative"}) {
+    SCOPED_TRACE(named ? named : "none");
+    const Variable noData("XDG_DATA_HOME", named);
+    const Variable noHome("HOME", named);
     Desktop desktop({});
     const std::filesystem::path folder = desktop.DataFolder();
     EXPECT_TRUE(folder.is_absolute()) << folder;
-    EXPECT_EQ(folder.lexically_normal(), std::filesystem::path(account->pw_dir) / ".local/share/Quorvane/");
+    EXPECT_EQ(folder.lexically_normal(), home / ".local/share/Quorvane/");
   }
+  std::error_code ignored;
+  for (const std::filesystem::path& folder : made) std::filesystem::remove(folder, ignored);
 }
 
 }  // namespace
