@@ -125,7 +125,8 @@ bool DefaultSettingHelper::TryKeepCopy() {
     return true;
   } catch (const DataError& error) {
     if (!std::exchange(m_copyFailureReported, true))
-      Log::Error("Keeping a copy of the damaged save file: {}", error.what());
+      Log::Error("Keeping a copy of the damaged save file: {}. Progress is not saved until it can be kept.",
+                 error.what());
     return false;
   }
 }
