@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "drive/hero_control.h"
 #include "engine/input/desktop.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/input_field.h"
@@ -135,6 +136,39 @@ TEST_F(CodeBox, EachKindOfGiftGrantsOnlyWhatItCan) {
   EXPECT_EQ(Saved().CurrentMaxDifficultyLevel(), 1);
   Step(5);
   EXPECT_FALSE(World::Get().Root().FindAllInChildren<WeaponsItem>().empty()) << "the hammer pops out at his feet";
+}
+
+// Redeemed by the hero who stands at the mailbox, a weapon pops out beside it rather than at his feet on it: the use
+// key at the weapon takes it up, and at the mailbox opens the mailbox.
+TEST_F(CodeBox, AGiftWeaponRedeemedAtTheMailboxPopsOutBesideIt) {
+  ASSERT_NO_FATAL_FAILURE(EnterWith(
+      [](const std::string& me) { return std::vector<std::string>{"Gift_UserID_" + me + "_Weapon_Hammer"}; }));
+  const SceneObject& mailbox = World::Get().Root().At("**/MailBox");
+  const Vec2 atTheMailbox = mailbox.Position() + Vec2{0, 1.01f};
+  PlaceHero(atTheMailbox);
+  Step(10);
+  EXPECT_EQ(Say("Gift_UserID_" + Me() + "_Weapon_Hammer"), "Gift received!");
+  Game().StepSeconds(1);
+  const WeaponsItem* gift = nullptr;
+  for (const WeaponsItem* item : World::Get().Root().FindAllInChildren<WeaponsItem>()) {
+    const bool nearer = !gift || Distance(item->Position(), atTheMailbox) < Distance(gift->Position(), atTheMailbox);
+    if (item->IsSpawned() && item->HeroWeapon() == HeroWeaponsType::Hammer && nearer) gift = item;
+  }
+  ASSERT_TRUE(gift);
+
+  PlaceHero({gift->Position().x, atTheMailbox.y});
+  Step(10);
+  Game().Press(Key::O);
+  Game().StepSeconds(1);
+  EXPECT_EQ(Saved().CurrentWeapon(), HeroWeaponsType::Hammer) << "at " << gift->Position().x;
+  EXPECT_FALSE(Game().HasForm("MailBoxUIForm"));
+  Game().StepSeconds(1);
+
+  PlaceHero(atTheMailbox);
+  Step(10);
+  Game().Press(Key::O);
+  Game().StepSeconds(1);
+  EXPECT_TRUE(Game().HasForm("MailBoxUIForm"));
 }
 
 // The user id of an account may hold '_' (a '/' of the store's id becomes one).

@@ -209,5 +209,57 @@ TEST_F(BossArena, WhatTheBossLeavesLiesSideBySide) {
   EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
 }
 
+// The way home and the reward box come out where the boss fell, after what it drops: each drop lies off their ground,
+// so that the use key at a drop takes it and at the portal or the box uses them.
+TEST_F(BossArena, WhatTheBossLeavesLiesOffTheWayHomeAndTheRewardBox) {
+  Setting().CurrentSceneID = kRuins;
+  DataTableCacheComponent& tables = *MyGameEntry::MyDataTable;
+  DREnemyBaseProperty& boss = tables.Editable(tables.GetEnemyBaseProperty(BossStandIn::kType));
+  boss.MinDiamondCount = boss.MaxDiamondCount = 29;
+  boss.HasDiamondProbability = 1;
+  boss.BattlePropProbabilitySet = {{BattleSoulBallType::Violent, 1}};
+  tables.Editable(tables.GetCurrentScene()).DropOutSoulBall = true;
+  SceneObject& arena = Add(fmt::format(R"({{"name": "Arena", "components": {{"BossBattleMapManager": {{
+      "Portal": "Portal", "RandomRewardBox": ["Box"], "BossSpawner": "Spawner", "BossDeadScaleTime": 0.5}}}},
+    "children": [
+      {{"name": "Portal", "extends": "Templates/Level/EndPortal.prefab", "position": [12, 1.01]}},
+      {{"name": "Box", "extends": "Templates/Level/RewardBox.prefab", "position": [13.5, 0]}}, {},
+      {{"name": "Trigger", "position": [6, 1], "components": {{"BoxCollider": {{"IsTrigger": true, "Size": [1, 3]}},
+        "TriggerPlayerListener": {{}}}}}}]}})",
+                                       Spawner("Spawner", {BossStandIn::kType})));
+  arena.Get<BossBattleMapManager>().JoinStartedScene();
+  EnterArena();
+  ASSERT_TRUE(AwaitFight());
+  KillBoss();
+  StepSeconds(4);
+  ASSERT_TRUE(PortalShown());
+
+  std::vector<HeroPropBase*> drops = ItemsOut<HeroPropBase>();
+  std::erase_if(drops, [](const HeroPropBase* prop) { return prop->Object().Name == "Box"; });
+  EXPECT_THAT(drops, testing::SizeIs(3)) << "the weapon, the skill and the soul ball";
+  const std::vector<const SceneObject*> targets = {&arena.At("Portal"), &arena.At("Box")};
+  const auto touches = [](Vec2 place, const SceneObject& thing) {
+    return std::ranges::any_of(Physics::Get().OverlapAll(Hero().BodyCapsule(place), LayerMask::All()),
+                               [&](const Collider* collider) { return collider->Object().IsInside(thing); });
+  };
+  for (const HeroPropBase* drop : drops) {
+    PlaceHero({drop->Position().x, 1.01f});
+    Step(3);
+    EXPECT_EQ(Hero().CurrentInterActive(), drop) << "at the drop at " << drop->Position().x;
+    for (const SceneObject* target : targets) {
+      EXPECT_FALSE(touches({drop->Position().x, 1.01f}, *target)) << target->Name << " at " << drop->Position().x;
+      EXPECT_FALSE(touches({target->Position().x, 1.01f}, drop->Object()))
+          << target->Name << " at " << drop->Position().x;
+    }
+  }
+  for (const auto* block : ItemsOut<CurrencyBlockItem>()) {
+    for (const SceneObject* target : targets) {
+      EXPECT_FALSE(touches({target->Position().x, 1.01f}, block->Object()))
+          << target->Name << " and the block at " << block->Position().x;
+    }
+  }
+  EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace qv
