@@ -94,17 +94,26 @@ TEST_F(DropPlaces, EveryKindKilledAgainstAWallOrAtALipDropsBesideItselfOnItsOwnS
   }
 }
 
-// Thirty blocks from one point at the foot of the ledge: the row runs on along the floor, away from the wall, each
-// block with its count apart from the next.
-TEST_F(DropPlaces, ThirtyDropsFromOnePointLieInARowThatReads) {
-  Tables().Editable(Tables().GameConfig).OneGoldBlockMaxValue = 30;
-  const Pocket& foot = kPockets[1];
-  BattleComponent::DropGoldBlock(900, {foot.End - 0.3f, 1});
-  StepSeconds(2);
-  EXPECT_THAT(ItemsOut<GoldBlockItem>(), testing::SizeIs(30));
-  // A slot apart, and up to a tenth more where the one before landed a little towards it.
-  EXPECT_THAT(Strays(foot, foot.End, 30 * 1.43f), testing::IsEmpty());
-  EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
+// Many blocks from one point: against the ledge's foot the row runs on along the floor, away from the wall, and at
+// the chasm's lip it runs back from the lip, however full its near side, each block with its count apart.
+TEST_F(DropPlaces, ManyDropsFromOnePointLieInARowThatReadsOnTheirOwnSide) {
+  constexpr int kLimit = 30;
+  Tables().Editable(Tables().GameConfig).OneGoldBlockMaxValue = kLimit;
+  const struct {
+    const Pocket& Place;
+    int Blocks;
+  } falls[] = {{kPockets[1], 30}, {kPockets[2], 12}};
+  for (const auto& fall : falls) {
+    SCOPED_TRACE(fall.Place.Name);
+    const float fellAt = fall.Place.End + fall.Place.Inward * 0.3f;
+    BattleComponent::DropGoldBlock(fall.Blocks * kLimit, {fellAt, 1});
+    StepSeconds(2);
+    EXPECT_THAT(ItemsOut<GoldBlockItem>(), testing::SizeIs(fall.Blocks));
+    // A slot apart, and up to a tenth more where the one before landed a little towards it.
+    EXPECT_THAT(Strays(fall.Place, fellAt, static_cast<float>(fall.Blocks) * 1.43f), testing::IsEmpty());
+    EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
+    ClearDrops();
+  }
 }
 
 }  // namespace

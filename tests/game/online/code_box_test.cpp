@@ -6,6 +6,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "framework/base/base_component.h"
 #include "framework/debugger/debugger_component.h"
+#include "game/companions/npcs/npc_items.h"
 #include "game/events/hero_events.h"
 #include "game/events/level_events.h"
 #include "game/events/online_events.h"
@@ -143,6 +144,10 @@ TEST_F(CodeBox, EachKindOfGiftGrantsOnlyWhatItCan) {
 TEST_F(CodeBox, AGiftWeaponRedeemedAtTheMailboxPopsOutBesideIt) {
   ASSERT_NO_FATAL_FAILURE(EnterWith(
       [](const std::string& me) { return std::vector<std::string>{"Gift_UserID_" + me + "_Weapon_Hammer"}; }));
+  // The villagers who walk their rounds are sent home, so that nobody else stands where the gift lies.
+  for (NPCBaseItem* villager : World::Get().Root().FindAllInChildren<NPCBaseItem>()) {
+    if (auto* walker = villager->Object().FindInParents<ObjectBaseEntity>()) walker->HideSelf();
+  }
   const SceneObject& mailbox = World::Get().Root().At("**/MailBox");
   const Vec2 atTheMailbox = mailbox.Position() + Vec2{0, 1.01f};
   PlaceHero(atTheMailbox);
@@ -156,19 +161,21 @@ TEST_F(CodeBox, AGiftWeaponRedeemedAtTheMailboxPopsOutBesideIt) {
   }
   ASSERT_TRUE(gift);
 
+  PlaceHero(atTheMailbox);
+  Step(10);
+  Game().Press(Key::O);
+  Game().StepSeconds(1);
+  EXPECT_TRUE(Game().HasForm("MailBoxUIForm"));
+  EXPECT_NE(Saved().CurrentWeapon(), HeroWeaponsType::Hammer);
+  Game().Tap("Close");
+  Game().StepSeconds(1);
+
   PlaceHero({gift->Position().x, atTheMailbox.y});
   Step(10);
   Game().Press(Key::O);
   Game().StepSeconds(1);
   EXPECT_EQ(Saved().CurrentWeapon(), HeroWeaponsType::Hammer) << "at " << gift->Position().x;
   EXPECT_FALSE(Game().HasForm("MailBoxUIForm"));
-  Game().StepSeconds(1);
-
-  PlaceHero(atTheMailbox);
-  Step(10);
-  Game().Press(Key::O);
-  Game().StepSeconds(1);
-  EXPECT_TRUE(Game().HasForm("MailBoxUIForm"));
 }
 
 // The user id of an account may hold '_' (a '/' of the store's id becomes one).
