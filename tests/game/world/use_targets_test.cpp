@@ -159,6 +159,19 @@ class UseTargets : public GameTest {
 
   void StepSeconds(float seconds) { Step(StepsOf(seconds)); }
 
+  // Every playable scene, from each seed up to `seeds` where its map is laid out anew.
+  void VisitScenes(int seeds, const std::function<void(int scene)>& look) {
+    for (const int scene : PlayableSceneIds()) {
+      for (int seed = 1; seed <= seeds; ++seed) {
+        Random::Seed(seed);
+        Game().ChangeScene(scene);
+        m_state = fmt::format("{} with seed {}", MyGameEntry::MyDataTable->GetScene(scene)->AssetName, seed);
+        look(scene);
+        if (!World::Get().Root().FindInChildren<RandomMapPieceController>()) break;
+      }
+    }
+  }
+
   static std::vector<FoodItem*> FoodsOut() {
     std::vector<FoodItem*> foods = World::Get().Root().FindAllInChildren<FoodItem>();
     std::erase_if(foods, [](const FoodItem* food) { return !food->IsSpawned(); });
@@ -186,15 +199,7 @@ class UseTargets : public GameTest {
 };
 
 TEST_F(UseTargets, EachHasGroundOfItsOwnInEverySceneWithTheRacksFull) {
-  for (const int scene : PlayableSceneIds()) {
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-      Random::Seed(seed);
-      Game().ChangeScene(scene);
-      m_state = fmt::format("{} with seed {}", MyGameEntry::MyDataTable->GetScene(scene)->AssetName, seed);
-      Look(scene == kVillage ? kVillageWatchSeconds : kWatchSeconds);
-      if (!World::Get().Root().FindInChildren<RandomMapPieceController>()) break;
-    }
-  }
+  VisitScenes(kSeeds, [this](int scene) { Look(scene == kVillage ? kVillageWatchSeconds : kWatchSeconds); });
   // And in the village once more, with the companion hired and called to the hero's side.
   MyGameEntry::MyPartner->AddPartner(PartnerType::SnowMan);
   MyGameEntry::MyGameData->SetCurrentPartner(PartnerType::SnowMan);
@@ -211,30 +216,24 @@ TEST_F(UseTargets, EachHasGroundOfItsOwnInEverySceneWithTheRacksFull) {
 // A drop at any of them lies beside it, as a gift does at the mailbox, and what a boss drops before its way home and
 // reward boxes come out where it fell: the hero at the drop takes the drop, and at the target uses the target.
 TEST_F(UseTargets, ADropAtAnyOfThemLiesBesideIt) {
-  for (const int scene : PlayableSceneIds()) {
-    for (int seed = 1; seed <= kDropSeeds; ++seed) {
-      Random::Seed(seed);
-      Game().ChangeScene(scene);
-      m_state = fmt::format("{} with seed {}", MyGameEntry::MyDataTable->GetScene(scene)->AssetName, seed);
-      for (const Target& target : TargetsOut()) {
-        DropBeside(target.Area);
-        ExpectApart(target);
-        for (FoodItem* food : FoodsOut()) food->Unspawn();
-      }
-      if (auto* boss = World::Get().Root().FindInChildren<BossBattleMapManager>()) {
-        for (const Ref<SceneObject>& toCome : MyGameEntry::MyGameSceneSetting->UseTargetsToCome) {
-          if (const Collider* area = toCome ? toCome->Find<Collider>() : nullptr) DropBeside(area->Bounds());
-        }
-        boss->StartOrStopDelayShowPortal(true);
-        StepSeconds(5);
-        for (const Target& target : TargetsOut()) {
-          const auto isIt = [&target](const Ref<SceneObject>& toCome) { return toCome.Get() == target.Object; };
-          if (std::ranges::any_of(MyGameEntry::MyGameSceneSetting->UseTargetsToCome, isIt)) ExpectApart(target);
-        }
-      }
-      if (!World::Get().Root().FindInChildren<RandomMapPieceController>()) break;
+  VisitScenes(kDropSeeds, [this](int) {
+    for (const Target& target : TargetsOut()) {
+      DropBeside(target.Area);
+      ExpectApart(target);
+      for (FoodItem* food : FoodsOut()) food->Unspawn();
     }
-  }
+    auto* boss = World::Get().Root().FindInChildren<BossBattleMapManager>();
+    if (!boss) return;
+    for (const Ref<SceneObject>& toCome : MyGameEntry::MyGameSceneSetting->UseTargetsToCome) {
+      if (const Collider* area = toCome ? toCome->Find<Collider>() : nullptr) DropBeside(area->Bounds());
+    }
+    boss->StartOrStopDelayShowPortal(true);
+    StepSeconds(5);
+    for (const Target& target : TargetsOut()) {
+      const auto isIt = [&target](const Ref<SceneObject>& toCome) { return toCome.Get() == target.Object; };
+      if (std::ranges::any_of(MyGameEntry::MyGameSceneSetting->UseTargetsToCome, isIt)) ExpectApart(target);
+    }
+  });
   EXPECT_THAT(m_faults, testing::IsEmpty());
 }
 
