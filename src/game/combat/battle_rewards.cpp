@@ -41,6 +41,7 @@ constexpr Vec2 kHeroSize{0.8f, 2};
 
 ContactFilter SolidGround() { return ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask); }
 Vec2 Up() { return -WorldGravity::Down(); }
+LayerId PickupLayer() { return LayerId("Prop"); }
 
 // Where a drop comes to rest, and how high above it the drop appears.
 struct DropFloor {
@@ -84,11 +85,11 @@ Shape TakerAt(Vec2 floor) {
 }
 
 // Off every use target and every one that the scene will show later: the hero who stands at the drop takes the drop,
-// and the one who stands at a target uses the target.
+// and the one who stands at a target uses the target. The pickups lying about keep their own distance, a slot.
 bool IsOffUseTargets(Vec2 floor) {
   const Shape taker = TakerAt(floor);
   for (const Collider* collider : Physics::Get().OverlapAll(taker, LayerMask::All())) {
-    if (collider->Object().Find<IInterActive>()) return false;
+    if (collider->Layer() != PickupLayer() && collider->Object().Find<IInterActive>()) return false;
   }
   const Rect takerBounds = taker.Bounds();
   for (const Ref<SceneObject>& target : MyGameEntry::MyGameSceneSetting->UseTargetsToCome) {
@@ -107,7 +108,7 @@ ColliderList PickupsNear(Vec2 floor, float height) {
   const Vec2 middle = floor + Up() * (depth / 2 - kPickupHalfWidth);
   const float width = 2 * (kDropSpacing - kPickupHalfWidth) - 0.02f;
   const Shape column = Shape::Box(middle, {width, depth}, WorldGravity::Angle());
-  return Physics::Get().OverlapAll(column, ContactFilter::SolidOnly(LayerMask(LayerId("Prop"))));
+  return Physics::Get().OverlapAll(column, ContactFilter::SolidOnly(LayerMask(PickupLayer())));
 }
 
 struct Slot {
