@@ -1,11 +1,12 @@
 // No body ends inside the rock, where no blow can reach it, and no enemy dithers between two states. Every kind and
-// every boss is spawned at once against a wall and under a ceiling of the proving ground and at both ends of the old
-// mine, and fights a hero who stands still for a minute, on the floor and on a step one unit high.
+// every boss is spawned at once against a wall in each theme, under a ceiling and at both ends of the old mine, and
+// fights a hero who stands still for a minute, on the floor and on a step one unit high.
 #include <map>
 #include <set>
 
 #include "game/enemies/enemy_fixture.h"
 #include "game/events/hero_events.h"
+#include "game/savedata/game_data_component.h"
 
 namespace qv {
 namespace {
@@ -15,6 +16,14 @@ constexpr int kProvingGroundId = 99;
 constexpr float kFightSeconds = 60;
 // Kinds that switch between the same two states this many steps running, one switch a step, dither.
 constexpr int kDitherSteps = 8;
+
+// A block of rock one unit high, whose top is centred there.
+void RaiseStep(Vec2 top, float width) {
+  SceneObject& step = SceneObject::Create("Step");
+  step.SetLayer("Ground");
+  step.SetPosition(top - Vec2{0, 0.5f});
+  step.Add<BoxCollider>().SetSize({width, 1});
+}
 
 // Follows one machine of states, step by step.
 class DitherWatch {
@@ -42,11 +51,20 @@ struct Site {
   std::vector<Vec2> Spawns;
 };
 
-// The west rock of the mine is at -42, the east wall of its upper gallery at 44; the proving ground's wall is at -78,
-// and its tunnel, 1.5 high, runs from -48 to -44.
+// Beside the west wall where the hero arrives in each theme of battle (at -7 in the forest, the ruins, the tomb and the
+// snowfield, -42 in the foundry and -13 in the dead tower), and at both ends of the mine: its west rock is at -42, the
+// east wall of its upper gallery at 44, over a floor at 3. The proving ground's wall is at -78, and its tunnel, 1.5
+// high, runs from -48 to -44.
+const std::vector<Vec2> kBesideTheWall{{-2.5f, 0.5f}, {-2, 0}, {3, 0.5f}, {-2.5f, 2}};
 const Site kSites[] = {
+    {"the forest's start", 3, {-4, 1.01f}, kBesideTheWall},
+    {"the ruins' start", 4, {-4, 1.01f}, kBesideTheWall},
+    {"the tomb's start", 5, {-4, 1.01f}, kBesideTheWall},
+    {"the snowfield's start", 6, {-4, 1.01f}, kBesideTheWall},
+    {"the foundry's start", 7, {-39, -2.99f}, kBesideTheWall},
+    {"the dead tower's start", 8, {-10, 1.01f}, kBesideTheWall},
     {"the mine's west end", kMineSceneId, {-36, 1.01f}, {{-5, 0.5f}, {-3, 0}, {3, 0.5f}, {-5.5f, 2}}},
-    {"the mine's east end", kMineSceneId, {40, 5.01f}, {{3, 0.5f}, {3.5f, 0}, {-3, 0.5f}, {3.5f, 2}}},
+    {"the mine's east end", kMineSceneId, {40, 4.01f}, {{3, 0.5f}, {3.5f, 0}, {-3, 0.5f}, {3.5f, 2}}},
     {"beside the proving ground's wall", kProvingGroundId, {-74, 1.01f}, {{-3, 0.5f}, {-3.5f, 0}, {3, 0}}},
     {"under the proving ground's tunnel", kProvingGroundId, {-42, 1.01f}, {{-3, 0}, {-5, 0.5f}, {2, 1}}},
 };
@@ -54,14 +72,13 @@ const Site kSites[] = {
 class OutOfTheRock : public EnemyTest, public testing::WithParamInterface<bool> {
  protected:
   // The hero stands still, on the floor or on a step one unit high under his feet.
+  // He takes the blows of the whole crowd, and lives.
   void Enter(const Site& site) {
+    MyGameEntry::MyGameData->God = true;
     Game().ChangeScene(site.Scene);
     Vec2 at = site.Hero;
     if (GetParam()) {
-      SceneObject& step = SceneObject::Create("Step");
-      step.SetLayer("Ground");
-      step.SetPosition(at + Vec2{0, -0.5f});
-      step.Add<BoxCollider>().SetSize({2, 1});
+      RaiseStep(at, 2);
       at.y += 1;
     }
     PlaceHero(at);
@@ -79,9 +96,6 @@ class OutOfTheRock : public EnemyTest, public testing::WithParamInterface<bool> 
     return shown;
   }
 
-  static void TopUpHero() {
-    if (!Hero().IsDeath() && Hero().CurrentHp() < Hero().HpValue() / 2) Fire(RequestResetHeroHPEventArgs{});
-  }
 };
 
 // The hero on a step one unit high in the proving ground, 1.65 short of its east edge: where a kind that
@@ -92,10 +106,7 @@ class OutOfTheRockAlone : public EnemyTest {
 
   void SetUp() override {
     EnemyTest::SetUp();
-    SceneObject& step = SceneObject::Create("Step");
-    step.SetLayer("Ground");
-    step.SetPosition({21, 0.5f});
-    step.Add<BoxCollider>().SetSize({8, 1});
+    RaiseStep({21, 1}, 8);
   }
   void Enter() {
     PlaceHero({23.65f, 2.01f});
@@ -112,7 +123,6 @@ TEST_P(OutOfTheRock, NoKindEndsInsideTheGroundOrDithersWhileTheHeroStandsStill) 
     std::set<std::string> buried;
     std::map<std::string, DitherWatch> watches;
     for (int step = 0; step < StepsOf(kFightSeconds); ++step) {
-      TopUpHero();
       Step();
       for (const auto& [name, enemy] : enemies) {
         if (!enemy->IsActive()) continue;
