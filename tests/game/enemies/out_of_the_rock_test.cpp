@@ -95,7 +95,6 @@ class OutOfTheRock : public EnemyTest, public testing::WithParamInterface<bool> 
     }
     return shown;
   }
-
 };
 
 // The hero on a step one unit high in the proving ground, 1.65 short of its east edge: where a kind that
@@ -126,7 +125,7 @@ TEST_P(OutOfTheRock, NoKindEndsInsideTheGroundOrDithersWhileTheHeroStandsStill) 
       Step();
       for (const auto& [name, enemy] : enemies) {
         if (!enemy->IsActive()) continue;
-        if (enemy->IsInsideGround()) buried.insert(name);
+        if (enemy->StaysOutOfGround() && enemy->IsInsideGround()) buried.insert(name);
         watches[name].Watch(*enemy);
       }
     }
@@ -135,6 +134,10 @@ TEST_P(OutOfTheRock, NoKindEndsInsideTheGroundOrDithersWhileTheHeroStandsStill) 
       if (!watch.Found().empty()) ditherers.insert(name + ": " + watch.Found());
     }
     EXPECT_THAT(buried, testing::IsEmpty()) << "inside the ground";
+    // What may cross the rock is gone within the minute.
+    for (const auto& [name, enemy] : enemies) {
+      EXPECT_TRUE(enemy->StaysOutOfGround() || !enemy->IsActive()) << name << " is still there";
+    }
     EXPECT_THAT(ditherers, testing::IsEmpty()) << "between two states";
     for (const auto& [name, enemy] : enemies) {
       if (enemy->IsActive()) enemy->HideSelf();

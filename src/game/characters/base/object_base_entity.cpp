@@ -103,6 +103,7 @@ void ObjectBaseEntity::OnFixedUpdateEndEvent(float step, float realStep) {
 // body; one that passes through the ground (a flier, a leap, a teleport) is stopped here, and one that was put inside
 // is moved to the nearest free place.
 void ObjectBaseEntity::KeepOutOfGround() {
+  if (!StaysOutOfGround()) return;
   if (IsInsideGround()) {
     if (const std::optional<Vec2> place = NearestFreePlace()) Object().SetPosition(*place);
     return;

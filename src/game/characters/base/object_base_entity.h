@@ -260,6 +260,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   bool ShowWarnBattle() const { return IsShowTip(WarnBattleTip); }
 
   virtual void HideSelf();
+  // Whether the step keeps its body out of the rock (KeepOutOfGround). Only what never stops may pass through it.
+  virtual bool StaysOutOfGround() const { return true; }
   // Where the camera looks while it follows this character.
   virtual SceneObject& BodyForwardCursor() const { return Object(); }
   virtual bool IsDefendStatus() const { return false; }

@@ -11,8 +11,6 @@ namespace {
 // How often a bird looks whether it has left the view behind it.
 constexpr int kStepsPerLook = 6;
 constexpr float kCrySeconds = 5;
-// It turns this many steps short of a wall ahead.
-constexpr float kTurnSteps = 2;
 
 // A bird's only state. Its flight is one attack, taken on entry: it burns whom it passes through once, however
 // long its body and his stay in touch.
@@ -47,13 +45,7 @@ class FlyState : public FsmEnemyAttackBase {
       m_index = 0;
       if (HasPassedOutOfView()) return Enemy().HideSelf();
     }
-    // A wall turns it back the way it came, rather than letting it sit against the rock.
-    const float speed = Enemy().Data().RunSpeed * step;
-    if (Enemy().GroundAhead(Enemy().Right() * m_flyDirection, speed * Clock::FixedStep() * kTurnSteps)) {
-      m_flyDirection = -m_flyDirection;
-      Enemy().SetBodyDirection(m_flyDirection);
-    }
-    SetVelocity({m_flyDirection * speed, 0});
+    SetVelocity({m_flyDirection * Enemy().Data().RunSpeed * step, 0});
   }
 
   void OnLeave(const FsmData& next) override {
@@ -82,6 +74,9 @@ class FlyState : public FsmEnemyAttackBase {
 
 class Bird : public SightOnlyEnemy {
   bool Flies() const override { return true; }
+  // It crosses the whole screen, walls and all, from a marker out of sight to the far side, and is gone: it never stops
+  // where a blow could not reach it.
+  bool StaysOutOfGround() const override { return false; }
 };
 
 struct FengHuangFireEntityData : EnemyBaseEntityData {};
