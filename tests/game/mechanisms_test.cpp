@@ -3,6 +3,7 @@
 #include "game/events/combat_events.h"
 #include "game/hero/hero_fixture.h"
 #include "game/items/effects/varied_effect_items.h"
+#include "game/world/magic_square/magic_square_pitfall_item.h"
 #include "game/world/mechanisms/laser_trap.h"
 #include "game/world/mechanisms/room_door_item.h"
 #include "game/world/mechanisms/saws.h"
@@ -191,6 +192,31 @@ TEST_F(Mechanisms, EveryTrapHurtsWhatStaysInItOnceEveryPeriodInWholeSteps) {
       Step();
     }
   }
+}
+
+// The magic square's spikes wait, rise and strike for their times in whole steps, and start again on the step after:
+// 70 steps sunk, 35 risen a little and 25 striking make a cycle of 131.
+TEST_F(Mechanisms, TheMagicSquaresSpikesStrikeForTheirTimesInWholeSteps) {
+  SceneObject& spikes = Template::Load("Templates/MagicSquare/Spikes.prefab")->Instantiate(nullptr, Vec2{20, 0});
+  const auto& item = spikes.Get<MagicSquarePitfallItem>();
+  const BoxCollider& blade = spikes.At("Blade/Spikes").Get<BoxCollider>();
+  const std::int64_t strike = Clock::StepsToReach(item.AttackTime);
+  const std::int64_t cycle = Clock::StepsToReach(item.WaitTime) + Clock::StepsToReach(item.ReadyTime) + strike + 1;
+  std::vector<std::int64_t> armed, disarmed;
+  // Its first step puts the blade away.
+  Step();
+  bool wasArmed = blade.IsEnabled();
+  for (std::int64_t step = 0; step < 3 * cycle + 10; ++step) {
+    Step();
+    if (blade.IsEnabled() != wasArmed) (wasArmed ? disarmed : armed).push_back(Clock::StepCount());
+    wasArmed = blade.IsEnabled();
+  }
+  ASSERT_GE(armed.size(), 3u);
+  ASSERT_GE(disarmed.size(), 2u);
+  EXPECT_EQ(disarmed[0] - armed[0], strike);
+  EXPECT_EQ(disarmed[1] - armed[1], strike);
+  EXPECT_EQ(armed[1] - armed[0], cycle);
+  EXPECT_EQ(armed[2] - armed[1], cycle);
 }
 
 // Hung from a ceiling four units up, as the pieces hang it.
