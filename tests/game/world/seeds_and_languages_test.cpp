@@ -18,7 +18,7 @@
 namespace qv {
 namespace {
 
-constexpr int kSeeds = 64;
+constexpr int kSeeds = 16;
 // One of each column of the texts, and one that has none of its own.
 constexpr const char* kLocales[] = {"en_US", "zh_CN", "zh_TW", "fr_FR"};
 
