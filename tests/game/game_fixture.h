@@ -6,6 +6,7 @@
 
 #include "drive/harness.h"
 #include "drive/playable.h"
+#include "engine/net/http_client.h"
 #include "game/shell/my_game_entry.h"
 
 namespace qv {
@@ -21,6 +22,10 @@ class GameTest : public testing::Test {
   }
   void Step(int frames = 1) { Game().Step(frames); }
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) { return Game().StepUntil(done, maxFrames); }
+  // Until every web request has had its answer, success or failure, which comes from another thread in real time.
+  bool StepUntilAnswered() {
+    return StepUntil([] { return HttpClient::Get().PendingCount() == 0; });
+  }
   // The fixed steps that it takes until `done` holds, which a slowed game may take in fewer frames; -1 if it never
   // does.
   std::int64_t StepsUntil(const std::function<bool()>& done, int maxFrames = 3000) {

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/work_aside.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/ui.h"
 #include "framework/procedure/procedure_component.h"
@@ -39,7 +40,8 @@ void Harness::Step(int frames) {
 bool Harness::StepUntil(const std::function<bool()>& done, int maxFrames) {
   for (int frame = 0; frame < maxFrames; ++frame) {
     if (done()) return true;
-    if (HttpClient::Get().PendingCount() > 0) std::this_thread::sleep_for(2ms);
+    // Replies and work aside come from other threads, in real time, which the virtual clock would outrun.
+    if (HttpClient::Get().PendingCount() > 0 || WorkAsideCount::Awaited() > 0) std::this_thread::sleep_for(2ms);
     Step();
   }
   return done();

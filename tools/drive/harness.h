@@ -24,7 +24,8 @@ class Harness {
 
   void Step(int frames = 1);
   void StepSeconds(float seconds) { Step(RoundToInt(seconds / kFrameSeconds)); }
-  // Answers whether `done` came true in time. Frames wait for web requests, which take real time.
+  // Answers whether `done` came true in time. Frames wait for web requests and work aside (engine/core/work_aside.h),
+  // which take real time.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000);
 
   // From the launch until the login form takes taps.

@@ -32,6 +32,8 @@ constexpr int kAttackEvery = 7;
 constexpr int kPatience = 500;
 // How far in from a ledge's end the bot aims, so that it lands with both feet on it.
 constexpr float kLedgeFooting = 0.6f;
+// How high a double jump takes him.
+constexpr float kLeapHeight = 6;
 // Frames in one spot, a few steps across, before it shakes itself loose.
 constexpr int kStuckFrames = 50 * 30;
 // After a boss falls, by when what it leaves has landed and before the bot takes it up.
@@ -270,25 +272,29 @@ void Bot::Drop(int fallFrames) {
   Step(fallFrames);
 }
 
-std::optional<Vec2> Bot::LedgeNear(Vec2 feet) const {
+std::optional<Vec2> Bot::LedgeNear(Vec2 feet, float side) const {
   const LayerMask ground = MyGameEntry::MyGameSceneSetting->AllGroundLayerMask;
-  std::optional<Vec2> nearest;
-  for (float across = 0.5f; across <= 9 && !nearest; across += 0.5f) {
-    for (const float side : {-1.0f, 1.0f}) {
-      const Vec2 top = feet + Vec2(side * across, 4.6f);
-      const std::optional<CastHit> hit = Physics::Get().Raycast(top, kDown, 3.1f, ground);
-      // Something that the ray starts inside is no floor to stand on.
-      if (!hit || hit->Distance <= 0.05f || hit->Point.y <= feet.y + 1.5f) continue;
-      // Nor is the very end of a ledge, where he lands with one foot over the edge and slides off: a step further in.
-      const std::optional<CastHit> inside =
-          Physics::Get().Raycast(top + Vec2(side * kLedgeFooting, 0), kDown, 3.1f, ground);
-      if (inside && inside->Distance > 0.05f && std::abs(inside->Point.y - hit->Point.y) < 0.3f) {
-        nearest = inside->Point;
-        break;
+  const auto ledgeAt = [&](Vec2 top, float outwards) -> std::optional<Vec2> {
+    const std::optional<CastHit> hit = Physics::Get().Raycast(top, kDown, 3.1f, ground);
+    // Something that the ray starts inside is no floor to stand on.
+    if (!hit || hit->Distance <= 0.05f || hit->Point.y <= feet.y + 1.5f) return std::nullopt;
+    // Nor is the very end of a ledge, where he lands with one foot over the edge and slides off: a step further in.
+    const std::optional<CastHit> inside =
+        Physics::Get().Raycast(top + Vec2(outwards * kLedgeFooting, 0), kDown, 3.1f, ground);
+    if (!inside || inside->Distance <= 0.05f || std::abs(inside->Point.y - hit->Point.y) >= 0.3f) return std::nullopt;
+    return inside->Point;
+  };
+  const auto nearestOn = [&](std::initializer_list<float> sides) -> std::optional<Vec2> {
+    for (float across = 0.5f; across <= 9; across += 0.5f) {
+      for (const float outwards : sides) {
+        if (const std::optional<Vec2> ledge = ledgeAt(feet + Vec2(outwards * across, 4.6f), outwards)) return ledge;
       }
     }
-  }
-  return nearest;
+    return std::nullopt;
+  };
+  if (side == 0) return nearestOn({-1.0f, 1.0f});
+  if (const std::optional<Vec2> ledge = nearestOn({side})) return ledge;
+  return nearestOn({-side});
 }
 
 void Bot::ClimbOnto(Vec2 ledge) {
@@ -408,7 +414,16 @@ void Bot::Move(Vec2 goal) {
     m_ledgeHeight.reset();
     return Jump(2);
   }
-  if (standing && offset.y > 2.5f && std::abs(offset.x) < 4) return Jump(2);
+  if (standing && offset.y > 2.5f && std::abs(offset.x) < 4) {
+    // Far above and near across, as up a shaft to its exit. A leap on the spot goes up through platforms, but rock
+    // overhead stops it: then up by the ledges on the goal's side first, and else on the other. Long without getting
+    // nearer, it leaps after all.
+    const bool roofed = Physics::Get().Raycast(body, kUp, kLeapHeight, LayerMask{"Ground"}).has_value();
+    if (roofed && !bold) {
+      if (const std::optional<Vec2> ledge = LedgeNear(feet, wantsAcross ? direction : 0)) return ClimbOnto(*ledge);
+    }
+    return Jump(2);
+  }
 
   if (!wantsAcross) return Step();
   m_stuckFrames = std::abs(body.x - m_lastX) < 0.02f ? m_stuckFrames + 1 : 0;

@@ -80,8 +80,9 @@ class Bot : public Tracked {
   void Jump(int times);
   // Down through a platform, or off what he hangs from, and that many frames to fall.
   void Drop(int fallFrames = 10);
-  // A floor between 1.5 and 4.6 above the feet, the nearest one within 9 to either side.
-  std::optional<Vec2> LedgeNear(Vec2 feet) const;
+  // A floor between 1.5 and 4.6 above the feet, the nearest one within 9 on that side (-1 or 1), else on the other;
+  // with no side, the nearest to either side.
+  std::optional<Vec2> LedgeNear(Vec2 feet, float side = 0) const;
   void ClimbOnto(Vec2 ledge);
   void TopUp();
   // Long in one spot in a level, it tries another way out.

@@ -1,7 +1,5 @@
 #include <fmt/ranges.h>
 
-#include <thread>
-
 #include "engine/core/files.h"
 #include "engine/ui/image.h"
 #include "game/events/progress_events.h"
@@ -171,7 +169,7 @@ TEST_F(Mailbox, ANewPictureReplacesTheCachedFileOnlyOnceItArrives) {
   Server.Serve(kMailBoxPath, {.Body = MailList({{.Id = 4, .Image = "new.png"}})});
   Mail().StartOrStopDownLoadMailBox(true);
   ASSERT_TRUE(StepUntil([&] { return RequestsFor("/new.png") == 1; }));
-  Step(5);
+  ASSERT_TRUE(StepUntilAnswered());
   EXPECT_EQ(Mail().GetMail(4)->ImageURL, "old.png");
 
   const std::string smaller = Png(8, 4);
@@ -193,7 +191,7 @@ TEST_F(Mailbox, APictureThatCannotBeCachedIsToldOfOnceAndKeptOnceItCanBe) {
       const auto faults = Put(fault, file);
       const Told told(file.filename());
       EnterWithMail({{.Id = 3, .Image = "pictures/3.png"}});
-      Step(20);
+      ASSERT_TRUE(StepUntilAnswered());
       const std::vector<std::string> lines = told.Lines();
       EXPECT_TRUE(Mail().GetMailImage(3, Language::English) ? lines.size() <= 1 : lines.size() == 1)
           << fmt::format("{}", fmt::join(lines, "\n"));
@@ -260,11 +258,11 @@ TEST_F(Mailbox, WithoutAServiceEachListIsTriedFourTimes) {
   Server.Serve(kGiftPath, {.Status = 500});
   Game().ReachMenu();
   ASSERT_TRUE(StepUntil([this] { return RequestsFor(kMailBoxPath) == 4 && RequestsFor(kGiftPath) >= 4; }));
-  // The last replies are still on their way, and each failure is logged when it arrives: give them real time.
-  for (int frame = 0; frame < 50; ++frame) {
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  // Each failure is logged when its reply arrives, and a fifth request would follow the fourth's: a second of play
+  // after the last reply, and the answer to anything asked in it.
+  ASSERT_TRUE(StepUntilAnswered());
+  Step(50);
+  ASSERT_TRUE(StepUntilAnswered());
   EXPECT_EQ(RequestsFor(kMailBoxPath), 4);
   EXPECT_FALSE(Mail().HasNotReadMail());
   Game().TakeErrors();

@@ -11,6 +11,12 @@ namespace {
 
 class MessageBar : public TitleScreenTest {
  protected:
+  // The title, and the service's reply to the launch read. It is read on another thread, and read after a test has
+  // announced messages of its own, it would replace them.
+  void ReachTitleWithTheReply() {
+    ReachTitle();
+    ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyMessage->MyMessageData.has_value(); }));
+  }
   void Announce(std::vector<MessageContent> messages, Language language = Language::English) {
     MyGameEntry::Localization->SystemLanguage = language;
     MessageData data;
@@ -28,7 +34,7 @@ class MessageBar : public TitleScreenTest {
 };
 
 TEST_F(MessageBar, AnnouncesTheHighestRankFirstInTurnAndRepeatsOnlyLoopingMessages) {
-  ReachTitle();
+  ReachTitleWithTheReply();
   Announce({{.Rank = 1, .Message = "one"},
             {.Rank = 3, .Message = "three", .FirstDalayTime = 6.5f, .LoopShow = true, .LoopTime = 2.5f},
             {.Rank = 2, .Message = "twoA"},
@@ -45,7 +51,7 @@ TEST_F(MessageBar, AnnouncesTheHighestRankFirstInTurnAndRepeatsOnlyLoopingMessag
 // is up at a time. A tip lasts its time on the unscaled clock, so only the round is sped up.
 TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnOneAtATime) {
   constexpr int kMessages = 2000;
-  ReachTitle();
+  ReachTitleWithTheReply();
   std::vector<MessageContent> messages;
   std::vector<std::string> order;
   for (int i = 0; i < kMessages; ++i) {
@@ -92,7 +98,7 @@ std::string ShownTip() {
 }
 
 TEST_F(MessageBar, AMessageThatRepeatsAtOnceWaitsForItsTipAndShowsItsTagsAsWritten) {
-  ReachTitle();
+  ReachTitleWithTheReply();
   const std::string message = "<color=#ff0000>Sale</color> <b>now</b>";
   Announce({{.Message = message, .LoopShow = true, .LoopTime = 0}});
   long most = 0;
@@ -116,7 +122,7 @@ TEST_F(MessageBar, AMessageThatRepeatsAtOnceWaitsForItsTipAndShowsItsTagsAsWritt
 // The list is the device's, whichever language the player chose for the game: a Japanese device whose game runs in
 // English gets the Japanese list, and none where the reply has no Japanese list.
 TEST_F(MessageBar, EachDeviceGetsTheListOfItsOwnLanguageWhateverTheGameSpeaks) {
-  ReachTitle();
+  ReachTitleWithTheReply();
   MessageData data;
   data.MessageSet[Language::ChineseSimplified] = {{.Message = "简体"}};
   data.MessageSet[Language::English] = {{.Message = "English"}};
@@ -150,7 +156,7 @@ TEST_F(MessageBar, EachDeviceGetsTheListOfItsOwnLanguageWhateverTheGameSpeaks) {
 
 // A service that answers that it has no message file only warns; one that cannot be reached is an error.
 TEST_F(MessageBar, AFailedRequestIsAnErrorUnlessTheServiceHasNoFile) {
-  ReachTitle();
+  ReachTitleWithTheReply();
   std::string closedAddress;
   {
     const TestServer gone;
@@ -192,8 +198,7 @@ TEST_F(MessageBar, TheServiceMessagesOfThePlayersLanguageShowAsTips) {
       "/Android/VersionInfo/Version.txt",
       {.Body = R"({"MessageSet": {"English": [{"Rank": 1, "Message": "The tower is open", "FirstDalayTime": 5}],
                                            "Japanese": [{"Rank": 1, "Message": "x"}]}})"});
-  ReachTitle();
-  ASSERT_TRUE(MyGameEntry::MyMessage->MyMessageData.has_value());
+  ReachTitleWithTheReply();
   Game().StepSeconds(5);
   EXPECT_EQ(TakeTip(), "The tower is open");
   // Before the server goes: a download still on its way would find nobody to answer.

@@ -1,7 +1,6 @@
 #include "game/services/message/message_component.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "framework/net/web_request_component.h"
 #include "game/events/startup_events.h"
@@ -56,15 +55,14 @@ void MessageComponent::OnWebRequestSuccess(const WebRequestSuccessEventArgs& rep
   if (reply.WebRequestUri != MyGameEntry::BuiltinData->CurrentPlatFormURL()) return;
   StopListening();
   // A long file takes a while to read: another thread reads it, so that no frame waits for it.
-  m_reading.Start(*this, ReadReply(std::async(std::launch::async, [body = reply.Body] {
-    return QuillonJsonHelper::ToObject<MessageData>(body);
-  })));
+  m_reading.Start(*this, ReadReply(WorkAside<MessageData>(
+                             [body = reply.Body] { return QuillonJsonHelper::ToObject<MessageData>(body); })));
 }
 
-Routine MessageComponent::ReadReply(std::future<MessageData> reading) {
-  while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame();
+Routine MessageComponent::ReadReply(WorkAside<MessageData> reading) {
+  while (!reading.IsDone()) co_await NextFrame();
   try {
-    MyMessageData = reading.get();
+    MyMessageData = reading.Take();
   } catch (const DataError& error) {
     Log::Warning("RequestMessage: {}", error.what());
     co_return;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <future>
 #include <list>
 #include <optional>
 #include <queue>
@@ -15,6 +14,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/work_aside.h"
 #include "engine/scene/routine.h"
 #include "framework/base/framework_component.h"
 #include "framework/event/event.h"
@@ -68,7 +68,7 @@ class MessageComponent : public FrameworkComponent {
 
   void OnStarted() override;
   void OnWebRequestSuccess(const WebRequestSuccessEventArgs& reply);
-  Routine ReadReply(std::future<MessageData> reading);
+  Routine ReadReply(WorkAside<MessageData> reading);
   void OnWebRequestFailure(const WebRequestFailureEventArgs& failure);
   void StopListening();
   // The one routine that announces every message when its turn comes.
