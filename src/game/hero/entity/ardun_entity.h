@@ -138,7 +138,8 @@ class ArdunEntity : public HeroBaseEntity {
   void OnReuqestSwitchMagicSquareDoorEvent(const ReuqestSwitchMagicSquareDoorEventArgs& request);
   void OnRequestShowCurrentInterActiveTipEvent();
   void OnUpdateEndEvent(float elapseSeconds, float realElapseSeconds);
-  // Neither a talk, a seat, a passage nor a menu holds him, so that the function button would use what he stands at.
+  // He is alive, on his feet, and neither a blow, a roll, a talk, a seat, a passage, a drink, a prop nor a menu holds
+  // him, so that the function button, by key or on the screen, would use what he stands at.
   bool IsFreeToUse() const;
   void OnRequestHeroSayHelloEvent(const RequestHeroSayHelloEventArgs& request);
   void OnRequestSetHeroBodyDirectionEvent(const RequestSetHeroBodyDirectionEventArgs& request);
