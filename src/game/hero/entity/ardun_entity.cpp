@@ -124,13 +124,17 @@ void ArdunEntity::OnUpdateEndEvent(float elapseSeconds, float realElapseSeconds)
   m_interActives.Offer(IsFreeToUse());
 }
 
-bool ArdunEntity::IsFreeToUse() const {
+bool ArdunEntity::MayUse() const {
   using enum ObjectMotionStatusType;
   const bool isHurt = IsIn({OnHitBack, OnHitBackFly, OnHitBackRoll, OnHitFront, OnHitFrontFly, OnHitFrontRoll,
                             OnHitBackDeath, OnHitFrontDeath, Vertigo, DropEnd, GetUp, GetUpBack, GetUpFront});
-  const bool isHeld = IsIn({Roll, EnterIn, EnterOut, Talk, SayHello, SitDown, SitLoop, SitUp, Drink, PickUp, GetProp});
-  return !IsDeath() && !isHurt && !isHeld && MyGameEntry::MyInput->EnableOutput && !UIExtension::IsPlayCovered() &&
-         !UIExtension::HasUIForm(UIFormId::TalkMessageUIForm);
+  const bool isHeld = IsIn({Roll, EnterIn, EnterOut, Talk, SayHello, Drink, PickUp, GetProp});
+  return !IsDeath() && !isHurt && !isHeld && MyGameEntry::MyInput->EnableOutput && !UIExtension::IsPlayCovered();
+}
+
+bool ArdunEntity::IsFreeToUse() const {
+  using enum ObjectMotionStatusType;
+  return MayUse() && !IsIn({SitDown, SitLoop, SitUp}) && !UIExtension::HasUIForm(UIFormId::TalkMessageUIForm);
 }
 
 // The state is left first, while the items that it holds are still out.
