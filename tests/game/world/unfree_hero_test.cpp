@@ -65,6 +65,10 @@ class UnfreeHero : public GameTest {
  protected:
   void SetUp() override {
     Game().Enter();
+    // So that the rack and the stand hold pickups that he does not hold, each with its popup.
+    GiveHero(HeroWeaponsType::Hammer);
+    GiveHero(HeroSkillType::Dash);
+    GiveHero(HeroSkillType::Pull);
     Subscribe<HeroEnterMotionStatusEventArgs>(&m_listener, [this](const HeroEnterMotionStatusEventArgs& entered) {
       if (std::ranges::count(kUses, entered.Motion) > 0) m_usesBegun.emplace_back(EnumName(entered.Motion));
     });
@@ -246,7 +250,7 @@ TEST_F(UnfreeHero, UsesNothingAtAnyTargetOfAnyScene) {
     Random::Seed(1);
     VisitTargets(scene);
   }
-  EXPECT_THAT(m_faults, testing::IsEmpty());
+  EXPECT_TRUE(m_faults.empty()) << m_faults.size() << " faults:\n" << fmt::format("{}", fmt::join(m_faults, "\n"));
   EXPECT_THAT(m_notEntered, testing::IsEmpty());
   // Where a free use shows nothing, nothing could be seen there either. Those are few: a use that only moves
   // something, as the square's switches and the mine's door do, a talker who has nothing to say, the weapon in hand.
