@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -100,10 +102,46 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+// The drafts of their own names that writes of this run hold open, so that clearing what killed saves left never
+// takes one that is still being written.
+struct Drafts {
+  std::mutex Mutex;
+  std::set<std::string> Open;
+};
+
+Drafts& OpenDrafts() {
+  static Drafts drafts;
+  return drafts;
+}
+
+constexpr std::string_view kUniqueDraft = ".tmp-XXXXXX";
+
+// A draft of its own name that a killed save left beside the file: the same name with six letters for the X's, and a
+// file, for a folder or a link under such a name is no draft of ours.
+bool IsLeftDraft(const fs::path& candidate, const std::string& stem) {
+  const std::string name = candidate.filename().string();
+  if (name.size() != stem.size() + kUniqueDraft.size() || !name.starts_with(stem + ".tmp-")) return false;
+  struct stat info {};
+  return lstat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Whatever drafts of its own name earlier runs left: each killed save would leave one more.
+void ClearLeftDrafts(const fs::path& path) {
+  const std::string stem = path.filename().string();
+  std::error_code error;
+  for (fs::directory_iterator entry(path.parent_path(), error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    if (OpenDrafts().Open.contains(entry->path().string()) || !IsLeftDraft(entry->path(), stem)) continue;
+    unlink(entry->path().c_str());
+  }
+}
+
 // A new file that is ours alone: "NAME.tmp", after whatever file or link a killed save left there, or else a name that
 // nothing holds, since a folder may stand in that place.
 Descriptor OpenDraft(const fs::path& path, Readers readers, fs::path& draft) {
   const mode_t mode = readers == Readers::OwnerOnly ? 0600 : 0666;
+  const std::lock_guard lock(OpenDrafts().Mutex);
+  ClearLeftDrafts(path);
   draft = path.string() + ".tmp";
   unlink(draft.c_str());
   if (const int error = Injected(FileCall::Write, draft)) {
@@ -112,19 +150,43 @@ Descriptor OpenDraft(const fs::path& path, Readers readers, fs::path& draft) {
     return file;
   }
   if (errno != EEXIST && errno != EISDIR) return Descriptor(-1);
-  std::string unique = path.string() + ".tmp-XXXXXX";
+  std::string unique = path.string() + std::string(kUniqueDraft);
   Descriptor own(mkostemp(unique.data(), O_CLOEXEC));
-  if (own && readers == Readers::Anyone) fchmod(own.Get(), 0644);
+  if (!own) return own;
+  if (readers == Readers::Anyone) fchmod(own.Get(), 0644);
   draft = unique;
+  OpenDrafts().Open.insert(unique);
   return own;
+}
+
+// Once the draft is renamed or removed, the name is free to be cleared in later writes.
+void CloseDraft(const fs::path& draft) {
+  Drafts& drafts = OpenDrafts();
+  const std::lock_guard lock(drafts.Mutex);
+  drafts.Open.erase(draft.string());
+}
+
+// Only a regular file is read or added to: a pipe or a device in the file's place would hold the game for as long as
+// it pleases, so it is opened without waiting and refused.
+Descriptor OpenRegular(const fs::path& path, int flags, std::string_view action, mode_t mode = 0) {
+  const auto refused = [&] {
+    return DataError(fmt::format("{}: cannot {}: it is no regular file", path.string(), action));
+  };
+  Descriptor file(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode));
+  if (!file && errno == ENXIO) throw refused();  // a pipe that nothing reads, or a device that is not there
+  struct stat info {};
+  if (!file || fstat(file.Get(), &info) != 0) throw Failure(path, action, errno);
+  if (S_ISDIR(info.st_mode)) throw Failure(path, action, EISDIR);
+  if (!S_ISREG(info.st_mode)) throw refused();
+  fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
+  return file;
 }
 
 }  // namespace
 
 std::string ReadFile(const fs::path& path) {
   Check(FileCall::Read, path, "read");
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file) throw Failure(path, "read", errno);
+  const Descriptor file = OpenRegular(path, O_RDONLY, "read");
   std::string bytes;
   char block[1 << 16];
   for (;;) {
@@ -144,9 +206,10 @@ void WriteFile(const fs::path& path, std::string_view bytes, Durability durabili
   const Descriptor file = OpenDraft(path, readers, draft);
   if (!file) throw Failure(path, "write", errno);
   const bool written = WriteAll(file.Get(), bytes) && (durability == Durability::Cached || fsync(file.Get()) == 0);
-  if (written && std::rename(draft.c_str(), path.c_str()) == 0) return;
+  if (written && std::rename(draft.c_str(), path.c_str()) == 0) return CloseDraft(draft);
   const int error = errno;
   unlink(draft.c_str());
+  CloseDraft(draft);
   throw Failure(path, "write", error);
 }
 
@@ -154,14 +217,26 @@ void AppendToFile(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;
   if (!Injected(FileCall::MakeFolder, path.parent_path())) fs::create_directories(path.parent_path(), ignored);
   Check(FileCall::Write, path, "write");
-  const Descriptor file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-  if (!file || !WriteAll(file.Get(), bytes)) throw Failure(path, "write", errno);
+  const Descriptor file = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, "write", 0666);
+  // A line is whole or absent: what a full disk let through is taken back, or the next line would run on from it.
+  struct stat before {};
+  const bool measured = fstat(file.Get(), &before) == 0;
+  if (WriteAll(file.Get(), bytes)) return;
+  const int error = errno;
+  if (measured) std::ignore = ftruncate(file.Get(), before.st_size);
+  throw Failure(path, "write", error);
 }
 
 void MoveFile(const fs::path& from, const fs::path& to) {
   Check(FileCall::Move, from, "move");
   Check(FileCall::Move, to, "move");
   if (std::rename(from.c_str(), to.c_str()) != 0) throw Failure(from, fmt::format("move to {}", to.string()), errno);
+}
+
+void LinkFile(const fs::path& from, const fs::path& to) {
+  Check(FileCall::Move, from, "link");
+  Check(FileCall::Move, to, "link");
+  if (link(from.c_str(), to.c_str()) != 0) throw Failure(from, fmt::format("link to {}", to.string()), errno);
 }
 
 bool RemoveFile(const fs::path& path) {

@@ -11,19 +11,25 @@
 
 namespace qv {
 
+// Only a regular file, or a link to one, is read: anything else (a folder, a pipe, a device) fails at once.
 std::string ReadFile(const std::filesystem::path& path);
 
 enum class Durability { Cached, FlushedToDisk };
 enum class Readers { Anyone, OwnerOnly };
 
 // Replaces the file in one step, creating its folders: whatever happens, the old bytes or the new ones are there. The
-// draft is "NAME.tmp", or a name of its own when something that is no file holds that one.
+// draft is "NAME.tmp", or "NAME.tmp-" and six letters of its own when something that is no file holds that one; what
+// drafts of either name a killed write left are cleared by the next write of the file.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, Durability durability = Durability::Cached,
                Readers readers = Readers::Anyone);
-// Adds the bytes at the end of the file, creating it and its folders.
+// Adds the bytes at the end of the regular file, creating it and its folders: all of them, or none when the disk is
+// full.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 // Renames, in one step; whatever has the name `to` and is no folder is replaced.
 void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Gives the file a second name, which keeps its bytes when the first is replaced, and takes no room on the disk.
+// Nothing may hold the name `to`, and some disks have no such names. It fails as a move would.
+void LinkFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // A file or a link. Answers false when there was none.
 bool RemoveFile(const std::filesystem::path& path);
 void MakeFolders(const std::filesystem::path& folder);
@@ -43,7 +49,7 @@ struct FileLook {
 };
 FileLook LookAt(const std::filesystem::path& path);
 
-// The calls above, for FileFault.
+// The calls above, for FileFault; a link is a move.
 enum class FileCall { Look, Read, Write, Move, Remove, MakeFolder, List };
 
 // While it lives, every such call on `below` or on any path under it fails with `error` (an errno value), as the

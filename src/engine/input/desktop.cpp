@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
@@ -24,11 +29,38 @@ bool IsWebAddress(std::string_view address) {
   return hasWebScheme && std::ranges::none_of(address, isSpaceOrControl);
 }
 
+// The system's usual place, below the home that the environment names, or else the one that the account has. A home
+// named relative to nothing is none: it would put the files wherever the game happened to be started.
+std::filesystem::path UsualDataFolder() {
+  const std::pair<const char*, const char*> homes[] = {{"XDG_DATA_HOME", ""}, {"HOME", ".local/share"}};
+  for (const auto& [variable, below] : homes) {
+    const char* home = std::getenv(variable);
+    if (home && std::filesystem::path(home).is_absolute()) return std::filesystem::path(home) / below / "Quorvane/";
+  }
+  if (const passwd* account = getpwuid(getuid()); account && account->pw_dir) {
+    const std::filesystem::path home = account->pw_dir;
+    if (home.is_absolute()) return home / ".local/share/Quorvane/";
+  }
+  return {};
+}
+
 }  // namespace
+
+Desktop::~Desktop() {
+  std::error_code ignored;
+  if (m_runOnly) std::filesystem::remove_all(m_options.DataFolder, ignored);
+}
 
 const std::filesystem::path& Desktop::DataFolder() {
   std::filesystem::path& folder = m_options.DataFolder;
-  if (folder.empty()) folder = Adopt(SDL_GetPrefPath("", "Quorvane"));
+  if (folder.empty()) folder = UsualDataFolder();
+  if (folder.empty()) {
+    // With no home at all nothing can outlast the run, but the game still runs with its files about it.
+    std::string runOnly = std::filesystem::temp_directory_path() / "quorvane-XXXXXX";
+    if (mkdtemp(runOnly.data())) folder = runOnly;
+    m_runOnly = !folder.empty();
+    Log::Error("There is no home for the data folder, so nothing is kept after this run.");
+  }
   try {
     MakeFolders(folder);
   } catch (const DataError& error) {

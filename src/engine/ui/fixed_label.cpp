@@ -19,17 +19,64 @@ std::vector<FixedLabel*>& Labels() {
 
 }  // namespace
 
-std::vector<Rect> FixedLabel::Shown(bool onScreen, const Affine& worldToScreen) {
+std::vector<Rect> FixedLabel::Shown(bool onScreen, const Affine& worldToScreen, bool otherSpace) {
   const Affine toWorld = worldToScreen.Inverse();
   std::vector<Rect> shown;
   for (const FixedLabel* label : Labels()) {
     const std::optional<Rect> bounds = label->Bounds();
     if (!bounds) continue;
     const bool labelOnScreen = label->IsOnScreen();
+    if (!otherSpace && labelOnScreen != onScreen) continue;
     shown.push_back(labelOnScreen == onScreen ? *bounds
                                               : BoundsAfter(labelOnScreen ? toWorld : worldToScreen, *bounds));
   }
   return shown;
+}
+
+void FixedLabel::KeepApart(const Affine& worldToScreen) {
+  // A little room between them, in pixels.
+  constexpr float kGap = 4;
+  const auto onScreen = [&](const FixedLabel& label) -> std::optional<Rect> {
+    const std::optional<Rect> bounds = label.Bounds();
+    if (!bounds || label.IsOnScreen()) return bounds;
+    return BoundsAfter(worldToScreen, *bounds);
+  };
+  std::vector<Rect> standing;
+  for (const FixedLabel* label : Labels()) {
+    if (label->Rises) continue;
+    if (const std::optional<Rect> bounds = onScreen(*label)) standing.push_back(bounds->Grown(Vec2(kGap)));
+  }
+  for (FixedLabel* label : Labels()) {
+    if (!label->Rises) continue;
+    SceneObject& object = label->Object();
+    if (object.LocalPosition() == label->m_liftedTo) object.SetLocalPosition(object.LocalPosition() - label->m_lift);
+    label->m_lift = {};
+    const std::optional<Rect> own = onScreen(*label);
+    if (!own) continue;
+    // Each that it meets lifts it above itself, and the lift only grows, so that it ends above them all.
+    float lift = 0;
+    for (bool lifted = true; lifted;) {
+      lifted = false;
+      for (const Rect& other : standing) {
+        const Rect at = own->Shifted(Vec2(0, lift));
+        if (at.Min.x >= other.Max.x || other.Min.x >= at.Max.x || at.Min.y >= other.Max.y || other.Min.y >= at.Max.y)
+          continue;
+        lift = other.Max.y - own->Min.y;
+        lifted = true;
+      }
+    }
+    if (lift == 0) continue;
+    Affine toParent = object.Parent() ? object.Parent()->Matrix().Inverse() : Affine();
+    if (!label->IsOnScreen()) toParent = toParent * worldToScreen.Inverse();
+    label->m_lift = toParent.Vector(Vec2(0, lift));
+    object.SetLocalPosition(object.LocalPosition() + label->m_lift);
+    label->m_liftedTo = object.LocalPosition();
+  }
+}
+
+void FixedLabel::Describe(Fields& fields) {
+  Component::Describe(fields);
+  fields("Rises", Rises);
 }
 
 // A rectangle's own, else a text's letters, else whatever its object draws.

@@ -13,16 +13,30 @@ namespace qv {
 // It covers its object's rectangle, or else what its object draws.
 class FixedLabel : public Component {
  public:
+  // One that follows someone about, such as a warning mark or a speech bubble, rises just clear of those that stand,
+  // such as a prompt or a portal's title, so that neither is read through the other.
+  bool Rises = false;
+
+  // Once a frame, after everything has moved and before it is drawn: lifts each that rises clear of those that stand,
+  // as they meet on the screen.
+  static void KeepApart(const Affine& worldToScreen);
+
   // Where each that is shown now stands, in the world or on the screen in pixels, as `onScreen` asks; `worldToScreen`
-  // takes the world to the screen.
-  static std::vector<Rect> Shown(bool onScreen, const Affine& worldToScreen);
+  // takes the world to the screen. Without `otherSpace`, only those that stand in the space asked for.
+  static std::vector<Rect> Shown(bool onScreen, const Affine& worldToScreen, bool otherSpace = true);
 
   std::optional<Rect> Bounds() const;
   bool IsOnScreen() const;
+  void Describe(Fields& fields) override;
 
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
+
+ private:
+  // What the last lift added to its local position, and where that left it: whoever moves it since has put it anew.
+  Vec2 m_lift;
+  Vec2 m_liftedTo;
 };
 
 }  // namespace qv

@@ -39,9 +39,12 @@ Number SettingComponent::ReadNumber(std::string_view name, std::optional<Number>
   return fallback.value_or(Number{});
 }
 
+// The value goes from the store, so that it is told of once however often it is asked for, and the next save writes
+// the store whole without it; the helper keeps the file that held it first.
 void SettingComponent::ReportDamage(std::string_view name, std::string_view reason) const {
   Log::Error("Setting '{}' can not be read: {}", name, reason);
   if (m_helper) m_helper->KeepDamagedCopy();
+  if (const auto entry = m_settings.find(name); entry != m_settings.end()) m_settings.erase(entry);
 }
 
 bool SettingComponent::GetBool(std::string_view name, std::optional<bool> fallback) const {

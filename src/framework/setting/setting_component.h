@@ -24,8 +24,8 @@ class SettingHelperBase : public Component {
   virtual void KeepDamagedCopy() {}
 };
 
-// An empty name is refused with an error. A text that does not parse as what is asked for is logged and counts as
-// absent, after the helper has kept a copy.
+// An empty name is refused with an error. A text that does not parse as what is asked for is logged once and counts
+// as absent from then on, after the helper has kept a copy: it is dropped, and the next save is written without it.
 class SettingComponent : public FrameworkModule {
  public:
   bool Save();
@@ -77,7 +77,7 @@ class SettingComponent : public FrameworkModule {
   void ReportDamage(std::string_view name, std::string_view reason) const;
 
   Ref<SettingHelperBase> m_helper;
-  SettingMap m_settings;
+  mutable SettingMap m_settings;  // a value that cannot be read is dropped as it is read
 };
 
 }  // namespace qv

@@ -42,10 +42,25 @@ void MoveAside(const fs::path& file, const fs::path& copy) {
   Log::Warning("The damaged save file was moved aside to {}.", copy.string());
 }
 
+// A file that can be read keeps its place, so that a save which then fails too leaves the next launch what it could
+// read: on a full disk its copy is a second name, which takes no room.
+void CopyReadable(const fs::path& file, const fs::path& copy, const std::string& bytes) {
+  try {
+    WriteFile(copy, bytes, Durability::FlushedToDisk);
+  } catch (const DataError& written) {
+    try {
+      LinkFile(file, copy);
+    } catch (const DataError& linked) {
+      throw DataError(fmt::format("no copy could be written ({}) or named ({})", written.what(), linked.what()));
+    }
+  }
+  Log::Warning("A copy of the damaged save file was kept as {}.", copy.string());
+}
+
 // Under the first free number: earlier copies stay, the same bytes are kept only once, and whatever else holds a
 // number, a folder say, is passed over. What cannot be read (no file at all, a link to nothing, or a file that the
-// player may not read) cannot be copied, and neither can anything on a full disk, so it is moved aside whole: that
-// takes no room and works whatever it is and whoever owns it, wherever a save could replace it.
+// player may not read) cannot be copied, so it is moved aside whole: that takes no room and works whatever it is and
+// whoever owns it, wherever a save could replace it.
 void KeepCopyOf(const fs::path& file) {
   const FileLook look = LookFor(file);
   if (look.IsMissing()) return;
@@ -53,15 +68,7 @@ void KeepCopyOf(const fs::path& file) {
   for (int number = 1; number <= kMostCopies; ++number) {
     const fs::path copy = fmt::format("{}.damaged-{}", file.string(), number);
     const FileLook taken = LookFor(copy);
-    if (taken.IsMissing() && bytes) {
-      try {
-        WriteFile(copy, *bytes, Durability::FlushedToDisk);
-      } catch (const DataError& error) {
-        Log::Warning("No copy of the damaged save file: {}", error.what());
-        return MoveAside(file, copy);
-      }
-      return Log::Warning("A copy of the damaged save file was kept as {}.", copy.string());
-    }
+    if (taken.IsMissing() && bytes) return CopyReadable(file, copy, *bytes);
     if (taken.IsMissing()) return MoveAside(file, copy);
     if (bytes && HoldsBytes(copy, taken, *bytes)) return;
   }
@@ -86,7 +93,8 @@ bool DefaultSettingHelper::Load(SettingMap& settings) {
 
 bool DefaultSettingHelper::Save(const SettingMap& settings) {
   if (!EnableSaveData) return false;
-  if (m_copyWanted) TryKeepCopy();
+  // A damaged save is never replaced while no copy of it exists: what it still holds may be all the player has.
+  if (m_copyWanted && !TryKeepCopy()) return false;
   try {
     WriteFile(FilePath(), EncodeSaveFile(settings), Durability::FlushedToDisk);
     m_saveFailure.clear();
@@ -100,19 +108,26 @@ bool DefaultSettingHelper::Save(const SettingMap& settings) {
   }
 }
 
+// The file that this run loaded is copied once: a later value of it that cannot be read is in that copy already,
+// and the file may have been saved since, without the first one.
 void DefaultSettingHelper::KeepDamagedCopy() {
+  if (m_copyKept) return;
   m_copyWanted = true;
   TryKeepCopy();
 }
 
-// A disk that was full, say, may have room by the next save.
-void DefaultSettingHelper::TryKeepCopy() {
+// A folder that could not be written, say, may take the copy by the next save.
+bool DefaultSettingHelper::TryKeepCopy() {
   try {
     KeepCopyOf(FilePath());
     m_copyWanted = false;
+    m_copyKept = true;
+    return true;
   } catch (const DataError& error) {
     if (!std::exchange(m_copyFailureReported, true))
-      Log::Error("Keeping a copy of the damaged save file: {}", error.what());
+      Log::Error("Keeping a copy of the damaged save file: {}. Progress is not saved until it can be kept.",
+                 error.what());
+    return false;
   }
 }
 

@@ -1,7 +1,7 @@
 // Keeps the settings store in the save file. Progress is never lost to it: a save replaces the file in one step or not
-// at all, and a file that cannot be read is kept under another name before anything replaces it. A copy that cannot
-// be kept yet is reported once and tried again before every save, but holds no save back, or all the progress of the
-// run would be lost for it. A save that keeps failing for the same reason is reported once.
+// at all, and a file that cannot be read, wholly or in one value, is kept under another name once before anything
+// replaces it. A copy that cannot be kept yet is reported once and tried again before every save, and the file is not
+// replaced until it is kept. A save that keeps failing for the same reason is reported once.
 #pragma once
 
 #include <filesystem>
@@ -23,9 +23,10 @@ class DefaultSettingHelper : public SettingHelperBase {
   void KeepDamagedCopy() override;
 
  private:
-  void TryKeepCopy();
+  bool TryKeepCopy();
 
   bool m_copyWanted = false;  // the file at the path is damaged and has no copy yet
+  bool m_copyKept = false;    // in this run
   bool m_copyFailureReported = false;
   std::string m_saveFailure;  // since the last save that was written
 };

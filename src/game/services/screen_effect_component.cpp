@@ -135,6 +135,8 @@ void ScreenEffectComponent::OnEnableDepthOfField() {
   if (MyGameEntry::MyGameSceneSetting->CurrentVillage()) {
     return StartOrStopDepthOfFieldAnimation(true, true, m_enableDepthOfFieldValue);
   }
+  // A menu that opens while the last one's blur still eases away stops that easing, or it would sharpen play again.
+  m_corDepthAnimation.Stop();
   m_postProcess->DepthOfField.Aperture = m_enableDepthOfFieldValue;
 }
 
@@ -152,9 +154,10 @@ Routine ScreenEffectComponent::ExcuteDepthOfFieldAnimation(bool keep, float aper
   EnableDepth(true);
   const float from = Aperture();
   const float duration = std::abs(aperture - from) / m_depthOfFieldAnimationSpeed;
-  const double start = Clock::PreciseTime();
+  // On the unscaled clock, as every fade of a form, so that a menu that pauses play does not hold the blur half way.
+  const double start = Clock::PreciseRealTime();
   for (float progress = 0; progress < 1 && duration > 0;) {
-    progress = Progress(static_cast<float>(Clock::PreciseTime() - start), duration);
+    progress = Progress(static_cast<float>(Clock::PreciseRealTime() - start), duration);
     m_postProcess->DepthOfField.Aperture = Lerp(from, aperture, progress);
     co_await NextFrame();
   }

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "engine/core/error.h"
 #include "support/temp_folder.h"
@@ -97,16 +100,74 @@ TEST(Files, WhatStandsInTheDraftsPlaceHoldsNoWriteBack) {
   fs::create_symlink(outside / "target", folder / "b.tmp");
   fs::create_symlink("c.tmp", folder / "c.tmp");
   folder.Write("d.tmp", "left by a kill");
+  // Drafts of their own names that kills left while the folder stood in the way; and names like them that are not.
+  folder.Write("a.tmp-k1LLed", "left by a kill");
+  folder.Write("a.tmp-Killed", "left by another");
+  folder.Write("a.tmp-longer-name", "kept");
+  fs::create_directories(folder / "a.tmp-Folder");
   for (const char* name : {"a", "b", "c", "d"}) {
     WriteFile(folder / name, name, Durability::FlushedToDisk);
     EXPECT_EQ(folder.Read(name), name);
   }
+  WriteFile(folder / "a", "again");
   EXPECT_TRUE(fs::is_directory(folder / "a.tmp" / "inside"));
+  EXPECT_TRUE(fs::is_directory(folder / "a.tmp-Folder"));
+  EXPECT_EQ(folder.Read("a.tmp-longer-name"), "kept");
   EXPECT_EQ(outside.Read("target"), "not ours");
-  EXPECT_EQ(FilesBelow(folder.Path()).size(), 4u) << "no draft is left";
+  EXPECT_EQ(FilesBelow(folder.Path()).size(), 5u) << "no draft is left";
 
   WriteFile(folder / "key", "secret", Durability::Cached, Readers::OwnerOnly);
   EXPECT_EQ(fs::status(folder / "key").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Only a regular file is read or added to: what else has the name fails at once and is left as it is, where a pipe
+// would wait for a writer for good and a device would give bytes without end.
+TEST(Files, WhatIsNoRegularFileIsNeitherReadNorAddedTo) {
+  const TempFolder folder;
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
+  fs::create_symlink("pipe", folder / "link to a pipe");
+  fs::create_symlink("/dev/zero", folder / "device");
+  fs::create_directories(folder / "folder");
+  const std::pair<const char*, const char*> cases[] = {
+      {"pipe", "no regular file"},
+      {"link to a pipe", "no regular file"},
+      {"device", "no regular file"},
+      {"folder", "directory"},
+  };
+  for (const auto& [name, reason] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_THAT([&] { ReadFile(folder / name); }, testing::ThrowsMessage<DataError>(HasSubstr(reason)));
+    EXPECT_THAT([&] { AppendToFile(folder / name, "line\n"); }, testing::ThrowsMessage<DataError>(HasSubstr(reason)));
+  }
+  EXPECT_EQ(fs::symlink_status(folder / "pipe").type(), fs::file_type::fifo);
+  folder.Write("file", "bytes");
+  fs::create_symlink("file", folder / "link");
+  EXPECT_EQ(ReadFile(folder / "link"), "bytes");
+}
+
+// A line that meets a full disk is taken back whole, so that the lines before it and after it stay lines.
+TEST(Files, ALineIsAddedWholeOrNotAtAll) {
+  const TempFolder folder;
+  const fs::path file = folder / "records";
+  AppendToFile(file, "first\n");
+  rlimit unlimited{};
+  getrlimit(RLIMIT_FSIZE, &unlimited);
+  const rlimit nearlyFull{10, unlimited.rlim_max};
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &nearlyFull);
+  const bool failed = [&] {
+    try {
+      AppendToFile(file, "a line too long for the disk\n");
+    } catch (const DataError&) {
+      return true;
+    }
+    return false;
+  }();
+  setrlimit(RLIMIT_FSIZE, &unlimited);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_TRUE(failed);
+  AppendToFile(file, "later\n");
+  EXPECT_EQ(ReadFile(file), "first\nlater\n");
 }
 
 }  // namespace

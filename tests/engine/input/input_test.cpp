@@ -1,7 +1,13 @@
 #include "engine/input/input.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "engine/input/desktop.h"
 
@@ -89,6 +95,45 @@ TEST(Desktop, OpensOnlyWebAddresses) {
   }
   EXPECT_TRUE(desktop.OpenAddress("https://a.test/get?v=1&x=2"));
   EXPECT_THAT(desktop.OpenedAddresses(), ElementsAre("https://a.test/get?v=1&x=2"));
+}
+
+// Sets the variable for as long as it lives; nothing unsets it.
+class Variable {
+ public:
+  Variable(const char* name, const char* value) : m_name(name) {
+    if (const char* was = std::getenv(name)) m_was = was;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~Variable() { m_was ? setenv(m_name, m_was->c_str(), 1) : unsetenv(m_name); }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+ private:
+  const char* m_name;
+  std::optional<std::string> m_was;
+};
+
+// A home that the environment does not name, or names relative to nothing, is the account's: the game never keeps its
+// files wherever it happened to be started. What the test made in that home goes with it.
+TEST(Desktop, WithoutAHomeInTheEnvironmentTheDataFolderIsInTheAccountsHome) {
+  const passwd* account = getpwuid(getuid());
+  ASSERT_TRUE(account && account->pw_dir);
+  const std::filesystem::path home = account->pw_dir;
+  std::vector<std::filesystem::path> made;
+  for (const char* below : {".local", ".local/share", ".local/share/Quorvane"}) {
+    if (!std::filesystem::exists(home / below)) made.insert(made.begin(), home / below);
+  }
+  for (const char* named : {static_cast<const char*>(nullptr), "relative"}) {
+    SCOPED_TRACE(named ? named : "none");
+    const Variable noData("XDG_DATA_HOME", named);
+    const Variable noHome("HOME", named);
+    Desktop desktop({});
+    const std::filesystem::path folder = desktop.DataFolder();
+    EXPECT_TRUE(folder.is_absolute()) << folder;
+    EXPECT_EQ(folder.lexically_normal(), home / ".local/share/Quorvane/");
+  }
+  std::error_code ignored;
+  for (const std::filesystem::path& folder : made) std::filesystem::remove(folder, ignored);
 }
 
 }  // namespace

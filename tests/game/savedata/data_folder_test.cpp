@@ -7,6 +7,8 @@
 #include "game/data_fixture.h"
 #include "game/game_fixture.h"
 #include "game/savedata/save_file.h"
+#include "game/ui/base/framix_form.h"
+#include "game/ui/base/ui_extension.h"
 #include "sdk/device/device.h"
 #include "sdk/login/local_login.h"
 #include "sdk/reports/analytics.h"
@@ -31,48 +33,89 @@ bool SomeFileHolds(const fs::path& folder, std::string_view bytes) {
 class DataFolderFaults : public DataFixture {
  protected:
   static constexpr const char* kName = "Quorvane.dat";
+  // A preference that the game reads at each launch and at each opening of the settings.
+  static constexpr const char* kPreference = "GameSreenResolutionIndex";
 
   static void Save() { Fire(RequestSaveGameDataFileEventArgs{}); }
   static void Earn(int gold) { Fire(AddGoldValueEventArgs{.GoldValue = gold}); }
+  static void ReadPreference() { Settings().GetInt(kPreference, 0); }
+
+  // The copies kept of the damaged save that hold these bytes.
+  int CopiesHolding(std::string_view bytes) const {
+    return static_cast<int>(std::ranges::count_if(fs::directory_iterator(m_dataFolder.Path()), [&](const auto& entry) {
+      return entry.path().filename().string().starts_with("Quorvane.dat.damaged-") && LookAt(entry).IsFile() &&
+             ReadFile(entry) == bytes;
+    }));
+  }
 };
 
 // The save, its draft and the copies of a damaged save. The save holds 70 gold, or, where the copies are met, it is
-// damaged. What stood in the save's place is set aside, never replaced.
+// damaged: wholly, or in one preference, whose file is then never set aside, and which is copied once whatever the
+// fault and however often the game starts, and is read whole again once the fault has cleared. What stood in the
+// save's place is set aside, never replaced.
 TEST_F(DataFolderFaults, TheSaveItsDraftAndItsCopiesKeepEveryGameThroughEveryFault) {
   Launch();
   Earn(70);
   Quit();
   const std::string sound = m_dataFolder.Read(kName);
-  for (const char* target : {kName, "Quorvane.dat.tmp", "Quorvane.dat.damaged-1"}) {
+  SettingMap entries;
+  DecodeSaveFile(sound, entries);
+  entries[kPreference] = "x";
+  const std::string badPreference = EncodeSaveFile(entries);
+  const struct {
+    const char* Target;
+    const std::string& Original;
+  } cases[] = {
+      {kName, sound},
+      {"Quorvane.dat.tmp", sound},
+      {"Quorvane.dat.damaged-1", "rubbish"},
+      {"Quorvane.dat.damaged-1", badPreference},
+  };
+  for (const auto& [target, original] : cases) {
     for (const Fault fault : kFaults) {
-      SCOPED_TRACE(fmt::format("{}: {}", target, NameOf(fault)));
+      const bool wholeBut = &original == &badPreference;
+      SCOPED_TRACE(fmt::format("{}{}: {}", target, wholeBut ? " of a save damaged in one value" : "", NameOf(fault)));
       EmptyFolder(m_dataFolder.Path());
-      const bool damaged = std::string_view(target).starts_with("Quorvane.dat.damaged");
-      const std::string original = damaged ? "rubbish" : sound;
       m_dataFolder.Write(kName, original);
       const bool inPlace = target == std::string_view(kName) && StandsOnDisk(fault);
       {
         const auto faults = Put(fault, m_dataFolder / target);
         Launch();
+        ReadPreference();
         const Told told;
         for (int save = 0; save < 5; ++save) {
           Earn(1);
+          ReadPreference();
           Save();
         }
+        Quit();
         EXPECT_LE(told.Lines().size(), 1u) << fmt::format("{}", fmt::join(told.Lines(), "\n"));
+      }
+      m_errors.Lines.clear();
+      Launch();
+      ReadPreference();
+      if (wholeBut) {
+        EXPECT_GE(Data().GoldValue(), fault == Fault::Unsearchable ? 0 : 70);
       }
       Save();
       Quit();
       m_errors.Lines.clear();
       EXPECT_TRUE(IsSoundSaveFile(m_dataFolder.Read(kName)));
+      for (int launch = 0; launch < 3; ++launch) {
+        Launch();
+        ReadPreference();
+        Quit();
+      }
+      if (wholeBut) {
+        EXPECT_EQ(CopiesHolding(original), 1);
+      }
       Launch();
       if (!inPlace) {
         EXPECT_TRUE(Data().GoldValue() >= 70 || SomeFileHolds(m_dataFolder.Path(), original)) << Data().GoldValue();
       } else {
         const auto setAside = [&](const fs::directory_entry& entry) {
           return entry.path().filename().string().starts_with("Quorvane.dat.damaged-") &&
-                 entry.symlink_status().type() ==
-                     (fault == Fault::FolderInPlace ? fs::file_type::directory : fs::file_type::symlink);
+                 entry.symlink_status().type() == TypeStanding(fault);
         };
         EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(m_dataFolder.Path()), setAside));
       }
@@ -80,6 +123,35 @@ TEST_F(DataFolderFaults, TheSaveItsDraftAndItsCopiesKeepEveryGameThroughEveryFau
       Quit();
     }
   }
+}
+
+// With every number that a copy could take held by something else, the damaged save has no copy, so no save replaces
+// it; once a number is free, the copy is kept and the game saves.
+TEST_F(DataFolderFaults, ADamagedSaveWithoutACopyIsNeverReplaced) {
+  Launch();
+  Earn(70);
+  Settings().SetString(kPreference, "x");
+  Quit();
+  const std::string damaged = m_dataFolder.Read(kName);
+  for (int number = 1; number <= 1000; ++number)
+    fs::create_directory(m_dataFolder / fmt::format("{}.damaged-{}", kName, number));
+  Launch();
+  ReadPreference();
+  for (int save = 0; save < 5; ++save) Save();
+  Quit();
+  EXPECT_THAT(std::exchange(m_errors.Lines, {}),
+              testing::ElementsAre(HasSubstr(kPreference), HasSubstr("every number up to 1000 is taken")));
+  EXPECT_EQ(m_dataFolder.Read(kName), damaged);
+
+  fs::remove(m_dataFolder / "Quorvane.dat.damaged-1");
+  Launch();
+  ReadPreference();
+  Save();
+  EXPECT_EQ(m_dataFolder.Read("Quorvane.dat.damaged-1"), damaged);
+  Launch();
+  EXPECT_EQ(Data().GoldValue(), 70);
+  EXPECT_FALSE(Settings().HasSetting(kPreference));
+  m_errors.Lines.clear();
 }
 
 // The other files, each by the code that keeps it: how it is used in one run, and what a later run must find again.
@@ -158,8 +230,7 @@ TEST(DataFolderFiles, EveryOtherFileOfTheDataFolderMeetsEveryFaultWithoutLosingW
       }
       // What stands in the file's place stays, unless the file's own use is to replace it (an upload).
       if (StandsOnDisk(fault)) {
-        const fs::file_type stood = fault == Fault::FolderInPlace ? fs::file_type::directory : fs::file_type::symlink;
-        if (fs::symlink_status(file).type() == stood) continue;
+        if (fs::symlink_status(file).type() == TypeStanding(fault)) continue;
       }
       EXPECT_EQ(user.Found(folder.Path()), whenClear);
     }
@@ -195,6 +266,37 @@ TEST_F(DataFolderLaunch, AFolderThatCannotBeSearchedHoldsNeitherTheLaunchNorTheS
   EXPECT_EQ(ReadFile(DataFolder / "closed" / "Quorvane.dat"), save);
   Game().Enter();
   EXPECT_EQ(MyGameEntry::MyGameData->StartGameCount(), 2);
+}
+
+// The game reads the screen's resolution at each launch and at each opening of the settings: a stored one that cannot
+// be read is told of and copied once, at the first, and is gone from the save after it.
+TEST_F(DataFolderLaunch, APreferenceThatCannotBeReadIsToldOfAndCopiedOnceInThreeLaunches) {
+  Game().Enter();
+  QuitGame();
+  SettingMap entries;
+  DecodeSaveFile(ReadFile(DataFolder / "Quorvane.dat"), entries);
+  entries["GameSreenResolutionIndex"] = "x";
+  WriteFile(DataFolder / "Quorvane.dat", EncodeSaveFile(entries));
+  std::vector<std::string> errors;
+  for (int launch = 0; launch < 3; ++launch) {
+    Game().Enter();
+    for (int opening = 0; opening < 2; ++opening) {
+      UIExtension::OpenUIForm(UIFormId::SettingUIForm);
+      ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::SettingUIForm); }));
+      UIExtension::GetUIForm(UIFormId::SettingUIForm)->Close();
+      ASSERT_TRUE(StepUntil([] { return !UIExtension::HasUIForm(UIFormId::SettingUIForm); }));
+    }
+    std::ranges::move(Game().TakeErrors(), std::back_inserter(errors));
+    QuitGame();
+  }
+  EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("GameSreenResolutionIndex")));
+  const auto isCopy = [](const fs::path& file) {
+    return file.filename().string().starts_with("Quorvane.dat.damaged-");
+  };
+  EXPECT_EQ(std::ranges::count_if(FilesBelow(DataFolder.Path()), isCopy), 1);
+  entries.clear();
+  DecodeSaveFile(ReadFile(DataFolder / "Quorvane.dat"), entries);
+  EXPECT_TRUE(!entries.contains("GameSreenResolutionIndex") || ParseInt(entries["GameSreenResolutionIndex"]));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "game/game_fixture.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/screen_effect_component.h"
+#include "game/ui/base/framix_form.h"
+#include "game/ui/base/ui_extension.h"
 
 namespace qv {
 namespace {
@@ -55,6 +57,33 @@ TEST_F(ScreenEffects, TheVillageEasesIntoItsBlurAndEveryPlaceEasesOut) {
   Game().ChangeScene(3);
   Fire(RequestEnableDepthOfFieldEffectEventArgs{});
   EXPECT_FLOAT_EQ(Effects().Aperture(), 2) << "a fight blurs at once";
+}
+
+// One menu closes and the next opens while the blur still eases away: the next is blurred in full for as long as it
+// is open, in the village, which eases, and in a fight, which pauses.
+TEST_F(ScreenEffects, AMenuOpenedAsAnotherClosesIsBlurredInFull) {
+  SetBlurAllowed(true);
+  for (const int scene : {2, 3}) {
+    SCOPED_TRACE(scene);
+    Game().ChangeScene(scene);
+    for (const UIFormId next : {UIFormId::SettingUIForm, UIFormId::MapUIForm}) {
+      SCOPED_TRACE(EnumName(next));
+      UIExtension::OpenUIForm(UIFormId::SettingUIForm);
+      ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::SettingUIForm); }, 100));
+      Step(30);
+      UIExtension::GetUIForm(UIFormId::SettingUIForm)->Close(true);
+      Step(5);
+      ASSERT_GT(Effects().Aperture(), 2) << "It eases out.";
+      UIExtension::OpenUIForm(next);
+      ASSERT_TRUE(StepUntil([next] { return UIExtension::HasUIForm(next); }, 100));
+      Step(60);
+      EXPECT_TRUE(Effects().EnableDepth());
+      EXPECT_FLOAT_EQ(Effects().Aperture(), 2);
+      UIExtension::GetUIForm(next)->Close(true);
+      Step(60);
+      EXPECT_FLOAT_EQ(Effects().Aperture(), 14.5f);
+    }
+  }
 }
 
 TEST_F(ScreenEffects, NoBlurWhileThePlayerHasSwitchedItOff) {

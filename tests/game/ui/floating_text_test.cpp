@@ -19,6 +19,7 @@
 #include "game/ui/base/ui_extension.h"
 #include "game/ui/hero_info/hero_info_form_data.h"
 #include "game/ui/overlays/direction_tip_ui_form.h"
+#include "game/ui/overlays/talk_message_ui_form.h"
 #include "game/ui/overlays/tip_ui_form.h"
 #include "game/world/interaction/inter_active_tip.h"
 #include "game/world/portals/portal_item.h"
@@ -140,27 +141,33 @@ TEST(FloatingTextLayer, ATextKeepsClearOfLabelsShownBeforeItOrAfter) {
   struct Case {
     const char* Name;
     Rect Label;
-    Vec2 Shift;  // of the text, whether the label came first or last
+    std::optional<Vec2> Shift;  // of the text, whether the label came first or last; none where it is not shown
   };
   const Case cases[] = {
-      {"over it", {{-0.5f, 0.5f}, {1.5f, 1.5f}}, {0, 1.6f}},
-      {"beside it", {{1.2f, 0}, {2, 1}}, {0, 0}},
-      {"across its way up", {{0, 1.5f}, {1, 2}}, {0, 2.1f}},
-      {"as large as the view", {{-6, -6}, {6, 6}}, {0, 0}},
+      {"over it", {{-0.5f, 0.5f}, {1.5f, 1.5f}}, Vec2{0, 1.6f}},
+      {"beside it", {{1.2f, 0}, {2, 1}}, Vec2{0, 0}},
+      {"across its way up", {{0, 1.5f}, {1, 2}}, Vec2{0, 2.1f}},
+      {"as large as the view", {{-6, -6}, {6, 6}}, std::nullopt},
   };
   const Rect view{{-5, -5}, {5, 5}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.Name);
     FloatingTextLayer first(0.1f);
     Box before(unit, {0, 1});
-    EXPECT_THAT(first.Enter(before, view, std::span(&test.Label, 1)).value_or(Vec2(-1e9f)), IsNear(test.Shift, 0.01f));
+    const std::optional<Vec2> entered = first.Enter(before, view, std::span(&test.Label, 1));
+    ASSERT_EQ(entered.has_value(), test.Shift.has_value()) << "It would be drawn over the label.";
+    if (entered) {
+      EXPECT_THAT(*entered, IsNear(*test.Shift, 0.01f));
+    }
 
     FloatingTextLayer last(0.1f);
     Box after(unit, {0, 1});
     after.At = after.At.Shifted(last.Enter(after, view).value());
     last.Keep(view, std::span(&test.Label, 1));
-    EXPECT_THAT(after.At.Min, IsNear(test.Shift, 0.01f));
-    EXPECT_FALSE(after.GaveWay);
+    EXPECT_EQ(after.GaveWay, !test.Shift) << "Where there is no room, it goes.";
+    if (test.Shift) {
+      EXPECT_THAT(after.At.Min, IsNear(*test.Shift, 0.01f));
+    }
   }
 }
 
@@ -197,9 +204,12 @@ class FloatingTexts : public EnemyTest {
       if (text.Object().IsActiveInHierarchy()) drawn.push_back({text.WorldBounds(), CameraView()});
     }
   }
+  // Those that can be seen: one that waits for room is not.
   static std::vector<TipUIForm*> TipsShown() {
     std::vector<TipUIForm*> tips = World::Get().Root().FindAllInChildren<TipUIForm>();
-    std::erase_if(tips, [](const TipUIForm* tip) { return !tip->Object().IsActiveInHierarchy(); });
+    std::erase_if(tips, [](const TipUIForm* tip) {
+      return !tip->Object().IsActiveInHierarchy() || FindNamed(tip->Object(), "Tip").Get<CanvasGroup>().Alpha <= 0;
+    });
     return tips;
   }
   static std::vector<Drawn> TextsShown() {
@@ -314,9 +324,9 @@ class FloatingTextsBesideLabels : public FloatingTexts {
   struct LabelKind {
     const char* Name;
     std::function<void()> Show;
-    // A window across the middle of the screen leaves a tip, which rises a long way, no room: it then shows over the
-    // window for its time, and goes.
-    bool LeavesATipRoom = true;
+    // A window over play: what floats over play goes on its way under it, and a tip, which rises a long way across the
+    // middle of the screen and has no room beside it, waits unseen until it closes.
+    bool CoversPlay = false;
   };
   // Each stands over the hero or just ahead of him, where he stands at x = 0.
   static std::vector<LabelKind> LabelKinds() {
@@ -336,7 +346,7 @@ class FloatingTextsBesideLabels : public FloatingTexts {
            weapon->SetData(HeroWeaponsType::Hammer, 0, false);
          }},
         {"a window that pauses play",
-         [] { UIExtension::OpenUIForm(UIFormId::HeroSoulBallInfoUIForm, HeroSoulBallInfoUIFormData{Guard}); }, false},
+         [] { UIExtension::OpenUIForm(UIFormId::HeroSoulBallInfoUIForm, HeroSoulBallInfoUIFormData{Guard}); }, true},
         {"the direction arrow",
          [] {
            SceneObject& target = SceneObject::Create("Target");
@@ -368,22 +378,26 @@ class FloatingTextsBesideLabels : public FloatingTexts {
     }
     return around;
   }
-  static std::vector<Rect> FloatingOnScreen(bool withTips) {
+  // Those of play are left out under a window over play, where they are drawn, and what is seen of the tips.
+  static std::vector<Rect> FloatingOnScreen(bool withPlay) {
     std::vector<Drawn> world;
-    AddInWorld<GeneralDamageItem>(world);
-    AddInWorld<BattleStatusTextItem>(world);
-    AddInWorld<CurrencyFragmentItem>(world);
+    if (withPlay) {
+      AddInWorld<GeneralDamageItem>(world);
+      AddInWorld<BattleStatusTextItem>(world);
+      AddInWorld<CurrencyFragmentItem>(world);
+    }
     std::vector<Rect> shown;
     for (const Drawn& text : world) shown.push_back(BoundsAfter(WorldToScreen(), text.Bounds));
-    for (TipUIForm* tip : withTips ? TipsShown() : std::vector<TipUIForm*>{})
+    for (TipUIForm* tip : TipsShown())
       shown.push_back(FindNamed(tip->Object(), "Tip").Get<RectTransform>().WorldBounds());
     return shown;
   }
-  // For as long as any text floats, none meets a label on the screen.
-  testing::AssertionResult ClearOfEveryLabel(bool withTips) {
+  // For as long as any text floats, none meets a label on the screen; under a window over play, none that is of
+  // play or seen.
+  testing::AssertionResult ClearOfEveryLabel(bool coversPlay) {
     for (int frame = 0; frame < 150; ++frame) {
       Step();
-      for (const Rect& text : FloatingOnScreen(withTips)) {
+      for (const Rect& text : FloatingOnScreen(!coversPlay)) {
         for (const Rect& label : FixedLabel::Shown(true, WorldToScreen())) {
           if (!Meet(text, label)) continue;
           return testing::AssertionFailure()
@@ -391,7 +405,7 @@ class FloatingTextsBesideLabels : public FloatingTexts {
         }
       }
     }
-    if (!TipsShown().empty()) return testing::AssertionFailure() << "A tip is still up.";
+    if (!coversPlay && !TipsShown().empty()) return testing::AssertionFailure() << "A tip is still up.";
     return testing::AssertionSuccess();
   }
 };
@@ -404,17 +418,74 @@ TEST_F(FloatingTextsBesideLabels, EveryKindKeepsClearOfEveryKindOfLabelThatCameB
     const std::optional<Rect> around = LabelsAround();
     ASSERT_TRUE(around) << "It shows no label in the world.";
     FloatAll(around->Center());
-    EXPECT_TRUE(ClearOfEveryLabel(kind.LeavesATipRoom)) << "The label came first.";
+    EXPECT_TRUE(ClearOfEveryLabel(kind.CoversPlay)) << "The label came first.";
 
     Game().ChangeScene(kSceneId);
     StepSeconds(1);
     FloatAll(around->Center());
     Step(3);
     kind.Show();
-    EXPECT_TRUE(ClearOfEveryLabel(kind.LeavesATipRoom)) << "The label came after them.";
+    EXPECT_TRUE(ClearOfEveryLabel(kind.CoversPlay)) << "The label came after them.";
     Game().ChangeScene(kSceneId);
     StepSeconds(1);
   }
+}
+
+// A label that follows someone, a warning mark or a speech bubble, on or beside each kind of label that stands: the one
+// rises clear of the other, as the enemy's "!" over a pickup's "Equip" and a villager's bubble over a portal's title.
+TEST_F(FloatingTextsBesideLabels, EveryLabelThatFollowsSomeoneRisesClearOfEveryLabelThatStands) {
+  struct Rising {
+    const char* Name;
+    std::function<void(Vec2 at)> Show;
+  };
+  const Rising risers[] = {
+      {"a warning mark", [](Vec2) { Hero().ShowWarnBattleTip(true); }},
+      {"a speech bubble", [](Vec2 at) { ShowEffect<TalkMessageItem>({at}, std::string("Well met, traveller.")); }},
+      {"a spoken line",
+       [](Vec2 at) {
+         SceneObject& target = SceneObject::Create("Speaker");
+         target.SetPosition(at);
+         UIExtension::OpenUIForm(UIFormId::TalkMessageUIForm,
+                                 TalkMessageUIFormData{.Owner = &Hero(), .Target = &target, .MessageContents = "Hm."});
+       }},
+  };
+  const auto labelsOnScreen = [](bool rising) {
+    std::vector<Rect> shown;
+    for (const FixedLabel* label : World::Get().Root().FindAllInChildren<FixedLabel>()) {
+      if (label->Rises != rising || !label->Object().IsActiveInHierarchy()) continue;
+      const std::optional<Rect> bounds = label->Bounds();
+      if (bounds) shown.push_back(label->IsOnScreen() ? *bounds : BoundsAfter(WorldToScreen(), *bounds));
+    }
+    return shown;
+  };
+  int met = 0;
+  for (const LabelKind& kind : LabelKinds()) {
+    if (kind.CoversPlay || std::string_view(kind.Name) == "a warning mark") continue;
+    for (const Rising& riser : risers) {
+      SCOPED_TRACE(fmt::format("{} over {}", riser.Name, kind.Name));
+      Game().ChangeScene(kSceneId);
+      StepSeconds(0.5f);
+      kind.Show();
+      StepSeconds(0.3f);
+      std::optional<Rect> around;
+      for (const Rect& label : FixedLabel::Shown(false, WorldToScreen())) {
+        if (Meet(label, CameraView()) && (!around || label.Min.y > around->Min.y)) around = label;
+      }
+      ASSERT_TRUE(around) << "It shows no label in the world.";
+      riser.Show(around->Center());
+      for (int frame = 0; frame < 25; ++frame) {
+        Step();
+        for (const Rect& rising : labelsOnScreen(true)) {
+          for (const Rect& standing : labelsOnScreen(false)) {
+            ASSERT_FALSE(Meet(rising, standing))
+                << "In frame " << frame << ", " << Corners(rising) << " meets " << Corners(standing);
+          }
+        }
+      }
+      met += !labelsOnScreen(true).empty();
+    }
+  }
+  EXPECT_GE(met, 15) << "Each that rises was shown.";
 }
 
 // Whatever writes a text into the world, in any template or scene, either floats through the play layer or is a label
@@ -475,7 +546,8 @@ TEST_F(FloatingTexts, APauseHoldsNoneOfThemOverAMenu) {
   EXPECT_THAT(world, testing::IsEmpty());
 }
 
-// Twenty within forty steps: from the top down, each that is shown came before the one below it.
+// Twenty within forty steps, at every shape of screen, and a pickup's popup opens among them: from the top down, each
+// that is shown came before the one below it, and none crosses the popup.
 TEST_F(FloatingTexts, TipsReadFromTheTopInTheOrderTheyCame) {
   const auto order = [] {
     std::vector<std::pair<float, int>> shown;
@@ -489,16 +561,36 @@ TEST_F(FloatingTexts, TipsReadFromTheTopInTheOrderTheyCame) {
     for (const auto& [top, number] : shown) numbers.push_back(number);
     return numbers;
   };
-  int fired = 0;
-  std::string outOfOrder;
-  EXPECT_TRUE(StayApartOnScreen([&](int frame) {
-    if (frame % 2 == 0 && fired < 20) ShowTip(fmt::format("Tip {}", ++fired));
-    const std::vector<int> numbers = order();
-    if (outOfOrder.empty() && !std::ranges::is_sorted(numbers))
-      outOfOrder = fmt::format("in frame {}: {}", frame, testing::PrintToString(numbers));
-  }));
-  EXPECT_EQ(fired, 20);
-  EXPECT_EQ(outOfOrder, "");
+  for (const IVec2& size : {IVec2{1280, 720}, IVec2{720, 1280}, IVec2{2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    QuitGame();
+    Options.Engine.WindowSize = size;
+    Game().ChangeScene(kSceneId);
+    int fired = 0;
+    std::string outOfOrder;
+    std::string overThePopup;
+    EXPECT_TRUE(StayApartOnScreen([&](int frame) {
+      if (frame % 2 == 0 && fired < 20) ShowTip(fmt::format("Tip {}", ++fired));
+      if (frame == 12) {
+        MyGameEntry::MyItemObjectPool->CreateWeaponsItem({Hero().Position()})
+            ->SetData(HeroWeaponsType::Hammer, 0, false);
+      }
+      const std::vector<int> numbers = order();
+      if (outOfOrder.empty() && !std::ranges::is_sorted(numbers))
+        outOfOrder = fmt::format("in frame {}: {}", frame, testing::PrintToString(numbers));
+      const FramixForm* popup = UIExtension::GetUIForm(UIFormId::HeroWeaponInfoUIForm);
+      if (!popup || !overThePopup.empty()) return;
+      const Rect window = FindNamed(popup->Object(), "Window").Get<RectTransform>().WorldBounds();
+      for (TipUIForm* tip : TipsShown()) {
+        const Rect at = FindNamed(tip->Object(), "Tip").Get<RectTransform>().WorldBounds();
+        if (Meet(at, window))
+          overThePopup = fmt::format("in frame {}: {} meets {}", frame, Corners(at), Corners(window));
+      }
+    }));
+    EXPECT_EQ(fired, 20);
+    EXPECT_EQ(outOfOrder, "");
+    EXPECT_EQ(overThePopup, "");
+  }
 }
 
 // Its number would stand at the edge of the view, far from him.

@@ -3,6 +3,8 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/decoration_random.h"
+#include "engine/scene/world.h"
+#include "engine/ui/fixed_label.h"
 #include "framework/base/base_component.h"
 #include "framework/sound/sound_component.h"
 #include "game/characters/base/object_base_entity.h"
@@ -41,6 +43,7 @@ void CameraComponent::Describe(Fields& fields) {
 
 void CameraComponent::OnStarted() {
   m_shakeRandom = DecorationStream(Object());
+  World::Get().Settled.Add(this, &CameraComponent::KeepLabelsApart);
   MyGameEntry::Sound->Listener = AudioListener;
   Subscribe<StartInitGameDataEventArgs>(this, &CameraComponent::InitAllData);
   Subscribe<RequestShakeScreenEffectEventArgs>(
@@ -55,6 +58,11 @@ void CameraComponent::OnStarted() {
       this, [this](const auto& move) { StartOrStopForceMoveCamera(move.Value, move.TargetPosition, move.Time); });
   Subscribe<RequestForceSetCameraSizeEventArgs>(
       this, [this](const auto& zoom) { StartOrStopForceSetCameraSize(zoom.Value, zoom.Size, zoom.Time); });
+}
+
+void CameraComponent::KeepLabelsApart() {
+  const Camera& camera = MainCamera();
+  FixedLabel::KeepApart(camera.WorldToPixels(camera.PixelSize()));
 }
 
 void CameraComponent::InitAllData() {

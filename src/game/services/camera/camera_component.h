@@ -76,6 +76,8 @@ class CameraComponent : public FrameworkComponent {
 
  private:
   void OnStarted() override;
+  // The labels over play meet as the view shows them, so they are kept apart once it has moved.
+  void KeepLabelsApart();
   void OnLateUpdate() override;
   void LateUpdateEvent();
   void OnSetCameraFollowEvent(const SetCameraFollowEventArgs& follow);

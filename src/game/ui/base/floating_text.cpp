@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/services/camera/camera_component.h"
 #include "game/shell/my_game_entry.h"
+#include "game/ui/base/ui_extension.h"
 
 namespace qv {
 namespace {
@@ -58,6 +59,12 @@ Affine WorldToScreen() {
   return camera.WorldToPixels(camera.PixelSize());
 }
 
+// Under a menu that covers play, what floats over play goes on its way under the menu's window, as play itself does,
+// rather than leap to the edge of the view around it.
+std::vector<Rect> LabelsFor(bool onScreen) {
+  return FixedLabel::Shown(onScreen, WorldToScreen(), onScreen || !UIExtension::IsPlayCovered());
+}
+
 bool Meet(const Rect& a, const Rect& b) {
   return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
 }
@@ -90,8 +97,10 @@ std::optional<Vec2> FloatingTextLayer::Enter(FloatingText& text, const Rect& vie
   const float column = BoxOf(path).Size().x + m_gap;
   std::vector<Moment> moments = MomentsOf(path, now, room, column, fixed);
   if (m_stacking == Stacking::InOrder) {
-    if (const std::optional<Vec2> below = Place(moments, room, column, false)) return Join(text, now, path, *below);
+    if (const std::optional<Vec2> below = BelowAll(moments, room)) return Join(text, now, path, *below);
     if (const std::optional<Vec2> start = LiftAbove(moments, room, view)) return Join(text, now, path, *start);
+    // Anywhere else it would stand above one that came before it.
+    return std::nullopt;
   }
   std::vector<std::size_t> gaveWay;
   std::optional<Vec2> place;
@@ -105,8 +114,25 @@ std::optional<Vec2> FloatingTextLayer::Enter(FloatingText& text, const Rect& vie
   }
   for (const std::size_t owner : gaveWay | std::views::reverse) m_live.erase(m_live.begin() + static_cast<long>(owner));
 
-  // Only what cannot give way fills the view: it then stands where the view has it.
-  return Join(text, now, path, place.value_or(StartIn(room)));
+  // Only labels, which cannot give way, leave it no room: it would be drawn over one of them.
+  if (!place) return std::nullopt;
+  return Join(text, now, path, *place);
+}
+
+// Below every one before it that it would meet, and then clear of whatever else is there, so that a gap that one of
+// them left higher up is never taken.
+std::optional<Vec2> FloatingTextLayer::BelowAll(const std::vector<Moment>& moments, const Room& room) const {
+  const Vec2 start = StartIn(room);
+  float lift = start.y;
+  std::vector<Bar> bars;
+  for (const auto& [own, other, owner] : moments) {
+    if (own.Min.x + start.x >= other.Max.x || other.Min.x >= own.Max.x + start.x) continue;
+    if (owner != kAvoided) lift = std::min(lift, other.Min.y - own.Max.y);
+    bars.emplace_back(own.Min.y - other.Max.y, own.Max.y - other.Min.y);
+  }
+  lift = -LowestClear(std::move(bars), -lift);
+  if (lift < room.Min.y) return std::nullopt;
+  return Vec2(start.x, lift);
 }
 
 Vec2 FloatingTextLayer::Join(FloatingText& text, double now, std::vector<Rect>& path, Vec2 shift) {
@@ -176,11 +202,27 @@ void FloatingTextLayer::Keep(const Rect& view, std::span<const Rect> fixed) {
     }
     const Room room = RoomFor(rest, view);
     const float column = box.Size().x + m_gap;
-    const std::optional<Vec2> place = Place(MomentsOf(rest, now, room, column, fixed, index), room, column);
-    if (place) {
-      for (Rect& own : live.Path) own = own.Shifted(*place);
-      live.Text->MoveBy(*place);
+    const std::vector<Moment> moments = MomentsOf(rest, now, room, column, fixed, index);
+    std::optional<Vec2> place;
+    if (m_stacking == Stacking::Nearest) {
+      place = Place(moments, room, column);
+    } else if ((place = Place(moments, room, column, false))) {
+      // Only down, and never past one that came after it.
+      const Rect moved = rest.front().Shifted(*place);
+      for (std::size_t later = index + 1; later < m_live.size() && place; ++later) {
+        const Live& next = m_live[later];
+        const std::size_t look = LookAt(next.Start, now);
+        if (look < next.Path.size() && moved.Min.y < next.Path[look].Max.y) place.reset();
+      }
     }
+    if (!place) {
+      // Where there is no room, as beside a window as large as the view, it goes rather than be drawn over the label.
+      live.Text->GiveWay();
+      m_live.erase(m_live.begin() + static_cast<long>(index));
+      continue;
+    }
+    for (Rect& own : live.Path) own = own.Shifted(*place);
+    live.Text->MoveBy(*place);
     ++index;
   }
 }
@@ -266,13 +308,13 @@ std::optional<Vec2> ShownFloatingTextLayer::Enter(FloatingText& text, const Rect
   CallbackList<>& settled = World::Get().Settled;
   if (!settled.Contains({this, &ShownFloatingTextLayer::Keep})) settled.Add(this, &ShownFloatingTextLayer::Keep);
   m_view = view;
-  const std::vector<Rect> labels = FixedLabel::Shown(m_onScreen, WorldToScreen());
+  const std::vector<Rect> labels = LabelsFor(m_onScreen);
   return FloatingTextLayer::Enter(text, view, labels);
 }
 
 void ShownFloatingTextLayer::Keep() {
   if (m_follow) m_view = m_follow();
-  const std::vector<Rect> labels = FixedLabel::Shown(m_onScreen, WorldToScreen());
+  const std::vector<Rect> labels = LabelsFor(m_onScreen);
   FloatingTextLayer::Keep(m_view, labels);
 }
 

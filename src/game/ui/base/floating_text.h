@@ -35,7 +35,7 @@ class FloatingTextLayer {
   // No more are live at once: the oldest gives way to the next. It also bounds what a new text costs.
   static constexpr std::size_t kMostLive = 16;
 
-  // Nearest: a new text takes the nearest place that is clear. InOrder: it never goes above one that came before it,
+  // Nearest: a new text takes the nearest place that is clear. InOrder: it goes below every one that came before it,
   // and where there is no room below them, they are lifted to make room at its start, so that they read in the order
   // they came.
   enum class Stacking { Nearest, InOrder };
@@ -51,12 +51,14 @@ class FloatingTextLayer {
   // shorter way, and down only when there is no room above; nowhere when nothing is in the way, so that it then moves
   // exactly as it would have. Where there is no room at all, the oldest text in its way gives way, and then the next,
   // until there is. From then on it is live itself. One that starts wholly outside the view, as over someone out of
-  // sight, is not shown: nothing, and it is not live.
+  // sight, is not shown: nothing, and it is not live; nor one that only labels leave no room, which would be drawn over
+  // one of them, nor, in order, one that has no room below those before it and cannot lift them.
   std::optional<Vec2> Enter(FloatingText& text, const Rect& view, std::span<const Rect> fixed = {});
 
   // Moves each live text that would meet one of the `fixed` labels on the rest of its way, such as a popup that opened
-  // after it, clear of it and of the others, as though it had come after the label; where there is no room, as beside
-  // a window as large as the view, it stays. Once a frame.
+  // after it, clear of it and of the others, as though it had come after the label; in order, only down, and never past
+  // one that came after it. Where there is no room, as beside a window as large as the view, it gives way. Once a
+  // frame.
   void Keep(const Rect& view, std::span<const Rect> fixed);
 
  private:
@@ -85,6 +87,7 @@ class FloatingTextLayer {
                                 std::span<const Rect> fixed, std::size_t self = kAvoided) const;
   // Up or to the side and up, else down; or only down.
   std::optional<Vec2> Place(const std::vector<Moment>& moments, const Room& room, float column, bool up = true) const;
+  std::optional<Vec2> BelowAll(const std::vector<Moment>& moments, const Room& room) const;
   std::optional<Vec2> LiftAbove(const std::vector<Moment>& moments, const Room& room, const Rect& view);
   static Vec2 StartIn(const Room& room);
   Vec2 Join(FloatingText& text, double now, std::vector<Rect>& path, Vec2 shift);

@@ -57,6 +57,8 @@ void HeroPropInfoUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) 
   FramixForm::OnUpdate(elapseSeconds, realElapseSeconds);
   const EquipmentItem* target = Target();
   if (!target || !target->IsActive() || !target->HasUIFormID()) return Close(true);
+  // A menu over play has the screen: the popup, which belongs to play, waits out of sight rather than peer round it.
+  m_tfViewParent.Object().SetActive(!UIExtension::IsPlayCovered());
   FollowTarget();
 }
 

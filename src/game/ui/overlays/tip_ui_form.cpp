@@ -1,5 +1,7 @@
 #include "game/ui/overlays/tip_ui_form.h"
 
+#include <algorithm>
+
 #include "engine/ui/layout.h"
 #include "game/services/tween.h"
 
@@ -13,6 +15,12 @@ constexpr float kTipGap = 8;
 ShownFloatingTextLayer& Tips() {
   static ShownFloatingTextLayer layer(kTipGap, 0, FloatingTextLayer::Stacking::InOrder, true);
   return layer;
+}
+
+// Those that have found no place yet, in the order they came: a later one never rises before them.
+std::vector<Ref<TipUIForm>>& Waiting() {
+  static std::vector<Ref<TipUIForm>> waiting;
+  return waiting;
 }
 
 }  // namespace
@@ -35,13 +43,36 @@ void TipUIForm::OnOpen(const UserData& userData) {
 
 void TipUIForm::OnResume() {
   FramixForm::OnResume();
+  std::erase_if(Waiting(), [](const Ref<TipUIForm>& tip) { return !tip.IsSameUse(); });
+  if (std::ranges::none_of(Waiting(), [this](const Ref<TipUIForm>& tip) { return tip == this; }))
+    Waiting().emplace_back(this);
+  StartRoutine(ExcuteRise());
+}
+
+void TipUIForm::OnClose(bool isShutdown, const UserData& userData) {
+  std::erase_if(Waiting(), [this](const Ref<TipUIForm>& tip) { return tip == this; });
+  FramixForm::OnClose(isShutdown, userData);
+}
+
+// A window that leaves it no room, as one across the middle of the screen does, holds it back unseen until the window
+// closes, rather than let it be drawn over the window; those that came after it wait behind it.
+Routine TipUIForm::ExcuteRise() {
+  m_cg->Alpha = 0;
+  while (Waiting().front() != this || !TakePlace()) co_await NextFrame();
+  Waiting().erase(Waiting().begin());
+  m_cg->Alpha = 1;
+  StartRoutine(RealTween(m_moveTime, [this](float progress) { m_tfParent->SetLocalPosition(PathAt(progress)); }));
+  StartRoutine(ExcuteFade());
+}
+
+bool TipUIForm::TakePlace() {
   m_lift = {};
   m_startTime = Clock::PreciseRealTime();
   m_tfParent->SetLocalPosition(PathAt(0));
   RebuildLayout(*m_tfParent);
-  MoveBy(Tips().Enter(*this, Object().Get<RectTransform>().WorldBounds()).value_or(Vec2()));
-  StartRoutine(RealTween(m_moveTime, [this](float progress) { m_tfParent->SetLocalPosition(PathAt(progress)); }));
-  StartRoutine(ExcuteFade());
+  const std::optional<Vec2> shift = Tips().Enter(*this, Object().Get<RectTransform>().WorldBounds());
+  if (shift) MoveBy(*shift);
+  return shift.has_value();
 }
 
 // The layer measures on the screen, and the tip moves in its parent's space.

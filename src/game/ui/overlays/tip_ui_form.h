@@ -1,6 +1,6 @@
 // A line of text that floats up and fades away by itself. ShowTip opens one. Tips go through one layer of their own:
-// they keep clear of each other and of every label and popup, stay on the screen, and read from the top in the order
-// they came. A pause does not hold them up.
+// they keep clear of each other and of every label, popup and window, stay on the screen, and read from the top in the
+// order they came; one that a window leaves no room waits for it to close. A pause does not hold them up.
 #pragma once
 
 #include "game/ui/base/floating_text.h"
@@ -23,6 +23,10 @@ class TipUIForm : public FramixForm, public FloatingText {
  private:
   void OnOpen(const UserData& userData) override;
   void OnResume() override;
+  void OnClose(bool isShutdown, const UserData& userData) override;
+  Routine ExcuteRise();
+  // Enters the layer of tips where it starts, and says whether it found a place there.
+  bool TakePlace();
   Routine ExcuteFade();
   // Where the tip stands when it has come that far, from 0 to 1.
   Vec2 PathAt(float progress) const;
