@@ -1,7 +1,9 @@
 #include "engine/render/effects/ribbons.h"
 #include "engine/scene/object_tree.h"
+#include "game/events/combat_events.h"
 #include "game/hero/hero_fixture.h"
 #include "game/items/effects/varied_effect_items.h"
+#include "game/world/magic_square/magic_square_pitfall_item.h"
 #include "game/world/mechanisms/laser_trap.h"
 #include "game/world/mechanisms/room_door_item.h"
 #include "game/world/mechanisms/saws.h"
@@ -142,6 +144,79 @@ TEST_F(Mechanisms, TrapsHurtTheHero) {
     StepSeconds(1);
     EXPECT_LT(Hero().CurrentHp(), health) << trap;
   }
+}
+
+// The steps on which something struck, as the victims have it.
+struct StrikeLog : Tracked {
+  explicit StrikeLog(const IBattleObject& attacker) {
+    Subscribe<AttackingObjectEventArgs>(this, [this, &attacker](const AttackingObjectEventArgs& attack) {
+      if (attack.Attacker == &attacker) Steps.push_back(Clock::StepCount());
+    });
+  }
+  std::vector<std::int64_t> Steps;
+};
+
+// Each trap hurts what stays in it on the step it first touches it, and again every half second after while it stays
+// on, counted in whole steps: 25 of them, where a sum of step lengths in floats comes to the half second a step late.
+TEST_F(Mechanisms, EveryTrapHurtsWhatStaysInItOnceEveryPeriodInWholeSteps) {
+  const struct {
+    const char* Trap;
+    float Rotation;
+    Vec2 Offset;
+    const char* Area;  // which is there only while the trap is on
+  } traps[] = {{"Spikes", 0, {0, 0}, ""}, {"Pole", 0, {0, 0}, "Current"}, {"Laser", 180, {0, 4}, "Beam"}};
+  for (const auto& [trap, rotation, offset, area] : traps) {
+    for (const int leadIn : kLeadIns) {
+      Step(leadIn);
+      constexpr float kX = 20;
+      SceneObject& placed = Place(trap, Vec2(kX, 0) + offset);
+      placed.SetRotation(rotation);
+      const SceneObject& on = *area ? placed.At(area) : placed;
+      Puppet& victim = Puppet::Show({kX, 1.05f}, CampType::Hero);
+      const StrikeLog strikes(*placed.Find<IBattleObject>());
+      // The steps between two strikes with the trap on all the while.
+      std::vector<std::int64_t> periods;
+      std::optional<std::int64_t> lastStrike;
+      for (int step = 0; step < 400 && periods.size() < 2; ++step) {
+        const std::size_t struck = strikes.Steps.size();
+        Step();
+        if (!on.IsActiveInHierarchy()) lastStrike.reset();
+        if (strikes.Steps.size() == struck) continue;
+        if (lastStrike) periods.push_back(strikes.Steps.back() - *lastStrike);
+        lastStrike = strikes.Steps.back();
+      }
+      EXPECT_THAT(periods, testing::ElementsAre(Clock::StepsToReach(0.5f), Clock::StepsToReach(0.5f)))
+          << trap << ", after " << leadIn << " steps of play";
+      victim.HideSelf();
+      placed.Destroy();
+      Step();
+    }
+  }
+}
+
+// The magic square's spikes wait, rise and strike for their times in whole steps, and start again on the step after:
+// 70 steps sunk, 35 risen a little and 25 striking make a cycle of 131.
+TEST_F(Mechanisms, TheMagicSquaresSpikesStrikeForTheirTimesInWholeSteps) {
+  SceneObject& spikes = Template::Load("Templates/MagicSquare/Spikes.prefab")->Instantiate(nullptr, Vec2{20, 0});
+  const auto& item = spikes.Get<MagicSquarePitfallItem>();
+  const BoxCollider& blade = spikes.At("Blade/Spikes").Get<BoxCollider>();
+  const std::int64_t strike = Clock::StepsToReach(item.AttackTime);
+  const std::int64_t cycle = Clock::StepsToReach(item.WaitTime) + Clock::StepsToReach(item.ReadyTime) + strike + 1;
+  std::vector<std::int64_t> armed, disarmed;
+  // Its first step puts the blade away.
+  Step();
+  bool wasArmed = blade.IsEnabled();
+  for (std::int64_t step = 0; step < 3 * cycle + 10; ++step) {
+    Step();
+    if (blade.IsEnabled() != wasArmed) (wasArmed ? disarmed : armed).push_back(Clock::StepCount());
+    wasArmed = blade.IsEnabled();
+  }
+  ASSERT_GE(armed.size(), 3u);
+  ASSERT_GE(disarmed.size(), 2u);
+  EXPECT_EQ(disarmed[0] - armed[0], strike);
+  EXPECT_EQ(disarmed[1] - armed[1], strike);
+  EXPECT_EQ(armed[1] - armed[0], cycle);
+  EXPECT_EQ(armed[2] - armed[1], cycle);
 }
 
 // Hung from a ceiling four units up, as the pieces hang it.

@@ -2,6 +2,7 @@
 // that step, where a sum of step lengths in floats comes to it a step early or late.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/clock.h"
@@ -21,6 +22,11 @@ class StepTimer {
  private:
   std::int64_t m_steps = 0;
 };
+
+// A time that a save keeps in seconds, held to whole steps as it runs: it moves a step at a time from the nearest
+// whole step, so that no sum of step lengths in floats drifts short of a limit or past it.
+inline std::int64_t WholeStepsIn(float seconds) { return std::llround(seconds / Clock::FixedStep()); }
+inline float SecondsOfSteps(std::int64_t steps) { return static_cast<float>(steps) * Clock::FixedStep(); }
 
 // Counts down to 0 from the steps that a time takes to reach.
 class StepCountdown {

@@ -1,5 +1,7 @@
 #include "engine/render/tile_map.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 
 namespace qv {
@@ -17,7 +19,10 @@ void TileMap::Describe(Fields& fields) {
   fields("Stamps", Stamps);
 }
 
-void TileMap::OnCreated() {
+void TileMap::LayTiles() {
+  m_patches.clear();
+  m_stamps.clear();
+  m_bounds = {};
   const auto add = [this](std::vector<Tile>& tiles, const Tile& tile) {
     tiles.push_back(tile);
     m_bounds = m_bounds.Including(tile.Area.Min).Including(tile.Area.Max);
@@ -37,6 +42,16 @@ void TileMap::OnCreated() {
       add(m_stamps, {&sprite, Rect::Around(center, sprite.Size()), mirror.x < 0});
     }
   }
+}
+
+void TileMap::AddPatch(const std::string& sprite, const Rect& area) {
+  m_patches.push_back({&SpriteNamed(sprite), area});
+  m_bounds = m_bounds.Including(area.Min).Including(area.Max);
+}
+
+bool TileMap::Covers(Vec2 point) const {
+  const auto covers = [point](const Tile& tile) { return tile.Area.Contains(point); };
+  return std::ranges::any_of(m_patches, covers) || std::ranges::any_of(m_stamps, covers);
 }
 
 const Sprite& TileMap::SpriteNamed(const std::string& name) const {

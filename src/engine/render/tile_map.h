@@ -6,12 +6,19 @@
 
 namespace qv {
 
-// Patches lie under stamps; each kind is drawn in the order of its sprites. The lists are read once, at creation.
+// Patches lie under stamps; each kind is drawn in the order of its sprites. The lists are read once, at creation;
+// patches may be added later.
 class TileMap : public Drawable {
  public:
   void Describe(Fields& fields) override;
   void Draw(Batcher& batcher) override;
   std::optional<Rect> LocalBounds() const override { return m_bounds; }
+  // Fills that area of the map with the sprite of that name, after the patches that it has.
+  void AddPatch(const std::string& sprite, const Rect& area);
+  // Back to the patches and stamps of its lists, without those added since.
+  void ResetTiles() { LayTiles(); }
+  // Whether a patch or a stamp is drawn over that point, in the map's own space.
+  bool Covers(Vec2 point) const;
 
   AtlasPtr Atlas;
   qv::Color Color;
@@ -28,7 +35,8 @@ class TileMap : public Drawable {
     bool Mirrored = false;
   };
 
-  void OnCreated() override;
+  void OnCreated() override { LayTiles(); }
+  void LayTiles();
   const Sprite& SpriteNamed(const std::string& name) const;
   void DrawPatch(Batcher& batcher, const Tile& patch, const Rect& view) const;
 

@@ -47,8 +47,9 @@ class BattleComponent : public FrameworkComponent {
   const DRGameDifficultyLevelConfig* Difficulty() const { return m_difficulty; }
   float GetCurrentDifficultyLevelData(BattleAttackPropertyType property, float defaultValue = 1) const;
 
-  // Drops. One that would land in a wall or a pit is put where the hero is. Beside another pickup, it takes the nearest
-  // free slot in a row across the ground, so that what one body drops lies side by side rather than on one point.
+  // Drops. One that would be lost in the rock or over a pit is put where the hero is. It takes the nearest place along
+  // the ground, without crossing a wall or a gap, that is a slot from every other pickup and off every use target, so
+  // that what one body drops lies side by side rather than on one point, and the use key takes it.
   static Vec2 DropSpot(Vec2 wanted);
   static void DropGoldBlock(int goldValue, Vec2 position);
   static void DropDiamondBlock(int diamondValue, Vec2 position);

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/physics/collider.h"
 #include "game/combat/battle_component.h"
 #include "game/combat/reward_draws.h"
 #include "game/hero/entity/ardun_entity.h"
@@ -8,39 +11,135 @@
 #include "game/services/world_gravity.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/interaction/inter_active.h"
 
 namespace qv {
 namespace {
 
 constexpr float kDropClearance = 0.45f;
 constexpr float kLongestDropFall = 5;
-// What one body drops lies in a row across the ground, a slot apart, so that each count and each name can be read and
-// each pickup has ground of its own, with so many slots on either side of the first.
+// What one body drops lies in a row along the ground, a slot apart, so that each count and each name can be read and
+// each pickup has ground of its own.
 constexpr float kDropSpacing = 1.3f;
-constexpr int kDropSlotsEachWay = 6;
-// A pickup this far above the drop or below it, where the drop will fall, holds its slot.
+// The ground is followed in strides of a tenth of a slot, so that what cannot lie where its owner fell, against a
+// wall, lies as near to it as it can, and the row keeps its spacing though each pickup lands a little off its place.
+constexpr int kStridesPerSlot = 10;
+constexpr float kStride = kDropSpacing / kStridesPerSlot;
+// A floor that rises more than this from one stride to the next is a wall, and one that falls more is a gap, which
+// end the row on that side: the hero should not have to jump for what he has won, but may step down a terrace.
+constexpr float kHighestStep = 0.5f;
+constexpr float kDeepestStep = 1.5f;
+// So far along the ground either way, 64 slots: however many fall, each finds its own.
+constexpr int kFarthestStride = 64 * kStridesPerSlot;
+// A pickup this far above the drop, or below it where it will fall, holds its slot.
 constexpr float kSlotHeadroom = 1.5f;
+// The widest pickup's half (a block's) and its reach, within which the hero's body takes it.
+constexpr float kPickupHalfWidth = 0.3f;
+constexpr float kWidestReach = 0.55f;
+// The hero's body, for when there is no hero to measure.
+constexpr Vec2 kHeroSize{0.8f, 2};
 
-// What would be lost in a wall or over a pit falls at the hero's feet.
-Vec2 DropPoint(Vec2 wanted) {
-  const auto& setting = MyGameEntry::MyGameSceneSetting;
-  const bool isInGround = Physics::Get().Overlaps(Shape::Circle(wanted, kDropClearance), setting->AllGroundLayerMask);
-  const bool isLost = isInGround || !setting->CheckDownGround(wanted, kLongestDropFall);
-  const Ref<ArdunEntity>& hero = MyGameEntry::MyHero->Hero;
-  return isLost && hero ? hero->Position() : wanted;
+ContactFilter SolidGround() { return ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask); }
+Vec2 Up() { return -WorldGravity::Down(); }
+LayerId PickupLayer() { return LayerId("Prop"); }
+
+// Where a drop comes to rest, and how high above it the drop appears.
+struct DropFloor {
+  Vec2 Floor;
+  float Height = 0;
+};
+
+// The floor below the point, or beside it under a body that stood at a lip with its middle over the gap; none for a
+// point inside the rock or over a pit.
+std::optional<DropFloor> FloorBelow(Vec2 point) {
+  if (Physics::Get().Overlaps(Shape::Point(point), SolidGround())) return std::nullopt;
+  for (int stride = 0; stride < kStridesPerSlot; ++stride) {
+    for (const float side : {1.f, -1.f}) {
+      const Vec2 way = WorldGravity::Across() * side;
+      const Vec2 from = point + way * (kStride * static_cast<float>(stride));
+      if (stride > 0 && Physics::Get().Raycast(point, way, kStride * static_cast<float>(stride), SolidGround()))
+        continue;
+      const auto hit = Physics::Get().Raycast(from, WorldGravity::Down(), kLongestDropFall, SolidGround());
+      if (hit && hit->Distance > 0) return DropFloor{hit->Point, std::max(hit->Distance, kDropClearance)};
+      if (stride == 0) break;
+    }
+  }
+  return std::nullopt;
 }
 
-bool IsFreeSlot(Vec2 slot, Vec2 from) {
-  const auto& setting = MyGameEntry::MyGameSceneSetting;
-  const LayerMask ground = setting->AllGroundLayerMask;
-  const Vec2 way = slot - from;
-  if (Length(way) > 0 && Physics::Get().Raycast(from, Normalized(way), Length(way), ground)) return false;
-  if (Physics::Get().Overlaps(Shape::Circle(slot, kDropClearance), ground)) return false;
-  if (!setting->CheckDownGround(slot, kLongestDropFall)) return false;
-  const float depth = kSlotHeadroom + kLongestDropFall;
-  const Vec2 middle = slot + WorldGravity::Down() * (depth / 2 - kSlotHeadroom);
-  const Shape column = Shape::Box(middle, {kDropSpacing * 0.9f, depth}, WorldGravity::Angle());
-  return !Physics::Get().Overlaps(column, ContactFilter(LayerMask(LayerId("Prop"))));
+// A stride along the ground, or none where a wall or a gap ends the way.
+std::optional<Vec2> NextFloor(Vec2 floor, Vec2 way) {
+  const Vec2 knee = floor + Up() * kHighestStep;
+  if (Physics::Get().Raycast(knee, way, kStride, SolidGround())) return std::nullopt;
+  const float depth = kHighestStep + kDeepestStep;
+  const auto hit = Physics::Get().Raycast(knee + way * kStride, WorldGravity::Down(), depth, SolidGround());
+  if (!hit || hit->Distance <= 0) return std::nullopt;
+  return hit->Point;
+}
+
+// Where the hero's body would stand to take a drop there, with the reach of a pickup on either side of it.
+Shape TakerAt(Vec2 floor) {
+  const Ref<ArdunEntity>& hero = MyGameEntry::MyHero->Hero;
+  const Vec2 size = hero ? Vec2{hero->Width(), hero->Height()} : kHeroSize;
+  return Shape::Box(floor + Up() * (size.y / 2), {size.x + 2 * kWidestReach, size.y}, WorldGravity::Angle());
+}
+
+// Off every use target and every one that the scene will show later: the hero who stands at the drop takes the drop,
+// and the one who stands at a target uses the target. The pickups lying about keep their own distance, a slot.
+bool IsOffUseTargets(Vec2 floor) {
+  const Shape taker = TakerAt(floor);
+  for (const Collider* collider : Physics::Get().OverlapAll(taker, LayerMask::All())) {
+    if (collider->Layer() != PickupLayer() && collider->Object().Find<IInterActive>()) return false;
+  }
+  const Rect takerBounds = taker.Bounds();
+  for (const Ref<SceneObject>& target : MyGameEntry::MyGameSceneSetting->UseTargetsToCome) {
+    if (!target) continue;
+    for (const auto& component : target->Components()) {
+      const auto* area = dynamic_cast<const Collider*>(component.get());
+      if (area && area->Bounds().Overlaps(takerBounds)) return false;
+    }
+  }
+  return true;
+}
+
+// The pickups that stand within a slot of the floor's, above it or below it where the drop will fall.
+ColliderList PickupsNear(Vec2 floor, float height) {
+  const float depth = height + kSlotHeadroom + kPickupHalfWidth;
+  const Vec2 middle = floor + Up() * (depth / 2 - kPickupHalfWidth);
+  const float width = 2 * (kDropSpacing - kPickupHalfWidth) - 0.02f;
+  const Shape column = Shape::Box(middle, {width, depth}, WorldGravity::Angle());
+  return Physics::Get().OverlapAll(column, ContactFilter::SolidOnly(LayerMask(PickupLayer())));
+}
+
+struct Slot {
+  Vec2 Floor;
+  Vec2 Spot;
+  // Whether another pickup stands within a slot of it.
+  bool IsTaken = false;
+};
+
+// A slot above ground of its own and clear of every use target; the drop appears there at its owner's height.
+std::optional<Slot> SlotAt(Vec2 floor, float height) {
+  const Vec2 spot = floor + Up() * height;
+  if (Physics::Get().Overlaps(Shape::Circle(spot, kDropClearance), SolidGround())) return std::nullopt;
+  if (!IsOffUseTargets(floor)) return std::nullopt;
+  return Slot{floor, spot, !PickupsNear(floor, height).empty()};
+}
+
+// How far the nearest pickup stands from a taken slot, along the ground.
+float Crowding(const Slot& slot, float height) {
+  float nearest = kDropSpacing;
+  for (const Collider* pickup : PickupsNear(slot.Floor, height)) {
+    nearest = std::min(nearest, std::abs(Dot(pickup->Center() - slot.Floor, WorldGravity::Across())));
+  }
+  return nearest;
+}
+
+// What would be lost in the rock or over a pit falls at the hero's feet.
+std::optional<DropFloor> DropFloorFor(Vec2 wanted) {
+  if (auto floor = FloorBelow(wanted)) return floor;
+  const Ref<ArdunEntity>& hero = MyGameEntry::MyHero->Hero;
+  return hero ? FloorBelow(hero->Position()) : std::nullopt;
 }
 
 template <class Block>
@@ -68,14 +167,28 @@ void PayCurrency(const DREnemyBaseProperty& enemy, const DRScene& scene, float r
 
 }  // namespace
 
+// The nearest free slot along the ground from where the owner fell, this side and that in turn; where every slot up to
+// a wall, a gap or the row's end is taken, the one that lies farthest from the others.
 Vec2 BattleComponent::DropSpot(Vec2 wanted) {
-  const Vec2 first = DropPoint(wanted);
-  for (int step = 0; step <= 2 * kDropSlotsEachWay; ++step) {
-    const int slot = step % 2 == 1 ? (step + 1) / 2 : -step / 2;
-    const Vec2 spot = first + WorldGravity::Across() * (kDropSpacing * static_cast<float>(slot));
-    if (IsFreeSlot(spot, first)) return spot;
+  const std::optional<DropFloor> start = DropFloorFor(wanted);
+  if (!start) return wanted;
+  std::vector<Slot> taken;
+  const auto isFree = [&](Vec2 floor) {
+    const std::optional<Slot> slot = SlotAt(floor, start->Height);
+    if (slot && slot->IsTaken) taken.push_back(*slot);
+    return slot && !slot->IsTaken;
+  };
+  if (isFree(start->Floor)) return start->Floor + Up() * start->Height;
+  std::optional<Vec2> ends[] = {start->Floor, start->Floor};
+  const Vec2 ways[] = {WorldGravity::Across(), -WorldGravity::Across()};
+  for (int stride = 1; stride <= kFarthestStride && (ends[0] || ends[1]); ++stride) {
+    for (int side = 0; side < 2; ++side) {
+      if (ends[side]) ends[side] = NextFloor(*ends[side], ways[side]);
+      if (ends[side] && isFree(*ends[side])) return *ends[side] + Up() * start->Height;
+    }
   }
-  return first;
+  if (taken.empty()) return start->Floor + Up() * start->Height;
+  return std::ranges::max(taken, {}, [&](const Slot& slot) { return Crowding(slot, start->Height); }).Spot;
 }
 
 void BattleComponent::DropGoldBlock(int goldValue, Vec2 position) {

@@ -73,7 +73,8 @@ void StreamerBuffItem::OnUnspawn() {
 Routine StreamerBuffItem::ExcuteDelayUnspawn(float delayTime, float activeTime, float hideTime) {
   m_enable = true;
   m_spr->Color = kWhite;
-  for (const double start = Clock::PreciseTime(); Clock::PreciseTime() - start < delayTime;) {
+  // A pulse at every interval that begins within its life, counted in whole steps: 3 s at 0.5 s are six pulses.
+  for (const std::int64_t start = Clock::StepCount(); !Clock::HasReachedSince(start, delayTime);) {
     ExcuteUpdateBuff();
     co_await Seconds(activeTime);
   }

@@ -1,4 +1,5 @@
 // The shots of the ranged weapons: spending, recharging and upgrading them.
+#include "engine/core/step_timer.h"
 #include "game/events/shop_events.h"
 #include "game/savedata/save_data_events.h"
 #include "game/savedata/save_data_support.h"
@@ -64,7 +65,7 @@ void GameDataComponent::ResumeAmmunition(HeroWeaponsType weapon) {
   if (GetAmmunitionCount(weapon) < GetAmmunitionCapacity(weapon)) ChangeAmmunition(weapon, +1);
 }
 
-void GameDataComponent::RechargeAmmunition(float seconds) {
+void GameDataComponent::RechargeAmmunition() {
   for (const HeroWeaponsType weapon : HeroAmmunitionSet) {
     HeroAmmunitionData& stock = MyData.Ammunitions[weapon];
     const int limit = std::min(AmmunitionConfig(weapon)->SurplusCountResumeThreshold, GetAmmunitionCapacity(weapon));
@@ -72,8 +73,9 @@ void GameDataComponent::RechargeAmmunition(float seconds) {
       stock.CurrentCDTime = 0;
       continue;
     }
-    stock.CurrentCDTime += seconds;
-    if (stock.CurrentCDTime < GetAmmunitionResumeCDTime(weapon)) continue;
+    const std::int64_t steps = WholeStepsIn(stock.CurrentCDTime) + 1;
+    stock.CurrentCDTime = SecondsOfSteps(steps);
+    if (steps < Clock::StepsToReach(GetAmmunitionResumeCDTime(weapon))) continue;
     stock.CurrentCDTime = 0;
     ResumeAmmunition(weapon);
   }

@@ -18,6 +18,8 @@ using namespace savedata;
 namespace {
 
 constexpr int kHookPriority = 100;
+// Before the hero's step, so that what is ready on a step can be used on it.
+constexpr int kCoolDownPriority = 1000;
 constexpr float kSecondsPerDay = 24 * 60 * 60;
 
 }  // namespace
@@ -64,7 +66,8 @@ void GameDataComponent::InitAllData() {
   }
   ResetSkillCoolDowns();
   DRStreamers = Tables().StreamerBuffs;
-  MyGameEntry::Base->AddUpdateStartEvent(kHookPriority, {this, &GameDataComponent::OnUpdateCDTimeCallBack});
+  MyGameEntry::Base->AddFixedUpdateStartEvent(kCoolDownPriority,
+                                              {this, &GameDataComponent::OnFixedUpdateCDTimeCallBack});
   Fire(RequestUprateHeroBattlePropPrpertyDataEventArgs{}, this);
 }
 
@@ -116,11 +119,11 @@ void GameDataComponent::StartOrStopAutoSave(bool value) {
 }
 
 Routine GameDataComponent::ExcuteAutoLoopSave() {
-  AutoSaveCachedTime = Clock::Time();
+  AutoSaveCachedStep = Clock::StepCount();
   while (true) {
-    if (Clock::Time() - AutoSaveCachedTime >= Tables().GameConfig->AutoSaveCDTime) {
+    if (Clock::HasReachedSince(AutoSaveCachedStep, Tables().GameConfig->AutoSaveCDTime)) {
       Log::Info("自动保存");
-      AutoSaveCachedTime = Clock::Time();
+      AutoSaveCachedStep = Clock::StepCount();
       RequestSave();
       const std::string daysPlayed = fmt::format("{:.2f}", TotalGameTime() / kSecondsPerDay);
       Fire(RequestCollectEventEventArgs{.EventKey = "AutoSaveGameData", .EventValue = daysPlayed}, this);
@@ -129,10 +132,11 @@ Routine GameDataComponent::ExcuteAutoLoopSave() {
   }
 }
 
-void GameDataComponent::OnUpdateCDTimeCallBack(float elapseSeconds, float) {
-  RechargeAmmunition(elapseSeconds);
-  RechargeSkills(elapseSeconds);
-  CoolDownStreamers(elapseSeconds);
+// Shots, skills and streamers charge a step at a time, so that a cool-down ends on the step its time comes to.
+void GameDataComponent::OnFixedUpdateCDTimeCallBack(float, float) {
+  RechargeAmmunition();
+  RechargeSkills();
+  CoolDownStreamers();
 }
 
 void GameDataComponent::AnswerOptionRequests() {

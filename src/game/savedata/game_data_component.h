@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -86,7 +87,7 @@ class GameDataComponent : public FrameworkComponent {
   bool ShowDeveloper = false;  // the credits are due at the next portal that ends a map
   bool EnableSecondsJump = true;
   bool EnableSpeelPlatform = true;
-  float AutoSaveCachedTime = 0;
+  std::int64_t AutoSaveCachedStep = 0;  // of the last autosave
   // The scale of an on-screen control at the two ends of its size slider.
   float MinPlayerInputSize = 0;
   float MaxPlayerInputSize = 2;
@@ -271,7 +272,7 @@ class GameDataComponent : public FrameworkComponent {
   void OnApplicationFocusEventCallBack(bool focus);
   void OnShutdown();
   Routine ExcuteAutoLoopSave();
-  void OnUpdateCDTimeCallBack(float elapseSeconds, float realElapseSeconds);
+  void OnFixedUpdateCDTimeCallBack(float step, float realStep);
 
   // Each subscribes the handlers of its subject, which follow it.
   void AnswerOptionRequests();
@@ -344,7 +345,7 @@ class GameDataComponent : public FrameworkComponent {
 
   void IntensifyWeapon(HeroWeaponsType weapon, const PurchaseResult& result);
   void ResetSkillCoolDowns();
-  void RechargeSkills(float seconds);
+  void RechargeSkills();
 
   void SetAndAnnounceHP(int value);
   void CacheHPForScene(int fromSceneID, int toSceneID);
@@ -355,10 +356,10 @@ class GameDataComponent : public FrameworkComponent {
   template <class SuccessEvent>
   void UpgradeAmmunition(HeroWeaponsType weapon, const UpgradePath& path, int HeroAmmunitionData::*level,
                          const PurchaseResult& result);
-  void RechargeAmmunition(float seconds);
+  void RechargeAmmunition();
 
   void BuyStreamer(int id, const PurchaseResult& result);
-  void CoolDownStreamers(float seconds);
+  void CoolDownStreamers();
 
   void ResumeInVillage();
   void OpenPortalAfter(int sceneID);

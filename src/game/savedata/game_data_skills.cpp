@@ -1,4 +1,5 @@
 // Owning skills, their quality and their cool-downs.
+#include "engine/core/step_timer.h"
 #include "game/events/hero_events.h"
 #include "game/events/progress_events.h"
 #include "game/savedata/save_data_events.h"
@@ -69,11 +70,12 @@ float GameDataComponent::GetHeroSkillSurplusCDTime(HeroSkillType skill) const {
 
 void GameDataComponent::ResetSkillCoolDowns() { ResumeSkillCDTimes = Tables().HeroSkillCDTime; }
 
-void GameDataComponent::RechargeSkills(float seconds) {
+void GameDataComponent::RechargeSkills() {
   for (const auto& [skill, coolDown] : Tables().HeroSkillCDTime) {
     float& charged = ResumeSkillCDTimes[skill];
     if (charged >= coolDown) continue;
-    charged = std::min(charged + seconds, coolDown);
+    const std::int64_t steps = WholeStepsIn(charged) + 1;
+    charged = steps >= Clock::StepsToReach(coolDown) ? coolDown : SecondsOfSteps(steps);
     if (charged == coolDown) Fire(HeroSkillResumeCDTimeFinishedEventArgs{.Skill = skill}, this);
   }
 }

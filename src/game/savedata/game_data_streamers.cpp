@@ -1,4 +1,5 @@
 // Buying, choosing and placing streamers.
+#include "engine/core/step_timer.h"
 #include "game/events/shop_events.h"
 #include "game/savedata/save_data_support.h"
 
@@ -63,11 +64,11 @@ bool GameDataComponent::UseStreamer(int drID) {
 }
 
 // A listener may buy a new kind, which moves the records: each is looked up at its turn.
-void GameDataComponent::CoolDownStreamers(float seconds) {
+void GameDataComponent::CoolDownStreamers() {
   for (const DRStreamerBuff* row : DRStreamers) {
     const int id = row->Id();
     if (StreamerCDTime(id) <= 0) continue;
-    const float left = std::max(0.f, StreamerCDTime(id) - seconds);
+    const float left = SecondsOfSteps(std::max<std::int64_t>(WholeStepsIn(StreamerCDTime(id)) - 1, 0));
     MyData.StreamerSet[id].CurrentCDTime = left;
     DStreamerCDTimeCallBack(id, left, StreamerCDTimePercent(id));
     if (left == 0) Fire(StreamerStatusChangedEventArgs{.StreamerID = id}, this);

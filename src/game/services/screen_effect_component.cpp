@@ -1,5 +1,6 @@
 #include "game/services/screen_effect_component.h"
 
+#include "engine/physics/physics.h"
 #include "framework/scene/scene_component.h"
 #include "game/events/level_events.h"
 #include "game/events/ui_events.h"
@@ -7,6 +8,7 @@
 #include "game/shell/my_game_entry.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/map/map_bounds.h"
 #include "game/world/random_map/random_map_sky_collider.h"
 
 namespace qv {
@@ -14,6 +16,27 @@ namespace {
 
 // Rain and snow start this far below the roof of a generated map.
 constexpr float kWeatherBelowSky = 2;
+// Rain, snow and leaves fall under the open sky alone: each stops at the first ground or deck below the sky. That is
+// looked up for this far to either side of the camera, and again once it has gone on by a quarter of that.
+constexpr float kOpenSkyReach = 64;
+constexpr float kOpenSkyRefresh = kOpenSkyReach / 4;
+// Above anything of any scene, and below.
+constexpr float kHighestSky = 1000;
+constexpr float kLowest = std::numeric_limits<float>::lowest();
+// Where in each unit it is looked up: terrain's colliders meet along whole and half units, and a ray down such a seam
+// would slip between them.
+constexpr float kOffSeam = 0.25f;
+
+// The height of the first thing that stops the weather, falling from the sky at x: the bounds stand where nothing is
+// drawn, so it falls through them.
+float OpenSkyFloor(float x) {
+  const LayerMask ground = MyGameEntry::MyGameSceneSetting->AllGroundLayerMask;
+  for (const CastHit& hit :
+       Physics::Get().RaycastAll({x, kHighestSky}, kDown, 2 * kHighestSky, ContactFilter::SolidOnly(ground))) {
+    if (hit.Target->Object().Tag != kBoundTag) return hit.Point.y;
+  }
+  return kLowest;
+}
 
 // A bound too slow to see is replaced by the bound of a holder that stands.
 float Visible(float bound, float standing, float least) { return std::abs(bound) < least ? standing : bound; }
@@ -41,7 +64,9 @@ void ScreenEffectComponent::OnStarted() {
   Subscribe<ExcutedMapSkyColliderFinishedEventArgs>(this, [this](const auto& finished) {
     if (const Ref<RandomMapSkyCollider> sky = finished.Sender.template As<RandomMapSkyCollider>()) {
       m_maxWeatherHeight = sky->SkyHeight() - kWeatherBelowSky;
+      m_mapSky = sky;
     }
+    m_openSkyCenter.reset();
   });
   Subscribe<RequestEnableDepthOfFieldEffectEventArgs>(this, &ScreenEffectComponent::OnEnableDepthOfField);
   Subscribe<RequestDisableDepthOfFieldEffectEventArgs>(this, &ScreenEffectComponent::OnDisableDepthOfField);
@@ -52,6 +77,8 @@ void ScreenEffectComponent::OnStarted() {
 }
 
 void ScreenEffectComponent::OnLoadSceneSuccess(const std::string& sceneAssetName) {
+  m_openSkyCenter.reset();
+  m_mapSky = nullptr;
   const DRScene* scene = MyGameEntry::MyDataTable->GetScene(sceneAssetName);
   if (!scene) return;
   m_flareStyle = scene->ScreenFlareStyle;
@@ -94,6 +121,28 @@ void ScreenEffectComponent::UpdateWeatherHeight() {
 
 void ScreenEffectComponent::OnLateUpdate() {
   if (m_flareStyle >= 1) DriftFlares();
+  if (EnabledRain() || EnableSnow() || EnableFalling()) KeepWeatherUnderOpenSky();
+}
+
+void ScreenEffectComponent::KeepWeatherUnderOpenSky() {
+  if (!m_tfWeatherParent) return;
+  const float x = m_tfWeatherParent->Position().x;
+  if (m_openSkyCenter && std::abs(*m_openSkyCenter - x) < kOpenSkyRefresh) return;
+  m_openSkyCenter = x;
+  ParticleFloor floor{.Left = std::floor(x - kOpenSkyReach)};
+  // The bedrock over a cave past the ends of the surface has no colliders, as nobody can reach it, but it is rock.
+  for (float column = 0; column < 2 * kOpenSkyReach; ++column) {
+    const float x = floor.Left + column + kOffSeam;
+    floor.Heights.push_back(std::max(OpenSkyFloor(x), m_mapSky ? m_mapSky->CoverTop(x) : kLowest));
+  }
+  std::vector<ParticleSystem*> falling;
+  for (const Ref<SceneObject>& effect : {m_goRainEffect, m_goSnowEffect}) {
+    if (effect) falling = effect->FindAllInChildren<ParticleSystem>(std::move(falling));
+  }
+  for (const Ref<SceneObject>& effect : m_goFallingEffects) {
+    if (effect) falling = effect->FindAllInChildren<ParticleSystem>(std::move(falling));
+  }
+  for (ParticleSystem* system : falling) system->SetFloor(floor);
 }
 
 // The motes slide against the camera's way, so that they seem to hang between the eye and the scene.

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class RandomMapSkyCollider;
+
 class ScreenEffectComponent : public FrameworkComponent {
  public:
   void Describe(Fields& fields) override;
@@ -47,6 +49,8 @@ class ScreenEffectComponent : public FrameworkComponent {
   void OnEnableDepthOfField();
   void OnDisableDepthOfField();
   void DriftFlares();
+  // Stops the rain, the snow and the falling leaves at the ground under the open sky about the camera.
+  void KeepWeatherUnderOpenSky();
   Routine ExcuteDepthOfFieldAnimation(bool keep, float aperture);
   Routine ExcuteChromatic(bool stayOn, float time, float startValue, float endValue);
 
@@ -77,6 +81,10 @@ class ScreenEffectComponent : public FrameworkComponent {
   RoutineSlot m_corDepthAnimation;
   RoutineSlot m_corChromtic;
   float m_maxWeatherHeight = 0;
+  // Where the camera was when the open sky was last looked up, if it has been since the scene or the map was laid.
+  std::optional<float> m_openSkyCenter;
+  // The sky over the generated map of the scene, if it has one.
+  Ref<RandomMapSkyCollider> m_mapSky;
   std::optional<Vec2> m_cachedPosition;
   Vec2 m_offset;
   std::optional<Vec2> m_cachedOffset;

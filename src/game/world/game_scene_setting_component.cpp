@@ -71,6 +71,7 @@ void GameSceneSettingComponent::OnRequestCachedLastEnterPortalDataEvent(
 void GameSceneSettingComponent::OnReadyLoadSceneEvent(const ReadyLoadSceneEventArgs& load) {
   CachedPreviousSceneID = load.CurrentSceneID;
   TotalRedSoulCount = RedSoulCount = 0;
+  UseTargetsToCome.clear();
 }
 
 bool GameSceneSettingComponent::CurrentVillage() const {

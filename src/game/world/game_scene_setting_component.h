@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/physics/physics.h"
 #include "framework/base/framework_component.h"
@@ -58,6 +59,10 @@ class GameSceneSettingComponent : public FrameworkComponent {
   std::optional<Vec2> GetSafeGroundPoint(Vec2 position) const;
   // Asks a fallen hero to go there or, without one, to where it came into this scene.
   void RescueHero(ObjectBaseEntity& hero);
+
+  // Use targets that the scene shows only later, such as a boss arena's way home and reward boxes: what drops before
+  // they appear keeps off their ground already.
+  std::vector<Ref<SceneObject>> UseTargetsToCome;
 
   // The portal is charged by one red soul per enemy killed.
 

@@ -1,5 +1,10 @@
+#include "engine/core/assets.h"
+#include "engine/scene/object_tree.h"
+#include "game/items/effects/timed_effect_item.h"
+#include "game/items/pickups/soul_items.h"
 #include "game/proving_ground.h"
 #include "game/services/world_gravity.h"
+#include "game/world/interaction/inter_active.h"
 
 namespace qv {
 namespace {
@@ -162,6 +167,23 @@ TEST_F(Probes, PlacesToGoAvoidWallsAndDrops) {
   const Vec2 directions[] = {kRight, kLeft};
   EXPECT_THAT(On(0, 0).TryGetFlashPoint({39.5f, kStanding}, 3, 6, directions), Optional(IsNear({43.5f, 1})));
   EXPECT_THAT(On(0, 0).TryGetFlashPoint({69, kStanding}, 3, 5, directions), Optional(IsNear({64, 1})));
+}
+
+// Of two things that the hero touches, the use key's fallback takes the one that he stands at along the ground: a ball
+// at his feet rather than the portal a little aside, whose middle is level with his.
+TEST_F(Probes, TheThingUsedIsTheOneNearestAlongTheGround) {
+  auto& portal =
+      Assets::Get().Load<Template>("Templates/Level/EndPortal.prefab")->Instantiate(nullptr, Vec2{10.3f, 1.01f});
+  ShowEffect<SoulBallItem>({{10, 0.45f}}, BattleSoulBallType::Guard);
+  Step(30);
+  const SoulBallItem& ball = *ItemsOut<SoulBallItem>().at(0);
+  const auto used = [this](float x) {
+    PlaceHero({x, 1.01f});
+    Step(3);
+    return Hero().GetOperableFunctionObject();
+  };
+  EXPECT_EQ(used(ball.Position().x), &ball);
+  EXPECT_EQ(used(portal.Position().x), portal.Find<IInterActive>());
 }
 
 }  // namespace

@@ -122,6 +122,21 @@ TEST_F(Partners, TheCallChargesOnGameTimeAndAShorterCoolDownCountsAtOnce) {
   EXPECT_TRUE(Partner().EnablePartnerCall(kSnowMan));
 }
 
+// The call is full on the step its cool-down comes to, whatever its length: a sum of step lengths in floats comes to
+// most of them a step late.
+TEST_F(Partners, TheCallIsFullOnTheStepItsCoolDownComesTo) {
+  Hire();
+  PartnerData& data = Partner().MyData.PartnerDict[kSnowMan];
+  for (const float length : {0.7f, 2.f, 6.1f, 13.f}) {
+    PropertyRow().OriginCallCDTime = length;
+    data.CallCDTime = 0;
+    Partner().StartOrtStopCallCDTime(true, kSnowMan);
+    int frames = 0;
+    for (; !Partner().EnablePartnerCall(kSnowMan) && frames < 2000; ++frames) RunSeconds(0.02f);
+    EXPECT_EQ(frames, Clock::StepsToReach(length)) << length << " s";
+  }
+}
+
 TEST_F(Partners, ABossMapStopsTheFightingUntilItsCameraOrTheNextSceneAllowsIt) {
   for (const bool byCamera : {true, false}) {
     Fire(RequestDisablePartnerBattleEventArgs{});

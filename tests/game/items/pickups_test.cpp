@@ -293,6 +293,23 @@ TEST_F(Pickups, OneWhoComesBackToTheBannerGetsItsOwnRecordsAgainAndANewLine) {
   EXPECT_TRUE(ItemsOut<ElectricLineItem>().empty());
 }
 
+// The banner of healing heals at the start of every interval that begins within its life, counted in whole steps:
+// 20 s at 2 s are ten pulses, where a sum of step lengths in floats makes eleven.
+TEST_F(Pickups, TheBannerOfHealingHealsOnceAnIntervalOfItsLife) {
+  constexpr int kHealing = 2;
+  const DRStreamerBuff& row = *Tables().GetStreamerDR(kHealing);
+  Hero().SetCurrentHp(1);
+  PlantBanner(kHealing);
+  int heals = 0;
+  for (int frame = 0, hp = Hero().CurrentHp(); frame < Clock::StepsToReach(row.LiveTime + 3); ++frame) {
+    Step();
+    heals += Hero().CurrentHp() > hp;
+    hp = Hero().CurrentHp();
+  }
+  // The first comes on the step it is planted, before anyone is known to stand in its reach.
+  EXPECT_EQ(heals, Clock::StepsToReach(row.LiveTime) / Clock::StepsToReach(row.ActiveCDTime) - 1);
+}
+
 TEST_F(Pickups, TheBannerOfReturnRevivesWithItsShareAndIsSpent) {
   PlantBanner(1);
   Step(5);

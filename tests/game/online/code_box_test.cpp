@@ -1,10 +1,12 @@
 #include <climits>
 
+#include "drive/hero_control.h"
 #include "engine/input/desktop.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/input_field.h"
 #include "framework/base/base_component.h"
 #include "framework/debugger/debugger_component.h"
+#include "game/companions/npcs/npc_items.h"
 #include "game/events/hero_events.h"
 #include "game/events/level_events.h"
 #include "game/events/online_events.h"
@@ -135,6 +137,45 @@ TEST_F(CodeBox, EachKindOfGiftGrantsOnlyWhatItCan) {
   EXPECT_EQ(Saved().CurrentMaxDifficultyLevel(), 1);
   Step(5);
   EXPECT_FALSE(World::Get().Root().FindAllInChildren<WeaponsItem>().empty()) << "the hammer pops out at his feet";
+}
+
+// Redeemed by the hero who stands at the mailbox, a weapon pops out beside it rather than at his feet on it: the use
+// key at the weapon takes it up, and at the mailbox opens the mailbox.
+TEST_F(CodeBox, AGiftWeaponRedeemedAtTheMailboxPopsOutBesideIt) {
+  ASSERT_NO_FATAL_FAILURE(EnterWith(
+      [](const std::string& me) { return std::vector<std::string>{"Gift_UserID_" + me + "_Weapon_Hammer"}; }));
+  // The villagers who walk their rounds are sent home, so that nobody else stands where the gift lies.
+  for (NPCBaseItem* villager : World::Get().Root().FindAllInChildren<NPCBaseItem>()) {
+    if (auto* walker = villager->Object().FindInParents<ObjectBaseEntity>()) walker->HideSelf();
+  }
+  const SceneObject& mailbox = World::Get().Root().At("**/MailBox");
+  const Vec2 atTheMailbox = mailbox.Position() + Vec2{0, 1.01f};
+  PlaceHero(atTheMailbox);
+  Step(10);
+  EXPECT_EQ(Say("Gift_UserID_" + Me() + "_Weapon_Hammer"), "Gift received!");
+  Game().StepSeconds(1);
+  const WeaponsItem* gift = nullptr;
+  for (const WeaponsItem* item : World::Get().Root().FindAllInChildren<WeaponsItem>()) {
+    const bool nearer = !gift || Distance(item->Position(), atTheMailbox) < Distance(gift->Position(), atTheMailbox);
+    if (item->IsSpawned() && item->HeroWeapon() == HeroWeaponsType::Hammer && nearer) gift = item;
+  }
+  ASSERT_TRUE(gift);
+
+  PlaceHero(atTheMailbox);
+  Step(10);
+  Game().Press(Key::O);
+  Game().StepSeconds(1);
+  EXPECT_TRUE(Game().HasForm("MailBoxUIForm"));
+  EXPECT_NE(Saved().CurrentWeapon(), HeroWeaponsType::Hammer);
+  Game().Tap("Close");
+  Game().StepSeconds(1);
+
+  PlaceHero({gift->Position().x, atTheMailbox.y});
+  Step(10);
+  Game().Press(Key::O);
+  Game().StepSeconds(1);
+  EXPECT_EQ(Saved().CurrentWeapon(), HeroWeaponsType::Hammer) << "at " << gift->Position().x;
+  EXPECT_FALSE(Game().HasForm("MailBoxUIForm"));
 }
 
 // The user id of an account may hold '_' (a '/' of the store's id becomes one).

@@ -160,5 +160,49 @@ TEST_F(HeroResources, ASkillIsReadyAgainAfterItsCoolDown) {
   EXPECT_EQ(Data().GetHeroSkillCDTimePercent(HeroSkillType::Null), 1);
 }
 
+// Every cool-down that the save keeps ends on the step its time comes to, however long the game has run before: that
+// of a shot, of a skill and of a streamer, at times on which a sum of step lengths in floats comes a step early or
+// late.
+TEST_F(HeroResources, EveryCoolDownOfTheSaveEndsOnTheStepItsTimeComesTo) {
+  static constexpr HeroSkillType kDash = HeroSkillType::Dash;
+  Fire(RequestAddHeroSkillEventArgs{.Skill = kDash});
+  DRHeroAmmunitionConfig& bow = Edit(Tables().GetHeroAmmunitionConfig(Bow));
+  bow.OriginCapacity = bow.SurplusCountResumeThreshold = 3;
+  ASSERT_FALSE(Data().DRStreamers.empty());
+  const int streamer = Data().DRStreamers.front()->Id();
+  const auto framesUntil = [this](const std::function<bool()>& done) {
+    int frames = 0;
+    for (; !done() && frames < 2000; ++frames) RunSeconds(0.02f);
+    return frames;
+  };
+  const struct {
+    std::string_view Name;
+    std::function<void(float)> Start;
+    std::function<bool()> HasEnded;
+  } coolDowns[] = {
+      {"a skill's",
+       [](float seconds) {
+         Tables().HeroSkillCDTime[kDash] = seconds;
+         Fire(EnableHeroSkillEventArgs{.Skill = kDash});
+       },
+       [] { return Data().IsReadyHeroSkill(kDash); }},
+      {"a shot's",
+       [&bow](float seconds) {
+         bow.OriginResumeCDTime = seconds;
+         Data().MyData.Ammunitions[Bow] = {.Weapon = Bow, .CurrentSurplus = 0};
+       },
+       [] { return Data().GetAmmunitionCount(Bow) > 0; }},
+      {"a streamer's", [streamer](float seconds) { Data().MyData.StreamerSet[streamer].CurrentCDTime = seconds; },
+       [streamer] { return Data().StreamerCDTime(streamer) == 0; }},
+  };
+  for (const auto& coolDown : coolDowns) {
+    for (const float seconds : {0.7f, 2.f, 6.1f, 13.f}) {
+      RunSeconds(0.38f);
+      coolDown.Start(seconds);
+      EXPECT_EQ(framesUntil(coolDown.HasEnded), Clock::StepsToReach(seconds)) << coolDown.Name << " of " << seconds;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -23,14 +23,19 @@ constexpr int kRuins = 4;
 // An arena to the right of the hero: its trigger at x = 6, the boss group landing at x = 12.
 class BossArena : public BossMapTest {
  protected:
-  BossBattleMapManager& AddArena(const std::vector<int>& group) {
+  // Its way home is a bare object, or the real one where the boss lands, with a reward box beside it.
+  BossBattleMapManager& AddArena(const std::vector<int>& group, bool withWayHome = false) {
+    const std::string_view ends = withWayHome ? R"("RandomRewardBox": ["Box"],)" : "";
+    const std::string_view portal = withWayHome ? R"({"name": "Portal", "extends": "Templates/Level/EndPortal.prefab",
+        "position": [12, 1.01]}, {"name": "Box", "extends": "Templates/Level/RewardBox.prefab", "position": [13.5, 0]})"
+                                                : R"({"name": "Portal"})";
     SceneObject& arena = Add(fmt::format(R"({{"name": "Arena", "components": {{"BossBattleMapManager": {{
-        "Portal": "Portal", "BossSpawner": "Spawner", "BossDeadScaleTime": 0.5}}}},
+        "Portal": "Portal", {} "BossSpawner": "Spawner", "BossDeadScaleTime": 0.5}}}},
       "children": [
-        {{"name": "Portal"}}, {},
+        {}, {},
         {{"name": "Trigger", "position": [6, 1], "components": {{"BoxCollider": {{"IsTrigger": true, "Size": [1, 3]}},
           "TriggerPlayerListener": {{}}}}}}]}})",
-                                         Spawner("Spawner", group)));
+                                         ends, portal, Spawner("Spawner", group)));
     auto& manager = arena.Get<BossBattleMapManager>();
     manager.JoinStartedScene();
     return manager;
@@ -190,23 +195,53 @@ TEST_F(BossArena, ABossPrefersAWeaponTheHeroLacksAndElseRaisesOneBelowTheRoll) {
   EXPECT_EQ(ChooseBossWeapon(0), std::nullopt) << "No weapon drops where no boss gives it.";
 }
 
-TEST_F(BossArena, WhatTheBossLeavesLiesSideBySide) {
+// The way home and the reward box come out where the boss fell, after what it drops: each drop lies beside the others
+// and off their ground, so that the use key at a drop takes it and at the portal or the box uses them.
+TEST_F(BossArena, WhatTheBossLeavesLiesSideBySideAndOffTheWayHomeAndTheRewardBox) {
   Setting().CurrentSceneID = kRuins;
   DataTableCacheComponent& tables = *MyGameEntry::MyDataTable;
   DREnemyBaseProperty& boss = tables.Editable(tables.GetEnemyBaseProperty(BossStandIn::kType));
   boss.MinDiamondCount = boss.MaxDiamondCount = 29;
   boss.HasDiamondProbability = 1;
   boss.MinGoldCount = boss.MaxGoldCount = 2397;  // more than a block holds
-  AddArena({BossStandIn::kType});
+  boss.BattlePropProbabilitySet = {{BattleSoulBallType::Violent, 1}};
+  tables.Editable(tables.GetCurrentScene()).DropOutSoulBall = true;
+  const SceneObject& arena = AddArena({BossStandIn::kType}, /*withWayHome=*/true).Object();
   EnterArena();
   ASSERT_TRUE(AwaitFight());
   KillBoss();
-  StepSeconds(3);
+  PlaceHero({-5, 1.01f});  // out of the way of the blocks, which he would take at a touch
+  StepSeconds(4);
+  ASSERT_TRUE(PortalShown());
   EXPECT_THAT(ItemsOut<WeaponsItem>(), testing::SizeIs(1));
   EXPECT_THAT(ItemsOut<SkillsItem>(), testing::SizeIs(1));
+  EXPECT_THAT(ItemsOut<SoulBallItem>(), testing::SizeIs(1));
   EXPECT_THAT(ItemsOut<GoldBlockItem>(), testing::SizeIs(3));
   EXPECT_THAT(ItemsOut<DiamondBlockItem>(), testing::SizeIs(1));
   EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
+
+  const std::vector<const SceneObject*> targets = {&arena.At("Portal"), &arena.At("Box")};
+  const auto touches = [](float x, const SceneObject& thing) {
+    return std::ranges::any_of(Physics::Get().OverlapAll(Hero().BodyCapsule({x, 1.01f}), LayerMask::All()),
+                               [&](const Collider* collider) { return collider->Object().IsInside(thing); });
+  };
+  std::vector<const ItemBase*> drops;
+  for (const HeroPropBase* prop : ItemsOut<HeroPropBase>()) {
+    if (!prop->Object().IsInside(arena)) drops.push_back(prop);
+  }
+  for (const CurrencyBlockItem* block : ItemsOut<CurrencyBlockItem>()) drops.push_back(block);
+  for (const ItemBase* drop : drops) {
+    const float x = drop->Position().x;
+    for (const SceneObject* target : targets) {
+      EXPECT_FALSE(touches(x, *target)) << "at the drop at " << x << ", " << target->Name;
+      EXPECT_FALSE(touches(target->Position().x, drop->Object())) << "at " << target->Name << ", the drop at " << x;
+    }
+    if (const auto* prop = dynamic_cast<const HeroPropBase*>(drop)) {
+      PlaceHero({x, 1.01f});
+      Step(3);
+      EXPECT_EQ(Hero().CurrentInterActive(), prop) << "at the drop at " << x;
+    }
+  }
 }
 
 }  // namespace

@@ -7,19 +7,22 @@
 #include <map>
 
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
 #include "game/characters/base/object_base_entity.h"
 #include "game/game_fixture.h"
+#include "game/items/pickups/random_map_boxes.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/world/game_scene_setting_component.h"
 #include "game/world/scenery/ambience.h"
 #include "game/world/scenery/decorations.h"
 
 namespace qv {
 namespace {
 
-constexpr int kSeeds = 6;
+constexpr int kSeeds = 64;
 // Closer than this to a box's edge, a light counts as on it.
 constexpr float kEdgeLeeway = 0.05f;
 constexpr float kTexel = 1.f / 32;
@@ -121,10 +124,11 @@ class LightsAndProps : public GameTest {
   }
 };
 
-TEST_F(LightsAndProps, NoLightSitsOnACastingSpriteAndNoRandomPropOverlapsAnother) {
+TEST_F(LightsAndProps, NoLightOrBoxStandsOnACastingSpriteOrAWallAndNoRandomPropOverlapsAnother) {
   Game().ReachMenu();
   std::vector<std::string> faults;
   int lights = 0;
+  int boxes = 0;
   int randomProps = 0;
   VisitEveryScene(kSeeds, [&](int scene, int seed) {
     const std::vector<const SpriteRenderer*> casting = CastingSprites();
@@ -143,6 +147,26 @@ TEST_F(LightsAndProps, NoLightSitsOnACastingSpriteAndNoRandomPropOverlapsAnother
                         box.Min.x, box.Min.y, box.Max.x, box.Max.y));
       }
     }
+    const LayerMask ground = MyGameEntry::MyGameSceneSetting->AllGroundLayerMask;
+    for (const RandomMapBox* box : World::Get().Root().FindAllInChildren<RandomMapBox>()) {
+      const SceneObject* holder = box->Object().Parent();
+      const auto* look = box->Object().Find<SpriteRenderer>();
+      if (!holder || !holder->IsActiveInHierarchy() || !look || !look->Sprite) continue;
+      ++boxes;
+      // Its foot stands on the floor, which it may touch.
+      const Rect area = look->WorldBounds().Grown(Vec2(-kEdgeLeeway));
+      const auto fault = [&](std::string_view what) {
+        faults.push_back(fmt::format("{}: the box {} ({:.2f}, {:.2f})-({:.2f}, {:.2f}) {}", Where(scene, seed),
+                                     box->Object().Path(), area.Min.x, area.Min.y, area.Max.x, area.Max.y, what));
+      };
+      for (const SpriteRenderer* sprite : casting) {
+        if (IsOneProp(box->Object(), sprite->Object()) || !area.Overlaps(sprite->WorldBounds())) continue;
+        fault(fmt::format("stands before {}", sprite->Object().Path()));
+      }
+      if (Physics::Get().Overlaps(Shape::Box(area.Center(), area.Size()), ContactFilter::SolidOnly(ground))) {
+        fault("is inside a wall");
+      }
+    }
     const std::vector<Look> props = Props();
     for (const RandomObjectItem* item : World::Get().Root().FindAllInChildren<RandomObjectItem>()) {
       if (!item->IsActive()) continue;
@@ -158,6 +182,7 @@ TEST_F(LightsAndProps, NoLightSitsOnACastingSpriteAndNoRandomPropOverlapsAnother
     }
   });
   EXPECT_GT(lights, 0);
+  EXPECT_GT(boxes, 0);
   EXPECT_GT(randomProps, 0);
   EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }

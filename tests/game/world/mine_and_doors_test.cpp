@@ -172,6 +172,15 @@ TEST_F(Drill, ItWorksUntilEveryEnemyItCalledHasFallenAndThenServesAgain) {
   }
 }
 
+// A bird crosses the screen and is gone without dying: the wave does not wait for it.
+TEST_F(Drill, ItStopsWhenEveryEnemyItCalledHasFallenOrGone) {
+  MiningMachineItem& machine = Add(R"(, "RandomEntityIDs": [20029])");
+  Use();
+  ASSERT_TRUE(machine.StartWorking());
+  EXPECT_TRUE(StepUntil([&] { return !machine.StartWorking(); }, StepsOf(20)));
+  EXPECT_THAT(Enemies(), testing::IsEmpty());
+}
+
 TEST_F(Drill, ItsRamPoundsInARhythmAndItsLampPulses) {
   MiningMachineItem& machine =
       Add(R"(, "PartUpTime": 1, "PartDownTime": 0.5, "PartDelayTime": 2, "RandomEntityIDs": [20021])");

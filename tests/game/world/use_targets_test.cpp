@@ -9,16 +9,20 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "game/characters/base/object_base_entity.h"
+#include "game/combat/battle_component.h"
 #include "game/companions/partner/partner_component.h"
 #include "game/events/hero_events.h"
 #include "game/events/partner_events.h"
 #include "game/game_fixture.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/items/pickups/equipment_items.h"
+#include "game/items/pickups/food_item.h"
 #include "game/savedata/game_data_component.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/ui/base/ui_extension.h"
 #include "game/world/boss_maps/boss_battle_map_manager.h"
+#include "game/world/game_scene_setting_component.h"
 #include "game/world/interaction/inter_active.h"
 #include "game/world/random_map/random_map_piece_controller.h"
 #include "game/world/use_target_list.h"
@@ -30,6 +34,9 @@ constexpr int kVillage = 2;
 constexpr int kMine = 12;
 // A generated map is laid out anew from each seed.
 constexpr int kSeeds = 6;
+constexpr int kDropSeeds = 2;
+// A drop appears at the height of the hero's middle.
+constexpr float kDropLandingSeconds = 0.6f;
 // Long enough for the priest, the tinker and the seer to go their whole rounds.
 constexpr float kVillageWatchSeconds = 60;
 constexpr float kWatchSeconds = 2;
@@ -110,18 +117,48 @@ class UseTargets : public GameTest {
   }
 
   void StepSeconds(float seconds) { Step(StepsOf(seconds)); }
+
+  // Every playable scene, from each seed up to `seeds` where its map is laid out anew.
+  void VisitScenes(int seeds, const std::function<void(int scene)>& look) {
+    for (const int scene : PlayableSceneIds()) {
+      for (int seed = 1; seed <= seeds; ++seed) {
+        Random::Seed(seed);
+        Game().ChangeScene(scene);
+        m_state = fmt::format("{} with seed {}", MyGameEntry::MyDataTable->GetScene(scene)->AssetName, seed);
+        look(scene);
+        if (!World::Get().Root().FindInChildren<RandomMapPieceController>()) break;
+      }
+    }
+  }
+
+  static std::vector<FoodItem*> FoodsOut() {
+    std::vector<FoodItem*> foods = World::Get().Root().FindAllInChildren<FoodItem>();
+    std::erase_if(foods, [](const FoodItem* food) { return !food->IsSpawned(); });
+    return foods;
+  }
+  // Food, dropped where the hero would stand to use the target, and landed.
+  void DropBeside(const Rect& area) {
+    BattleComponent::DropOutFood({.FoodIndex = 1}, FloorBelow(area).value_or(area.Center()));
+    StepSeconds(kDropLandingSeconds);
+  }
+  // The hero at each drop touches no target, and at the target no drop.
+  void ExpectApart(const Target& target) {
+    for (FoodItem* food : FoodsOut()) {
+      const Target drop{food, &food->Object(), food->Object().Get<Collider>().Bounds()};
+      const Vec2 place = FloorBelow(drop.Area).value_or(drop.Area.Center());
+      if (auto others = OthersAt(drop, place); !others.empty()) Note(drop, place, others);
+    }
+    // A villager walks on from where the drop found him.
+    if (target.Object->FindInParents<ObjectBaseEntity>()) return;
+    const Vec2 place = FloorBelow(target.Area).value_or(target.Area.Center());
+    auto others = OthersAt(target, place);
+    std::erase_if(others, [](const std::string& name) { return name.find("FoodItem") == std::string::npos; });
+    if (!others.empty()) Note(target, place, others);
+  }
 };
 
 TEST_F(UseTargets, EachHasGroundOfItsOwnInEverySceneWithTheRacksFull) {
-  for (const int scene : PlayableSceneIds()) {
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-      Random::Seed(seed);
-      Game().ChangeScene(scene);
-      m_state = fmt::format("{} with seed {}", MyGameEntry::MyDataTable->GetScene(scene)->AssetName, seed);
-      Look(scene == kVillage ? kVillageWatchSeconds : kWatchSeconds);
-      if (!World::Get().Root().FindInChildren<RandomMapPieceController>()) break;
-    }
-  }
+  VisitScenes(kSeeds, [this](int scene) { Look(scene == kVillage ? kVillageWatchSeconds : kWatchSeconds); });
   // And in the village once more, with the companion hired and called to the hero's side.
   MyGameEntry::MyPartner->AddPartner(PartnerType::SnowMan);
   MyGameEntry::MyGameData->SetCurrentPartner(PartnerType::SnowMan);
@@ -132,6 +169,30 @@ TEST_F(UseTargets, EachHasGroundOfItsOwnInEverySceneWithTheRacksFull) {
   ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyPartner->HasPartnerEntity(); }));
   m_state = "Village with the companion";
   Look(kVillageWatchSeconds);
+  EXPECT_THAT(m_faults, testing::IsEmpty());
+}
+
+// A drop at any of them lies beside it, as a gift does at the mailbox, and what a boss drops before its way home and
+// reward boxes come out where it fell: the hero at the drop takes the drop, and at the target uses the target.
+TEST_F(UseTargets, ADropAtAnyOfThemLiesBesideIt) {
+  VisitScenes(kDropSeeds, [this](int) {
+    for (const Target& target : TargetsOut()) {
+      DropBeside(target.Area);
+      ExpectApart(target);
+      for (FoodItem* food : FoodsOut()) food->Unspawn();
+    }
+    auto* boss = World::Get().Root().FindInChildren<BossBattleMapManager>();
+    if (!boss) return;
+    for (const Ref<SceneObject>& toCome : MyGameEntry::MyGameSceneSetting->UseTargetsToCome) {
+      if (const Collider* area = toCome ? toCome->Find<Collider>() : nullptr) DropBeside(area->Bounds());
+    }
+    boss->StartOrStopDelayShowPortal(true);
+    StepSeconds(5);
+    for (const Target& target : TargetsOut()) {
+      const auto isIt = [&target](const Ref<SceneObject>& toCome) { return toCome.Get() == target.Object; };
+      if (std::ranges::any_of(MyGameEntry::MyGameSceneSetting->UseTargetsToCome, isIt)) ExpectApart(target);
+    }
+  });
   EXPECT_THAT(m_faults, testing::IsEmpty());
 }
 

@@ -11,7 +11,8 @@ using Rows = std::vector<std::string>;
 // Every piece on the surface reaches this far below its side exits, so caves fit under all of them.
 constexpr int kGroundDepth = 10;
 // A closed side of such a piece is drawn on for half a view, behind a barrier. The barrier rises from the piece's
-// foot, so that it stands in no cave below, to far above anything that the hero can climb.
+// foot, so that it stands in no cave below, to far above anything that the hero can climb. Above the ground it stands
+// in the open sky, where nothing is drawn on it, so it is a bound, which nobody climbs.
 constexpr int kApron = 14;
 constexpr Vec2 kBarrierSize{2, 120};
 constexpr float kSpawnHeight = 1.5f;
@@ -61,13 +62,17 @@ Json BoundsBox(Vec2 size) {
   return Folder("Rect", Json::Array(1, box));
 }
 
-Json Channels(const TerrainGrid& grid) {
+// A shaft's end is marked in the third of its six columns, and its channel lies there. Mirrored, the mark stands in
+// the fourth, so the channel goes back by one, or the shaft would run on into the next piece a column askew.
+Json Channels(const TerrainGrid& grid, bool mirrored) {
   constexpr std::array<Vec2, 4> kToEdge = {Vec2{-0.5f, 0}, Vec2{0.5f, 0}, Vec2{0, 1}, Vec2{0, 0}};
   Json::Array channels;
   for (const IVec2& cell : grid.Cells()) {
     const size_t side = kExits.find(grid.At(cell));
     if (side == kExits.npos) continue;
-    channels.push_back(Node(fmt::format("Exit {}", channels.size()), FloorOf(grid, cell) + kToEdge[side],
+    const bool isShaft = kExits[side] == '^' || kExits[side] == 'V';
+    const Vec2 askew = mirrored && isShaft ? kLeft : Vec2{};
+    channels.push_back(Node(fmt::format("Exit {}", channels.size()), FloorOf(grid, cell) + kToEdge[side] + askew,
                             {{"RandomMapChannelFsmBase", Json::Object{}}}));
   }
   return Folder("Channels", channels);
@@ -100,6 +105,7 @@ Json Barrier(Vec2 foot) {
   Json barrier =
       Node("Barrier", foot + Vec2(0, kBarrierSize.y / 2), {{"BoxCollider", Json::Object{{"Size", kBarrierSize}}}});
   barrier.Set("layer", "Ground");
+  barrier.Set("tag", "Bound");
   return barrier;
 }
 
@@ -132,7 +138,7 @@ Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) 
 
   const TerrainGrid grid = GridOf(rows);
   const Vec2 size(grid.Size());
-  Json::Array children{BoundsBox(size), Channels(grid), Enemies(grid, level)};
+  Json::Array children{BoundsBox(size), Channels(grid, mirrored), Enemies(grid, level)};
   // Further objects stand on the floor of the cell that "at" names, as column and row of the layout, and may be
   // moved from there by "position".
   if (const Json* extra = layout.Find("children")) {

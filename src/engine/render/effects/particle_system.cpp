@@ -134,7 +134,20 @@ void ParticleSystem::Move(float seconds) {
     particle.Position += VelocityOf(particle) * seconds;
     particle.Rotation += particle.Spin * seconds;
   }
-  std::erase_if(m_particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
+  std::erase_if(m_particles, [this](const Particle& particle) {
+    return particle.Age >= particle.Lifetime || IsUnderFloor(particle);
+  });
+}
+
+bool ParticleSystem::IsUnderFloor(const Particle& particle) const {
+  return !m_floor.Heights.empty() && VelocityOf(particle).y < 0 && m_floor.IsBelow(particle.Position);
+}
+
+std::vector<Vec2> ParticleSystem::Positions() const {
+  std::vector<Vec2> positions;
+  positions.reserve(m_particles.size());
+  for (const Particle& particle : m_particles) positions.push_back(particle.Position);
+  return positions;
 }
 
 void ParticleSystem::Emit(Vec2 shift) {
@@ -153,6 +166,7 @@ void ParticleSystem::Emit(Vec2 shift) {
       .Spin = Roll(Spin),
       .Tint = Colors.empty() ? kWhite : ItemAt(Colors, m_random.Value()),
   });
+  if (IsUnderFloor(m_particles.back())) m_particles.pop_back();
 }
 
 Vec2 ParticleSystem::BirthPlace() {

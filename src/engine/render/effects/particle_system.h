@@ -26,6 +26,19 @@ struct FieldCodec<ParticleRange> {
 // Where particles are born. A Line runs along x and reaches Radius to either side.
 QV_ENUM(EmitterShape, Disc, Ring, Line, Box);
 
+// What falling particles stop at, in the space that they move in: the height of the floor over each unit from Left on.
+// Beyond its ends nothing stops them.
+struct ParticleFloor {
+  float Left = 0;
+  std::vector<float> Heights;
+
+  bool IsBelow(Vec2 point) const {
+    const float column = std::floor(point.x - Left);
+    return column >= 0 && column < static_cast<float>(Heights.size()) &&
+           point.y < Heights[static_cast<std::size_t>(column)];
+  }
+};
+
 class ParticleSystem : public Drawable {
  public:
   void Describe(Fields& fields) override;
@@ -37,6 +50,11 @@ class ParticleSystem : public Drawable {
   void Play();
   void Clear() { m_particles.clear(); }
   int Count() const { return static_cast<int>(m_particles.size()); }
+  // Where each particle is, in the space that they move in.
+  std::vector<Vec2> Positions() const;
+  // A particle that moves down below the floor is gone, and none is born there; those that rise pass it.
+  void SetFloor(ParticleFloor floor) { m_floor = std::move(floor); }
+  const ParticleFloor& Floor() const { return m_floor; }
 
   // When: in cycles of Duration seconds, after Delay. Without Loop the running cycle is the last.
   bool Emission = true;
@@ -107,11 +125,13 @@ class ParticleSystem : public Drawable {
   Vec2 BirthPlace();
   float Roll(ParticleRange range) { return range.At(m_random.Value()); }
   Vec2 VelocityOf(const Particle& particle) const;
+  bool IsUnderFloor(const Particle& particle) const;
   const qv::Sprite& PictureOf(const Particle& particle) const;
   Vec2 FullSizeOf(const Particle& particle) const;
   void MeasureBounds();
 
   std::vector<Particle> m_particles;
+  ParticleFloor m_floor;
   RandomStream m_random{0};
   Rect m_bounds;
   Vec2 m_lastPosition;

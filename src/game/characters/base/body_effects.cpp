@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/scene/decoration_random.h"
 #include "game/characters/base/object_base_entity.h"
 #include "game/items/effects/readout_items.h"
 #include "game/items/effects/status_items.h"
@@ -148,8 +149,10 @@ void ObjectBaseEntity::StartOrStopBodyShake(bool start, float delay, float secon
 Routine ObjectBaseEntity::Shake(float delay, float seconds) {
   co_await Seconds(delay);
   const Vec2 rest = Body->Object().LocalPosition();
+  // The tremble only decorates, and draws a frame at a time: on a stream of its own, so that it cannot change a run.
+  RandomStream tremble = DecorationStream(Body->Object());
   for (; seconds >= 0; seconds -= Clock::Delta()) {
-    Body->Object().SetLocalPosition(rest + kRight * Random::Range(-kShakeDistance, kShakeDistance));
+    Body->Object().SetLocalPosition(rest + kRight * tremble.Range(-kShakeDistance, kShakeDistance));
     co_await NextFrame();
   }
   ShowIceExplosion();

@@ -130,4 +130,9 @@ Collider* CharacterBody::CurrentBodyCollider() const {
   return IgnorePlatformCollider->IsActive() ? IgnorePlatformCollider.Get() : nullptr;
 }
 
+bool CharacterBody::IsStoppedByGround() const {
+  const auto solid = [](const CapsuleCollider& collider) { return collider.IsActive() && !collider.IsTrigger(); };
+  return solid(*MainCollider) || solid(*IgnorePlatformCollider);
+}
+
 }  // namespace qv

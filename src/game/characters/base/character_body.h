@@ -120,6 +120,8 @@ class CharacterBody : public Entity {
   // Swaps the solid collider for the one that only the ground stops, or back.
   void PassThroughPlatforms(bool pass);
   Collider* CurrentBodyCollider() const;
+  // Whether its solid collider meets the ground, so that the physics stops it there.
+  bool IsStoppedByGround() const;
   // The state bases call these on entry; kinds whose shape changes fill them.
   virtual void SetCapsuleOffset(std::optional<Vec2> offset = {}) {}
   virtual void ResetCollider() {}

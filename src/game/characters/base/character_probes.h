@@ -92,6 +92,13 @@ class CharacterProbes : public CharacterBody {
   bool CheckDownGroundSpace(float downDistance, float checkDownScaleRatio) const;
   // Where the body would stand on a platform just above the head.
   std::optional<Vec2> CheckTopGroundSpace() const;
+  // Whether the body is sunk into rock or a bound of the map, deeper than the skin in which it rests against them.
+  bool IsInsideGround() const { return IsInsideGround(BodyCenter()); }
+  bool IsInsideGround(Vec2 center) const;
+  // The nearest place for the body's centre that is clear of them, within a few bodies' reach.
+  std::optional<Vec2> NearestFreePlace() const;
+  // How far the body can travel that way before it meets them.
+  std::optional<float> GroundAhead(Vec2 direction, float length) const;
 
   // Places to go
 

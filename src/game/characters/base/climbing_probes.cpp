@@ -3,6 +3,7 @@
 
 #include "game/characters/base/character_probes.h"
 #include "game/services/world_gravity.h"
+#include "game/world/map/map_bounds.h"
 
 namespace qv {
 namespace {
@@ -15,6 +16,14 @@ constexpr float kFloorClearance = 0.02f;
 bool IsFunction(const Collider& collider, FunctionColliderType kind) {
   const auto* label = collider.Object().Find<FunctionColliderBase>();
   return label && label->FunctionType == kind;
+}
+
+// A bound stands where nothing is drawn, so it gives no hold: it is no wall to jump off, to hang from or to stand
+// on top of. As free space, though, it counts as taken.
+bool IsClimbable(const Collider& wall) { return wall.Object().Tag != kBoundTag; }
+
+std::optional<CastHit> ClimbableHit(std::optional<CastHit> hit) {
+  return hit && IsClimbable(*hit->Target) ? hit : std::nullopt;
 }
 
 }  // namespace
@@ -38,16 +47,17 @@ bool CharacterProbes::CheckPlatformByHeadTopPosition() const {
 }
 
 bool CharacterProbes::OnSpeelableWall() const {
-  return Physics::Get().Overlaps(BodyCircle(FootPoint() - Up() * (Width() / 2)), Data().SpeelableWallLayerMask);
+  return Physics::Get().Overlaps(BodyCircle(FootPoint() - Up() * (Width() / 2)), Data().SpeelableWallLayerMask,
+                                 IsClimbable);
 }
 
 bool CharacterProbes::HasSpeelableWall(float direction) const {
-  return direction != 0 &&
-         Physics::Get().Raycast(BodyCenter(), Right() * direction, Width(), Data().SpeelableWallLayerMask);
+  return direction != 0 && ClimbableHit(Physics::Get().Raycast(BodyCenter(), Right() * direction, Width(),
+                                                               Data().SpeelableWallLayerMask));
 }
 
 bool CharacterProbes::CheckSpeelableWallByHeadPosition() const {
-  return Physics::Get().Overlaps(BodyCircle(HeadCenter()), Data().SpeelableWallLayerMask);
+  return Physics::Get().Overlaps(BodyCircle(HeadCenter()), Data().SpeelableWallLayerMask, IsClimbable);
 }
 
 bool CharacterProbes::CheckSpeelableWallByHeadTopPosition(float offset) const {
@@ -64,7 +74,8 @@ std::optional<Vec2> CharacterProbes::GetSpeelableWallCornerPoint(Vec2 direction)
   const LayerMask walls = Data().SpeelableWallLayerMask;
   const Vec2 overhead = HeadTopPoint() + Up() * (Width() / 2);
   if (Physics::Get().Raycast(overhead, direction, kWallReach * Width(), walls)) return std::nullopt;
-  const auto top = Physics::Get().Raycast(overhead + Normalized(direction) * Width(), -Up(), Width(), walls);
+  const auto top =
+      ClimbableHit(Physics::Get().Raycast(overhead + Normalized(direction) * Width(), -Up(), Width(), walls));
   if (!top) return std::nullopt;
   return BodyCenter() + WorldGravity::VerticalPart(top->Point - HeadTopPoint());
 }
@@ -86,7 +97,7 @@ std::optional<Vec2> CharacterProbes::HoldBelowLedge(Vec2 outward) const {
   if (!CapsuleCheckHorizontalDirection(-Up(), Data().BodyStandHeight, beyond)) return std::nullopt;
 
   const Vec2 below = beyond - Up() * ((Height() + Data().BodyStandHeight) / 2);
-  const auto face = Physics::Get().Raycast(below, -outward, reach, Data().SpeelableWallLayerMask);
+  const auto face = ClimbableHit(Physics::Get().Raycast(below, -outward, reach, Data().SpeelableWallLayerMask));
   return face ? std::optional(face->Point + outward * (Data().BodyStandWidth / 2)) : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // The probes of floors, ceilings and the way ahead.
 #include <algorithm>
+#include <cmath>
 
 #include "game/characters/base/character_probes.h"
 #include "game/services/world_gravity.h"
@@ -13,6 +14,18 @@ constexpr float kCheckGroundBoxOffset = 0.08f;
 constexpr float kGroundTypeRadius = 0.1f;
 // Narrower than the body, so that a wall beside it is not taken for a ceiling.
 constexpr float kStandProbeShare = 0.98f;
+// A body that rests against rock overlaps it by a hair; one that has sunk into it by more than this share of its size
+// is inside. The rings of the search for a free place are this far apart, up to the reach, in body heights.
+constexpr float kInsideShare = 0.9f;
+constexpr float kFreeRingGap = 0.05f;
+constexpr float kFreeReach = 3;
+constexpr int kFreeRingDirections = 16;
+
+// What no body may end inside: the rock of the level and the solid bounds of the map. Platforms are passed from below.
+const ContactFilter& SolidGround() {
+  static const ContactFilter filter = ContactFilter::SolidOnly(LayerMask{"Ground", "Default"});
+  return filter;
+}
 
 bool Holds(const ColliderList& colliders, const Ref<Collider>& collider) {
   return std::ranges::find(colliders, collider) != colliders.end();
@@ -176,6 +189,30 @@ bool CharacterProbes::CheckDownGroundSpace(float downDistance, float checkDownSc
   const Shape feet = Shape::Circle(FootCenter(), Width() / 2 * checkDownScaleRatio);
   const auto obstacle = FirstHitBeyond(Sweep(feet, WorldGravity::Down(), downDistance, ground), BodyBox(), ground);
   return !obstacle || *obstacle >= downDistance;
+}
+
+bool CharacterProbes::IsInsideGround(Vec2 center) const {
+  return Physics::Get().Overlaps(BodyCapsule(center, kInsideShare), SolidGround());
+}
+
+// Ring by ring outwards, so the first free place found is the nearest; straight up comes first in each ring, as a body
+// pushed out of the floor should stand on it.
+std::optional<Vec2> CharacterProbes::NearestFreePlace() const {
+  const Vec2 center = BodyCenter();
+  const float reach = std::max(Width(), Height()) * kFreeReach;
+  for (float radius = kFreeRingGap; radius <= reach; radius += kFreeRingGap) {
+    for (int turn = 0; turn < kFreeRingDirections; ++turn) {
+      const float angle = kPi / 2 + 2 * kPi * static_cast<float>(turn) / kFreeRingDirections;
+      const Vec2 place = center + Object().DirectionToWorld({std::cos(angle), std::sin(angle)}) * radius;
+      if (!Physics::Get().Overlaps(BodyCapsule(place), SolidGround())) return place - center + Position();
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<float> CharacterProbes::GroundAhead(Vec2 direction, float length) const {
+  const auto hit = Physics::Get().Cast(BodyCapsule(BodyCenter()), direction, length, SolidGround());
+  return hit ? std::optional(hit->Distance) : std::nullopt;
 }
 
 std::optional<Vec2> CharacterProbes::CheckTopGroundSpace() const {

@@ -11,6 +11,9 @@
 namespace qv {
 namespace {
 
+// How far short of the ground a body that passes through it is stopped: where a solid one rests.
+constexpr float kGroundSkin = 0.005f;
+
 bool IsCameraArea(const Collider& collider) { return collider.Object().Tag == "MainCamera"; }
 
 }  // namespace
@@ -93,6 +96,26 @@ void ObjectBaseEntity::OnFixedUpdateEndEvent(float step, float realStep) {
     SetMoveOffsetVelocity(MoveVelocity);
   }
   if (!IsDeath()) ApplyMovementOffsets(step);
+  KeepOutOfGround();
+}
+
+// Whatever a state did with the body, it never ends inside the rock, where no blow could reach it. Box2D stops a solid
+// body; one that passes through the ground (a flier, a leap, a teleport) is stopped here, and one that was put inside
+// is moved to the nearest free place.
+void ObjectBaseEntity::KeepOutOfGround() {
+  if (!StaysOutOfGround()) return;
+  if (IsInsideGround()) {
+    if (const std::optional<Vec2> place = NearestFreePlace()) Object().SetPosition(*place);
+    return;
+  }
+  if (IsStoppedByGround()) return;
+  const Vec2 velocity = Rd2D->Velocity;
+  const float length = Length(velocity) * Clock::FixedStep();
+  if (length <= 0) return;
+  const Vec2 way = velocity / Length(velocity);
+  const std::optional<float> ahead = GroundAhead(way, length);
+  if (!ahead) return;
+  Rd2D->Velocity = way * (std::max(0.f, *ahead - kGroundSkin) / Clock::FixedStep());
 }
 
 void ObjectBaseEntity::SetHpOffset(int offset) {

@@ -260,6 +260,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   bool ShowWarnBattle() const { return IsShowTip(WarnBattleTip); }
 
   virtual void HideSelf();
+  // Whether the step keeps its body out of the rock (KeepOutOfGround). Only what never stops may pass through it.
+  virtual bool StaysOutOfGround() const { return true; }
   // Where the camera looks while it follows this character.
   virtual SceneObject& BodyForwardCursor() const { return Object(); }
   virtual bool IsDefendStatus() const { return false; }
@@ -276,6 +278,8 @@ class ObjectBaseEntity : public CharacterProbes, public IBattleObject, public Co
   bool HearsStays() const final { return false; }
   // After the states and the animations of a step.
   virtual void OnFixedUpdateEndEvent(float step, float realStep);
+  // Moves the body out of the ground, or stops it short of the ground that it would pass into in this step.
+  void KeepOutOfGround();
 
   // What follows a hit that it survives, in this order and as far as the thresholds are reached.
   virtual void OnHit(const OnHitData& hit);

@@ -1,5 +1,6 @@
 // The probes that look for others, and for places to stand beside them.
 #include <algorithm>
+#include <utility>
 
 #include "game/characters/base/object_base_entity.h"
 #include "game/services/world_gravity.h"
@@ -48,12 +49,15 @@ bool CharacterProbes::IsVisibleTargetToSelf(const SceneObject& target) const {
          !Physics::Get().Raycast(eye, line, Length(line), Data().AllGroundLayerMask);
 }
 
+// The one that he stands at: nearest along the ground, and only then nearest in height, so that a portal's or a
+// door's raised middle does not win over a pickup at his feet.
 IInterActive* CharacterProbes::GetOperableFunctionObject() const {
   IInterActive* nearest = nullptr;
-  float nearestDistance = kUnlimited;
+  std::pair<float, float> nearestDistance{kUnlimited, kUnlimited};
   for (const auto& collider : Touching(BodyCapsule(BodyCenter()), LayerMask::All())) {
     auto* candidate = collider->Object().Find<IInterActive>();
-    const float distance = Distance(Position(), collider->Position());
+    const Vec2 offset = collider->Center() - Position();
+    const std::pair distance{Length(WorldGravity::HorizontalPart(offset)), Length(WorldGravity::VerticalPart(offset))};
     if (!candidate || distance >= nearestDistance) continue;
     nearest = candidate;
     nearestDistance = distance;

@@ -40,7 +40,8 @@ class EnemyBaseEntity : public ObjectBaseEntity {
 
   EnemyBaseEntityData& Data() const { return static_cast<EnemyBaseEntityData&>(ObjectBaseEntity::Data()); }
   const DREnemyBaseProperty& BaseProperty() const { return *m_baseProperty; }
-  // A flier passes through the ground, and its states neither hold it down nor let it fall.
+  // A flier's body is no solid: it passes through platforms and bodies, and is stopped at the rock only by the step's
+  // guard (KeepOutOfGround). Its states neither hold it down nor let it fall.
   virtual bool Flies() const { return false; }
 
   // Values

@@ -1,5 +1,6 @@
 #include "game/companions/partner/partner_component.h"
 
+#include "engine/core/step_timer.h"
 #include "framework/setting/setting_component.h"
 #include "game/companions/partner/snow_man_entity.h"
 #include "game/events/hero_events.h"
@@ -167,11 +168,14 @@ Routine PartnerComponent::ExcutePartnerCallCDTime(PartnerType partner) {
     const PartnerData* data = GetPartnerData(partner);
     return data && !data->Called && data->CallCDTime < GetPartnerCallCDTime(partner, data->CallCDTimeLevel);
   };
+  // It charges a step at a time, and is full on the step its time comes to.
   while (charging()) {
-    co_await NextFrame();
+    co_await NextPhysicsStep();
     PartnerData* data = Find(partner);
     if (!data) break;
-    data->CallCDTime += Clock::Delta();
+    const float length = GetPartnerCallCDTime(partner, data->CallCDTimeLevel);
+    const std::int64_t steps = WholeStepsIn(data->CallCDTime) + 1;
+    data->CallCDTime = steps >= Clock::StepsToReach(length) ? std::max(length, 0.f) : SecondsOfSteps(steps);
     PartnerCallCDTimeCallBack(partner, GetPartnerCallCDTimePercent(partner));
   }
   if (PartnerData* data = Find(partner)) {

@@ -74,6 +74,9 @@ class FlyState : public FsmEnemyAttackBase {
 
 class Bird : public SightOnlyEnemy {
   bool Flies() const override { return true; }
+  // It crosses the whole screen, walls and all, from a marker out of sight to the far side, and is gone: it never stops
+  // where a blow could not reach it.
+  bool StaysOutOfGround() const override { return false; }
 };
 
 struct FengHuangFireEntityData : EnemyBaseEntityData {};

@@ -28,17 +28,17 @@ void FengHuangSpawner::OnCreated() {
 void FengHuangSpawner::UpdateCDTime() { m_cdTime = Random::Range(m_minCDTime, m_maxCDTime); }
 
 void FengHuangSpawner::OnPlayerEnterCallBack(Collider& other) {
-  if (IsHero(other)) m_cachedTime = Clock::Time();
+  if (IsHero(other)) m_cachedStep = Clock::StepCount();
 }
 
 void FengHuangSpawner::OnPlayerExitCallBack(Collider& other) {
-  if (IsHero(other)) m_cachedTime.reset();
+  if (IsHero(other)) m_cachedStep.reset();
 }
 
 void FengHuangSpawner::OnUpdate() {
-  const bool isDue = m_cachedTime && Clock::Time() - *m_cachedTime > m_cdTime;
+  const bool isDue = m_cachedStep && Clock::HasPassedSince(*m_cachedStep, m_cdTime);
   if (!isDue || m_randomFengHuangs.empty()) return;
-  m_cachedTime = Clock::Time();
+  m_cachedStep = Clock::StepCount();
   UpdateCDTime();
 
   const SceneObjectEntityLabel& marker = *Random::Pick(m_randomFengHuangs);

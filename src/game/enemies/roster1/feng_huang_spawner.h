@@ -2,6 +2,9 @@
 // Templates/Level/BirdSpawner.prefab is one, ready to place.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "game/services/collider_listener.h"
 #include "game/world/spawning/spawn_points.h"
 
@@ -22,8 +25,8 @@ class FengHuangSpawner : public Component {
   float m_minCDTime = 6;
   float m_maxCDTime = 12;
   Ref<ColliderListener> m_cl;
-  // When the running cool-down began; none while the hero is outside.
-  std::optional<float> m_cachedTime;
+  // The step on which the running cool-down began; none while the hero is outside.
+  std::optional<std::int64_t> m_cachedStep;
   float m_cdTime = 0;
 };
 

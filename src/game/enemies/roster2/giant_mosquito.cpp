@@ -1,6 +1,6 @@
-// The giant mosquito flies through everything. It hovers where it was put until the hero comes near, closes in by way
-// of a point above or below him, stings, or dashes straight at him along a warning line, and flies home when he is
-// gone.
+// The giant mosquito flies through platforms and bodies, but stops at the rock like everyone. It hovers where it was
+// put until the hero comes near, closes in by way of a point above or below him, stings, or dashes straight at him
+// along a warning line, and flies home when he is gone.
 #include "game/enemies/roster2/check_player_fly_attack_point.h"
 #include "game/enemies/roster2/roster2.h"
 #include "game/enemies/standard/standard_enemy.h"
@@ -36,6 +36,11 @@ Vec2 Heading(const EnemyBaseEntity& body, Vec2 point, float speed, float step) {
 
 bool IsInSight(const EnemyBaseEntity& body, const ObjectBaseEntity& hero) {
   return Distance(hero.Position(), body.Position()) <= body.Data().EnemyVisibleDistance;
+}
+
+// Whether the rock stops it short of the point, so that it can come no nearer along its course.
+bool IsBlockedShortOf(const EnemyBaseEntity& body, Vec2 point) {
+  return body.GroundAhead(Normalized(point - body.Position()), kArrivalDistance).has_value();
 }
 
 bool IsLevelWith(const EnemyBaseEntity& body, Vec2 point, const ObjectBaseEntity& hero) {
@@ -74,6 +79,8 @@ class FsmGiantMosquitoPatrolGoBack : public FsmEnemyPatrolRunBase {
       Enemy().Object().SetPosition(m_cachedIdlePoint);
       return EnterPatrolIdle();
     }
+    // A wall on the way home: it hovers where it is.
+    if (IsBlockedShortOf(Enemy(), m_cachedIdlePoint)) return EnterPatrolIdle();
     FlyAt(*this, Heading(Enemy(), m_cachedIdlePoint, Enemy().Data().RunSpeed, step));
   }
 
@@ -152,7 +159,8 @@ class FsmGiantMosquitoTrackRun : public FsmEnemyTrackRunBase {
     const Vec2 wanted = Heading(body, target, body.Data().RunSpeed, step);
     const Vec2 velocity = body.MoveVelocity + (wanted - body.MoveVelocity) * Clamp01(step * kMoveDamp);
     FlyAt(*this, velocity);
-    if (Distance(body.Position(), target) >= kArrivalDistance) return;
+    // A point in or behind the rock counts as reached where the rock stops it.
+    if (Distance(body.Position(), target) >= kArrivalDistance && !IsBlockedShortOf(body, target)) return;
 
     // The hero may have climbed or dropped since the search: a point at the wrong height is sought again.
     const bool isLevel = IsLevelWith(body, *m_attackPoint, hero);

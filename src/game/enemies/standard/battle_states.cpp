@@ -34,11 +34,15 @@ void FsmEnemyBattleIdleBase::OnFixedUpdate(float step) {
   TryChase(*hero, survey);
 }
 
-bool FsmEnemyBattleIdleBase::TryAttack(ObjectBaseEntity& hero, const TargetSurvey& survey) {
+TargetSurvey FsmEnemyBattleIdleBase::Measured(const ObjectBaseEntity& hero, const TargetSurvey& survey) const {
   TargetSurvey measured = survey;
+  if (m_options.WholeDistance) measured.Distance = Length(hero.Position() - Enemy().Position());
+  return measured;
+}
+
+bool FsmEnemyBattleIdleBase::TryAttack(ObjectBaseEntity& hero, const TargetSurvey& survey) {
   EnemyDirection = hero.Position() - Enemy().Position();
-  if (m_options.WholeDistance) measured.Distance = Length(EnemyDirection);
-  FsmEnemyLogicBase* attack = Enemy().GetFsmBattleAttack(measured);
+  FsmEnemyLogicBase* attack = Enemy().GetFsmBattleAttack(Measured(hero, survey));
   if (!attack) return false;
   FaceTarget();
   Enemy().States.ChangeFsm(*attack);
@@ -89,7 +93,8 @@ bool TrackMove::Sees(const ObjectBaseEntity& hero) const {
 bool TrackMove::HasArrived(const ObjectBaseEntity& hero) const {
   const TargetSurvey survey = Enemy().Survey(hero);
   const bool isNear = survey.Distance < Enemy().Data().TrackStopDistance;
-  const bool canAttack = Enemy().GetFsmBattleAttack(survey) != nullptr;
+  const auto* idle = Enemy().States.GetFsm<FsmEnemyBattleIdleBase>();
+  const bool canAttack = Enemy().GetFsmBattleAttack(idle ? idle->Measured(hero, survey) : survey) != nullptr;
   return m_relentless ? isNear && canAttack : isNear || canAttack;
 }
 

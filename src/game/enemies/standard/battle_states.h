@@ -17,6 +17,10 @@ class FsmEnemyBattleIdleBase : public StandardState {
 
   FsmEnemyBattleIdleBase(EnemyBaseEntity& enemy, Options options);
 
+  // The survey as its choice of an attack measures it. A chase stops by the same measure, or the two would hand the
+  // enemy back and forth at every step where one finds an attack in reach and the other none.
+  TargetSurvey Measured(const ObjectBaseEntity& hero, const TargetSurvey& survey) const;
+
   // The pause of this visit before its next attack, and how much longer it waits for somebody to fight.
   float CurrentWaitAttackCDTime = 0;
   StepCountdown CurrentWaitPatrollCDTime;

@@ -93,7 +93,9 @@ void ArdunEntity::Relive(std::optional<int> hp) {
   HeroBaseEntity::Relive(hp);
   EnabledShell(true);
   SetAndAnnounceHp(hp > 0 ? *hp : Config().HeroReliveDefaultHPValue);
-  if (!IsDeath()) Fire(HeroReliveSuccessEventArgs{}, this);
+  if (IsDeath()) return;
+  Fire(HeroReliveSuccessEventArgs{}, this);
+  TakeSafePointOnRevival();
 }
 
 }  // namespace qv

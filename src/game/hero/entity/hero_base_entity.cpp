@@ -38,6 +38,7 @@ void HeroBaseEntity::OnShow(const UserData& userData) {
   CachedFsm.clear();
   MoveVelocity = {0, 0};
   CachedMultiJump = 0;
+  m_safePointOnRevival.reset();
   BattleCollision = Data().AllAttackableMask;
   UpdateBodyPointLight();
 }

@@ -134,6 +134,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
   // Where there is open space above and below, for the camera.
   Ref<CheckSpaceColliderController> SpaceCursor;
   void ResetSafePoint(Vec2 safePoint);
+  // A hero who fell dead out of reach is put back on safe ground as he is revived, not while he lies dead.
+  void TakeSafePointOnRevival();
 
   // By the ground underfoot.
   void PlayStepGroundSound();
@@ -177,6 +179,7 @@ class HeroBaseEntity : public ObjectBaseEntity {
 
   Ref<SceneObject> m_bodyForwardCursor;
   Ref<ItemBase> m_onhitEffect;
+  std::optional<Vec2> m_safePointOnRevival;
 };
 
 }  // namespace qv

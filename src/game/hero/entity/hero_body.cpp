@@ -74,7 +74,19 @@ void HeroBaseEntity::MatchCollidersToBody() {
 
 void HeroBaseEntity::OnRequestResetObjectEntitySafePointEvent(
     const RequestResetObjectEntitySafePointEventArgs& request) {
-  if (request.Target == this) ResetSafePoint(request.SafePoint);
+  if (request.Target != this) return;
+  // Standing him up would end his death; he keeps falling where he is until he is revived.
+  if (IsDeath()) {
+    m_safePointOnRevival = request.SafePoint;
+    return;
+  }
+  ResetSafePoint(request.SafePoint);
+}
+
+void HeroBaseEntity::TakeSafePointOnRevival() {
+  if (const std::optional<Vec2> safePoint = std::exchange(m_safePointOnRevival, std::nullopt)) {
+    ResetSafePoint(*safePoint);
+  }
 }
 
 void HeroBaseEntity::ResetSafePoint(Vec2 safePoint) {

@@ -1,6 +1,7 @@
 #include "game/items/effects/readout_items.h"
 
 #include "engine/core/random.h"
+#include "engine/scene/decoration_random.h"
 #include "framework/framework.h"
 #include "game/services/camera/camera_component.h"
 #include "game/services/tween.h"
@@ -41,9 +42,9 @@ Rect PlayView() {
   return Rect::Around(camera.Object().Position(), camera.ViewSize());
 }
 
-float DrawDrift() {
-  if (Random::Coin()) return 0.5f;
-  return Random::Coin() ? -0.5f : -1;
+float DrawDrift(RandomStream& random) {
+  if (random.Range(0, 2) == 0) return 0.5f;
+  return random.Range(0, 2) == 0 ? -0.5f : -1;
 }
 
 }  // namespace
@@ -66,7 +67,10 @@ void GeneralDamageItem::SetDamageValue(float damage, bool isCritical) {
   m_txtmDamage->Color = isCritical ? kCriticalYellow : kWhite;
   m_txtmDamage->Object().SetLocalScale(Vec2(isCritical ? m_criticalScale : 1));
   StartShakeEffect(false);
-  m_drift = DrawDrift();
+  // A number only decorates: whether it finds room among the texts of the language, and how many frames it shakes
+  // for, must not change the run.
+  m_random = DecorationStream(Object());
+  m_drift = DrawDrift(m_random);
   m_startTime = Clock::PreciseRealTime();
   m_txtmDamage->Object().SetLocalPosition(JumpOffset(0));
   if (KeepClear(*this)) StartJumpEffect(true);
@@ -97,7 +101,7 @@ Routine GeneralDamageItem::ExcuteShakeEffect() {
   SceneObject& number = m_txtmDamage->Object();
   const Vec2 rest = number.LocalPosition();
   co_await RealTween(kStageSeconds, [&](float) {
-    if (Clock::RealDelta() > 0) number.SetLocalPosition(rest + Random::InsideUnitCircle() * kShakeDistance);
+    if (Clock::RealDelta() > 0) number.SetLocalPosition(rest + m_random.InsideUnitCircle() * kShakeDistance);
   });
   co_await RealTween(kStageSeconds, [this](float done) { m_txtmDamage->Color.a = 1 - done; });
   Unspawn();

@@ -2,6 +2,7 @@
 // layer that every text floating over play goes through.
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/ui/text/text.h"
 #include "game/items/item_object_pool_component.h"
 #include "game/ui/base/floating_text.h"
@@ -42,6 +43,7 @@ class GeneralDamageItem : public ItemBase, public FloatingText {
   RoutineSlot m_corExcuteShakeEffect;
   float m_drift = 0;  // sideways, over the jump
   double m_startTime = 0;
+  RandomStream m_random{0};
 };
 
 // It rises all its life, and fades after `delayTime`.

@@ -1,6 +1,7 @@
 #include "game/items/pickups/hero_prop_base.h"
 
 #include "engine/core/random.h"
+#include "game/combat/battle_component.h"
 #include "game/events/prop_events.h"
 #include "game/events/ui_events.h"
 #include "game/hero/entity/ardun_entity.h"
@@ -43,7 +44,7 @@ Routine HeroPropBase::ExcuteWaitHeroOnGround() {
   const Ref<ArdunEntity>& hero = MyGameEntry::MyHero->Hero;
   while (hero && !hero->OnAllGround()) co_await NextFrame();
   if (!hero) co_return;
-  Object().SetPosition(hero->Position());
+  Object().SetPosition(BattleComponent::DropSpot(hero->Position()));
   if (auto* body = Object().Find<RigidBody>()) body->Velocity = {};
 }
 

@@ -100,12 +100,14 @@ void BossBattleMapManager::RegisterPortal(SceneObject* portal) {
   if (!portal) return;
   m_goPortal = portal;
   portal->SetActive(false);
+  MyGameEntry::MyGameSceneSetting->UseTargetsToCome.push_back(portal);
 }
 
 void BossBattleMapManager::RegisterRewardBox(RandomMapRandomRewardBoxItem* box) {
   if (!box || std::ranges::any_of(m_randomRewardBox, [box](const auto& held) { return held.Get() == box; })) return;
   m_randomRewardBox.push_back(box);
   box->Object().SetActive(false);
+  MyGameEntry::MyGameSceneSetting->UseTargetsToCome.push_back(&box->Object());
 }
 
 void BossBattleMapManager::RegisterSpawner(RandomMapObjectEntitySpawner* spawner) {

@@ -5,6 +5,7 @@
 #include "framework/entity/entity_component.h"
 #include "game/characters/base/object_base_entity.h"
 #include "game/events/combat_events.h"
+#include "game/events/scene_events.h"
 #include "game/world/spawning/random_map_object_entity_spawner.h"
 
 namespace qv {
@@ -14,6 +15,9 @@ void EnemyWave::Listen() {
   m_subscriptions.Add(this, &EnemyWave::OnShown);
   m_subscriptions.Add(this, &EnemyWave::OnKilled);
   m_subscriptions.Add(this, &EnemyWave::OnShowFailed);
+  m_subscriptions.Add(this, &EnemyWave::OnHidden);
+  // Leaving the scene hides every member, which ends nothing.
+  m_subscriptions.Add<HideAllLoadingEntitiesEventArgs>(this, [this] { Stop(); });
 }
 
 int EnemyWave::Reserve(RandomMapObjectEntitySpawner& spawner) {
@@ -51,6 +55,17 @@ void EnemyWave::OnShowFailed(const ShowEntityFailureEventArgs& failure) {
   if (member == m_members.end() || member->second != Mark::Reserved) return;
   m_members.erase(member);
   OnMemberGone(failure.EntityId);
+}
+
+// A member that goes without dying, as a bird does once it has flown out of sight, leaves the wave too: a wave must
+// never wait on a body that is no longer there.
+void EnemyWave::OnHidden(const HideObjectBaseEntitySuccessEventArgs& hidden) {
+  if (!hidden.Target) return;
+  const int id = hidden.Target->Id();
+  const auto member = m_members.find(id);
+  if (member == m_members.end() || member->second != Mark::Alive) return;
+  m_members.erase(member);
+  OnMemberGone(id);
 }
 
 }  // namespace qv

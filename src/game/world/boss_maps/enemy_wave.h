@@ -13,15 +13,16 @@ class RandomMapObjectEntitySpawner;
 struct ShowObjectBaseEntitySuccessEventArgs;
 struct KillEnemySuccessEventArgs;
 struct ShowEntityFailureEventArgs;
+struct HideObjectBaseEntitySuccessEventArgs;
 
 class EnemyWave : public Tracked {
  public:
   enum class Mark { Reserved, Alive, Killed };
 
-  // Told after a member has died, and marked so, or could not be shown, and has left the wave.
+  // Told after a member has died, and marked so, or could not be shown or was hidden alive, and has left the wave.
   Callback<void(int serialId)> OnMemberGone;
 
-  // Follows the shows, kills and failed shows of the members until Stop.
+  // Follows the shows, kills, hides and failed shows of the members until Stop, or until the scene is left.
   void Listen();
   void Stop() { m_subscriptions.Clear(); }
 
@@ -44,6 +45,7 @@ class EnemyWave : public Tracked {
   void OnShown(const ShowObjectBaseEntitySuccessEventArgs& shown);
   void OnKilled(const KillEnemySuccessEventArgs& killed);
   void OnShowFailed(const ShowEntityFailureEventArgs& failure);
+  void OnHidden(const HideObjectBaseEntitySuccessEventArgs& hidden);
 
   std::map<int, Mark> m_members;
   Subscriptions m_subscriptions;

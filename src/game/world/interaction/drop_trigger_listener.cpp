@@ -86,15 +86,16 @@ SceneObject* DropTriggerListener::NearestSafePoint(Vec2 position) const {
   return m_safePoints.empty() ? nullptr : std::ranges::min(m_safePoints, {}, distance).Get();
 }
 
+// A hero who fell dead goes back too, once he is revived, and until then the camera stays at the rim.
 void DropTriggerListener::OnEnterResetArea(Collider& other) {
   IBattleObject* hero = WholeCombatant(other);
-  if (!hero || hero->Camp() != CampType::Hero || hero->IsDeath()) return;
+  if (!hero || hero->Camp() != CampType::Hero) return;
   if (const SceneObject* point = NearestSafePoint(hero->Self().Position())) {
     Fire(RequestResetObjectEntitySafePointEventArgs{.Target = hero, .SafePoint = point->Position()}, this);
   } else if (auto* character = dynamic_cast<ObjectBaseEntity*>(hero)) {
     MyGameEntry::MyGameSceneSetting->RescueHero(*character);
   }
-  MyGameEntry::MyCamera->PauseFollow = false;
+  if (!hero->IsDeath()) MyGameEntry::MyCamera->PauseFollow = false;
 }
 
 }  // namespace qv

@@ -1,7 +1,8 @@
 #include "game/world/magic_square/magic_square_pitfall_item.h"
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
-#include "game/services/utilities/extend_tool.h"
 #include "game/world/mechanisms/traps.h"
 
 namespace qv {
@@ -38,41 +39,37 @@ void MagicSquarePitfallItem::SetEnable(bool enable) {
 }
 
 void MagicSquarePitfallItem::ResetData() {
-  CurrentOriginWaitTime = OriginWaitTime;
-  CurrentWaitTime = WaitTime;
-  CurrentReadyTime = ReadyTime;
-  CurrentAttackTime = AttackTime;
+  m_originWait.Start(OriginWaitTime);
+  StartCycle();
 }
 
-// The first phase with time left runs; when none has, the cycle starts again without the first wait.
+void MagicSquarePitfallItem::StartCycle() {
+  m_wait.Start(WaitTime);
+  m_ready.Start(ReadyTime);
+  m_attack.Start(AttackTime);
+}
+
+// The first phase with steps left runs; when none has, the cycle starts again without the first wait, on a step of
+// rest. The phases count whole steps, so that the spikes strike for just their time however long the game has run.
+void MagicSquarePitfallItem::OnFixedStep() {
+  if (!m_enable) return;
+  StepCountdown* phases[] = {&m_originWait, &m_wait, &m_ready, &m_attack};
+  const auto running = std::ranges::find_if(phases, [](const StepCountdown* phase) { return phase->IsRunning(); });
+  if (running == std::end(phases)) {
+    StartCycle();
+    return SetArmed(false);
+  }
+  (*running)->Tick();
+  SetArmed(*running == &m_attack);
+}
+
+// The blade glides towards the place of its phase on every frame; before the first cycle it stays sunk.
 void MagicSquarePitfallItem::OnUpdate() {
   if (!m_enable) return MoveTowards(m_waitPosition);
-  const float step = ExtendTool::GetClampDeltaTime();
-  if (CurrentOriginWaitTime > 0) {
-    CurrentOriginWaitTime -= step;
-    m_tfPitfall->SetLocalPosition(m_waitPosition);
-    return SetArmed(false);
-  }
-  if (CurrentWaitTime > 0) {
-    CurrentWaitTime -= step;
-    MoveTowards(m_waitPosition);
-    return SetArmed(false);
-  }
-  if (CurrentReadyTime > 0) {
-    CurrentReadyTime -= step;
-    MoveTowards(m_readyPosition);
-    return SetArmed(false);
-  }
-  if (CurrentAttackTime > 0) {
-    CurrentAttackTime -= step;
-    MoveTowards(m_attackPosition);
-    return SetArmed(true);
-  }
-  CurrentWaitTime = WaitTime;
-  CurrentReadyTime = ReadyTime;
-  CurrentAttackTime = AttackTime;
-  MoveTowards(m_waitPosition);
-  SetArmed(false);
+  if (m_originWait.IsRunning()) return m_tfPitfall->SetLocalPosition(m_waitPosition);
+  if (m_wait.IsRunning()) return MoveTowards(m_waitPosition);
+  if (m_ready.IsRunning()) return MoveTowards(m_readyPosition);
+  MoveTowards(m_attack.IsRunning() ? m_attackPosition : m_waitPosition);
 }
 
 void MagicSquarePitfallItem::MoveTowards(Vec2 target) {

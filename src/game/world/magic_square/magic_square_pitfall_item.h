@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/step_timer.h"
 #include "game/combat/battle_object.h"
 #include "game/world/mechanisms/saws.h"
 
@@ -27,14 +28,12 @@ class MagicSquarePitfallItem : public Component, public IPitfallController, publ
   float WaitTime = 1;
   float ReadyTime = 1;
   float AttackTime = 0.2f;
-  float CurrentOriginWaitTime = 0;
-  float CurrentWaitTime = 0;
-  float CurrentReadyTime = 0;
-  float CurrentAttackTime = 0;
 
  private:
   void OnStarted() override;
+  void OnFixedStep() override;
   void OnUpdate() override;
+  void StartCycle();
   void MoveTowards(Vec2 target);
   void SetArmed(bool armed);
 
@@ -44,6 +43,7 @@ class MagicSquarePitfallItem : public Component, public IPitfallController, publ
   Vec2 m_readyPosition;
   Vec2 m_attackPosition;
   std::vector<Ref<PitfallSpineFunction>> m_pitfalls;
+  StepCountdown m_originWait, m_wait, m_ready, m_attack;
   bool m_enable = true;
   DmagePropType m_prop = DmagePropType::MoveSpine;
 };

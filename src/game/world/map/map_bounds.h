@@ -11,6 +11,9 @@ namespace qv {
 
 // The tag of a piece's bounds box.
 inline constexpr std::string_view kMapTag = "Map";
+// The tag of the walls and roofs that close a level where nothing is drawn. They stop whatever moves, but nobody
+// climbs them, or the hero would wall-jump up into the empty sky.
+inline constexpr std::string_view kBoundTag = "Bound";
 
 bool IsHeroBody(const Collider& collider);
 

@@ -119,7 +119,7 @@ void LaserTrap::OnTouch(Collider& other) {
   if (!hit || hit->Target.Get() != &other) return;
   auto* victim = other.Object().Find<IBattleObject>();
   if (!victim) return;
-  m_attackCDTimes.try_emplace(victim, 0);
+  m_attackCDTimes.try_emplace(victim, std::nullopt);
   Attack(other, *victim);
 }
 
@@ -132,7 +132,7 @@ void LaserTrap::OnLeave(Collider& other) {
 void LaserTrap::Attack(Collider& collider, IBattleObject& enemy) {
   const auto lastHit = m_attackCDTimes.find(&enemy);
   if (!m_enabled || lastHit == m_attackCDTimes.end()) return;
-  if (lastHit->second > 0 && Clock::PreciseTime() - lastHit->second < m_attackCDTime) return;
+  if (lastHit->second && !Clock::HasReachedSince(*lastHit->second, m_attackCDTime)) return;
   BattleAttackValueData values = data;
   values.CriticalProbability = CriticalProbability;
   values.BattleAttackLevel = BattleAttackLevel;
@@ -140,7 +140,7 @@ void LaserTrap::Attack(Collider& collider, IBattleObject& enemy) {
   if (character && enemy.Camp() == CampType::Hero) {
     values.DamageValue = MyGameEntry::MyDataTable->GetPitfallDamagePercent(Prop()) * character->HpValue();
   }
-  lastHit->second = Clock::PreciseTime();
+  lastHit->second = Clock::StepCount();
   const BattleAttackData attack = BattleAttackData{.AttackID = MyGameEntry::MyBattle->AttackID(),
                                                    .AttackProperty = AttackPropertyType::IgnoreVisableWithDodgeAttack,
                                                    .AttackerChild = this,

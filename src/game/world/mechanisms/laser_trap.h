@@ -2,7 +2,9 @@
 // thing in its way, and hurts only that, at most every half second.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 
 #include "engine/render/effects/ribbons.h"
 #include "engine/render/sprite_renderer.h"
@@ -68,7 +70,8 @@ class LaserTrap : public Component, public IBattleObject, public IDamageProp {
   float m_distance = 0;
   Vec2 m_offset, m_scale{1, 1};
   bool m_enabled = false;
-  std::map<const IBattleObject*, double> m_attackCDTimes;
+  // The step on which each victim in the area was last hurt; none before the first.
+  std::map<const IBattleObject*, std::optional<std::int64_t>> m_attackCDTimes;
   std::optional<Vec3> m_cachedTarget;
   float m_battleAttackValue = 1e8f;
   float m_battleDefend = 100;

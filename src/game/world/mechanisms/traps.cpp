@@ -45,9 +45,10 @@ void AreaTrap::OnCreated() {
 void AreaTrap::OnTouch(Collider& other) {
   auto* victim = other.Object().Find<IBattleObject>();
   if (!victim || !IsArmed() || !m_mask.Contains(other.Layer())) return;
-  double& nextHitTime = StayTriggerDict[victim];
-  if (Clock::PreciseTime() < nextHitTime) return;
-  nextHitTime = Clock::PreciseTime() + DamageCDTime;
+  // The first touch hurts at once; then every period, counted in whole steps.
+  const auto [lastHit, isFirstTouch] = StayTriggerDict.try_emplace(victim, Clock::StepCount());
+  if (!isFirstTouch && !Clock::HasReachedSince(lastHit->second, DamageCDTime)) return;
+  lastHit->second = Clock::StepCount();
   Hit(other, *victim);
 }
 

@@ -1,6 +1,7 @@
 // Traps that hurt what stands in their area: spikes, and the electric pole.
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "game/combat/battle_object.h"
@@ -54,7 +55,7 @@ class AreaTrap : public Component, public IBattleObject, public IDamageProp {
   float AttackDamageRatio = 1;
   // So high that no defence softens a hit.
   float m_battleAttackValue = 1e8f;
-  std::map<const IBattleObject*, double> StayTriggerDict;  // when each one in the area may be hit again
+  std::map<const IBattleObject*, std::int64_t> StayTriggerDict;  // the step on which each one in the area was last hit
 };
 
 class PitfallSpineFunction : public AreaTrap {

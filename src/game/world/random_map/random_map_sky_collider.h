@@ -1,6 +1,8 @@
-// The walls and the roof that close the sky over a finished map.
+// The walls and the roof that close the sky over a finished map, and the bedrock over the caves that run on past the
+// ends of its surface.
 #pragma once
 
+#include "engine/render/tile_map.h"
 #include "game/world/random_map/random_map_piece.h"
 
 namespace qv {
@@ -13,13 +15,18 @@ class RandomMapSkyCollider : public Component {
   void Excute(const std::vector<Ref<RandomMapPieceFsmBase>>& pieces);
   // The underside of the roof.
   float SkyHeight() const { return m_skyHeight; }
+  // The top of the bedrock that covers a cave there, past the ends of the surface; the lowest number if none does.
+  float CoverTop(float x) const;
 
  private:
   void SetWallsActive(bool active);
+  void CoverCavesPastTheSurface(const std::vector<Ref<RandomMapPieceFsmBase>>& pieces);
 
   Ref<BoxCollider> m_colliderLeft;
   Ref<BoxCollider> m_colliderRight;
   Ref<BoxCollider> m_colliderTop;
+  Ref<TileMap> m_bedrock;
+  std::vector<Rect> m_caveCovers;
   float m_height = 20;  // above the highest piece
   float m_skyHeight = 0;
 };

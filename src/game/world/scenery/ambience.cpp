@@ -1,5 +1,6 @@
 #include "game/world/scenery/ambience.h"
 
+#include "engine/scene/decoration_random.h"
 #include "game/items/effects/varied_effect_items.h"
 #include "game/items/item_object_pool_component.h"
 
@@ -22,9 +23,12 @@ void TorchItem::Describe(Fields& fields) {
   fields("ShakeDamp", m_shakeDamp);
 }
 
+// A flame flickers a frame at a time, on a stream of its own, so that the frame rate cannot change a run.
+void TorchItem::OnStarted() { m_random = DecorationStream(Object()); }
+
 void TorchItem::OnUpdate() {
   if (!m_enableShake || !m_tfLight) return;
-  const Vec2 point = Random::InsideUnitCircle() * m_shakeOffset;
+  const Vec2 point = m_random.InsideUnitCircle() * m_shakeOffset;
   m_tfLight->SetLocalPosition(Lerp(m_tfLight->LocalPosition(), point, std::clamp(m_shakeDamp, 0.f, 1.f)));
 }
 

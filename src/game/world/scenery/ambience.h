@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_listener.h"
 #include "framework/event/event.h"
@@ -17,12 +18,14 @@ class TorchItem : public Component {
   float ShakeReach() const { return m_enableShake ? m_shakeOffset : 0; }
 
  private:
+  void OnStarted() override;
   void OnUpdate() override;
 
   Ref<SceneObject> m_tfLight;
   bool m_enableShake = false;
   float m_shakeOffset = 1;   // the radius of the jitter
   float m_shakeDamp = 0.1f;  // the share of the way to a new point that a frame covers
+  RandomStream m_random{0};
 };
 
 // A generated level is ready to be heard.

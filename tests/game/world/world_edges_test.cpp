@@ -1,0 +1,274 @@
+// The edges of every world. In every scene, and in 256 maps of each random level, a wall that shows nothing gives the
+// hero no hold, the rain, the snow and the leaves fall only under the open sky, and the rock over every cave is drawn.
+// A hero who falls dead out of the world is revived on the ground that he fell from.
+#include "drive/hero_control.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_map.h"
+#include "framework/base/base_component.h"
+#include "game/characters/enemy/enemy_base_entity.h"
+#include "game/events/hero_events.h"
+#include "game/game_fixture.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/proving_ground.h"
+#include "game/services/camera/camera_component.h"
+#include "game/services/screen_effect_component.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/world/game_scene_setting_component.h"
+#include "game/world/map/map_bounds.h"
+#include "game/world/random_map/random_map_piece_controller.h"
+#include "game/world/random_map/random_map_sky_collider.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMapsOfEachLevel = 256;
+constexpr float kLeeway = 0.05f;
+// How far from a wall's face the hero's body centre is asked about it: within his reach, and clear of the face.
+constexpr float kBeside = 0.3f;
+
+RandomMapPieceController* RandomLevel() { return World::Get().Root().FindInChildren<RandomMapPieceController>(); }
+
+// Terrain is drawn cell by cell; anything else is drawn where a picture of its own covers it.
+bool IsDrawn(const Collider& collider) {
+  const SceneObject* folder = collider.Object().Parent();
+  if (folder && folder->Name == "Colliders" && folder->Parent() && folder->Parent()->FindInChildren<TileMap>()) {
+    return true;
+  }
+  const Rect box = collider.Bounds().Grown(Vec2(-kLeeway));
+  return std::ranges::any_of(collider.Object().FindAllInChildren<SpriteRenderer>(), [&](const SpriteRenderer* sprite) {
+    const Rect drawn = sprite->WorldBounds();
+    return drawn.Contains(box.Min) && drawn.Contains(box.Max);
+  });
+}
+
+class WorldEdges : public GameTest {
+ protected:
+  // Each playable scene, and each of 256 maps of each random level, named for the faults found in it.
+  void VisitEveryWorld(const std::function<void(const std::string& where)>& visit) {
+    Game().ReachMenu();
+    for (const int scene : PlayableSceneIds()) {
+      Game().ChangeScene(scene);
+      const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
+      RandomMapPieceController* level = RandomLevel();
+      if (!level) {
+        visit(name);
+        continue;
+      }
+      for (EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
+        enemy->Object().SetActive(false);
+      }
+      RandomMapSkyCollider& sky = *level->Object().FindInChildren<RandomMapSkyCollider>();
+      for (int seed = 1; seed <= kMapsOfEachLevel && !HasFatalFailure(); ++seed) {
+        Random::Seed(seed);
+        Ref<RandomMapPieceFsmBase> end;
+        const RoutineHandle growth = level->StartRoutine(level->GrowMap(end));
+        ASSERT_TRUE(StepUntil([&] { return !growth.IsRunning(); }));
+        sky.Excute(level->AllSpawnedMaps);
+        visit(fmt::format("{} with seed {}", name, seed));
+      }
+    }
+  }
+
+  // Where along either face of each solid wall that shows nothing the hero, beside it in the air, would find a wall to
+  // jump off or a corner to hang from.
+  static void FindHolds(std::string_view where, std::vector<std::string>& holds) {
+    ArdunEntity& hero = ShownHero();
+    const LayerMask ground = hero.Data().SpeelableWallLayerMask;
+    const Vec2 home = hero.Position();
+    for (const Collider* wall : World::Get().Root().FindAllInChildren<Collider>()) {
+      if (wall->IsTrigger() || !wall->IsEnabled() || !wall->Object().IsActiveInHierarchy() ||
+          !ground.Contains(wall->Layer()) || IsDrawn(*wall))
+        continue;
+      const Rect box = wall->Bounds();
+      for (const float side : {-1.f, 1.f}) {
+        const float x = side < 0 ? box.Min.x - kBeside : box.Max.x + kBeside;
+        for (float y = box.Min.y + 0.5f; y < box.Max.y; ++y) {
+          // Only in the open, where this wall is the first thing that he would touch on that side.
+          if (Physics::Get().Overlaps(Shape::Circle({x, y}, kBeside - kLeeway), ground)) continue;
+          const std::optional<CastHit> first = Physics::Get().Raycast({x, y}, {-side, 0}, 2 * kBeside, ground);
+          if (!first || first->Target != wall) continue;
+          hero.Object().SetPosition(Vec2{x, y} - (hero.BodyCenter() - hero.Position()));
+          if (!hero.HasSpeelableWall(-side) && !hero.GetSpeelableWallCornerPoint({-side, 0})) continue;
+          holds.push_back(fmt::format("{}: {} at ({:.1f}, {:.1f})", where, wall->Object().Path(), x, y));
+          break;
+        }
+      }
+    }
+    hero.Object().SetPosition(home);
+  }
+};
+
+TEST_F(WorldEdges, NoWallThatShowsNothingGivesTheHeroAHold) {
+  std::vector<std::string> holds;
+  int worlds = 0;
+  VisitEveryWorld([&](const std::string& where) {
+    FindHolds(where, holds);
+    ++worlds;
+  });
+  EXPECT_GT(worlds, kMapsOfEachLevel);
+  EXPECT_THAT(holds, testing::IsEmpty());
+}
+
+// Wherever the camera is, in the open or in a cave, the rain, the snow and the leaves that fall have nothing solid
+// above them, and are not drawn over rock. The camera goes to where the hero arrives and into every cave.
+TEST_F(WorldEdges, TheWeatherFallsOnlyUnderTheOpenSky) {
+  constexpr int kSettle = 5;  // frames: a shower is born about the camera at once, and dies where it meets ground
+  constexpr float kViewMargin = 4;
+  std::vector<std::string> covered;
+  int falling = 0;
+  const auto look = [&](const std::string& where) {
+    Step(kSettle);
+    const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+    const SceneObject& rig = MyGameEntry::MyScreenEffect->Object().Parent()->At("MyCamera/X");
+    // What the camera left far behind is out of sight.
+    const CameraComponent& camera = *MyGameEntry::MyCamera;
+    const Rect view = Rect::Around(camera.HolderPosition(), camera.Size()).Grown(Vec2(kViewMargin));
+    // Rock is drawn where the bedrock is, over the caves and between them.
+    const RandomMapPieceController* level = RandomLevel();
+    const TileMap* bedrock = level ? level->Object().At("Bedrock").Find<TileMap>() : nullptr;
+    for (const std::string_view weather : {"Weather/Rain", "Weather/Snow", "Y/Screen/Leaves"}) {
+      const ParticleSystem* system = rig.At(weather).Find<ParticleSystem>();
+      if (!system->Object().IsActiveInHierarchy()) continue;
+      int under = 0;
+      for (const Vec2& drop : system->Positions()) {
+        if (!view.Contains(drop)) continue;
+        ++falling;
+        const auto roofs = Physics::Get().RaycastAll(drop + kUp * kLeeway, kUp, 2000, ground);
+        under += (bedrock && bedrock->Covers(drop)) ||
+                 std::ranges::any_of(roofs, [](const CastHit& roof) { return roof.Target->Object().Tag != kBoundTag; });
+      }
+      if (under > 0) covered.push_back(fmt::format("{}: {} of the {} under cover", where, under, weather));
+    }
+  };
+  VisitEveryWorld([&](const std::string& where) {
+    RandomMapPieceController* level = RandomLevel();
+    if (!level) return look(where);
+    PlaceHero(level->AllSpawnedMaps.front()->Object().At("Arrival/Hero").Position());
+    look(where);
+    for (const auto& piece : level->AllSpawnedMaps) {
+      if (piece->Space != RandomMapPieceSpaceType::UnderGround) continue;
+      PlaceHero(piece->Bounds().Center());
+      look(fmt::format("{}, {}", where, piece->Object().Name));
+    }
+  });
+  EXPECT_GT(falling, 0);
+  EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+// Past the ends of the surface, caves run on where no piece lies above them; over every cave's roof, as far as a view
+// reaches to either side and up to the surface's floor, lies a piece or the bedrock. A shaft runs straight from the
+// piece above into the cave below.
+TEST_F(WorldEdges, EveryCaveEndsInDrawnRockAndEveryShaftRunsStraight) {
+  constexpr float kViewReach = 17;
+  constexpr float kRoofDepth = 10;  // from the surface's floor down to the roofs of the caves
+  constexpr float kShaftReach = 4;
+  std::vector<std::string> faults;
+  VisitEveryWorld([&](const std::string& where) {
+    RandomMapPieceController* level = RandomLevel();
+    if (!level) return;
+    // A piece draws all of its own room, sky and pits included, and the ground that it carries on past a closed end;
+    // outside every piece only the bedrock draws.
+    const TileMap& bedrock =
+        *World::Get().Root().FindInChildren<RandomMapSkyCollider>()->Object().Parent()->At("Bedrock").Find<TileMap>();
+    std::vector<Rect> rooms;
+    for (const auto& piece : level->AllSpawnedMaps) {
+      rooms.push_back(piece->Bounds());
+      for (const TileMap* tiles : piece->Object().FindAllInChildren<TileMap>()) {
+        rooms.push_back(BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds()));
+      }
+    }
+    const auto isDrawn = [&](Vec2 point) {
+      return bedrock.Covers(point) ||
+             std::ranges::any_of(rooms, [point](const Rect& room) { return room.Contains(point); });
+    };
+    const auto isSolid = [](Vec2 cell) {
+      return Physics::Get().Overlaps(Shape::Circle(cell, 0.2f), ContactFilter::SolidOnly(LayerMask{"Ground"}));
+    };
+    for (const auto& cave : level->AllSpawnedMaps) {
+      if (cave->Space != RandomMapPieceSpaceType::UnderGround) continue;
+      const Rect room = cave->Bounds();
+      int open = 0;
+      Vec2 first;
+      for (float y = room.Max.y + 0.5f; y < room.Max.y + kRoofDepth; ++y) {
+        for (float x = room.Min.x - kViewReach + 0.5f; x < room.Max.x + kViewReach; ++x) {
+          if (isDrawn({x, y})) continue;
+          if (open++ == 0) first = {x, y};
+        }
+      }
+      if (open > 0) {
+        faults.push_back(fmt::format("{}: over {}, {} units of sky, the first at ({:.1f}, {:.1f})", where,
+                                     cave->Object().Name, open, first.x, first.y));
+      }
+      for (const auto& exit : cave->Channels()) {
+        if (exit->Channel != RandomMapChannelType::Up) continue;
+        const Vec2 seam = exit->ChannelPoint();
+        for (float dx = -kShaftReach; dx <= kShaftReach; ++dx) {
+          const float x = std::floor(seam.x + dx) + 0.5f;
+          if (isSolid({x, seam.y + 0.5f}) == isSolid({x, seam.y - 0.5f})) continue;
+          faults.push_back(
+              fmt::format("{}: the shaft into {} breaks at ({:.1f}, {:.1f})", where, cave->Object().Name, x, seam.y));
+          break;
+        }
+      }
+    }
+  });
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The village's bound walls and the barrier at the forest's start rise far into the empty sky. A hero who jumps at
+// one again and again gets no higher than his two jumps take him from the ground beside it.
+TEST_F(WorldEdges, AHeroWhoJumpsAtABoundStaysWithinAJumpOfTheGround) {
+  constexpr float kTwoJumps = 7;
+  struct Case {
+    int Scene;
+    Vec2 Start;  // on the ground beside the bound, which is on the left
+  };
+  for (const Case& bound : {Case{2, {-49.5f, 9.01f}}, Case{3, {-13.5f, 10.01f}}}) {
+    SCOPED_TRACE(fmt::format("scene {}", bound.Scene));
+    Game().ChangeScene(bound.Scene);
+    PlaceHero(bound.Start);
+    Step(30);
+    float highest = ShownHero().Position().y;
+    Game().SetKey(Key::A, true);
+    for (int jump = 0; jump < 40; ++jump) {
+      Game().Press(Key::Space);
+      for (int frame = 0; frame < 8; ++frame) {
+        Step();
+        highest = std::max(highest, ShownHero().Position().y);
+      }
+    }
+    Game().SetKey(Key::A, false);
+    EXPECT_LT(highest, bound.Start.y + kTwoJumps);
+  }
+}
+
+class FallenHero : public ProvingGround {};
+
+// The proving ground's chasm has no bottom. A hero whom the fall kills drops on through it, dead; revived by the
+// dialog, or by an offer made as he died, he stands on the nearer bank with the camera on him.
+TEST_F(FallenHero, ARevivalAfterADeathInTheBottomlessChasmStandsHimOnItsNearerBank) {
+  for (const bool offered : {false, true}) {
+    SCOPED_TRACE(offered ? "revived by an offer" : "revived by the dialog");
+    Tracked banner;
+    if (offered) {
+      Subscribe<HeroDeadStartEventArgs>(&banner,
+                                        [] { Fire(RequestReadyReliveHeroEventArgs{.ResumeHpValuePercent = 1}); });
+    }
+    Hero().SetCurrentHp(1);
+    PlaceHero({74.5f, 1});
+    ASSERT_TRUE(StepUntil([] { return ShownHero().IsDeath(); }, 200));
+    if (!offered) {
+      ASSERT_TRUE(StepUntil([this] { return Game().CanTap("Confirm"); }, 500));
+      Game().Tap("Confirm");
+    }
+    ASSERT_TRUE(StepUntil([] { return !ShownHero().IsDeath(); }, 500));
+    StepSeconds(2);
+    EXPECT_THAT(Hero().Position(), IsNear({77.25f, 1}, 0.5f));
+    EXPECT_FALSE(MyGameEntry::MyCamera->PauseFollow);
+  }
+}
+
+}  // namespace
+}  // namespace qv
