@@ -95,7 +95,7 @@ TEST_F(Forms, AMenuUndoesExactlyItsOwnSteps) {
   overlay.End(this);
   overlay.Begin(UIFormId::HeroSoulBallInfoUIForm, this);
   overlay.End(this);
-  EXPECT_THAT(m_heard, ElementsAre("input off", "input on", "blur", "sharp"));
+  EXPECT_THAT(m_heard, ElementsAre("input off", "input on", "blur", "input off", "sharp", "input on"));
 }
 
 TEST_F(Forms, FitTheSafeAreaAndKeepTheScreensShape) {

@@ -54,7 +54,7 @@ TEST_F(HeroInfo, TheSoulPowersAddUpTheBallsHeldAndFollowNewOnes) {
   EXPECT_EQ(TextOf(HeroBattlePropertyUIForm, "FistFight/Label"), "2");
 }
 
-TEST_F(HeroInfo, PickingUpASoulBallTellsWhatOneAddsWhileTheHeroKeepsHisInput) {
+TEST_F(HeroInfo, PickingUpASoulBallTellsWhatOneAddsWhileTheHeroWaits) {
   BattleComponent::DropOutSoulBall(BattleSoulBallType::Guard, {0.2f, 1});
   StepSeconds(1);
   Fire(TryEnableFunctionObjectEventArgs{});
@@ -66,7 +66,7 @@ TEST_F(HeroInfo, PickingUpASoulBallTellsWhatOneAddsWhileTheHeroKeepsHisInput) {
   EXPECT_EQ(TextOf(HeroSoulBallInfoUIForm, "Defend"), "Defence： + 5%");
   EXPECT_EQ(TextOf(HeroSoulBallInfoUIForm, "Damage"), "Damage：+ 0%");
   EXPECT_EQ(GameSpeed(), 0);
-  EXPECT_TRUE(InputReachesHero());
+  EXPECT_FALSE(InputReachesHero());
   EXPECT_FALSE(Game().CanTap("Setting")) << "the status panel makes room";
   TapToClose("Close", HeroSoulBallInfoUIForm);
   EXPECT_EQ(GameSpeed(), 1);

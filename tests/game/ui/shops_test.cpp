@@ -60,7 +60,7 @@ TEST_F(Shops, TheSnowmanIsHiredOnlyWhenPaidForAndComesBackAfterARestart) {
   constexpr UIFormId kForm = UIFormId::PartnerEmployUIForm;
   SetPurse(399);
   ASSERT_TRUE(UseAt(kSnowMan, kForm));
-  EXPECT_TRUE(MyGameEntry::MyInput->EnableOutput) << "the hire only moves the controls away";
+  EXPECT_FALSE(MyGameEntry::MyInput->EnableOutput) << "nobody walks off while the hire is asked";
   EXPECT_TRUE(IsRed(kForm, "Price"));
   Fire(AddGoldValueEventArgs{.GoldValue = 1});
   EXPECT_FALSE(IsRed(kForm, "Price"));

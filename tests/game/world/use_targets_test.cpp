@@ -25,6 +25,7 @@
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/interaction/inter_active.h"
 #include "game/world/random_map/random_map_piece_controller.h"
+#include "game/world/use_target_list.h"
 
 namespace qv {
 namespace {
@@ -40,50 +41,8 @@ constexpr float kDropLandingSeconds = 0.6f;
 constexpr float kVillageWatchSeconds = 60;
 constexpr float kWatchSeconds = 2;
 constexpr int kFramesBetweenLooks = 5;
-// A floor further below a target than this is not where the hero uses it from.
-constexpr float kReach = 3;
 // Every storey of the tower has its platform.
 constexpr int kTopDifficulty = 5;
-
-struct Target {
-  IInterActive* Thing = nullptr;
-  const SceneObject* Object = nullptr;
-  Rect Area;
-};
-
-std::string NameOf(const SceneObject& object) {
-  const auto* weapon = object.Find<WeaponsItem>();
-  if (weapon && weapon->IsSpawned()) return fmt::format("the {} on the rack", weapon->HeroWeapon());
-  const auto* skill = object.Find<SkillsItem>();
-  if (skill && skill->IsSpawned()) return fmt::format("the {} on the stand", skill->HeroSkill());
-  std::string path = object.Name;
-  for (const SceneObject* up = object.Parent(); up && up->Parent(); up = up->Parent()) {
-    path = up->Name + "/" + path;
-  }
-  return path;
-}
-
-// Those that the hero could touch now.
-std::vector<Target> TargetsOut() {
-  std::vector<Target> targets;
-  for (IInterActive* thing : World::Get().Root().FindAllInChildren<IInterActive>()) {
-    const SceneObject& object = dynamic_cast<const Component&>(*thing).Object();
-    const Collider* area = object.Find<Collider>();
-    if (!object.IsActiveInHierarchy() || !area || !area->IsEnabled()) continue;
-    targets.push_back({thing, &object, area->Bounds()});
-  }
-  return targets;
-}
-
-// On the floor below the middle of its area, or, where there is no floor within reach, with his body's centre there.
-std::optional<Vec2> FloorBelow(const Rect& area) {
-  const LayerMask floors = ShownHero().Data().AllGroundLayerMask;
-  for (const CastHit& hit : Physics::Get().RaycastAll(area.Center(), {0, -1}, area.Size().y / 2 + kReach,
-                                                      ContactFilter::SolidOnly(floors))) {
-    if (hit.Distance > 0 && hit.Normal.y > 0.5f) return hit.Point + Vec2{0, 1.01f};
-  }
-  return std::nullopt;
-}
 
 // What else the hero's body touches there that he could use.
 std::vector<std::string> OthersAt(const Target& target, Vec2 place) {

@@ -53,6 +53,7 @@ void BattleConfigUIForm::LeadTo(const Child<Button>& button, UIFormId editor) {
 void BattleConfigUIForm::OnOpen(const UserData& userData) {
   FramixForm::OnOpen(userData);
   Listen<GameDifficultyLevelChangedEventArgs>(&BattleConfigUIForm::RefreshDifficulty);
+  CoverPlay();
   MyGameEntry::Base->SetGameSpeed(0);
   RefreshDifficulty();
   RefreshBattleMap();

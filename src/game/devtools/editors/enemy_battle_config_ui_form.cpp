@@ -47,6 +47,7 @@ void EnemyBattleConfigUIForm::OnInit(const UserData& userData) {
 void EnemyBattleConfigUIForm::OnOpen(const UserData& userData) {
   FramixForm::OnOpen(userData);
   Listen(&EnemyBattleConfigUIForm::OnAnnounced);
+  CoverPlay();
   for (EnemyBattleConfigItem* item : ConfigItems) item->Object().SetActive(false);
   FsmSet.clear();
   m_tuned.clear();

@@ -100,6 +100,7 @@ void EnemyPropertyConfigUIForm::OnOpen(const UserData& userData) {
   FramixForm::OnOpen(userData);
   m_data = {};
   Fire(RequestGetEnemyAttackDataConfigEventArgs{}, this);
+  CoverPlay();
   MyGameEntry::Base->SetGameSpeed(0);
   for (const EntityGroup& group : MyGameEntry::Entity->GetAllEntityGroups()) {
     for (const Ref<EntityLogic>& entity : group.Entities) {

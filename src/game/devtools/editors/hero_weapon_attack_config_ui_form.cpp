@@ -61,6 +61,7 @@ void HeroWeaponAttackConfigUIForm::OnInit(const UserData& userData) {
 
 void HeroWeaponAttackConfigUIForm::OnOpen(const UserData& userData) {
   FramixForm::OnOpen(userData);
+  CoverPlay();
   MyGameEntry::Base->SetGameSpeed(0);
   const ArdunEntity* hero = MyGameEntry::MyHero->Hero.Get();
   m_drHeroAttack = hero ? hero->DRCurrentWeaponAttack : nullptr;

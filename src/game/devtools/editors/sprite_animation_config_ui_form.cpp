@@ -210,6 +210,7 @@ void SpriteAnimationConfigUIForm::CheckLayout(const SpriteAnimationController& c
 
 void SpriteAnimationConfigUIForm::OnOpen(const UserData& userData) {
   FramixForm::OnOpen(userData);
+  CoverPlay();
   ShowController(m_index);
   ScreenEffectComponent& screen = *MyGameEntry::MyScreenEffect;
   m_cachedDepth = screen.EnableDepth();

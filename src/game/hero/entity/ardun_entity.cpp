@@ -120,14 +120,21 @@ Routine ArdunEntity::ExcuteWaitCloseLoadSceneUIForm() {
 // Every frame, so that a menu that stops the game still takes the prompt away.
 void ArdunEntity::OnUpdateEndEvent(float elapseSeconds, float realElapseSeconds) {
   OnUpdateEvent(elapseSeconds, realElapseSeconds);
+  if (IsDeath()) return m_interActives.Withdraw();
   m_interActives.Offer(IsFreeToUse());
+}
+
+bool ArdunEntity::MayUse() const {
+  using enum ObjectMotionStatusType;
+  const bool isHurt = IsIn({OnHitBack, OnHitBackFly, OnHitBackRoll, OnHitFront, OnHitFrontFly, OnHitFrontRoll,
+                            OnHitBackDeath, OnHitFrontDeath, Vertigo, DropEnd, GetUp, GetUpBack, GetUpFront});
+  const bool isHeld = IsIn({Roll, EnterIn, EnterOut, Talk, SayHello, Drink, PickUp, GetProp});
+  return !IsDeath() && !isHurt && !isHeld && MyGameEntry::MyInput->EnableOutput && !UIExtension::IsPlayCovered();
 }
 
 bool ArdunEntity::IsFreeToUse() const {
   using enum ObjectMotionStatusType;
-  const bool isHeld = IsIn({EnterIn, EnterOut, Talk, SayHello, SitDown, SitLoop, SitUp});
-  return !isHeld && MyGameEntry::MyInput->EnableOutput && !UIExtension::IsPlayCovered() &&
-         !UIExtension::HasUIForm(UIFormId::TalkMessageUIForm);
+  return MayUse() && !IsIn({SitDown, SitLoop, SitUp}) && !UIExtension::HasUIForm(UIFormId::TalkMessageUIForm);
 }
 
 // The state is left first, while the items that it holds are still out.

@@ -138,7 +138,11 @@ class ArdunEntity : public HeroBaseEntity {
   void OnReuqestSwitchMagicSquareDoorEvent(const ReuqestSwitchMagicSquareDoorEventArgs& request);
   void OnRequestShowCurrentInterActiveTipEvent();
   void OnUpdateEndEvent(float elapseSeconds, float realElapseSeconds);
-  // Neither a talk, a seat, a passage nor a menu holds him, so that the function button would use what he stands at.
+  // He is alive, on his feet, and neither a blow, a roll, his own talk, a passage, a drink, a prop nor a menu holds
+  // him, so that the function button, by key or on the screen, reaches what he stands at. In a seat or under a
+  // villager's words it goes on with that use: he stands up, or hears the next line.
+  bool MayUse() const;
+  // And no use goes on, so that a prompt would offer a new one.
   bool IsFreeToUse() const;
   void OnRequestHeroSayHelloEvent(const RequestHeroSayHelloEventArgs& request);
   void OnRequestSetHeroBodyDirectionEvent(const RequestSetHeroBodyDirectionEventArgs& request);

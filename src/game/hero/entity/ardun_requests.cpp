@@ -123,8 +123,9 @@ void ArdunEntity::OnRequestReliveHeroEvent(const RequestReliveHeroEventArgs& req
 
 void ArdunEntity::OnRequestSetHeroHpEvent(const RequestSetHeroHpEventArgs& request) { SetAndAnnounceHp(request.Value); }
 
+// The key and the on-screen button alike.
 void ArdunEntity::OnTryEnableFunctionObjectEvent() {
-  if (IsIn({EnterIn, EnterOut, Talk})) return;
+  if (!MayUse()) return;
   Ref<IInterActive>& thing = m_interActives.CurrentInterActive;
   if (!thing) thing = GetOperableFunctionObject();
   if (thing) thing->EnableInterActive(*this);

@@ -44,17 +44,26 @@ void InterActiveTracker::OnVerticalValueChangedEvent(float oldValue, float newVa
 }
 
 void InterActiveTracker::Offer(bool offered) {
-  if (std::exchange(m_offered, offered) == offered) return;
-  if (offered) return ShowTipIfUsable();
+  if (offered) {
+    if (std::exchange(m_offering, Offering::Offered) != Offering::Offered) ShowTipIfUsable();
+    return;
+  }
+  if (m_offering != Offering::Offered) return;
+  m_offering = Offering::PromptHidden;
   // Only the prompt goes: the speaker still knows that he is being heard, and a pickup keeps its popup.
   if (CurrentInterActive && CurrentInterActive->InterActiveTip) CurrentInterActive->InterActiveTip->Hide();
+}
+
+void InterActiveTracker::Withdraw() {
+  if (std::exchange(m_offering, Offering::Withdrawn) == Offering::Withdrawn) return;
+  if (CurrentInterActive) CurrentInterActive->ShowOrHideInterActiveTip(false);
 }
 
 void InterActiveTracker::Clear() {
   InterActiveSet.clear();
   CurrentInterActive = nullptr;
   m_switchInterActiveStep = 0;
-  m_offered = true;
+  m_offering = Offering::Offered;
 }
 
 IInterActive* InterActiveTracker::LatestUsable() const {
@@ -83,7 +92,8 @@ void InterActiveTracker::MakeCurrent(IInterActive* thing) {
 }
 
 void InterActiveTracker::ShowTipIfUsable() {
-  if (m_offered && IsUsable(CurrentInterActive)) CurrentInterActive->ShowOrHideInterActiveTip(true);
+  if (m_offering == Offering::Offered && IsUsable(CurrentInterActive))
+    CurrentInterActive->ShowOrHideInterActiveTip(true);
 }
 
 }  // namespace qv

@@ -15,9 +15,11 @@ class InterActiveTracker : public Tracked {
   void Leave(IInterActive& thing);
   // For when the current one may have become unusable, or usable again.
   void ShowCurrentTip();
-  // A prompt says what the function button would do, so none shows while a use holds the hero (a talk, a seat, a
-  // passage, a menu); the current one comes back when he is free again.
+  // A prompt says what the function button would do, so none shows while the hero is not free to use (a blow, a roll,
+  // a talk, a seat, a passage, a menu); the current one comes back when he is free again.
   void Offer(bool offered);
+  // A dead hero is gone from what he touches: its whole use tip goes, a pickup's popup too, until he lives again.
+  void Withdraw();
   // A push upwards moves on to the next one.
   void OnVerticalValueChangedEvent(float oldValue, float newValue);
   void Clear();
@@ -33,7 +35,8 @@ class InterActiveTracker : public Tracked {
   // In the order they were touched.
   std::vector<Ref<IInterActive>> InterActiveSet;
   std::int64_t m_switchInterActiveStep = 0;
-  bool m_offered = true;
+  enum class Offering { Offered, PromptHidden, Withdrawn };
+  Offering m_offering = Offering::Offered;
 };
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 namespace qv {
 namespace {
 
+// Whatever covers play holds the input while it is open, so that nobody walks or uses behind a window.
 enum Step : unsigned {
   kBlur = 1 << 0,
   kInputOff = 1 << 1,
@@ -27,18 +28,25 @@ unsigned StepsOf(UIFormId menu) {
     case SettingUIForm:
     case WeaponIntensifyUIForm: return kFullScreen;
     case HeroBattlePropertyUIForm:
+    case HeroSoulBallInfoUIForm:
     case MapUIForm: return kFullScreen | kPause;
-    case HeroSoulBallInfoUIForm: return kBlur | kStatusAway | kControlsAway | kPause;
     case DebugUIForm: return kBlur | kInputOff;
+    case PartnerEmployUIForm:
     case SelectEnemyUIForm: return kInputOff | kControlsAway;
-    case PartnerEmployUIForm: return kControlsAway;
     case OptionUIForm: return kInputOff | kPause;
+    // The battle setup and its table editors stop the game themselves, in the village too.
+    case BattleConfigUIForm:
     case BattleCounterUIForm:
+    case BillboardUIForm:
     case ChandleryUIForm:
+    case EnemyBattleConfigUIForm:
+    case EnemyPropertyConfigUIForm:
     case HeroDeadUIForm:
+    case HeroWeaponAttackConfigUIForm:
     case MaskUIForm:
-    case RechargeBloodVialUIForm: return kInputOff;
-    case SetInputPanelUIForm: return kStatusAway | kControlsClosed | kPause;
+    case RechargeBloodVialUIForm:
+    case SpriteAnimationConfigUIForm: return kInputOff;
+    case SetInputPanelUIForm: return kInputOff | kStatusAway | kControlsClosed | kPause;
     default: return 0;
   }
 }

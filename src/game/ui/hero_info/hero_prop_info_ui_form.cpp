@@ -1,6 +1,8 @@
 #include "game/ui/hero_info/hero_prop_info_ui_form.h"
 
 #include "game/events/progress_events.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
 #include "game/items/pickups/equipment_items.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/camera/camera_component.h"
@@ -56,7 +58,9 @@ void HeroPropInfoUIForm::CloseWithSound() {
 void HeroPropInfoUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   FramixForm::OnUpdate(elapseSeconds, realElapseSeconds);
   const EquipmentItem* target = Target();
-  if (!target || !target->IsActive() || !target->HasUIFormID()) return Close(true);
+  // A fallen hero takes up nothing, so the popup goes with him whichever way his death came about.
+  const ArdunEntity* hero = MyGameEntry::MyHero->Hero.Get();
+  if (!target || !target->IsActive() || !target->HasUIFormID() || (hero && hero->IsDeath())) return Close(true);
   // A menu over play has the screen: the popup, which belongs to play, waits out of sight rather than peer round it.
   m_tfViewParent.Object().SetActive(!UIExtension::IsPlayCovered());
   FollowTarget();
