@@ -66,8 +66,7 @@ void GameDataComponent::InitAllData() {
   }
   ResetSkillCoolDowns();
   DRStreamers = Tables().StreamerBuffs;
-  MyGameEntry::Base->AddFixedUpdateStartEvent(kCoolDownPriority,
-                                              {this, &GameDataComponent::OnFixedUpdateCDTimeCallBack});
+  MyGameEntry::Base->AddFixedUpdateStartEvent(kCoolDownPriority, {this, &GameDataComponent::OnUpdateCDTimeCallBack});
   Fire(RequestUprateHeroBattlePropPrpertyDataEventArgs{}, this);
 }
 
@@ -119,11 +118,11 @@ void GameDataComponent::StartOrStopAutoSave(bool value) {
 }
 
 Routine GameDataComponent::ExcuteAutoLoopSave() {
-  AutoSaveCachedStep = Clock::StepCount();
+  AutoSaveCachedTime = Clock::StepCount();
   while (true) {
-    if (Clock::HasReachedSince(AutoSaveCachedStep, Tables().GameConfig->AutoSaveCDTime)) {
+    if (Clock::HasReachedSince(AutoSaveCachedTime, Tables().GameConfig->AutoSaveCDTime)) {
       Log::Info("自动保存");
-      AutoSaveCachedStep = Clock::StepCount();
+      AutoSaveCachedTime = Clock::StepCount();
       RequestSave();
       const std::string daysPlayed = fmt::format("{:.2f}", TotalGameTime() / kSecondsPerDay);
       Fire(RequestCollectEventEventArgs{.EventKey = "AutoSaveGameData", .EventValue = daysPlayed}, this);
@@ -133,7 +132,7 @@ Routine GameDataComponent::ExcuteAutoLoopSave() {
 }
 
 // Shots, skills and streamers charge a step at a time, so that a cool-down ends on the step its time comes to.
-void GameDataComponent::OnFixedUpdateCDTimeCallBack(float, float) {
+void GameDataComponent::OnUpdateCDTimeCallBack(float, float) {
   RechargeAmmunition();
   RechargeSkills();
   CoolDownStreamers();

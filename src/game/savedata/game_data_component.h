@@ -87,7 +87,7 @@ class GameDataComponent : public FrameworkComponent {
   bool ShowDeveloper = false;  // the credits are due at the next portal that ends a map
   bool EnableSecondsJump = true;
   bool EnableSpeelPlatform = true;
-  std::int64_t AutoSaveCachedStep = 0;  // of the last autosave
+  std::int64_t AutoSaveCachedTime = 0;  // the step of the last autosave
   // The scale of an on-screen control at the two ends of its size slider.
   float MinPlayerInputSize = 0;
   float MaxPlayerInputSize = 2;
@@ -272,7 +272,7 @@ class GameDataComponent : public FrameworkComponent {
   void OnApplicationFocusEventCallBack(bool focus);
   void OnShutdown();
   Routine ExcuteAutoLoopSave();
-  void OnFixedUpdateCDTimeCallBack(float step, float realStep);
+  void OnUpdateCDTimeCallBack(float step, float realStep);
 
   // Each subscribes the handlers of its subject, which follow it.
   void AnswerOptionRequests();

@@ -39,37 +39,37 @@ void MagicSquarePitfallItem::SetEnable(bool enable) {
 }
 
 void MagicSquarePitfallItem::ResetData() {
-  m_originWait.Start(OriginWaitTime);
+  CurrentOriginWaitTime.Start(OriginWaitTime);
   StartCycle();
 }
 
 void MagicSquarePitfallItem::StartCycle() {
-  m_wait.Start(WaitTime);
-  m_ready.Start(ReadyTime);
-  m_attack.Start(AttackTime);
+  CurrentWaitTime.Start(WaitTime);
+  CurrentReadyTime.Start(ReadyTime);
+  CurrentAttackTime.Start(AttackTime);
 }
 
 // The first phase with steps left runs; when none has, the cycle starts again without the first wait, on a step of
 // rest. The phases count whole steps, so that the spikes strike for just their time however long the game has run.
 void MagicSquarePitfallItem::OnFixedStep() {
   if (!m_enable) return;
-  StepCountdown* phases[] = {&m_originWait, &m_wait, &m_ready, &m_attack};
+  StepCountdown* phases[] = {&CurrentOriginWaitTime, &CurrentWaitTime, &CurrentReadyTime, &CurrentAttackTime};
   const auto running = std::ranges::find_if(phases, [](const StepCountdown* phase) { return phase->IsRunning(); });
   if (running == std::end(phases)) {
     StartCycle();
     return SetArmed(false);
   }
   (*running)->Tick();
-  SetArmed(*running == &m_attack);
+  SetArmed(*running == &CurrentAttackTime);
 }
 
 // The blade glides towards the place of its phase on every frame; before the first cycle it stays sunk.
 void MagicSquarePitfallItem::OnUpdate() {
   if (!m_enable) return MoveTowards(m_waitPosition);
-  if (m_originWait.IsRunning()) return m_tfPitfall->SetLocalPosition(m_waitPosition);
-  if (m_wait.IsRunning()) return MoveTowards(m_waitPosition);
-  if (m_ready.IsRunning()) return MoveTowards(m_readyPosition);
-  MoveTowards(m_attack.IsRunning() ? m_attackPosition : m_waitPosition);
+  if (CurrentOriginWaitTime.IsRunning()) return m_tfPitfall->SetLocalPosition(m_waitPosition);
+  if (CurrentWaitTime.IsRunning()) return MoveTowards(m_waitPosition);
+  if (CurrentReadyTime.IsRunning()) return MoveTowards(m_readyPosition);
+  MoveTowards(CurrentAttackTime.IsRunning() ? m_attackPosition : m_waitPosition);
 }
 
 void MagicSquarePitfallItem::MoveTowards(Vec2 target) {

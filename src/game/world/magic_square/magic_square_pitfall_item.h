@@ -28,6 +28,8 @@ class MagicSquarePitfallItem : public Component, public IPitfallController, publ
   float WaitTime = 1;
   float ReadyTime = 1;
   float AttackTime = 0.2f;
+  // The running countdowns of the phases, in this order, in whole steps.
+  StepCountdown CurrentOriginWaitTime, CurrentWaitTime, CurrentReadyTime, CurrentAttackTime;
 
  private:
   void OnStarted() override;
@@ -43,7 +45,6 @@ class MagicSquarePitfallItem : public Component, public IPitfallController, publ
   Vec2 m_readyPosition;
   Vec2 m_attackPosition;
   std::vector<Ref<PitfallSpineFunction>> m_pitfalls;
-  StepCountdown m_originWait, m_wait, m_ready, m_attack;
   bool m_enable = true;
   DmagePropType m_prop = DmagePropType::MoveSpine;
 };
