@@ -33,7 +33,7 @@ float OpenSkyFloor(float x) {
   const LayerMask ground = MyGameEntry::MyGameSceneSetting->AllGroundLayerMask;
   for (const CastHit& hit :
        Physics::Get().RaycastAll({x, kHighestSky}, kDown, 2 * kHighestSky, ContactFilter::SolidOnly(ground))) {
-    if (hit.Target->Object().Tag != kBoundTag) return hit.Point.y;
+    if (!IsBound(*hit.Target)) return hit.Point.y;
   }
   return kLowest;
 }

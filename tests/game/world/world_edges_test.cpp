@@ -137,7 +137,7 @@ TEST_F(WorldEdges, TheWeatherFallsOnlyUnderTheOpenSky) {
         ++falling;
         const auto roofs = Physics::Get().RaycastAll(drop + kUp * kLeeway, kUp, 2000, ground);
         under += (bedrock && bedrock->Covers(drop)) ||
-                 std::ranges::any_of(roofs, [](const CastHit& roof) { return roof.Target->Object().Tag != kBoundTag; });
+                 std::ranges::any_of(roofs, [](const CastHit& roof) { return !IsBound(*roof.Target); });
       }
       if (under > 0) covered.push_back(fmt::format("{}: {} of the {} under cover", where, under, weather));
     }

@@ -20,7 +20,7 @@ bool IsFunction(const Collider& collider, FunctionColliderType kind) {
 
 // A bound stands where nothing is drawn, so it gives no hold: it is no wall to jump off, to hang from or to stand
 // on top of. As free space, though, it counts as taken.
-bool IsClimbable(const Collider& wall) { return wall.Object().Tag != kBoundTag; }
+bool IsClimbable(const Collider& wall) { return !IsBound(wall); }
 
 std::optional<CastHit> ClimbableHit(std::optional<CastHit> hit) {
   return hit && IsClimbable(*hit->Target) ? hit : std::nullopt;

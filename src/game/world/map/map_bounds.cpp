@@ -19,6 +19,8 @@ bool IsHeroBody(const Collider& collider) {
   return collider.Object().Tag == "Player" && collider.Layer() == LayerId("Player");
 }
 
+bool IsBound(const Collider& collider) { return collider.Object().Tag == kBoundTag; }
+
 void MapCameraMoveRange::Describe(Fields& fields) {
   fields("SendsAtStart", m_sendsAtStart);
   fields("MinX", m_limits.MinX);

@@ -16,6 +16,8 @@ inline constexpr std::string_view kMapTag = "Map";
 inline constexpr std::string_view kBoundTag = "Bound";
 
 bool IsHeroBody(const Collider& collider);
+// One of the walls and roofs above, where nothing is drawn.
+bool IsBound(const Collider& collider);
 
 // The map view's limits in a hand-made scene.
 class MapCameraMoveRange : public SceneBehaviour {
