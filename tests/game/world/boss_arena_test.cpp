@@ -12,6 +12,7 @@
 #include "game/world/boss_map_fixture.h"
 #include "game/world/boss_maps/boss_battle_map_manager.h"
 #include "game/world/boss_maps/boss_rewards.h"
+#include "game/world/held_hero.h"
 
 namespace qv {
 namespace {
@@ -91,6 +92,19 @@ TEST_F(BossArena, FromTheTriggerThroughTheGreetingAndTheFightToTheRewardAndThePo
   EXPECT_EQ(finished.Count, 1);
   EXPECT_EQ(battlesWon.Count, 1);
   EXPECT_TRUE(PortalShown());
+}
+
+TEST_F(BossArena, NothingHurtsTheHeroFromTheTriggerUntilTheFightLetsHimMove) {
+  Setting().CurrentSceneID = kRuins;
+  AddArena({BossStandIn::kType});
+  PlaceHero({4, 1});
+  Step(3);
+  PackAtHisBack pack;
+  EnterArena();
+  int held = 0;
+  EXPECT_EQ(pack.StrikeUntilHeMoves(Game(), 3000, held), "") << "He lost hit points while the arena held him.";
+  EXPECT_GT(held, 60) << "The greeting held him.";
+  EXPECT_TRUE(pack.HurtsHimNow(Game())) << "Once he can move he can be hurt.";
 }
 
 TEST_F(BossArena, AHeroWhoFallsAndRisesAtAnyStageNeverLocksTheFight) {
