@@ -116,15 +116,21 @@ TEST_F(BossArena, AHeroWhoFallsAndRisesAtAnyStageNeverLocksTheFight) {
     AddArena({BossStandIn::kType});
     PlaceHero({5, 1});
     Step(3);
+    // Struck down at the door, he falls into the arena; in the greeting the blow cannot find him.
     if (stage == Stage::Entered) {
+      StrikeHeroDead();
+      ASSERT_TRUE(Hero().IsDeath());
       EnterArena();
-      KillHeroWithRevival();
+      AwaitRevival();
     } else {
       EnterArena();
     }
     if (stage == Stage::Greeting) {
       ASSERT_TRUE(StepUntil([] { return Hero().CurrentStatus == SayHello; }, 300));
-      KillHeroWithRevival();
+      StrikeHeroDead();
+      Step();
+      EXPECT_FALSE(Hero().IsDeath());
+      AwaitRevival();
     }
     ASSERT_TRUE(AwaitFight());
     EXPECT_TRUE(HeroObeys());
