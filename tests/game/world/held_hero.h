@@ -11,7 +11,9 @@
 #include "drive/harness.h"
 #include "drive/hero_control.h"
 #include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
 #include "game/puppet.h"
+#include "game/savedata/game_data_component.h"
 #include "game/services/input/input_controller_component.h"
 
 namespace qv {
@@ -20,11 +22,10 @@ class PackAtHisBack {
  public:
   static constexpr int kStrikeSteps = 4;
 
-  // Close behind him; wherever he goes they follow him.
+  // Close behind him; wherever he goes they follow him, into another scene too.
   PackAtHisBack() {
-    ArdunEntity& hero = ShownHero();
     for (size_t i = 0; i < m_pack.size(); ++i) m_pack[i] = &Puppet::Show(Behind(i));
-    hero.AddDamageBuffStatus(DamageBuffType::Bleed, m_pack[0].Get(), 1);
+    ShownHero().AddDamageBuffStatus(DamageBuffType::Bleed, m_pack[0].Get(), 1);
   }
   ~PackAtHisBack() {
     for (const Ref<Puppet>& foe : m_pack) {
@@ -35,15 +36,14 @@ class PackAtHisBack {
   // Steps while the game holds him, one of the three striking in every few steps; says what he lost, and when.
   // Empty when he lost nothing.
   std::string StrikeUntilHeMoves(Harness& game, int maxSteps, int& heldSteps) {
-    ArdunEntity& hero = ShownHero();
-    const int hp = hero.CurrentHp();
+    const int hp = Hp();
     std::string lost;
     for (heldSteps = 0; heldSteps < maxSteps && !CanMove(); ++heldSteps) {
       if (heldSteps % kStrikeSteps == 0) Strike(heldSteps / kStrikeSteps);
       game.Step();
-      if (lost.empty() && hero.CurrentHp() < hp) {
-        lost = fmt::format("{} of {} hit points after {} steps, in {}", hp - hero.CurrentHp(), hp, heldSteps + 1,
-                           EnumName(hero.CurrentStatus));
+      if (lost.empty() && Hp() < hp) {
+        lost = fmt::format("{} of {} hit points after {} steps, in {}", hp - Hp(), hp, heldSteps + 1,
+                           Hero() ? EnumName(Hero()->CurrentStatus) : "no scene");
       }
     }
     return lost;
@@ -52,31 +52,37 @@ class PackAtHisBack {
   // His input is his again, and no passage, greeting or getting up goes on.
   static bool CanMove() {
     using enum ObjectMotionStatusType;
-    const ArdunEntity& hero = ShownHero();
-    return MyGameEntry::MyInput->EnableOutput && !hero.IsDeath() &&
-           !hero.IsIn({SayHello, Talk, EnterIn, EnterOut, GetUp, GetUpBack, GetUpFront});
+    const ArdunEntity* hero = Hero();
+    return hero && MyGameEntry::MyInput->EnableOutput && !hero->IsDeath() &&
+           !hero->IsIn({SayHello, Talk, EnterIn, EnterOut, GetUp, GetUpBack, GetUpFront});
   }
 
   // Once he can move the guard is down, and a blow finds him.
   bool HurtsHimNow(Harness& game) {
-    ArdunEntity& hero = ShownHero();
-    const int hp = hero.CurrentHp();
+    const int hp = Hp();
     Strike(0);
     game.Step();
-    return hero.CurrentHp() < hp;
+    return Hp() < hp;
   }
 
  private:
+  // None between scenes; his hit points outlive him.
+  static ArdunEntity* Hero() { return MyGameEntry::MyHero->Hero; }
+  static int Hp() { return MyGameEntry::MyGameData->HP(); }
+
   static Vec2 Behind(size_t place) {
     const ArdunEntity& hero = ShownHero();
     return hero.Position() - hero.Forward() * (0.2f + 0.2f * static_cast<float>(place));
   }
 
   void Strike(int turn) {
+    ArdunEntity* hero = Hero();
+    if (!hero || !hero->IsActive()) return;
     const size_t place = static_cast<size_t>(turn) % m_pack.size();
-    Puppet& foe = *m_pack[place];
-    foe.MoveTo(Behind(place));
-    foe.Hit(ShownHero(), {.DamageValue = 20, .SpasticityValue = 1, .BattleAttackLevel = 1});
+    Ref<Puppet>& foe = m_pack[place];
+    if (!foe || !foe->IsActive()) foe = &Puppet::Show(Behind(place));
+    foe->MoveTo(Behind(place));
+    foe->Hit(*hero, {.DamageValue = 20, .SpasticityValue = 1, .BattleAttackLevel = 1});
   }
 
   std::array<Ref<Puppet>, 3> m_pack;

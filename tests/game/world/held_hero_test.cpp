@@ -6,13 +6,16 @@
 #include "game/hero/hero_component.h"
 #include "game/proving_ground.h"
 #include "game/services/input/input_controller_component.h"
+#include "game/tables/data_table_cache_component.h"
 
 namespace qv {
 namespace {
 
 constexpr int kProvingGround = 99;
-// From the far door of the proving ground's wall to the one at its west end.
+constexpr int kVillage = 2;
+constexpr int kTrainingRoom = 11;
 constexpr Vec2 kHighDoor{84, 9.01f};
+constexpr Vec2 kTrainingPortal{-19, 1.01f};
 
 class HeldHero : public GameTest {
  protected:
@@ -34,15 +37,27 @@ TEST_F(HeldHero, NothingHurtsHimWhileTheGuideTalksToHimOnANewSave) {
   ExpectUnhurtUntilHeMoves(pack, 300);
 }
 
-TEST_F(HeldHero, NothingHurtsHimFromADoorToTheOtherSideUntilHeCanMove) {
-  Game().ChangeScene(kProvingGround);
-  PlaceHero(kHighDoor);
-  ASSERT_TRUE(StepUntil([] { return ShownHero().CurrentStatus == ObjectMotionStatusType::Idle; }, 300));
-  PackAtHisBack pack;
-  Game().Press(Key::O);
-  ASSERT_EQ(ShownHero().CurrentStatus, ObjectMotionStatusType::EnterIn);
-  ExpectUnhurtUntilHeMoves(pack, 20);
-  EXPECT_LT(ShownHero().Position().x, 0) << "He came out of the other door.";
+// Through the door in the proving ground's wall to the one at its west end, and through the village's portal into
+// the training room, where he stands before the mask has gone.
+TEST_F(HeldHero, NothingHurtsHimFromADoorOrAPortalToTheOtherSideUntilHeCanMove) {
+  struct Way {
+    const char* Name;
+    int Scene;
+    Vec2 At;
+    int ArrivesIn;
+  };
+  for (const Way& way : {Way{"the high door", kProvingGround, kHighDoor, kProvingGround},
+                         Way{"the training portal", kVillage, kTrainingPortal, kTrainingRoom}}) {
+    SCOPED_TRACE(way.Name);
+    Game().ChangeScene(way.Scene);
+    PlaceHero(way.At);
+    ASSERT_TRUE(StepUntil([] { return ShownHero().CurrentStatus == ObjectMotionStatusType::Idle; }, 300));
+    PackAtHisBack pack;
+    Game().Press(Key::O);
+    ASSERT_EQ(ShownHero().CurrentStatus, ObjectMotionStatusType::EnterIn);
+    ExpectUnhurtUntilHeMoves(pack, 20);
+    EXPECT_EQ(MyGameEntry::MyDataTable->CurrentSceneID(), way.ArrivesIn);
+  }
 }
 
 TEST_F(HeldHero, NothingHurtsHimFromARevivalUntilHeCanMove) {
