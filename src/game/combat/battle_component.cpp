@@ -23,6 +23,7 @@ constexpr int kFixedUpdateStartPriority = 200;
 bool IsExposedTo(const IBattleObject& victim, AttackPropertyType property) {
   const bool ignoresDodge =
       property == AttackPropertyType::IgnoreDodgeAttack || property == AttackPropertyType::IgnoreVisableWithDodgeAttack;
+  if (victim.IsUnhurtable()) return false;
   return victim.BattleProperty == BattlePropertyType::Idle ||
          (victim.BattleProperty == BattlePropertyType::DodgeAttack && ignoresDodge);
 }

@@ -245,7 +245,7 @@ class GiantMosquitoEntity : public StandardEnemy {
 
   // It needs no sight of the attacker.
   bool RequestAttack(IBattleObject& attacker, int attackID, AttackPropertyType property, int attackLevel) override {
-    if (BattleProperty == BattlePropertyType::DisAttack) return false;
+    if (IsUnhurtable()) return false;
     if (BattleProperty == BattlePropertyType::Idle) return true;
     return property == AttackPropertyType::IgnoreDodgeAttack ||
            property == AttackPropertyType::IgnoreVisableWithDodgeAttack;
