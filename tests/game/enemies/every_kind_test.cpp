@@ -117,7 +117,8 @@ TEST_P(EveryKind, EachStateOverWithItsClipIsOverAsSoonOutOfView) {
   }
   ClearField();
 
-  // The steps until it leaves the state, if it does by the end of the clip that the state started and a margin.
+  // The steps until it leaves the state, if it does by the end of the clip that the state started and a margin, in
+  // which whatever the clip sent out has time to come back.
   const auto stepsToLeave = [this](std::string_view name, bool heroAway) -> std::optional<std::int64_t> {
     EnemyBaseEntity& enemy = SpawnEnemy(GetParam());
     enemy.States.SetFsm(name);
@@ -125,7 +126,7 @@ TEST_P(EveryKind, EachStateOverWithItsClipIsOverAsSoonOutOfView) {
     const SpriteAnimationController& clip = *enemy.AnimationController;
     std::optional<std::int64_t> steps;
     if (enemy.States.CurrentName() == name && clip.IsPlaying() && !clip.IsLoop()) {
-      const float seconds = clip.TotalAnimationTime() + 0.5f;
+      const float seconds = clip.TotalAnimationTime() + 3;
       if (heroAway) {
         PlaceHero({-38, 1});
         EXPECT_TRUE(StepUntil([&] { return !enemy.MainCameraVisable; }, 20)) << name;
@@ -141,7 +142,11 @@ TEST_P(EveryKind, EachStateOverWithItsClipIsOverAsSoonOutOfView) {
     const std::optional<std::int64_t> seen = stepsToLeave(name, false);
     if (!seen) continue;
     const std::optional<std::int64_t> unseen = stepsToLeave(name, true);
-    EXPECT_TRUE(unseen.has_value()) << name << " never ends out of view";
+    if (!unseen) {
+      ADD_FAILURE() << name << " never ends out of view";
+      continue;
+    }
+    EXPECT_LE(*unseen, *seen + StepsOf(0.5f)) << name << " ends later out of view";
   }
 }
 
