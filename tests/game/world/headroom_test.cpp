@@ -12,23 +12,24 @@ namespace {
 
 // Along every floor, as far as his feet reach past its ends.
 constexpr float kSampleGap = 0.2f;
-// A standing body a hair smaller than his fits where he rests against rock.
+// His standing body, a hair smaller and lifted off the floor, is free of the rock that he rests against; it is still
+// wider than the stand probe.
 constexpr float kFitShare = 0.99f;
 constexpr float kLift = 0.015f;
 // Walking: so long crouched in one place, with a run key held, is stuck; that long each way takes him across a cave.
 constexpr int kStuckSteps = 25;
 constexpr int kWalkSteps = 300;
-constexpr int kVillage = 2;
+constexpr int kOffADeckSteps = 100;
 constexpr int kLevels[] = {3, 4, 5, 6};
 constexpr int kSampledMaps = 4;
 
 class Headroom : public EveryWorld {
  protected:
   // Each place on a floor where he stands with room for his standing body, yet is told that he cannot stand, by the
-  // piece (or the scene) that it lies in: where it was first found, and in how many worlds.
+  // piece (or the scene) that it lies in: where it was first found, and how often.
   struct Found {
     std::string First;
-    int Worlds = 0;
+    int Places = 0;
   };
   using Faults = std::map<std::string, Found>;
   static void FindLowRoofs(const std::string& where, Faults& faults) {
@@ -52,7 +53,7 @@ class Headroom : public EveryWorld {
         const auto* piece = floor->Object().FindInParents<RandomMapPieceFsmBase>();
         const std::string world = where.substr(0, where.find(" with seed"));
         Found& found = faults[piece ? fmt::format("{}, {}", world, piece->Object().Name) : world];
-        if (found.Worlds++ == 0) found.First = fmt::format("{}, at ({:.1f}, {:.2f})", where, x, foot.y);
+        if (found.Places++ == 0) found.First = fmt::format("{}, at ({:.1f}, {:.2f})", where, x, foot.y);
         break;
       }
     }
@@ -79,11 +80,12 @@ class Headroom : public EveryWorld {
   }
 
   // From there one way, with A or D, and back with the other.
-  void WalkThereAndBack(const std::string& where, Vec2 start, Key first, std::vector<std::string>& faults) {
+  void WalkThereAndBack(const std::string& where, Vec2 start, Key first, std::vector<std::string>& faults,
+                        int steps = kWalkSteps) {
     PlaceHero(start);
     Step(10);
     for (const Key key : {first, first == Key::A ? Key::D : Key::A}) {
-      if (const auto stuck = WalkWith(key, kWalkSteps)) {
+      if (const auto stuck = WalkWith(key, steps)) {
         faults.push_back(fmt::format("{}: from ({:.1f}, {:.1f}), left crouched and still at ({:.2f}, {:.2f}) by {}",
                                      where, start.x, start.y, stuck->x, stuck->y, key == Key::A ? "A" : "D"));
       }
@@ -100,18 +102,20 @@ TEST_F(Headroom, NoFloorThatHeCanStandOnHasALowerRoofThanHisHeight) {
   });
   EXPECT_GT(worlds, kMapsOfEachLevel);
   for (const auto& [place, found] : faults) {
-    ADD_FAILURE() << place << ": he is made to crouch in " << found.Worlds << " places, the first in " << found.First;
+    ADD_FAILURE() << place << ": he is made to crouch in " << found.Places << " places, the first in " << found.First;
   }
 }
 
-// The pier over the village's pond, from the street by the herbalist and from the priest's terrace; and the foot of
-// every cave shaft, the first of each kind of cave in the first maps of each level, from either end of its floor.
+// The pier over the village's pond, from the street by the herbalist, from the priest's terrace and from the deck; and
+// the foot of every cave shaft in the first maps of each level, from either end of its floor and from its platforms.
 TEST_F(Headroom, WalkingPastThePierAndUnderEveryCaveMouthNeverLeavesHimCrouched) {
   std::vector<std::string> faults;
   int caves = 0;
+  int decks = 0;
   Game().Enter();
   WalkThereAndBack("Village", {-27, 1.01f}, Key::A, faults);
   WalkThereAndBack("Village", {-40, 3.01f}, Key::D, faults);
+  WalkThereAndBack("Village", {-34, 3.01f}, Key::D, faults);
   for (const int scene : kLevels) {
     for (int seed = 1; seed <= kSampledMaps; ++seed) {
       Random::Seed(seed);
@@ -128,11 +132,20 @@ TEST_F(Headroom, WalkingPastThePierAndUnderEveryCaveMouthNeverLeavesHimCrouched)
         const float floor = room.Min.y + 4 + 1.01f;
         WalkThereAndBack(where, {room.Min.x + 5.5f, floor}, Key::D, faults);
         WalkThereAndBack(where, {room.Max.x - 5.5f, floor}, Key::A, faults);
+        // And off each end of each of its platforms, back under it.
+        for (const Collider* deck : piece->Object().FindAllInChildren<Collider>()) {
+          if (deck->IsTrigger() || deck->Layer() != LayerId("Platform")) continue;
+          const Rect box = deck->Bounds();
+          ++decks;
+          for (const Key key : {Key::A, Key::D})
+            WalkThereAndBack(where, {box.Center().x, box.Max.y + 1.01f}, key, faults, kOffADeckSteps);
+        }
         ++caves;
       }
     }
   }
   EXPECT_GT(caves, std::size(kLevels));
+  EXPECT_GE(decks, 3 * caves);
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
