@@ -9,26 +9,22 @@
 #include "framework/base/base_component.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/events/hero_events.h"
-#include "game/game_fixture.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/proving_ground.h"
 #include "game/services/camera/camera_component.h"
 #include "game/services/screen_effect_component.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/world/every_world.h"
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/map/map_bounds.h"
-#include "game/world/random_map/random_map_piece_controller.h"
 #include "game/world/random_map/random_map_sky_collider.h"
 
 namespace qv {
 namespace {
 
-constexpr int kMapsOfEachLevel = 256;
 constexpr float kLeeway = 0.05f;
 // How far from a wall's face the hero's body centre is asked about it: within his reach, and clear of the face.
 constexpr float kBeside = 0.3f;
-
-RandomMapPieceController* RandomLevel() { return World::Get().Root().FindInChildren<RandomMapPieceController>(); }
 
 // Terrain is drawn cell by cell; anything else is drawn where a picture of its own covers it.
 bool IsDrawn(const Collider& collider) {
@@ -43,34 +39,8 @@ bool IsDrawn(const Collider& collider) {
   });
 }
 
-class WorldEdges : public GameTest {
+class WorldEdges : public EveryWorld {
  protected:
-  // Each playable scene, and each of 256 maps of each random level, named for the faults found in it.
-  void VisitEveryWorld(const std::function<void(const std::string& where)>& visit) {
-    Game().ReachMenu();
-    for (const int scene : PlayableSceneIds()) {
-      Game().ChangeScene(scene);
-      const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
-      RandomMapPieceController* level = RandomLevel();
-      if (!level) {
-        visit(name);
-        continue;
-      }
-      for (EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
-        enemy->Object().SetActive(false);
-      }
-      RandomMapSkyCollider& sky = *level->Object().FindInChildren<RandomMapSkyCollider>();
-      for (int seed = 1; seed <= kMapsOfEachLevel && !HasFatalFailure(); ++seed) {
-        Random::Seed(seed);
-        Ref<RandomMapPieceFsmBase> end;
-        const RoutineHandle growth = level->StartRoutine(level->GrowMap(end));
-        ASSERT_TRUE(StepUntil([&] { return !growth.IsRunning(); }));
-        sky.Excute(level->AllSpawnedMaps);
-        visit(fmt::format("{} with seed {}", name, seed));
-      }
-    }
-  }
-
   // Where along either face of each solid wall that shows nothing the hero, beside it in the air, would find a wall to
   // jump off or a corner to hang from.
   static void FindHolds(std::string_view where, std::vector<std::string>& holds) {
