@@ -243,9 +243,11 @@ TEST_F(Lasers, TheBeamBurnsDownToTheFloorAndHurtsAtOnceThenEveryHalfSecond) {
   Step(2);
   const float afterFirst = Hero().CurrentHp();
   EXPECT_LT(afterFirst, health);
-  StepSeconds(0.3f);
+  // He reels from the blow, and then has half a second to step out before it hurts him again.
+  ASSERT_TRUE(StepUntil([] { return Hero().Status != BattleObjectStatusType::OnHit; }, 100));
+  StepSeconds(0.4f);
   EXPECT_EQ(Hero().CurrentHp(), afterFirst) << "it waits half a second before it hurts the same victim again";
-  StepSeconds(0.35f);
+  StepSeconds(0.2f);
   EXPECT_LT(Hero().CurrentHp(), afterFirst);
 }
 
