@@ -185,6 +185,26 @@ bool IsClearOf(const ArdunEntity& hero, const TrapArea& trap) {
 
 class Traps : public GameTest {
  protected:
+  // Every playable scene, and for a random level the maps of seeds from 1 on: at least `leastSeeds`, and enough that
+  // each of its pieces with a trap, or with a place to set someone down as well, turns up in one of them.
+  void VisitEveryMap(bool spawnPoints, int leastSeeds, const std::function<void(int scene, int seed)>& visit) {
+    Game().ReachMenu();
+    for (const int scene : PlayableSceneIds()) {
+      std::set<std::string> piecesLeft;
+      for (int seed = 1; seed <= kMostSeeds; ++seed) {
+        Random::Seed(seed);
+        Game().ChangeScene(scene);
+        if (seed == 1 && Level()) piecesLeft = PiecesWith(spawnPoints);
+        visit(scene, seed);
+        if (!Level()) break;
+        CrossOffPieces(piecesLeft);
+        if (seed >= leastSeeds && piecesLeft.empty()) break;
+      }
+      EXPECT_THAT(piecesLeft, testing::IsEmpty())
+          << "pieces of " << SceneName(scene) << " that no map of " << kMostSeeds << " seeds has";
+    }
+  }
+
   struct Escape {
     bool Alive = true;
     bool Out = false;
@@ -224,67 +244,42 @@ class Traps : public GameTest {
 };
 
 TEST_F(Traps, NoneHoldsAHeroWhoRunsForItsEdgeAndJumps) {
-  Game().ReachMenu();
   std::set<std::string> tried;
   std::vector<std::string> faults;
-  for (const int scene : PlayableSceneIds()) {
-    std::set<std::string> piecesLeft;
-    for (int seed = 1; seed <= kMostSeeds; ++seed) {
-      Random::Seed(seed);
-      Game().ChangeScene(scene);
-      if (seed == 1 && Level()) piecesLeft = PiecesWith(/*spawnPoints=*/false);
-      for (const auto& [key, trap] : CasesOut(scene, tried)) {
-        tried.insert(key);
-        const std::vector<Key> ways = WaysOut(trap, ShownHero());
-        if (ways.empty()) faults.push_back(fmt::format("{} in {} has no way out", key, SceneName(scene)));
-        for (const Key toward : ways) {
-          for (const int phase : kPhases) {
-            const Escape escape = DropInto(trap, toward, phase);
-            if (escape.Out && escape.Blows <= 1) continue;
-            faults.push_back(fmt::format("{} in {}, running {}, first jump after {} steps: {} after {} steps, {} blows",
-                                         key, SceneName(scene), toward == Key::A ? "west" : "east", phase,
-                                         !escape.Alive ? "dead"
-                                         : escape.Out  ? "out"
-                                                       : "still in it",
-                                         escape.Steps, escape.Blows));
-            if (escape.Alive) continue;
-            // A dead hero would carry his death into the next scene.
-            QuitGame();
-            Game().ReachMenu();
-            Random::Seed(seed);
-            Game().ChangeScene(scene);
-          }
+  VisitEveryMap(/*spawnPoints=*/false, 1, [&](int scene, int seed) {
+    for (const auto& [key, trap] : CasesOut(scene, tried)) {
+      tried.insert(key);
+      const std::vector<Key> ways = WaysOut(trap, ShownHero());
+      if (ways.empty()) faults.push_back(fmt::format("{} in {} has no way out", key, SceneName(scene)));
+      for (const Key toward : ways) {
+        for (const int phase : kPhases) {
+          const Escape escape = DropInto(trap, toward, phase);
+          if (escape.Out && escape.Blows <= 1) continue;
+          faults.push_back(fmt::format("{} in {}, running {}, first jump after {} steps: {} after {} steps, {} blows",
+                                       key, SceneName(scene), toward == Key::A ? "west" : "east", phase,
+                                       !escape.Alive ? "dead"
+                                       : escape.Out  ? "out"
+                                                     : "still in it",
+                                       escape.Steps, escape.Blows));
+          if (escape.Alive) continue;
+          // A dead hero would carry his death into the next scene.
+          QuitGame();
+          Game().ReachMenu();
+          Random::Seed(seed);
+          Game().ChangeScene(scene);
         }
       }
-      if (!Level()) break;
-      CrossOffPieces(piecesLeft);
-      if (piecesLeft.empty()) break;
     }
-    EXPECT_THAT(piecesLeft, testing::IsEmpty())
-        << "pieces of " << SceneName(scene) << " that no map of " << kMostSeeds << " seeds has";
-  }
+  });
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // In every scene, and in every map that a random level grows from the first seeds, each piece of it at least once.
 TEST_F(Traps, NobodyIsSetDownInOne) {
   constexpr int kSeeds = 32;
-  Game().ReachMenu();
   Faults faults;
-  for (const int scene : PlayableSceneIds()) {
-    std::set<std::string> piecesLeft;
-    for (int seed = 1; seed <= kMostSeeds; ++seed) {
-      Random::Seed(seed);
-      Game().ChangeScene(scene);
-      if (seed == 1 && Level()) piecesLeft = PiecesWith(/*spawnPoints=*/true);
-      CheckSpawnPoints(SceneName(scene), seed, faults);
-      if (!Level()) break;
-      CrossOffPieces(piecesLeft);
-      if (seed >= kSeeds && piecesLeft.empty()) break;
-    }
-    EXPECT_THAT(piecesLeft, testing::IsEmpty())
-        << "pieces of " << SceneName(scene) << " that no map of " << kMostSeeds << " seeds has";
-  }
+  VisitEveryMap(/*spawnPoints=*/true, kSeeds,
+                [&](int scene, int seed) { CheckSpawnPoints(SceneName(scene), seed, faults); });
   EXPECT_THAT(faults, testing::IsEmpty()) << "each with the first seed that shows it";
 }
 
