@@ -107,6 +107,8 @@ void PlayerInputMainUIForm::OnResume() {
 }
 
 void PlayerInputMainUIForm::OnUpdate(float, float) {
+  // The screen or the status display's buttons may have changed since.
+  UpdateInputPanelPositionData();
   UpdateDefendCDTime();
   UpdateRollCDTime();
   UpdateKeyHints();
@@ -142,15 +144,22 @@ void PlayerInputMainUIForm::UpdateKeyHints() {
   }
 }
 
-// The first panel is the stick's.
+// The first panel is the stick's. Each stays whole on the screen and off the status display's buttons, wherever the
+// layout was saved.
 void PlayerInputMainUIForm::UpdateInputPanelPositionData() {
   const GameDataComponent& saved = *MyGameEntry::MyGameData;
+  const std::vector<Rect> taken = HudButtonAreas();
+  // Where they rest: a slide carries them off the screen on purpose.
+  const Vec2 slide = m_tfPanelParent->LocalPosition();
+  m_tfPanelParent->SetLocalPosition({0, 0});
   for (int i = 0; i < std::ssize(m_tfInputPanels); ++i) {
     SceneObject* panel = m_tfInputPanels[i].Get();
     if (!panel) continue;
     panel->SetLocalPosition(saved.GetInputPanelData(i));
     panel->SetLocalScale(Vec2(InputPanelScale(i == 0 ? saved.InputDirectionSize() : saved.InputOperatorSize())));
+    KeepOnScreen(*panel, taken);
   }
+  m_tfPanelParent->SetLocalPosition(slide);
 }
 
 void PlayerInputMainUIForm::UpdateHeroWeaponIcon(HeroWeaponsType weapon) {
