@@ -1,6 +1,7 @@
 #include "game/ui/controls/player_input_main_ui_form.h"
 
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "framework/base/base_component.h"
 #include "game/events/hero_events.h"
 #include "game/events/ui_events.h"
@@ -108,7 +109,7 @@ void PlayerInputMainUIForm::OnResume() {
 
 void PlayerInputMainUIForm::OnUpdate(float, float) {
   // The screen or the status display's buttons may have changed since.
-  UpdateInputPanelPositionData();
+  if (Screen::Get().Size() != m_placedOnScreen || HudButtonAreas() != m_placedClearOf) UpdateInputPanelPositionData();
   UpdateDefendCDTime();
   UpdateRollCDTime();
   UpdateKeyHints();
@@ -148,7 +149,9 @@ void PlayerInputMainUIForm::UpdateKeyHints() {
 // layout was saved.
 void PlayerInputMainUIForm::UpdateInputPanelPositionData() {
   const GameDataComponent& saved = *MyGameEntry::MyGameData;
-  const std::vector<Rect> taken = HudButtonAreas();
+  m_placedOnScreen = Screen::Get().Size();
+  m_placedClearOf = HudButtonAreas();
+  const std::vector<Rect>& taken = m_placedClearOf;
   // Where they rest: a slide carries them off the screen on purpose.
   const Vec2 slide = m_tfPanelParent->LocalPosition();
   m_tfPanelParent->SetLocalPosition({0, 0});
