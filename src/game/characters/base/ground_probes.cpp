@@ -34,23 +34,10 @@ const ContactFilter& SolidGround() {
 // all the bounds.
 class WorldBounds {
  public:
-  WorldBounds() {
-    ColliderList found;
-    Physics::Get().OverlapAll(Shape::Box({0, 0}, Vec2(kWorldReach)), SolidGround(), found);
-    float west = std::numeric_limits<float>::max();
-    float east = std::numeric_limits<float>::lowest();
-    for (const Ref<Collider>& collider : found) {
-      if (!IsBound(*collider)) continue;
-      const Rect box = collider->Bounds();
-      m_bounds.push_back(box);
-      west = std::min(west, box.Min.x);
-      east = std::max(east, box.Max.x);
-    }
-    m_middle = (west + east) / 2;
-  }
-
-  bool IsOutside(Vec2 place) const {
-    return std::ranges::any_of(m_bounds, [&](const Rect& bound) {
+  // They are gathered when first asked about.
+  bool IsOutside(Vec2 place) {
+    if (!m_bounds) Gather();
+    return std::ranges::any_of(*m_bounds, [&](const Rect& bound) {
       const Vec2 middle = bound.Center();
       if (bound.Size().y < bound.Size().x) {
         return place.x >= bound.Min.x && place.x <= bound.Max.x && place.y > middle.y;
@@ -61,9 +48,25 @@ class WorldBounds {
   }
 
  private:
+  void Gather() {
+    m_bounds.emplace();
+    ColliderList found;
+    Physics::Get().OverlapAll(Shape::Box({0, 0}, Vec2(kWorldReach)), SolidGround(), found);
+    float west = std::numeric_limits<float>::max();
+    float east = std::numeric_limits<float>::lowest();
+    for (const Ref<Collider>& collider : found) {
+      if (!IsBound(*collider)) continue;
+      const Rect box = collider->Bounds();
+      m_bounds->push_back(box);
+      west = std::min(west, box.Min.x);
+      east = std::max(east, box.Max.x);
+    }
+    m_middle = (west + east) / 2;
+  }
+
   // Far beyond every level.
   static constexpr float kWorldReach = 100000;
-  std::vector<Rect> m_bounds;
+  std::optional<std::vector<Rect>> m_bounds;
   float m_middle = 0;
 };
 
@@ -243,7 +246,7 @@ std::optional<Vec2> CharacterProbes::NearestFreePlace(Vec2 cameFrom) const {
   const int rings = static_cast<int>(std::max(Width(), Height()) * kFreeReach / kFreeRingGap);
   const bool hasSide = Length(cameFrom) > 0;
   const Vec2 back = hasSide ? Normalized(cameFrom) : Vec2(0);
-  const WorldBounds bounds;
+  WorldBounds bounds;
   for (const bool anySide : {!hasSide, true}) {
     for (int ring = 1; ring <= rings; ++ring) {
       const float radius = kFreeRingGap * static_cast<float>(ring);
@@ -252,7 +255,7 @@ std::optional<Vec2> CharacterProbes::NearestFreePlace(Vec2 cameFrom) const {
         const Vec2 way = Object().DirectionToWorld({std::cos(angle), std::sin(angle)});
         if (!anySide && Dot(way, back) <= 0) continue;
         const Vec2 place = center + way * radius;
-        if (bounds.IsOutside(place) || Physics::Get().Overlaps(BodyCapsule(place), SolidGround())) continue;
+        if (Physics::Get().Overlaps(BodyCapsule(place), SolidGround()) || bounds.IsOutside(place)) continue;
         return place - center + Position();
       }
     }

@@ -10,6 +10,9 @@
 namespace qv {
 namespace {
 
+// A window's ✕ is its "Close".
+constexpr std::string_view kCloseName = "Close";
+
 bool IsReachable(const SceneObject& object) {
   const RectTransform* frame = object.Find<RectTransform>();
   if (!frame || !object.IsActiveInHierarchy()) return false;
@@ -28,9 +31,11 @@ void FormKeys::OnUpdate() {
     const SceneObject& root = World::Get().Root();
     const auto fields = root.FindAllInChildren<InputField>();
     if (std::ranges::any_of(fields, [](const InputField* field) { return field->IsEditing(); })) return;
-    for (const KeyButton* marked : root.FindAllInChildren<KeyButton>()) {
-      Button* button = marked->Object().Find<Button>();
-      if (marked->PressedBy != key || !button || !button->Interactable || !IsReachable(marked->Object())) continue;
+    for (Button* button : root.FindAllInChildren<Button>()) {
+      const KeyButton* marked = button->Object().Find<KeyButton>();
+      const bool isPressed =
+          marked ? marked->PressedBy == key : key == Key::Escape && button->Object().Name == kCloseName;
+      if (!isPressed || !button->Interactable || !IsReachable(button->Object())) continue;
       button->OnPointerClick({});
       return;
     }

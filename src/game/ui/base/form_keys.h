@@ -1,5 +1,6 @@
-// The keys of a desktop player in the menus: Escape presses the close button of the window on top, as its ✕ does,
-// and Enter its main button (the way in on the title, Confirm in a dialog). Each such button carries a KeyButton.
+// The keys of a desktop player in the menus: Escape presses the close button of the window on top, its ✕ (every
+// window's "Close"), and Enter its main button (the way in on the title, Confirm in a dialog), which carries a
+// KeyButton; so does a dialog's Cancel, for Escape.
 #pragma once
 
 #include "engine/input/key.h"
