@@ -6,29 +6,11 @@
 #include "game/proving_ground.h"
 #include "game/title_fixture.h"
 #include "game/ui/hero_info/hero_info_form_data.h"
+#include "game/ui/menu_fixture.h"
 #include "game/ui/popups/message_box_ui_form.h"
 
 namespace qv {
 namespace {
-
-// What play itself shows, and what stands in for a scene rather than over it: nothing of these takes the keys.
-bool IsWindow(UIFormId form) {
-  switch (form) {
-    case UIFormId::TipUIForm:
-    case UIFormId::DirectionTipUIForm:
-    case UIFormId::TalkMessageUIForm:
-    case UIFormId::HeroWeaponInfoUIForm:
-    case UIFormId::HeroSkillInfoUIForm:
-    case UIFormId::PlayerInputMainUIForm:
-    case UIFormId::HeroStatusMainUIForm:
-    case UIFormId::LoadSceneUIForm:
-    case UIFormId::LoginUIForm:
-    case UIFormId::MaskUIForm:
-    case UIFormId::DeveloperUIForm:
-    case UIFormId::Null: return false;
-    default: return true;
-  }
-}
 
 bool IsReachable(const SceneObject& object) {
   if (!object.IsActiveInHierarchy()) return false;
