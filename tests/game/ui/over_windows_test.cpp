@@ -8,6 +8,7 @@
 #include "game/ui/base/form_text.h"
 #include "game/ui/base/ui_extension.h"
 #include "game/ui/hero_info/hero_info_form_data.h"
+#include "game/ui/menu_fixture.h"
 #include "game/ui/overlays/tip_ui_form.h"
 
 namespace qv {
@@ -18,25 +19,6 @@ bool Meet(const Rect& a, const Rect& b) {
 }
 
 std::string Corners(const Rect& r) { return fmt::format("({}, {})-({}, {})", r.Min.x, r.Min.y, r.Max.x, r.Max.y); }
-
-// What play itself shows on the screen, and what stands in for a scene rather than over it.
-bool IsWindow(UIFormId form) {
-  switch (form) {
-    case UIFormId::TipUIForm:
-    case UIFormId::DirectionTipUIForm:
-    case UIFormId::TalkMessageUIForm:
-    case UIFormId::HeroWeaponInfoUIForm:
-    case UIFormId::HeroSkillInfoUIForm:
-    case UIFormId::PlayerInputMainUIForm:
-    case UIFormId::HeroStatusMainUIForm:
-    case UIFormId::LoadSceneUIForm:
-    case UIFormId::LoginUIForm:
-    case UIFormId::MaskUIForm:
-    case UIFormId::DeveloperUIForm:
-    case UIFormId::Null: return false;
-    default: return true;
-  }
-}
 
 class OverWindows : public EnemyTest {
  protected:
