@@ -48,7 +48,8 @@ TEST_F(MessageBar, AnnouncesTheHighestRankFirstInTurnAndRepeatsOnlyLoopingMessag
 
 // Thousands of messages that all repeat at once: however long the file, one announcement at most comes in a frame,
 // every message comes in its turn, the highest rank first, before any comes again, and at the game's own speed one tip
-// is up at a time. A tip lasts its time on the unscaled clock, so only the round is sped up.
+// is up at a time. A tip lasts its time on the unscaled clock, so only the round is sped up, and no further than its
+// tips are seen: each waits until the last one's tip has found its place.
 TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnOneAtATime) {
   constexpr int kMessages = 2000;
   ReachTitleWithTheReply();
@@ -70,7 +71,7 @@ TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnOneAtATime) {
     const std::size_t before = m_shown.size();
     Step();
     mostInAFrame = std::max(mostInAFrame, m_shown.size() - before);
-    ASSERT_LT(Clock::FrameCount(), 10 * kMessages) << m_shown.size() << " shown";
+    ASSERT_LT(Clock::FrameCount(), 20 * kMessages) << m_shown.size() << " shown";
   }
   Clock::SetScale(1);
   Game().StepSeconds(2.5f);  // the tips of the quick round go
