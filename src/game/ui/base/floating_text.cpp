@@ -191,7 +191,11 @@ void FloatingTextLayer::Keep(const Rect& view, std::span<const Rect> fixed) {
     std::vector<Rect> rest(live.Path.begin() + static_cast<long>(LookAt(live.Start, now)), live.Path.end());
     const Rect box = BoxOf(rest);
     const auto meets = [&](const Rect& label) {
-      const Rect clear = label.Grown(Vec2(m_gap));
+      // Less a hair of rounding, as where it entered: one that was placed against the label does not meet it.
+      const float hair =
+          1e-5f *
+          (1 + std::max({std::abs(label.Min.x), std::abs(label.Min.y), std::abs(label.Max.x), std::abs(label.Max.y)}));
+      const Rect clear = label.Grown(Vec2(m_gap - hair));
       return Meet(box, clear) && std::ranges::any_of(rest, [&](const Rect& own) { return Meet(own, clear); });
     };
     if (std::ranges::none_of(fixed, meets)) {

@@ -63,8 +63,10 @@ void TipUIForm::Wait() {
   Waiting().emplace(after, this);
 }
 
-// A window that opened over it leaves it no room: it is shown anew, whole, in its turn, once there is room again.
+// A window that opened over it leaves it no room: it is shown anew, whole, in its turn, once there is room again. One
+// that has been read already, and only fades, goes.
 void TipUIForm::StandAside() {
+  if (m_cg->Alpha > 0 && Clock::PreciseRealTime() - m_startTime >= m_delayFadeTime) return Close(true);
   m_moving.Stop();
   m_fading.Stop();
   m_cg->Alpha = 0;
