@@ -163,14 +163,20 @@ class OverWindows : public EnemyTest {
       Step();
       tips.Look();
     }
+    // The hero's own, which he shows as an enemy does when a fight begins: it is drawn where it follows him.
     const auto markOf = [&]() -> FixedLabel* {
-      bull.ShowWarnBattleTip(true);
-      return bull.WarnBattleTip.IsSameUse() ? bull.WarnBattleTip->Object().FindInChildren<FixedLabel>() : nullptr;
+      Hero().ShowWarnBattleTip(true);
+      if (!Hero().WarnBattleTip.IsSameUse()) return nullptr;
+      FixedLabel* mark = Hero().WarnBattleTip->Object().FindInChildren<FixedLabel>();
+      return mark && mark->Object().IsActiveInHierarchy() ? mark : nullptr;
     };
-    if (!markOf()) return testing::AssertionFailure() << "The enemy shows no warning mark.";
+    if (!markOf()) return testing::AssertionFailure() << "No warning mark is shown.";
     Step();
     tips.Look();
+    // It bobs a little on its own, but a leap clear of the window would take it a good way up.
     const float markStood = markOf()->Object().LocalPosition().y;
+    constexpr float kBob = 1;
+    int markSeen = 0;
     const std::vector<GeneralDamageItem*> before = ItemsOut<GeneralDamageItem>();
     Hurt(bull, {.DamageValue = 123});
     std::vector<GeneralDamageItem*> numbers = ItemsOut<GeneralDamageItem>();
@@ -186,10 +192,12 @@ class OverWindows : public EnemyTest {
     const bool covers = UIExtension::IsPlayCovered();
     for (int frame = 0; frame < 120; ++frame) {
       if (frame < 2 * crowd && frame % 2 == 0) tips.Fire(fmt::format("Tip {} of the crowd", frame / 2 + 1));
-      const FixedLabel* mark = markOf();
+      markOf();
       Step();
       tips.Look();
-      if (mark && mark == markOf() && mark->Object().LocalPosition().y > markStood + 0.001f)
+      const FixedLabel* mark = markOf();
+      markSeen += mark != nullptr;
+      if (mark && mark->Object().LocalPosition().y > markStood + kBob)
         return testing::AssertionFailure() << "In frame " << frame << ", the warning mark leaps from " << markStood
                                            << " to " << mark->Object().LocalPosition().y;
       for (const Rect& window : WindowsOf(form)) {
@@ -212,6 +220,7 @@ class OverWindows : public EnemyTest {
       if (covers && frame < 30 && (!number.IsSpawned() || number.Object().Position() != numberAt))
         return testing::AssertionFailure() << "In frame " << frame << ", the number has left its way under the menu.";
     }
+    if (markSeen == 0) return testing::AssertionFailure() << "The warning mark is not shown while it is open.";
     UIExtension::GetUIForm(form)->Close(true);
     if (!StepUntil(
             [&] {
