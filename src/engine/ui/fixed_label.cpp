@@ -35,6 +35,18 @@ std::vector<Rect> FixedLabel::Shown(bool onScreen, const Affine& worldToScreen, 
   return shown;
 }
 
+std::vector<Rect> FixedLabel::StandingInWorld(const Affine& worldToScreen, const SceneObject* except) {
+  std::vector<Rect> standing;
+  for (const FixedLabel* label : Labels()) {
+    if (label->Rises || label->IsOnScreen()) continue;
+    const SceneObject* part = &label->Object();
+    while (part && part != except) part = part->Parent();
+    if (except && part) continue;
+    if (const std::optional<Rect> bounds = label->Bounds()) standing.push_back(BoundsAfter(worldToScreen, *bounds));
+  }
+  return standing;
+}
+
 // Each that it meets lifts it just clear above itself, and the lift only grows, so that it ends above them all. Once
 // above one it never meets that one again, so each lifts it once at most: a pass for each, and one that finds nothing.
 float FixedLabel::LiftClear(const Rect& own, std::span<const Rect> standing) {

@@ -29,6 +29,9 @@ class FixedLabel : public Component {
   // takes the world to the screen. Without `otherSpace`, only those that stand in the space asked for.
   static std::vector<Rect> Shown(bool onScreen, const Affine& worldToScreen, bool otherSpace = true);
 
+  // Where each that stands in the world, and is not part of `except`, is shown on the screen, in pixels.
+  static std::vector<Rect> StandingInWorld(const Affine& worldToScreen, const SceneObject* except = nullptr);
+
   // How far `own` must rise to meet none of `standing`: none when it meets none already. It ends within a pass for
   // each of them, whatever their coordinates.
   static float LiftClear(const Rect& own, std::span<const Rect> standing);

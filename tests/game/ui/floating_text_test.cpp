@@ -584,6 +584,45 @@ TEST_F(FloatingTextsBesideLabels, EveryLabelThatFollowsSomeoneRisesClearOfEveryL
   EXPECT_GE(met, 15) << "Each that rises was shown.";
 }
 
+// A pickup's popup beside a portal, at every shape of screen and on either side: the window moves aside of the title,
+// or over it, rather than hide it, as at the village's skill stand by the mine's portal.
+TEST_F(FloatingTextsBesideLabels, APickupsPopupHidesNoTitleBesideIt) {
+  struct Popup {
+    const char* Name;
+    UIFormId Form;
+    void (*Drop)(Vec2 at);
+  };
+  const Popup popups[] = {
+      {"weapon", UIFormId::HeroWeaponInfoUIForm,
+       [](Vec2 at) {
+         MyGameEntry::MyItemObjectPool->CreateWeaponsItem({at})->SetData(HeroWeaponsType::Hammer, 0, false);
+       }},
+      {"skill", UIFormId::HeroSkillInfoUIForm,
+       [](Vec2 at) { MyGameEntry::MyItemObjectPool->CreateSkillsItem({at})->SetData(HeroSkillType::Dash, 0, false); }},
+  };
+  for (const IVec2& size : {IVec2{1280, 720}, IVec2{720, 1280}, IVec2{2400, 1080}}) {
+    QuitGame();
+    Options.Engine.WindowSize = size;
+    for (const Popup& popup : popups) {
+      for (const float beside : {-4.f, -3.f, -2.f, 2.f, 3.f, 4.f}) {
+        SCOPED_TRACE(fmt::format("{}x{}, the {}'s popup, a portal {} beside", size.x, size.y, popup.Name, beside));
+        Game().ChangeScene(kSceneId);
+        StepSeconds(0.5f);
+        MyGameEntry::MyItemObjectPool->CreateAs<PortalItem>({Hero().Position() + Vec2(beside, 0)})->SetData(2, 0);
+        popup.Drop(Hero().Position());
+        ASSERT_TRUE(StepUntil([&] { return UIExtension::HasUIForm(popup.Form); }, 100)) << "It does not open.";
+        Step(5);
+        const FramixForm& form = *UIExtension::GetUIForm(popup.Form);
+        const Rect window = FindNamed(form.Object(), "Window").Get<RectTransform>().WorldBounds();
+        const Rect title = BoundsAfter(
+            WorldToScreen(),
+            *World::Get().Root().FindAllInChildren<PortalItem>()[0]->Object().FindInChildren<FixedLabel>()->Bounds());
+        EXPECT_FALSE(Meet(window, title)) << Corners(window) << " hides " << Corners(title);
+      }
+    }
+  }
+}
+
 // Whatever writes a text into the world, in any template or scene, either floats through the play layer or is a label
 // that those keep clear of.
 TEST_F(FloatingTexts, EveryTextInTheWorldFloatsOrIsKeptClearOf) {
