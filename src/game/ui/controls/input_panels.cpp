@@ -15,12 +15,29 @@ float InputPanelScale(float size) {
   return Lerp(MyGameEntry::MyGameData->MinPlayerInputSize, MyGameEntry::MyGameData->MaxPlayerInputSize, size);
 }
 
+namespace {
+
+// The status display makes its buttons with its tree, so they are looked for once for each form that it is: the
+// controls ask for their places in every frame.
+const std::vector<Ref<const Button>>& HudButtons(const FramixForm& hud) {
+  static Ref<const FramixForm> lookedIn;
+  static std::vector<Ref<const Button>> buttons;
+  if (!lookedIn.IsSameUse() || lookedIn != &hud) {
+    lookedIn = &hud;
+    buttons.clear();
+    for (const Button* button : hud.Object().FindAllInChildren<Button>()) buttons.emplace_back(button);
+  }
+  return buttons;
+}
+
+}  // namespace
+
 std::vector<Rect> HudButtonAreas() {
   std::vector<Rect> areas;
   const FramixForm* hud = UIExtension::GetUIForm(UIFormId::HeroStatusMainUIForm);
   if (!hud) return areas;
-  for (const Button* button : hud->Object().FindAllInChildren<Button>()) {
-    if (!button->Object().IsActiveInHierarchy()) continue;
+  for (const Button* button : HudButtons(*hud)) {
+    if (!button || !button->Object().IsActiveInHierarchy()) continue;
     if (const RectTransform* frame = button->Object().Find<RectTransform>()) areas.push_back(frame->WorldBounds());
   }
   return areas;
