@@ -1,12 +1,15 @@
 #include "game/items/pickups/currency_items.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "game/characters/base/object_base_entity.h"
 #include "game/events/progress_events.h"
 #include "game/items/effects/readout_items.h"
 #include "game/items/pickups/hero_prop_base.h"
 #include "game/services/camera/camera_component.h"
 #include "game/services/tween.h"
+#include "game/services/world_gravity.h"
+#include "game/world/game_scene_setting_component.h"
 
 namespace qv {
 namespace {
@@ -16,6 +19,16 @@ constexpr float kCountHoldSeconds = 1;
 constexpr float kCountFadeSeconds = 0.5f;
 
 std::string CountText(int count) { return fmt::format("+{}", count); }
+
+// Blocks whose counts may meet lie within this of one another along the ground; the floor is looked for so far below.
+constexpr float kCountsNear = 4;
+constexpr float kFloorReach = 20;
+// Room between two counts, one over the other.
+constexpr float kCountGap = 0.08f;
+
+Vec2 Up() { return -WorldGravity::Down(); }
+float Highest(const Rect& rect) { return std::max(Dot(rect.Min, Up()), Dot(rect.Max, Up())); }
+float Lowest(const Rect& rect) { return std::min(Dot(rect.Min, Up()), Dot(rect.Max, Up())); }
 
 bool IsHeroBody(const Collider& collider) {
   return collider.Object().Tag == "Player" && collider.Layer() == LayerId("Player");
@@ -143,8 +156,45 @@ void CurrencyBlockItem::SetData(int count) {
   m_sound.Play(Position());
   m_txtCount->Value = CountText(count);
   ShiftAtRandom(Object(), m_randomOffset);
+  StackCount();
   m_collider->SetEnabled(true);
 }
+
+std::optional<Rect> CurrencyBlockItem::RestingCount() const {
+  const auto* body = Object().Find<BoxCollider>();
+  if (!body || m_txtCount->Value.empty()) return std::nullopt;
+  const Rect box = body->Bounds();
+  const auto floor = Physics::Get().Cast(Shape::Box(box.Center(), box.Size(), 0), WorldGravity::Down(), kFloorReach,
+                                         ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask));
+  const float fall = floor ? floor->Distance : 0;
+  return m_txtCount->WorldBounds().Shifted(WorldGravity::Down() * fall);
+}
+
+// Each count that it would meet lifts it above itself, and the lift only grows: after as many passes as there are
+// counts it stands above them all.
+void CurrencyBlockItem::StackCount() {
+  m_txtCount->Object().SetLocalPosition(m_countRest);
+  const std::optional<Rect> own = RestingCount();
+  if (!own) return;
+  const Shape near = Shape::Box(Position(), {2 * kCountsNear, 2 * kFloorReach}, WorldGravity::Angle());
+  std::vector<Rect> others;
+  for (const Collider* collider :
+       Physics::Get().OverlapAll(near, ContactFilter::SolidOnly(LayerMask(Object().Layer())))) {
+    const auto* block = collider->Object().Find<CurrencyBlockItem>();
+    if (!block || block == this || !block->IsSpawned() || block->m_count <= 0) continue;
+    if (const std::optional<Rect> count = block->RestingCount()) others.push_back(*count);
+  }
+  float lift = 0;
+  for (size_t pass = 0; pass <= others.size(); ++pass) {
+    const Rect at = own->Shifted(Up() * lift).Grown(Vec2(kCountGap / 2));
+    const auto meets = std::ranges::find_if(others, [&](const Rect& other) { return other.Overlaps(at); });
+    if (meets == others.end()) break;
+    lift = Highest(*meets) + kCountGap - Lowest(*own);
+  }
+  m_txtCount->Object().Translate(Up() * lift);
+}
+
+void CurrencyBlockItem::OnCreated() { m_countRest = m_txtCount->Object().LocalPosition(); }
 
 void CurrencyBlockItem::OnSpawn() {
   m_cl->DOnTriggerEnter2D = {this, &CurrencyBlockItem::OnTouch};
