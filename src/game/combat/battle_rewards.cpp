@@ -46,7 +46,9 @@ constexpr float kHarmBelowRim = 6;
 constexpr float kChasmFloorToHarm = 4.5f;
 constexpr float kBankStep = 0.5f;
 constexpr float kBankProbeHeight = 1;
-// Where no floor lies below the point, the nearest floor is looked for on a grid around it, so far either way.
+// Where no floor lies below the point, the nearest floor is looked for on a grid around it, so far either way. A drop
+// put on a bank or such a floor appears as high above it as from a body that stood there.
+constexpr float kPutAsideHeight = 1;
 constexpr float kSearchStep = 0.5f;
 constexpr int kSearchSteps = 24;
 constexpr float kDeepestFall = 20;
@@ -117,7 +119,7 @@ std::optional<DropFloor> NearerBank(const Rect& pit, Vec2 point) {
   const bool lowIsNearer = along - low < high - along;
   for (const Vec2& bank : lowIsNearer ? std::array{lowBank, highBank} : std::array{highBank, lowBank}) {
     if (auto floor = FloorBelow(bank, rise + kDeepestFall)) {
-      if (!ChasmAt(floor->Floor + Up() * kDropClearance)) return DropFloor{floor->Floor, kDropClearance};
+      if (!ChasmAt(floor->Floor + Up() * kDropClearance)) return DropFloor{floor->Floor, kPutAsideHeight};
     }
   }
   return std::nullopt;
@@ -146,7 +148,7 @@ std::optional<DropFloor> NearestFloor(Vec2 point) {
       const float distance = Distance(hit->Point, point);
       if (distance >= nearest || ChasmAt(hit->Point + Up() * kDropClearance) || !HasRoomToStand(hit->Point)) continue;
       nearest = distance;
-      best = DropFloor{hit->Point, kDropClearance};
+      best = DropFloor{hit->Point, kPutAsideHeight};
     }
   }
   return best;
