@@ -194,6 +194,22 @@ TEST_F(Mechanisms, EveryTrapHurtsWhatStaysInItOnceEveryPeriodInWholeSteps) {
   }
 }
 
+// Whoever a trap strikes, every trap spares until he has got over the blow and had its period to get out: a hero
+// struck by spikes who then runs over a second strip, which he first touches half a second after the blow, is not
+// struck again.
+TEST_F(Mechanisms, AStruckHeroRunsOverOtherSpikesWhileHeGetsOut) {
+  SceneObject& first = Place("Spikes", {10, 0});
+  SceneObject& second = Place("Spikes", {12.5f, 0});
+  const StrikeLog firstStrikes(*first.Find<IBattleObject>()), secondStrikes(*second.Find<IBattleObject>());
+  PlaceHero({10, 1.05f});
+  ASSERT_TRUE(StepUntil([&] { return !firstStrikes.Steps.empty(); }, 50));
+  Hold(Key::D);
+  ASSERT_TRUE(StepUntil([] { return X() > 14; }, 100));
+  Release(Key::D);
+  ASSERT_THAT(firstStrikes.Steps, testing::SizeIs(1));
+  EXPECT_THAT(secondStrikes.Steps, testing::IsEmpty());
+}
+
 // The magic square's spikes wait, rise and strike for their times in whole steps, and start again on the step after:
 // 70 steps sunk, 35 risen a little and 25 striking make a cycle of 131.
 TEST_F(Mechanisms, TheMagicSquaresSpikesStrikeForTheirTimesInWholeSteps) {
@@ -243,9 +259,11 @@ TEST_F(Lasers, TheBeamBurnsDownToTheFloorAndHurtsAtOnceThenEveryHalfSecond) {
   Step(2);
   const float afterFirst = Hero().CurrentHp();
   EXPECT_LT(afterFirst, health);
-  StepSeconds(0.3f);
+  // He reels from the blow, and then has half a second to step out before it hurts him again.
+  ASSERT_TRUE(StepUntil([] { return Hero().Status != BattleObjectStatusType::OnHit; }, 100));
+  StepSeconds(0.4f);
   EXPECT_EQ(Hero().CurrentHp(), afterFirst) << "it waits half a second before it hurts the same victim again";
-  StepSeconds(0.35f);
+  StepSeconds(0.2f);
   EXPECT_LT(Hero().CurrentHp(), afterFirst);
 }
 

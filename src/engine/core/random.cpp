@@ -28,8 +28,51 @@ Vec2 RandomStream::InsideUnitCircle() {
   return direction * std::sqrt(Value());
 }
 
+namespace {
+
+constexpr std::uint64_t kGolden = 0x9e3779b97f4a7c15;
+// Each stretch begins 2^40 draws further along the seed's own sequence than the last, which none draws so far.
+constexpr std::uint64_t kStretchApart = kGolden << 40;
+
+struct Run {
+  std::uint64_t Seed = std::random_device{}();
+  std::uint64_t Stretches = 0;
+  std::uint64_t StretchSeed = Seed;
+  std::uint64_t Plans = 0;
+};
+
+std::uint64_t Mixed(std::uint64_t seed, std::uint64_t with) {
+  RandomStream mixer(seed ^ with * kGolden);
+  mixer.Bits();
+  return mixer.Bits();
+}
+
+Run& TheRun() {
+  static Run run;
+  return run;
+}
+
+}  // namespace
+
+void Random::Seed(std::uint64_t seed) {
+  TheRun() = {.Seed = seed, .StretchSeed = seed};
+  Stream() = RandomStream(seed);
+}
+
+void Random::BeginStretch() {
+  Run& run = TheRun();
+  run.StretchSeed = run.Seed + run.Stretches++ * kStretchApart;
+  run.Plans = 0;
+  Stream() = RandomStream(run.StretchSeed);
+}
+
+RandomStream Random::NextPlan() {
+  Run& run = TheRun();
+  return RandomStream(Mixed(run.StretchSeed, ++run.Plans));
+}
+
 RandomStream& Random::Stream() {
-  static RandomStream stream(std::random_device{}());
+  static RandomStream stream(TheRun().Seed);
   return stream;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
@@ -29,17 +30,31 @@ bool IsWebAddress(std::string_view address) {
   return hasWebScheme && std::ranges::none_of(address, isSpaceOrControl);
 }
 
+// Whether the folder could stand there: the nearest of it and the folders above it that is there at all is a folder.
+// What cannot even be looked at is left to the making of the folder, which tells why.
+bool CanHoldFolder(const std::filesystem::path& folder) {
+  for (std::filesystem::path place = folder; place.has_relative_path(); place = place.parent_path()) {
+    const FileLook look = LookAt(place);
+    if (look.IsMissing()) continue;
+    return look.Type == std::filesystem::file_type::directory || look.Type == std::filesystem::file_type::none;
+  }
+  return true;
+}
+
 // The system's usual place, below the home that the environment names, or else the one that the account has. A home
-// named relative to nothing is none: it would put the files wherever the game happened to be started.
+// named relative to nothing is none: it would put the files wherever the game happened to be started. Nor is one that
+// is a file, or has a file where the folder's way goes: nothing could be kept there all the run.
 std::filesystem::path UsualDataFolder() {
+  std::vector<std::filesystem::path> usual;
   const std::pair<const char*, const char*> homes[] = {{"XDG_DATA_HOME", ""}, {"HOME", ".local/share"}};
   for (const auto& [variable, below] : homes) {
-    const char* home = std::getenv(variable);
-    if (home && std::filesystem::path(home).is_absolute()) return std::filesystem::path(home) / below / "Quorvane/";
+    if (const char* home = std::getenv(variable)) usual.push_back(std::filesystem::path(home) / below / "Quorvane/");
   }
   if (const passwd* account = getpwuid(getuid()); account && account->pw_dir) {
-    const std::filesystem::path home = account->pw_dir;
-    if (home.is_absolute()) return home / ".local/share/Quorvane/";
+    usual.push_back(std::filesystem::path(account->pw_dir) / ".local/share/Quorvane/");
+  }
+  for (const std::filesystem::path& folder : usual) {
+    if (folder.is_absolute() && CanHoldFolder(folder)) return folder;
   }
   return {};
 }

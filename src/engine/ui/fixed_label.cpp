@@ -1,6 +1,8 @@
 #include "engine/ui/fixed_label.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/render/batcher.h"
 #include "engine/render/drawable.h"
@@ -33,6 +35,40 @@ std::vector<Rect> FixedLabel::Shown(bool onScreen, const Affine& worldToScreen, 
   return shown;
 }
 
+std::vector<Rect> FixedLabel::StandingInWorld(const Affine& worldToScreen, const SceneObject* except) {
+  std::vector<Rect> standing;
+  for (const FixedLabel* label : Labels()) {
+    if (label->Rises || label->IsOnScreen()) continue;
+    const SceneObject* part = &label->Object();
+    while (part && part != except) part = part->Parent();
+    if (except && part) continue;
+    if (const std::optional<Rect> bounds = label->Bounds()) standing.push_back(BoundsAfter(worldToScreen, *bounds));
+  }
+  return standing;
+}
+
+// Each that it meets lifts it just clear above itself, and the lift only grows, so that it ends above them all. Once
+// above one it never meets that one again, so each lifts it once at most: a pass for each, and one that finds nothing.
+float FixedLabel::LiftClear(const Rect& own, std::span<const Rect> standing) {
+  float lift = 0;
+  for (std::size_t pass = 0; pass <= standing.size(); ++pass) {
+    bool lifted = false;
+    for (const Rect& other : standing) {
+      const Rect at = own.Shifted(Vec2(0, lift));
+      if (!(at.Min.x < other.Max.x && other.Min.x < at.Max.x && at.Min.y < other.Max.y && other.Min.y < at.Max.y))
+        continue;
+      // In floats its bottom could fall a hair short of the other's top, and meet it again: a few steps of rounding
+      // more, at the size of either, and it is truly clear.
+      const float margin =
+          4 * std::numeric_limits<float>::epsilon() * std::max({1.f, std::abs(other.Max.y), std::abs(own.Min.y)});
+      lift = std::max(lift, other.Max.y - own.Min.y + margin);
+      lifted = true;
+    }
+    if (!lifted) break;
+  }
+  return lift;
+}
+
 void FixedLabel::KeepApart(const Affine& worldToScreen) {
   // A little room between them, in pixels.
   constexpr float kGap = 4;
@@ -41,10 +77,15 @@ void FixedLabel::KeepApart(const Affine& worldToScreen) {
     if (!bounds || label.IsOnScreen()) return bounds;
     return BoundsAfter(worldToScreen, *bounds);
   };
+  // One in the world goes on its way under a window, as the world does, rather than leap to the window's edge.
   std::vector<Rect> standing;
+  std::vector<Rect> standingInWorld;
   for (const FixedLabel* label : Labels()) {
     if (label->Rises) continue;
-    if (const std::optional<Rect> bounds = onScreen(*label)) standing.push_back(bounds->Grown(Vec2(kGap)));
+    const std::optional<Rect> bounds = onScreen(*label);
+    if (!bounds) continue;
+    standing.push_back(bounds->Grown(Vec2(kGap)));
+    if (!label->Covers || !label->IsOnScreen()) standingInWorld.push_back(standing.back());
   }
   for (FixedLabel* label : Labels()) {
     if (!label->Rises) continue;
@@ -53,18 +94,7 @@ void FixedLabel::KeepApart(const Affine& worldToScreen) {
     label->m_lift = {};
     const std::optional<Rect> own = onScreen(*label);
     if (!own) continue;
-    // Each that it meets lifts it above itself, and the lift only grows, so that it ends above them all.
-    float lift = 0;
-    for (bool lifted = true; lifted;) {
-      lifted = false;
-      for (const Rect& other : standing) {
-        const Rect at = own->Shifted(Vec2(0, lift));
-        if (at.Min.x >= other.Max.x || other.Min.x >= at.Max.x || at.Min.y >= other.Max.y || other.Min.y >= at.Max.y)
-          continue;
-        lift = other.Max.y - own->Min.y;
-        lifted = true;
-      }
-    }
+    const float lift = LiftClear(*own, label->IsOnScreen() ? standing : standingInWorld);
     if (lift == 0) continue;
     Affine toParent = object.Parent() ? object.Parent()->Matrix().Inverse() : Affine();
     if (!label->IsOnScreen()) toParent = toParent * worldToScreen.Inverse();
@@ -77,6 +107,7 @@ void FixedLabel::KeepApart(const Affine& worldToScreen) {
 void FixedLabel::Describe(Fields& fields) {
   Component::Describe(fields);
   fields("Rises", Rises);
+  fields("Covers", Covers);
 }
 
 // A rectangle's own, else a text's letters, else whatever its object draws.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -16,6 +17,9 @@ class FixedLabel : public Component {
   // One that follows someone about, such as a warning mark or a speech bubble, rises just clear of those that stand,
   // such as a prompt or a portal's title, so that neither is read through the other.
   bool Rises = false;
+  // A window on the screen, which hides what is in the world under it: a label there that follows someone goes on its
+  // way under it rather than leap out of its way when it opens.
+  bool Covers = false;
 
   // Once a frame, after everything has moved and before it is drawn: lifts each that rises clear of those that stand,
   // as they meet on the screen.
@@ -24,6 +28,13 @@ class FixedLabel : public Component {
   // Where each that is shown now stands, in the world or on the screen in pixels, as `onScreen` asks; `worldToScreen`
   // takes the world to the screen. Without `otherSpace`, only those that stand in the space asked for.
   static std::vector<Rect> Shown(bool onScreen, const Affine& worldToScreen, bool otherSpace = true);
+
+  // Where each that stands in the world, and is not part of `except`, is shown on the screen, in pixels.
+  static std::vector<Rect> StandingInWorld(const Affine& worldToScreen, const SceneObject* except = nullptr);
+
+  // How far `own` must rise to meet none of `standing`: none when it meets none already. It ends within a pass for
+  // each of them, whatever their coordinates.
+  static float LiftClear(const Rect& own, std::span<const Rect> standing);
 
   std::optional<Rect> Bounds() const;
   bool IsOnScreen() const;

@@ -53,8 +53,8 @@ void ShakeTheFloor(FsmEnemyLogicBase& state, float) {
     state.AttackSoundID = Act::PlaySoundAt(state.Enemy(), "BossIronFist/OnHitGround.mp3", 0.15f);
 }
 
-// Straight up, a hang at the top, and down like a hammer. Whatever the camera sees, the clip runs on: held still in
-// mid-air, the boss would rise for ever.
+// Straight up, a hang at the top, and down like a hammer. Whatever the camera sees, the clip runs on with its events:
+// without its "Drop" the boss would rise to the end of the clip.
 class IronFistJump : public FsmEnemyAttackBase {
  public:
   using FsmEnemyAttackBase::FsmEnemyAttackBase;

@@ -23,6 +23,7 @@ constexpr int kFixedUpdateStartPriority = 200;
 bool IsExposedTo(const IBattleObject& victim, AttackPropertyType property) {
   const bool ignoresDodge =
       property == AttackPropertyType::IgnoreDodgeAttack || property == AttackPropertyType::IgnoreVisableWithDodgeAttack;
+  if (victim.IsUnhurtable()) return false;
   return victim.BattleProperty == BattlePropertyType::Idle ||
          (victim.BattleProperty == BattlePropertyType::DodgeAttack && ignoresDodge);
 }
@@ -34,7 +35,10 @@ void BattleComponent::OnStarted() {
   Subscribe(this, &BattleComponent::OnRequestExcuteAttackEvent);
   Subscribe<ObjectEntityDeathEventArgs>(
       this, [this](const ObjectEntityDeathEventArgs& death) { RequestBattleDict.erase(death.ObjectEntity); });
-  Subscribe<ReadyLoadSceneEventArgs>(this, [this] { RequestBattleDict.clear(); });
+  Subscribe<ReadyLoadSceneEventArgs>(this, [this] {
+    RequestBattleDict.clear();
+    m_trapRespites.clear();
+  });
   Subscribe<LoadSceneSuccessEventArgs>(this, &BattleComponent::UpdateCurrentDifficultyLevelDR);
   Subscribe<GameDifficultyLevelChangedEventArgs>(this, &BattleComponent::UpdateCurrentDifficultyLevelDR);
   Subscribe<KillEnemySuccessEventArgs>(this, [this](const KillEnemySuccessEventArgs& kill) {
@@ -49,7 +53,10 @@ void BattleComponent::OnStartInitGameDataEvent() {
                                               {this, &BattleComponent::OnFixedUpdateStartCallBack});
 }
 
-void BattleComponent::OnFixedUpdateStartCallBack() { CachedAttackIDSet.clear(); }
+void BattleComponent::OnFixedUpdateStartCallBack() {
+  CachedAttackIDSet.clear();
+  KeepTrapRespites();
+}
 
 int BattleComponent::PitfallAttackID(float cdTime) {
   if (m_pitfallAttackID == 0 || Clock::HasReachedSince(m_pitfallAttackStep, cdTime)) {
@@ -57,6 +64,34 @@ int BattleComponent::PitfallAttackID(float cdTime) {
     m_pitfallAttackStep = Clock::StepCount();
   }
   return m_pitfallAttackID;
+}
+
+bool BattleComponent::IsSparedByTraps(const IBattleObject& victim) const {
+  return std::ranges::any_of(m_trapRespites, [&victim](const TrapRespite& respite) {
+    return respite.Victim == &victim && !Clock::HasReachedSince(respite.Since, respite.Seconds);
+  });
+}
+
+void BattleComponent::SpareFromTraps(const IBattleObject& victim, float seconds) {
+  const TrapRespite respite{&victim, Clock::StepCount(), seconds};
+  const auto same = std::ranges::find(m_trapRespites, respite.Victim, &TrapRespite::Victim);
+  if (same == m_trapRespites.end()) {
+    m_trapRespites.push_back(respite);
+  } else {
+    *same = respite;
+  }
+}
+
+// A respite runs on while its victim reels, however it reels and wherever it is.
+void BattleComponent::KeepTrapRespites() {
+  std::erase_if(m_trapRespites, [](TrapRespite& respite) {
+    const IBattleObject* victim = respite.Victim;
+    if (!victim) return true;
+    if (victim->Status == BattleObjectStatusType::OnHit || victim->Status == BattleObjectStatusType::Vertigo) {
+      respite.Since = Clock::StepCount();
+    }
+    return Clock::HasReachedSince(respite.Since, respite.Seconds);
+  });
 }
 
 bool BattleComponent::HasAttackID(int attackID) const { return std::ranges::count(CachedAttackIDSet, attackID) > 0; }

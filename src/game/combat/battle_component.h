@@ -30,6 +30,10 @@ class BattleComponent : public FrameworkComponent {
   int BuffID() { return ++m_buffID; }
   // All spike traps share one id for `cdTime` seconds, so that a row of them hurts once.
   int PitfallAttackID(float cdTime);
+  // A victim that a trap has struck is spared by every trap while it reels from a blow and for `seconds` after, so
+  // that it can always get up and out before the next. Each trap asks before it strikes, and tells when it does.
+  bool IsSparedByTraps(const IBattleObject& victim) const;
+  void SpareFromTraps(const IBattleObject& victim, float seconds);
 
   // The attacks that have made their hit sound in this step.
   bool HasAttackID(int attackID) const;
@@ -80,6 +84,7 @@ class BattleComponent : public FrameworkComponent {
   void OnStartInitGameDataEvent();
   // Each step starts with no attack filed.
   void OnFixedUpdateStartCallBack();
+  void KeepTrapRespites();
   void OnRequestExcuteAttackEvent(const RequestExcuteAttackEventArgs& request);
   void Resolve(const BattleAttackData& attack, IBattleObject& victim);
   void UpdateCurrentDifficultyLevelDR();
@@ -100,6 +105,12 @@ class BattleComponent : public FrameworkComponent {
   int m_buffID = 0;
   int m_pitfallAttackID = 0;
   std::int64_t m_pitfallAttackStep = 0;
+  struct TrapRespite {
+    Ref<const IBattleObject> Victim;
+    std::int64_t Since;  // the step of the blow, or the last on which the victim reeled
+    float Seconds;
+  };
+  std::vector<TrapRespite> m_trapRespites;
   // The attacks that have made their hit sound in this step.
   std::vector<int> CachedAttackIDSet;
   // Per victim, the attacks that have reached it. The keys are only compared. Ids are never reused, so a stale entry

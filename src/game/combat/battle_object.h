@@ -37,6 +37,8 @@ class IBattleObject {
   virtual bool IsDeath() const { return false; }
   virtual float AttackValue() const = 0;
   virtual float DefendValue() const { return 0; }
+  // Whether nothing can hurt it now, whatever the attack.
+  virtual bool IsUnhurtable() const { return BattleProperty == BattlePropertyType::DisAttack; }
 
   // As a victim: whether it agrees to be hit, then the hit itself.
   virtual bool RequestAttack(IBattleObject& attacker, int attackID, AttackPropertyType property, int attackLevel) {

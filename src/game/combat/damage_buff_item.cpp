@@ -35,7 +35,7 @@ void DamageBuffItem::SetData(DamageBuffType kind, IBattleObject& enemy, IBattleO
 void DamageBuffItem::OnFixedStep() {
   if (m_active.HasPassed(RuleOf(m_kind).ActiveTime) || !m_enemy) return Unspawn();
   // The buff waits out a spell of invulnerability.
-  if (m_enemy->BattleProperty == BattlePropertyType::DisAttack) return;
+  if (m_enemy->IsUnhurtable()) return;
 
   m_active.Tick();
   if (m_sinceTick.HasReached(RuleOf(m_kind).TriggerIntervalTime)) {

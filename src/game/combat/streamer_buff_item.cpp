@@ -73,8 +73,11 @@ void StreamerBuffItem::OnUnspawn() {
 Routine StreamerBuffItem::ExcuteDelayUnspawn(float delayTime, float activeTime, float hideTime) {
   m_enable = true;
   m_spr->Color = kWhite;
-  // A pulse at every interval that begins within its life, counted in whole steps: 3 s at 0.5 s are six pulses.
-  for (const std::int64_t start = Clock::StepCount(); !Clock::HasReachedSince(start, delayTime);) {
+  const std::int64_t start = Clock::StepCount();
+  if (!Clock::HasReachedSince(start, delayTime)) AdmitThoseInside();
+  // A pulse at every interval that begins within its life, counted in whole steps: 3 s at 0.5 s are six pulses. The
+  // first comes at once, to whoever stands in its reach.
+  while (!Clock::HasReachedSince(start, delayTime)) {
     ExcuteUpdateBuff();
     co_await Seconds(activeTime);
   }
@@ -142,6 +145,15 @@ ObjectBaseEntity* StreamerBuffItem::CharacterOf(const Collider& collider) const 
 
 bool StreamerBuffItem::IsBlessed(const ObjectBaseEntity* character) const {
   return std::ranges::count(m_bufferSet, character) > 0;
+}
+
+// Its trigger tells of those who stand in its reach only after the next step, and they are blessed from the start.
+void StreamerBuffItem::AdmitThoseInside() {
+  const Collider* area = Object().Find<Collider>();
+  if (!area || !area->IsEnabled()) return;
+  for (const Ref<Collider>& inside : area->Overlapping(LayerMask::All())) {
+    if (inside) OnTriggerEnter(*inside);
+  }
 }
 
 void StreamerBuffItem::OnTriggerEnter(Collider& other) {

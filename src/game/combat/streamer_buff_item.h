@@ -32,6 +32,7 @@ class StreamerBuffItem : public ItemBase, public ContactListener {
   void OnTriggerExit(Collider& other) override;
   void OnHeroDeadEvent(const HeroDeadStartEventArgs& death);
 
+  void AdmitThoseInside();
   ObjectBaseEntity* CharacterOf(const Collider& collider) const;
   bool IsBlessed(const ObjectBaseEntity* character) const;
   // Gives, or takes away, the character's records of the row's buffs.

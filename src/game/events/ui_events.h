@@ -39,6 +39,8 @@ struct RequestEnableHeroInputMaskEventArgs : Event<RequestEnableHeroInputMaskEve
 struct RequestDisableHeroInputMaskEventArgs : Event<RequestDisableHeroInputMaskEventArgs> {};
 struct RequestSetPlayerInputStatusEventArgs : Event<RequestSetPlayerInputStatusEventArgs> {
   bool IsEnabled = false;  // whether input reaches the hero
+  // A hold that the game takes, not the player: nothing hurts the hero until its holder gives the input back.
+  bool GuardsHero = false;
 };
 struct AllwaysEnableRunValueChangedEventArgs : Event<AllwaysEnableRunValueChangedEventArgs> {
   bool OldValue = false;

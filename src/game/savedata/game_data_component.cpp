@@ -22,6 +22,29 @@ constexpr int kHookPriority = 100;
 constexpr int kCoolDownPriority = 1000;
 constexpr float kSecondsPerDay = 24 * 60 * 60;
 
+// The highest quality level that a row's table of shares names: its last.
+int HighestQuality(const auto* row) { return row ? static_cast<int>(std::ssize(row->QualityDamageRatios)) - 1 : 0; }
+
+// A stored level beyond its table (a save written by hand, or damaged) would price and size things past all reason:
+// each is held to its table, as the difficulty is.
+void KeepLevelsWithinTables(GameData& data, const GameDataComponent& paths) {
+  const auto hold = [](int& level, int highest) { level = Clamp(level, 0, std::max(highest, 0)); };
+  for (auto& [weapon, record] : data.MyWeapons.AllWeapons) {
+    hold(record.QualityLevel, HighestQuality(Tables().GetHeroWeaponQuality(weapon)));
+    hold(record.IntensifyLevel, paths.WeaponIntensifyPath(weapon).MaxLevel);
+  }
+  for (auto& [skill, record] : data.MySkills.AllSkillDatas) {
+    hold(record.QualityLevel, HighestQuality(Tables().GetHeroSkillDataRow(skill)));
+  }
+  for (auto& [weapon, record] : data.Ammunitions) {
+    hold(record.CapacityLevel, paths.AmmunitionCapacityPath(weapon).MaxLevel);
+    hold(record.ResumeLevel, paths.AmmunitionResumePath(weapon).MaxLevel);
+  }
+  hold(data.BloodVialCapacityLevel, paths.BloodVialCapacityPath().MaxLevel);
+  hold(data.BloodVialResumeLevel, paths.BloodVialResumePath().MaxLevel);
+  hold(data.BloodVialDrinkSpeedLevel, paths.BloodVialDrinkSpeedPath().MaxLevel);
+}
+
 }  // namespace
 
 void GameDataComponent::Describe(Fields& fields) {
@@ -56,6 +79,7 @@ void GameDataComponent::InitAllData() {
   if (std::optional<GameData> stored = MyGameEntry::Setting->GetObject<GameData>(GameData::kSettingName)) {
     MyData = std::move(*stored);
     CompleteGameData(MyData, Tables());
+    KeepLevelsWithinTables(MyData, *this);
     m_cachedArchiveTime = MyData.GameTime;
     Increase(MyData.StartGameCount);
   } else {

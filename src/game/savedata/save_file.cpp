@@ -1,8 +1,12 @@
 #include "game/savedata/save_file.h"
 
 #include <limits>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/fields.h"
+#include "engine/core/text.h"
 #include "game/savedata/game_data.h"
 
 namespace qv {
@@ -60,6 +64,49 @@ class ByteReader {
   std::string_view m_rest;
 };
 
+using Entry = std::pair<std::string_view, std::string_view>;
+
+void ReadEntries(ByteReader& reader, std::vector<Entry>& read) {
+  std::set<std::string_view> names;
+  for (std::uint32_t left = reader.Varint(); left > 0; --left) {
+    const std::string_view name = reader.Text();
+    const std::string_view value = reader.Text();
+    if (!names.insert(name).second) throw DataError(fmt::format("The name '{}' occurs twice.", name));
+    read.emplace_back(name, value);
+  }
+  // Bytes after the last entry are a file that was cut or written over, not one that is whole.
+  if (!reader.AtEnd()) throw DataError("Bytes follow the last entry.");
+}
+
+// Whole UTF-8. A name is a word: no control character, nor the quotes and braces that the records around it are
+// made of.
+bool IsWholeText(std::string_view text, bool isName) {
+  constexpr std::u32string_view kNotInNames = U"\"{}";
+  while (!text.empty()) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t before = text.size();
+    const char32_t codePoint = TakeCodePoint(text);
+    const bool isShortest = before - text.size() == 1 || codePoint >= 0x80;
+    if ((codePoint == 0xfffd && lead != 0xef) || !isShortest) return false;
+    if (isName && (codePoint < 0x20 || kNotInNames.find(codePoint) != kNotInNames.npos)) return false;
+  }
+  return true;
+}
+
+// A damaged file is found to be so only where the reader runs out of step, after entries that it read from the
+// wrong places. The writer puts whole texts in bytewise order of their names, so the entries that came before the
+// fault are those before the first that could not have been written so: the rest are not the game's, and nothing
+// that the game would write is lost with them, as the damaged file is kept whole.
+void KeepWhatCameBefore(const std::vector<Entry>& read, SettingMap& entries) {
+  std::string_view last;
+  for (const auto& [name, value] : read) {
+    const bool follows = (entries.empty() || last < name) && IsWholeText(name, true) && IsWholeText(value, false);
+    if (!follows) return;
+    entries.emplace(name, value);
+    last = name;
+  }
+}
+
 }  // namespace
 
 std::string EncodeSaveFile(const SettingMap& entries) {
@@ -83,13 +130,14 @@ void DecodeSaveFile(std::string_view bytes, SettingMap& entries) {
   if (const int version = reader.Byte(); version != kFormatVersion) {
     throw DataError(fmt::format("Deserialize callback '{0}' is not exist.", version));
   }
-  for (std::uint32_t left = reader.Varint(); left > 0; --left) {
-    const std::string_view name = reader.Text();
-    const std::string_view value = reader.Text();
-    if (!entries.emplace(name, value).second) throw DataError(fmt::format("The name '{}' occurs twice.", name));
+  std::vector<Entry> read;
+  try {
+    ReadEntries(reader, read);
+  } catch (const DataError&) {
+    KeepWhatCameBefore(read, entries);
+    throw;
   }
-  // Bytes after the last entry are a file that was cut or written over, not one that is whole.
-  if (!reader.AtEnd()) throw DataError("Bytes follow the last entry.");
+  for (const auto& [name, value] : read) entries.emplace(name, value);
 }
 
 bool IsSoundSaveFile(std::string_view bytes) {

@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "engine/scene/component_types.h"
+#include "game/ui/base/form_keys.h"
 #include "game/ui/base/text_localization.h"
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
 #include "game/ui/base/ui_event_listener.h"
@@ -36,6 +37,8 @@
 namespace qv {
 
 void RegisterUiClasses() {
+  ComponentTypes::Add<FormKeys>("FormKeys");
+  ComponentTypes::Add<KeyButton>("KeyButton");
   ComponentTypes::Add<TextLocalization>("TextLocalization");
   ComponentTypes::Add<TextMeshLocalLanguage>("TextMeshLocalLanguage");
   ComponentTypes::Add<UIAutoFillAdaptationComponent>("UIAutoFillAdaptationComponent");

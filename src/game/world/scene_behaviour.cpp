@@ -19,7 +19,7 @@ void SceneBehaviour::OnCreated() {
 
 void SceneBehaviour::HoldPlayerInput() {
   m_holdsPlayerInput = true;
-  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false}, this);
+  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false, .GuardsHero = true}, this);
 }
 
 void SceneBehaviour::ReleasePlayerInput() {

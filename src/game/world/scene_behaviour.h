@@ -23,7 +23,8 @@ class SceneBehaviour : public Component {
   // These end with the scene.
   Subscriptions m_subscriptions;
 
-  // Switches the player's input off until it is given back, which the end of the scene does at the latest.
+  // Switches the player's input off until it is given back, which the end of the scene does at the latest. Nothing
+  // hurts the hero meanwhile.
   void HoldPlayerInput();
   void ReleasePlayerInput();
 

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/core/bitmap.h"
 #include "engine/core/callback.h"
 #include "engine/core/fields.h"
+#include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 
@@ -54,6 +58,35 @@ TEST(TextTools, ParsesWholeValuesAndCountsCodePoints) {
   std::string text;
   for (const char32_t codePoint : U"é剑😀") AppendCodePoint(text, codePoint);
   EXPECT_STREQ(text.c_str(), "é剑😀");
+}
+
+// What is not a finite number, however it is written, is no value that anything could have stored: no parser of
+// numbers takes it, while each still reads a plain one.
+TEST(TextTools, NoParserOfNumbersReadsOneThatIsNotFinite) {
+  using Parser = std::function<std::optional<double>(std::string_view)>;
+  const auto json = [](std::string_view text) -> std::optional<double> {
+    try {
+      const Json value = Json::Parse(text);
+      return value.IsNumber() ? std::optional(value.AsDouble()) : std::nullopt;
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  };
+  const auto widened = [](auto read) { return read ? std::optional<double>(*read) : std::nullopt; };
+  const std::pair<const char*, Parser> parsers[] = {
+      {"ParseInt", [&](std::string_view text) { return widened(ParseInt(text)); }},
+      {"ParseInt64", [&](std::string_view text) { return widened(ParseInt64(text)); }},
+      {"ParseFloat", [&](std::string_view text) { return widened(ParseFloat(text)); }},
+      {"ParseDouble", [](std::string_view text) { return ParseDouble(text); }},
+      {"Json::Parse", json},
+  };
+  for (const auto& [name, parse] : parsers) {
+    EXPECT_EQ(parse(" 2 "), 2) << name;
+    for (const char* bad : {"nan", "NaN", "-nan", "+nan", "nan(1)", "inf", "-inf", "+INF", "infinity", "1e400"}) {
+      const std::optional<double> read = parse(bad);
+      EXPECT_FALSE(read) << name << " reads " << bad << " as " << read.value_or(0);
+    }
+  }
 }
 
 QV_ENUM(Metal, Tin, Gold = 5, Iron);

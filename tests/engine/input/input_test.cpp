@@ -9,7 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/files.h"
 #include "engine/input/desktop.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {
@@ -113,8 +115,9 @@ class Variable {
   std::optional<std::string> m_was;
 };
 
-// A home that the environment does not name, or names relative to nothing, is the account's: the game never keeps its
-// files wherever it happened to be started. What the test made in that home goes with it.
+// A home that the environment does not name, names relative to nothing, or names where no folder can be (a file, or
+// a file on the folder's way) is the account's: the game never keeps its files wherever it happened to be started,
+// nor where nothing could be kept. What the test made in that home goes with it.
 TEST(Desktop, WithoutAHomeInTheEnvironmentTheDataFolderIsInTheAccountsHome) {
   const passwd* account = getpwuid(getuid());
   ASSERT_TRUE(account && account->pw_dir);
@@ -123,9 +126,16 @@ TEST(Desktop, WithoutAHomeInTheEnvironmentTheDataFolderIsInTheAccountsHome) {
   for (const char* below : {".local", ".local/share", ".local/share/Quorvane"}) {
     if (!std::filesystem::exists(home / below)) made.insert(made.begin(), home / below);
   }
-  for (const char* named : {static_cast<const char*>(nullptr), "relative"}) {
+  const TempFolder elsewhere;
+  const std::string file = elsewhere / "file";
+  WriteFile(file, "a file");
+  MakeFolders(elsewhere / "home");
+  WriteFile(elsewhere / "home/.local", "a file on the way");
+  const std::string fileOnTheWay = elsewhere / "home";
+  for (const char* named : {static_cast<const char*>(nullptr), "relative", file.c_str(), fileOnTheWay.c_str()}) {
     SCOPED_TRACE(named ? named : "none");
-    const Variable noData("XDG_DATA_HOME", named);
+    const Variable noData("XDG_DATA_HOME",
+                          named == fileOnTheWay.c_str() ? (elsewhere / "home/.local/share").c_str() : named);
     const Variable noHome("HOME", named);
     Desktop desktop({});
     const std::filesystem::path folder = desktop.DataFolder();

@@ -92,6 +92,39 @@ TEST_F(Animation, ACharacterFarFromTheCameraHoldsStill) {
   EXPECT_TRUE(Actor->MainCameraVisable);
 }
 
+// Whatever waits for the end of a clip sees it end on time wherever the body is: out of view the clip is not shown
+// and calls nothing back, but it keeps its time, its hit-stop included.
+TEST_F(Animation, AClipOutOfViewEndsWhenItWouldHaveInView) {
+  const auto stepsToEnd = [this](Vec2 at, float hitStop) {
+    Actor->MoveTo({3, 1.005f});
+    Play();
+    Run(1);
+    Actor->MoveTo(at);
+    Player->PauseTime.Start(hitStop);
+    Run(1);
+    const std::int64_t steps = StepsUntil([this] { return Player->IsPlayEnd("Beat"); }, 100);
+    return std::pair{steps, std::exchange(Seen, {})};
+  };
+  for (const float hitStop : {0.f, 0.1f}) {
+    const auto [seenSteps, seen] = stepsToEnd({-20, 1.005f}, hitStop);
+    ASSERT_TRUE(Actor->MainCameraVisable);
+    const auto [unseenSteps, unseen] = stepsToEnd({-70, 1.005f}, hitStop);
+    ASSERT_FALSE(Actor->MainCameraVisable);
+    EXPECT_GT(seenSteps, 0) << hitStop;
+    EXPECT_EQ(unseenSteps, seenSteps) << hitStop;
+    EXPECT_EQ(unseen, "") << "nothing is shown or called back out of view";
+  }
+
+  // A looped clip goes on, and is shown again as soon as it is seen.
+  Play({.Loop = true});
+  Run(1);
+  Actor->MoveTo({-70, 1.005f});
+  Run(16);
+  EXPECT_TRUE(Player->IsPlaying("Beat"));
+  Actor->MoveTo({3, 1.005f});
+  EXPECT_NE(Run(2), "");
+}
+
 TEST_F(Animation, AStateHearsItsClipOnlyWhileItIsCurrent) {
   struct Beat : FsmLogicBase {
     using FsmLogicBase::FsmLogicBase;

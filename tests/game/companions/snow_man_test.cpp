@@ -99,6 +99,76 @@ TEST_F(Companion, HePunchesAnEnemyThatIsLevelAndCannotBeHurtHimself) {
   EXPECT_GT(snowMan.AttackValue(), attack);
 }
 
+// The hero goes far out of his view while the companion is in any of his states, the end of a punch among them: each
+// that ends with its clip is over as it would be in view, and he comes to the hero.
+TEST_F(Companion, TakenOutOfViewInAnyStateHeComesBackToTheHero) {
+  SnowManEntity& snowMan = Call();
+  struct Case {
+    const char* State;
+    std::function<void(SnowManEntity&)> Enter;
+    bool Fights = false;  // with an enemy in reach
+  };
+  const std::vector<Case> cases = {
+      {"FsmSnowManIdle", [](SnowManEntity& self) { self.SetOperateAndFsm<FsmSnowManIdle>(); }},
+      {"FsmSnowManDrop",
+       [](SnowManEntity& self) {
+         self.Object().SetPosition(self.Position() + Vec2{0, 3});
+         self.SetOperateAndFsm<FsmSnowManDrop>();
+       }},
+      {"FsmSnowManFollowRun", [](SnowManEntity& self) { self.SetOperateAndFsm<FsmSnowManFollowRun>(); }},
+      {"FsmSnowManFollowJump",
+       [](SnowManEntity& self) {
+         auto leap = std::make_shared<FsmSnowManFollowJumpData>();
+         leap->StartPosition = self.Position();
+         leap->EndPosition = self.Position() - Vec2{3, 0};
+         self.SetOperateAndFsm<FsmSnowManFollowJump>(leap);
+       }},
+      {"FsmSnowManFollowFlash",
+       [](SnowManEntity& self) {
+         auto blink = std::make_shared<FsmSnowManFollowFlashData>();
+         blink->StartPosition = blink->EndPosition = self.Position();
+         self.SetOperateAndFsm<FsmSnowManFollowFlash>(blink);
+       }},
+      {"FsmSnowManBattleIdle", [](SnowManEntity& self) { self.SetOperateAndFsm<FsmSnowManBattleIdle>(); }, true},
+      {"FsmSnowManBattleTrackRun", [](SnowManEntity& self) { self.SetOperateAndFsm<FsmSnowManBattleTrackRun>(); },
+       true},
+      {"FsmSnowManBattleAttack", [](SnowManEntity& self) { self.SetOperateAndFsm<FsmSnowManBattleAttack>(); }, true},
+  };
+  const auto isBeside = [&snowMan](float heroX) {
+    return snowMan.States.IsIn<FsmSnowManIdle>() && std::abs(snowMan.Position().x - heroX) < 3.5f &&
+           snowMan.OnAllGround();
+  };
+  constexpr float kFar = 38;
+  constexpr int kDummy = 20000;
+  for (const Case& c : cases) {
+    const std::string name = c.State;
+    PlaceHero({0, 1});
+    ASSERT_TRUE(StepUntil([&] { return isBeside(0) && snowMan.MainCameraVisable; }, StepsOf(6))) << name;
+    ObjectBaseEntity* dummy = nullptr;
+    if (c.Fights) {
+      const float ahead = snowMan.Position().x - Hero().Position().x + 3 * snowMan.BodyDirection();
+      dummy = &Spawn(kDummy, {ahead, 0});
+      ASSERT_TRUE(StepUntil([&] { return snowMan.CurrentEnemy() == dummy; }, 50)) << name;
+    }
+    c.Enter(snowMan);
+    ASSERT_EQ(snowMan.States.CurrentName(), name);
+    const bool waitsForClip = !snowMan.AnimationController->IsLoop();
+    const float clip = snowMan.AnimationController->TotalAnimationTime();
+    Step();
+    PlaceHero({kFar, 1});
+    StepUntil([&] { return !snowMan.MainCameraVisable || snowMan.States.CurrentName() != name; }, 20);
+    if (waitsForClip) {
+      ASSERT_FALSE(snowMan.MainCameraVisable) << name;
+      ASSERT_EQ(snowMan.States.CurrentName(), name) << "he leaves the view before his clip ends";
+      EXPECT_TRUE(StepUntil([&] { return snowMan.States.CurrentName() != name; }, StepsOf(clip + 0.5f)))
+          << name << " is not over by the end of its clip";
+    }
+    EXPECT_TRUE(StepUntil([&] { return isBeside(kFar); }, StepsOf(6)))
+        << "from " << name << " he stays in " << snowMan.States.CurrentName() << " at " << snowMan.Position().x;
+    if (dummy) dummy->HideSelf();
+  }
+}
+
 TEST_F(Companion, TheStatusPanelDismissesHimAndCallsHimAgainOnceCharged) {
   Call();
   EXPECT_TRUE(Partners().GetPartnerData(kSnowMan)->Called);

@@ -57,6 +57,15 @@ class EveryKind : public EnemyTest, public testing::WithParamInterface<std::stri
     StepSeconds(1);
   }
 
+  // Every enemy and whatever it threw go.
+  void ClearField() {
+    for (EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
+      if (enemy->IsActive()) enemy->HideSelf();
+    }
+    for (ItemBase* item : ItemsOut<ItemBase>()) item->Unspawn();
+    Step();
+  }
+
   bool Hurts(std::string_view attack, float distance) {
     EnemyBaseEntity& enemy = SpawnEnemy(GetParam());
     Puppet& foe = ShowFoe(enemy, distance);
@@ -96,6 +105,48 @@ TEST_P(EveryKind, EachAttackHurtsFromBothEndsOfItsRange) {
     for (const float distance : {std::max(choice.MinAttackDistance, touching), choice.MaxAttackDistance}) {
       EXPECT_TRUE(Hurts(choice.FsmType, distance)) << choice.FsmType << " misses from " << distance;
     }
+  }
+}
+
+// Every state of the kind that is over with its clip in view is over as soon out of it, once the hero has gone far
+// away: none waits for a clip that stops where nobody sees it. A patrol is left out: it rests out of view.
+TEST_P(EveryKind, EachStateOverWithItsClipIsOverAsSoonOutOfView) {
+  std::vector<std::string> names;
+  for (const auto& state : SpawnEnemy(GetParam()).States.FsmLogicDict()) {
+    if (!dynamic_cast<const PatrolState*>(state.get())) names.push_back(state->RegisteredName);
+  }
+  ClearField();
+
+  // The steps until it leaves the state, if it does by the end of the clip that the state started and a margin, in
+  // which whatever the clip sent out has time to come back.
+  const auto stepsToLeave = [this](std::string_view name, bool heroAway) -> std::optional<std::int64_t> {
+    EnemyBaseEntity& enemy = SpawnEnemy(GetParam());
+    enemy.States.SetFsm(name);
+    Step();
+    const SpriteAnimationController& clip = *enemy.AnimationController;
+    std::optional<std::int64_t> steps;
+    if (enemy.States.CurrentName() == name && clip.IsPlaying() && !clip.IsLoop()) {
+      const float seconds = clip.TotalAnimationTime() + 3;
+      if (heroAway) {
+        PlaceHero({-38, 1});
+        EXPECT_TRUE(StepUntil([&] { return !enemy.MainCameraVisable; }, 20)) << name;
+      }
+      const std::int64_t taken = StepsUntil([&] { return enemy.States.CurrentName() != name; }, StepsOf(seconds));
+      if (taken >= 0) steps = taken;
+    }
+    PlaceHero({0, 1});
+    ClearField();
+    return steps;
+  };
+  for (const std::string& name : names) {
+    const std::optional<std::int64_t> seen = stepsToLeave(name, false);
+    if (!seen) continue;
+    const std::optional<std::int64_t> unseen = stepsToLeave(name, true);
+    if (!unseen) {
+      ADD_FAILURE() << name << " never ends out of view";
+      continue;
+    }
+    EXPECT_LE(*unseen, *seen + StepsOf(0.5f)) << name << " ends later out of view";
   }
 }
 

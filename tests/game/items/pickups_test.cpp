@@ -9,6 +9,7 @@
 #include "game/events/progress_events.h"
 #include "game/events/prop_events.h"
 #include "game/events/scene_events.h"
+#include "game/events/shop_events.h"
 #include "game/events/ui_events.h"
 #include "game/items/drops_apart.h"
 #include "game/items/effects/electric_line.h"
@@ -300,21 +301,40 @@ TEST_F(Pickups, OneWhoComesBackToTheBannerGetsItsOwnRecordsAgainAndANewLine) {
   EXPECT_TRUE(ItemsOut<ElectricLineItem>().empty());
 }
 
-// The banner of healing heals at the start of every interval that begins within its life, counted in whole steps:
-// 20 s at 2 s are ten pulses, where a sum of step lengths in floats makes eleven.
+// The banner of healing heals whoever stands in its reach as it is set up, the hero who plants it among them, and then
+// at the start of every interval that begins within its life, counted in whole steps: 20 s at 2 s are ten pulses,
+// where a sum of step lengths in floats makes eleven.
 TEST_F(Pickups, TheBannerOfHealingHealsOnceAnIntervalOfItsLife) {
   constexpr int kHealing = 2;
   const DRStreamerBuff& row = *Tables().GetStreamerDR(kHealing);
-  Hero().SetCurrentHp(1);
-  PlantBanner(kHealing);
-  int heals = 0;
-  for (int frame = 0, hp = Hero().CurrentHp(); frame < Clock::StepsToReach(row.LiveTime + 3); ++frame) {
-    Step();
-    heals += Hero().CurrentHp() > hp;
-    hp = Hero().CurrentHp();
+  const int interval = Clock::StepsToReach(row.ActiveCDTime);
+  std::vector<int> pulses;
+  for (int pulse = 0; pulse < Clock::StepsToReach(row.LiveTime) / interval; ++pulse) pulses.push_back(pulse * interval);
+  const struct {
+    const char* Name;
+    std::function<void()> Plant;
+  } plantings[] = {
+      {"set down beside him", [] { PlantBanner(kHealing); }},
+      {"planted by him",
+       [] {
+         Fire(RequestSelectStreamerEventArgs{.StreamerID = kHealing});
+         Fire(UseStreamerSuccessEventArgs{});
+       }},
+  };
+  for (const auto& [name, plant] : plantings) {
+    Hero().SetCurrentHp(1);
+    int hp = Hero().CurrentHp();
+    plant();
+    ASSERT_EQ(ItemsOut<StreamerBuffItem>().size(), 1u) << name;
+    std::vector<int> healedOn;  // steps after the planting
+    for (int step = 0; step <= Clock::StepsToReach(row.LiveTime + 3); ++step) {
+      if (step > 0) Step();
+      if (Hero().CurrentHp() > hp) healedOn.push_back(step);
+      hp = Hero().CurrentHp();
+    }
+    EXPECT_EQ(healedOn, pulses) << name;
+    EXPECT_TRUE(ItemsOut<StreamerBuffItem>().empty()) << name;
   }
-  // The first comes on the step it is planted, before anyone is known to stand in its reach.
-  EXPECT_EQ(heals, Clock::StepsToReach(row.LiveTime) / Clock::StepsToReach(row.ActiveCDTime) - 1);
 }
 
 TEST_F(Pickups, TheBannerOfReturnRevivesWithItsShareAndIsSpent) {

@@ -1,7 +1,10 @@
+#include <fmt/ranges.h>
+
 #include "game/data_fixture.h"
 #include "game/events/online_events.h"
 #include "game/events/progress_events.h"
 #include "game/savedata/save_file.h"
+#include "game/tables/data_table_cache_component.h"
 
 namespace qv {
 namespace {
@@ -80,6 +83,77 @@ TEST_F(Record, OnlyWhatIsMissingOrImpossibleIsRepaired) {
   EXPECT_EQ(Data().MainPortalTargetSceneID(), kForest);
   EXPECT_EQ(Data().CurrentDifficultyLevel(), Tables().GetMaxGameDifficultyLevel());
   EXPECT_FALSE(Data().UseStreamer(900));
+}
+
+// Every member of the record that is a level, by its path of names.
+void FindLevels(const Json& json, std::vector<std::string> path, std::vector<std::vector<std::string>>& found) {
+  if (!json.IsObject()) return;
+  for (const auto& [name, member] : json.Members()) {
+    std::vector<std::string> below = path;
+    below.push_back(name);
+    if (name.ends_with("Level") && member.IsNumber()) found.push_back(below);
+    FindLevels(member, below, found);
+  }
+}
+
+Json* At(Json& json, const std::vector<std::string>& path) {
+  Json* member = &json;
+  for (const std::string& name : path) member = member->Find(name);
+  return member;
+}
+
+// The table's highest level for a level of the record; none for a level that has no table.
+std::optional<int> HighestOf(const std::vector<std::string>& path, const DataTableCacheComponent& tables) {
+  const std::string& field = path.back();
+  const auto ratios = [](const auto* row) { return row ? static_cast<int>(row->QualityDamageRatios.size()) - 1 : 0; };
+  if (field.starts_with("BloodVial")) {
+    const DRBloodVial& vial = *tables.BloodVial;
+    if (field == "BloodVialCapacityLevel") return vial.MaxBloodVialCapacityLevel;
+    if (field == "BloodVialResumeLevel") return vial.MaxBloodVialResumeLevel;
+    if (field == "BloodVialDrinkSpeedLevel") return vial.MaxBloodVialDrinkSpeedLevel;
+  }
+  if (field.ends_with("DifficultyLevel")) return tables.GetMaxGameDifficultyLevel();
+  if (path.size() == 3 && path[0] == "Ammunitions") {
+    const auto* row = tables.GetHeroAmmunitionConfig(*ParseEnum<HeroWeaponsType>(path[1]));
+    if (field == "CapacityLevel") return row->MaxCapacityLevel;
+    if (field == "ResumeLevel") return row->MaxResumeLevel;
+  }
+  if (path.size() == 4 && path[1] == "AllWeapons") {
+    const auto* row = tables.GetHeroWeaponQuality(*ParseEnum<HeroWeaponsType>(path[2]));
+    if (field == "QualityLevel") return ratios(row);
+    if (field == "IntensifyLevel") return row->MaxIntensifyLevel;
+  }
+  if (path.size() == 4 && path[1] == "AllSkillDatas" && field == "QualityLevel") {
+    return ratios(tables.GetHeroSkillDataRow(*ParseEnum<HeroSkillType>(path[2])));
+  }
+  return std::nullopt;
+}
+
+// Every level that a save holds, of the blood vial, the shots, the weapons, the skills and the difficulty, is held to
+// its table however far past either end it was stored: the vial is never larger than its last level makes it, and the
+// herbalist offers no level beyond it.
+TEST_F(Record, EveryLevelReadFromASaveIsHeldToItsTable) {
+  Launch();
+  Data().SaveGameData();
+  Json record = Json::Parse(Settings().GetString("MyGameData"));
+  std::vector<std::vector<std::string>> levels;
+  FindLevels(record, {}, levels);
+  ASSERT_GE(levels.size(), 5u);
+  for (const std::int64_t stored : {std::int64_t{2147483647}, std::int64_t{-2147483648}}) {
+    SCOPED_TRACE(stored);
+    for (const auto& path : levels) *At(record, path) = Json(stored);
+    LaunchWith(record.Dump());
+    Data().SaveGameData();
+    Json held = Json::Parse(Settings().GetString("MyGameData"));
+    for (const auto& path : levels) {
+      const std::string name = fmt::format("{}", fmt::join(path, "."));
+      const std::optional<int> highest = HighestOf(path, Tables());
+      ASSERT_TRUE(highest) << name << " is a level without a table";
+      EXPECT_EQ(At(held, path)->AsInt(), stored > 0 ? *highest : 0) << name;
+    }
+    const int vialLevel = stored > 0 ? Tables().BloodVial->MaxBloodVialCapacityLevel : 0;
+    EXPECT_EQ(Data().TotalBloodVialCapacity(), Data().GetBloodVialCapacity(vialLevel));
+  }
 }
 
 TEST_F(Record, AHeroSavedDeadWakesInTheVillage) {

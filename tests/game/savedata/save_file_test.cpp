@@ -196,6 +196,61 @@ TEST_F(SaveFile, DamageOfEveryKindIsSetAsideWholeAndWhatCameBeforeItIsKept) {
   }
 }
 
+// Where each entry of a sound file ends, in the order that they stand.
+std::vector<std::pair<std::string, std::size_t>> EntryEnds(const std::string& sound, const SettingMap& entries) {
+  const auto varintSize = [](std::size_t value) {
+    std::size_t bytes = 1;
+    for (; value > 0x7f; value >>= 7) ++bytes;
+    return bytes;
+  };
+  std::size_t at = kHead.size() + varintSize(entries.size());
+  std::vector<std::pair<std::string, std::size_t>> ends;
+  for (const auto& [name, value] : entries) {
+    at += varintSize(name.size()) + name.size() + varintSize(value.size()) + value.size();
+    ends.emplace_back(name, at);
+  }
+  EXPECT_EQ(at, sound.size());
+  return ends;
+}
+
+// A file read out of step by a byte lost or added anywhere is found to be damaged only some entries later. What was
+// read is kept only up to the fault: the entries before it whole, and the one it lies in by its name alone, whose
+// value the game then reads as any other.
+TEST_F(SaveFile, AFileOutOfStepByAByteKeepsNothingReadPastTheFault) {
+  Launch();
+  Earn(70);
+  // Names on either side of the record, a number and a word among them.
+  Settings().SetFloat("Audio.Volume", 0.25f);
+  Settings().SetInt("GameSreenResolutionIndex", 2);
+  Settings().SetString("ZoneOfThePlayer", "far");
+  Quit();
+  const std::string sound = m_dataFolder.Read(kName);
+  SettingMap written;
+  DecodeSaveFile(sound, written);
+  const auto ends = EntryEnds(sound, written);
+  std::vector<std::string> pastTheFault;
+  for (std::size_t at = kHead.size() + 1; at < sound.size(); ++at) {
+    const std::string_view before = std::string_view(sound).substr(0, at);
+    const std::string_view after = std::string_view(sound).substr(at);
+    for (const std::string& damaged : {fmt::format("{}{}", before, after.substr(1)),
+                                       fmt::format("{}\x01{}", before, after), fmt::format("{}M{}", before, after)}) {
+      SettingMap read;
+      try {
+        DecodeSaveFile(damaged, read);
+        continue;  // damage that still reads as a whole file is a file of other values
+      } catch (const DataError&) {
+      }
+      const auto faulty = std::ranges::find_if(ends, [at](const auto& entry) { return at < entry.second; });
+      for (const auto& [name, value] : read) {
+        const auto kept = written.find(name);
+        const bool isWritten = kept != written.end() && (kept->second == value || name == faulty->first);
+        if (!isWritten) pastTheFault.push_back(fmt::format("at {}: '{}'", at, name));
+      }
+    }
+  }
+  EXPECT_THAT(pastTheFault, testing::IsEmpty()) << pastTheFault.size() << " kept of " << sound.size() * 3;
+}
+
 TEST_F(SaveFile, AFullDiskKeepsTheOldFile) {
   Launch();
   Save();

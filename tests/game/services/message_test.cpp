@@ -5,6 +5,7 @@
 #include "game/shell/builtin_data_component.h"
 #include "game/title_fixture.h"
 #include "game/ui/base/form_text.h"
+#include "game/ui/overlays/tip_ui_form.h"
 
 namespace qv {
 namespace {
@@ -48,7 +49,8 @@ TEST_F(MessageBar, AnnouncesTheHighestRankFirstInTurnAndRepeatsOnlyLoopingMessag
 
 // Thousands of messages that all repeat at once: however long the file, one announcement at most comes in a frame,
 // every message comes in its turn, the highest rank first, before any comes again, and at the game's own speed one tip
-// is up at a time. A tip lasts its time on the unscaled clock, so only the round is sped up.
+// is up at a time. A tip lasts its time on the unscaled clock, so only the round is sped up, and no further than its
+// tips are seen: each waits until the last one's tip has found its place.
 TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnOneAtATime) {
   constexpr int kMessages = 2000;
   ReachTitleWithTheReply();
@@ -70,7 +72,7 @@ TEST_F(MessageBar, ALongFileShowsItsMessagesInTurnOneAtATime) {
     const std::size_t before = m_shown.size();
     Step();
     mostInAFrame = std::max(mostInAFrame, m_shown.size() - before);
-    ASSERT_LT(Clock::FrameCount(), 10 * kMessages) << m_shown.size() << " shown";
+    ASSERT_LT(Clock::FrameCount(), 20 * kMessages) << m_shown.size() << " shown";
   }
   Clock::SetScale(1);
   Game().StepSeconds(2.5f);  // the tips of the quick round go
@@ -117,6 +119,31 @@ TEST_F(MessageBar, AMessageThatRepeatsAtOnceWaitsForItsTipAndShowsItsTagsAsWritt
   ShowTip("<b>Done</b>");
   Step(2);
   EXPECT_EQ(ShownTip(), "Done");
+}
+
+// The game's own tips crowd the screen, and hold the bar's tips back for a while: the bar announces no message until
+// the tip of the last one has been seen, so none of them is stacked up unseen behind the crowd.
+TEST_F(MessageBar, WaitsUntilTheTipOfTheLastMessageHasBeenSeen) {
+  ReachTitleWithTheReply();
+  const auto seen = [](const std::string& text) {
+    return std::ranges::any_of(World::Get().Root().FindAllInChildren<TipUIForm>(), [&](const TipUIForm* tip) {
+      return tip->Object().IsActiveInHierarchy() && FindNamed(tip->Object(), "Tip").Get<CanvasGroup>().Alpha > 0 &&
+             FindNamed(tip->Object(), "Label").Get<Text>().Value == text;
+    });
+  };
+  for (int tip = 0; tip < 20; ++tip) ShowTip(fmt::format("The game's tip {}", tip));
+  Announce({{.Rank = 3, .Message = "first"}, {.Rank = 2, .Message = "second"}, {.Rank = 1, .Message = "third"}});
+  std::vector<std::string> seenFirst;  // the messages whose tips have been seen, in order
+  for (int frame = 0; frame < 1500 && seenFirst.size() < 3; ++frame) {
+    Step();
+    for (const char* message : {"first", "second", "third"}) {
+      if (seen(message) && std::ranges::count(seenFirst, message) == 0) seenFirst.emplace_back(message);
+    }
+    ASSERT_LE(m_shown.size(), seenFirst.size() + 1)
+        << "In frame " << frame << ", announced " << testing::PrintToString(m_shown) << " while only "
+        << testing::PrintToString(seenFirst) << " were seen";
+  }
+  EXPECT_THAT(seenFirst, testing::ElementsAre("first", "second", "third"));
 }
 
 // The list is the device's, whichever language the player chose for the game: a Japanese device whose game runs in

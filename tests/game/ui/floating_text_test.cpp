@@ -1,6 +1,7 @@
 #include "game/ui/base/floating_text.h"
 
 #include <filesystem>
+#include <random>
 
 #include "engine/scene/object_tree.h"
 #include "engine/ui/canvas.h"
@@ -180,6 +181,101 @@ TEST(FloatingTextLayer, OneThatStartsOutsideTheViewIsNotShown) {
   EXPECT_THAT(layer.Enter(atTheEdge, view).value_or(Vec2()), IsNear({-0.5f, 0}, 0.01f));
   Box next({{4.5f, 0}, {5.5f, 1}});
   EXPECT_THAT(layer.Enter(next, view).value_or(Vec2()), IsNear({-0.5f, 1.1f}, 0.01f)) << "The unseen one is not live.";
+}
+
+// Rectangles of every size from a hair to a window, at fractional places near the origin and far from it, where a step
+// of rounding is larger than a pixel.
+struct Scatter {
+  std::mt19937 Draws;
+  float Scale;
+  float Next(float low, float high) { return std::uniform_real_distribution<float>(low, high)(Draws); }
+  Rect Any(Vec2 near) {
+    const Vec2 at = near + Vec2(Next(-1, 1), Next(-1, 1)) * Scale;
+    return Rect::Around(at, Vec2(Next(0.001f, 0.2f), Next(0.001f, 0.2f)) * Scale);
+  }
+  std::vector<Rect> Many(int count, Vec2 near) {
+    std::vector<Rect> rects;
+    for (int i = 0; i < count; ++i) rects.push_back(Any(near));
+    return rects;
+  }
+};
+
+// A crowd's warning marks by the village's weapon rack at 2400x1080, beside the title of the portal to the mine: the
+// mark rose to a top that, in floats, fell a hair short of the last one's, and met it again in every pass.
+TEST(Layouts, AWarningMarkRisesClearOfTheLabelsItMetInTheVillage) {
+  const Rect mark{{0x1.5f6c2ap+9f, 0x1.c4e862p+7f}, {0x1.76c17ep+9f, 0x1.111edcp+8f}};
+  const Rect standing[] = {
+      Rect{{-0x1.2c67c2p+11f, 0x1.2f91bcp+8f}, {-0x1.17d7a2p+11f, 0x1.5811bcp+8f}},
+      Rect{{0x1.37b63ap+10f, 0x1.2f91bcp+8f}, {0x1.5275a6p+10f, 0x1.5811bcp+8f}},
+      Rect{{-0x1.2014d4p+8f, 0x1.2f91bcp+8f}, {-0x1.5ceeacp+6f, 0x1.5811bcp+8f}},
+      Rect{{-0x1.4d3c94p+5f, 0x1.923d16p+7f}, {-0x1.b51dacp+3f, 0x1.081e8cp+8f}},
+      Rect{{-0x1.2014d4p+8f, 0x1.37c8dep+9f}, {-0x1.5ceeacp+6f, 0x1.4c08dep+9f}},
+      Rect{{-0x1.89372ap+5f, 0x1.048f44p+9f}, {-0x1.8a66bp+2f, 0x1.240f44p+9f}},
+      Rect{{-0x1.2014d4p+8f, 0x1.d7c8dep+9f}, {-0x1.5ceeacp+6f, 0x1.ec08dep+9f}},
+      Rect{{-0x1.c531cp+5f, 0x1.a48f44p+9f}, {0x1.55b8p+0f, 0x1.c40f44p+9f}},
+      Rect{{-0x1.2014d4p+8f, 0x1.3be46ep+10f}, {-0x1.5ceeacp+6f, 0x1.46046ep+10f}},
+      Rect{{-0x1.adef2ap+5f, 0x1.2247a2p+10f}, {-0x1.929acp+0f, 0x1.3207a2p+10f}},
+      Rect{{-0x1.2014d4p+8f, 0x1.8be46ep+10f}, {-0x1.5ceeacp+6f, 0x1.96046ep+10f}},
+      Rect{{-0x1.71f494p+5f, 0x1.7247a2p+10f}, {-0x1.223dacp+3f, 0x1.8207a2p+10f}},
+      Rect{{-0x1.2014d4p+8f, 0x1.dbe46ep+10f}, {-0x1.5ceeacp+6f, 0x1.e6046ep+10f}},
+      Rect{{-0x1.adef2ap+5f, 0x1.c247a2p+10f}, {-0x1.929acp+0f, 0x1.d207a2p+10f}},
+      Rect{{-0x1.abf8e8p+10f, 0x1.741f38p+7f}, {-0x1.a485e4p+10f, 0x1.a7f48cp+7f}},
+      Rect{{-0x1.5beabap+10f, 0x1.83c68ap+4f}, {-0x1.4fc742p+10f, 0x1.d08dfp+5f}},
+      Rect{{-0x1.c9744ep+11f, 0x1.05ce26p+7f}, {-0x1.c20c02p+11f, 0x1.4978d2p+7f}},
+      Rect{{-0x1.77468p+11f, 0x1.05ce26p+7f}, {-0x1.6f5f1cp+11f, 0x1.4978d2p+7f}},
+      Rect{{0x1.fa3bcap+8f, 0x1.742c04p+7f}, {0x1.208f2ap+9f, 0x1.af8158p+7f}},
+      Rect{{0x1.e272p+8f, 0x1.ceec04p+7f}, {0x1.2c741p+9f, 0x1.0b60acp+8f}},
+      Rect{{0x1.dd0934p+8f, 0x1.00ddc2p+8f}, {0x1.d87b66p+9f, 0x1.edd49ap+8f}},
+  };
+  const float lift = FixedLabel::LiftClear(mark, standing);
+  const Rect at = mark.Shifted(Vec2(0, lift));
+  EXPECT_GE(at.Min.y, standing[std::size(standing) - 1].Max.y);
+  for (const Rect& other : standing) EXPECT_FALSE(Meet(at, other)) << Corners(at) << " meets " << Corners(other);
+}
+
+// Every layout that searches until nothing is in the way ends, whatever the floats do, and ends clear: a label that
+// rises, a text that enters a layer in either stacking, and the texts a layer keeps clear of labels that came after.
+TEST(Layouts, EachEndsClearOfThousandsOfRectanglesAtFractionalAndLargeCoordinates) {
+  struct Case {
+    float Scale;
+    Vec2 Near;
+  };
+  const Case cases[] = {{1, {0.3f, 0.7f}},
+                        {100, {1280.37f, 719.93f}},
+                        {1000, {123456.7f, -98765.4f}},
+                        {50, {3.3e6f, 7.1e6f}},
+                        {1e4f, {-4.7e8f, 2.9e8f}}};
+  int rose = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("around ({}, {}) at a scale of {}", c.Near.x, c.Near.y, c.Scale));
+    Scatter scatter{std::mt19937(7), c.Scale};
+    for (int round = 0; round < 40; ++round) {
+      const std::vector<Rect> standing = scatter.Many(round == 0 ? 5000 : 200, c.Near);
+      const Rect own = scatter.Any(c.Near);
+      const float lift = FixedLabel::LiftClear(own, standing);
+      ASSERT_GE(lift, 0);
+      rose += lift > 0;
+      const Rect at = own.Shifted(Vec2(0, lift));
+      for (const Rect& other : standing) ASSERT_FALSE(Meet(at, other)) << Corners(at) << " meets " << Corners(other);
+    }
+
+    const Rect view = Rect::Around(c.Near, Vec2(2) * c.Scale);
+    const std::vector<Rect> labels = scatter.Many(3000, c.Near);
+    for (const FloatingTextLayer::Stacking stacking :
+         {FloatingTextLayer::Stacking::Nearest, FloatingTextLayer::Stacking::InOrder}) {
+      FloatingTextLayer layer(0.01f * c.Scale, 2, stacking);
+      std::vector<std::unique_ptr<Box>> texts;
+      for (int text = 0; text < 60; ++text) {
+        const Rect start = scatter.Any(c.Near);
+        texts.push_back(std::make_unique<Box>(start, Vec2(0, c.Scale), 0.05f));
+        if (const std::optional<Vec2> shift = layer.Enter(*texts.back(), view, labels)) {
+          ASSERT_TRUE(std::isfinite(shift->x) && std::isfinite(shift->y));
+        }
+        layer.Keep(view, scatter.Many(text % 10 == 0 ? 3000 : 50, c.Near));
+      }
+    }
+  }
+  EXPECT_GT(rose, 100) << "Most of them met another.";
 }
 
 class FloatingTexts : public EnemyTest {
@@ -486,6 +582,45 @@ TEST_F(FloatingTextsBesideLabels, EveryLabelThatFollowsSomeoneRisesClearOfEveryL
     }
   }
   EXPECT_GE(met, 15) << "Each that rises was shown.";
+}
+
+// A pickup's popup beside a portal, at every shape of screen and on either side: the window moves aside of the title,
+// or over it, rather than hide it, as at the village's skill stand by the mine's portal.
+TEST_F(FloatingTextsBesideLabels, APickupsPopupHidesNoTitleBesideIt) {
+  struct Popup {
+    const char* Name;
+    UIFormId Form;
+    void (*Drop)(Vec2 at);
+  };
+  const Popup popups[] = {
+      {"weapon", UIFormId::HeroWeaponInfoUIForm,
+       [](Vec2 at) {
+         MyGameEntry::MyItemObjectPool->CreateWeaponsItem({at})->SetData(HeroWeaponsType::Hammer, 0, false);
+       }},
+      {"skill", UIFormId::HeroSkillInfoUIForm,
+       [](Vec2 at) { MyGameEntry::MyItemObjectPool->CreateSkillsItem({at})->SetData(HeroSkillType::Dash, 0, false); }},
+  };
+  for (const IVec2& size : {IVec2{1280, 720}, IVec2{720, 1280}, IVec2{2400, 1080}}) {
+    QuitGame();
+    Options.Engine.WindowSize = size;
+    for (const Popup& popup : popups) {
+      for (const float beside : {-4.f, -3.f, -2.f, 2.f, 3.f, 4.f}) {
+        SCOPED_TRACE(fmt::format("{}x{}, the {}'s popup, a portal {} beside", size.x, size.y, popup.Name, beside));
+        Game().ChangeScene(kSceneId);
+        StepSeconds(0.5f);
+        MyGameEntry::MyItemObjectPool->CreateAs<PortalItem>({Hero().Position() + Vec2(beside, 0)})->SetData(2, 0);
+        popup.Drop(Hero().Position());
+        ASSERT_TRUE(StepUntil([&] { return UIExtension::HasUIForm(popup.Form); }, 100)) << "It does not open.";
+        Step(5);
+        const FramixForm& form = *UIExtension::GetUIForm(popup.Form);
+        const Rect window = FindNamed(form.Object(), "Window").Get<RectTransform>().WorldBounds();
+        const Rect title = BoundsAfter(
+            WorldToScreen(),
+            *World::Get().Root().FindAllInChildren<PortalItem>()[0]->Object().FindInChildren<FixedLabel>()->Bounds());
+        EXPECT_FALSE(Meet(window, title)) << Corners(window) << " hides " << Corners(title);
+      }
+    }
+  }
 }
 
 // Whatever writes a text into the world, in any template or scene, either floats through the play layer or is a label

@@ -10,6 +10,26 @@
 
 namespace qv {
 
+// What play itself shows on the screen, and what stands in for a scene rather than over it; every other form is a
+// window.
+inline bool IsWindow(UIFormId form) {
+  switch (form) {
+    case UIFormId::TipUIForm:
+    case UIFormId::DirectionTipUIForm:
+    case UIFormId::TalkMessageUIForm:
+    case UIFormId::HeroWeaponInfoUIForm:
+    case UIFormId::HeroSkillInfoUIForm:
+    case UIFormId::PlayerInputMainUIForm:
+    case UIFormId::HeroStatusMainUIForm:
+    case UIFormId::LoadSceneUIForm:
+    case UIFormId::LoginUIForm:
+    case UIFormId::MaskUIForm:
+    case UIFormId::DeveloperUIForm:
+    case UIFormId::Null: return false;
+    default: return true;
+  }
+}
+
 class MenuTest : public ProvingGround {
  protected:
   static constexpr int kVillage = 2;

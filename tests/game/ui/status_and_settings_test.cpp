@@ -1,4 +1,5 @@
 #include "drive/hero_control.h"
+#include "engine/render/screen.h"
 #include "engine/ui/controls/slider.h"
 #include "game/events/hero_events.h"
 #include "game/events/level_events.h"
@@ -12,6 +13,7 @@
 #include "game/shell/game_manager_component.h"
 #include "game/title_fixture.h"
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
+#include "game/ui/controls/input_panels.h"
 #include "game/ui/menu_fixture.h"
 #include "game/ui/status/hero_status_main_ui_form.h"
 #include "game/world/game_scene_setting_component.h"
@@ -259,6 +261,63 @@ TEST_F(HudFigures, EveryCountShowsItsWholeFigureAtItsMost) {
       }
     }
   });
+}
+
+// The player lays the controls out at the top of one screen: the stick in the top left corner, the use button in the
+// top right one, over the settings, and the jump at the top middle; the layout is saved. On the same screen and on
+// each of the others, every control shows whole and clear of the status display's buttons.
+class ControlLayouts : public GameTest {
+ protected:
+  static SceneObject& Panel(std::string_view name) {
+    return FindNamed(UIExtension::GetUIForm(UIFormId::PlayerInputMainUIForm)->Object(), name);
+  }
+};
+
+TEST_F(ControlLayouts, EveryControlLaidOutOnOneScreenShowsWholeAndClearOfTheButtonsOnEvery) {
+  constexpr float kPixel = 0.5f;
+  const std::vector<IVec2> sizes{{1280, 720}, {720, 1280}, {2400, 1080}};
+  const std::vector<std::pair<std::string_view, int>> panels{{"Stick", 0}, {"Function", 1}, {"Skill", 2}, {"Defend", 3},
+                                                             {"Roll", 4},  {"Leg", 5},      {"Punch", 6}, {"Jump", 7}};
+  for (const IVec2& saved : sizes) {
+    const TempFolder folder;
+    Options.Engine.DataFolder = folder.Path();
+    Options.Engine.WindowSize = saved;
+    Game().Enter();
+    Step(30);
+    // In the units of the screen's canvas.
+    const Vec2 screen(Screen::Get().Size());
+    for (const auto& [name, index, corner] :
+         {std::tuple{"Stick", 0, Vec2(0, screen.y)}, std::tuple{"Function", 1, screen},
+          std::tuple{"Jump", 7, Vec2(screen.x / 2, screen.y)}}) {
+      SceneObject& panel = Panel(name);
+      panel.SetPosition(corner);
+      MyGameEntry::MyGameData->SetInputPanelData(index, panel.LocalPosition());
+    }
+    Fire(RequestSaveGameDataFileEventArgs{});
+    Step(5);
+    QuitGame();
+    for (const IVec2& loaded : sizes) {
+      SCOPED_TRACE(fmt::format("saved at {}x{}, loaded at {}x{}", saved.x, saved.y, loaded.x, loaded.y));
+      Options.Engine.WindowSize = loaded;
+      Game().Enter();
+      Step(30);
+      const Rect window{{-kPixel, -kPixel}, Vec2(Screen::Get().Size()) + Vec2(kPixel)};
+      const std::vector<Rect> buttons = HudButtonAreas();
+      EXPECT_FALSE(buttons.empty());
+      for (const auto& [name, index] : panels) {
+        const Rect area = Panel(name).Get<RectTransform>().WorldBounds();
+        const std::string where = fmt::format("{} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", name, area.Min.x,
+                                              area.Min.y, area.Max.x, area.Max.y);
+        EXPECT_TRUE(window.Contains(area.Min) && window.Contains(area.Max)) << where;
+        const Rect inner = area.Grown(Vec2(-kPixel));
+        for (const Rect& button : buttons) {
+          EXPECT_FALSE(button.Overlaps(inner))
+              << where << " covers a button from (" << button.Min.x << ", " << button.Min.y << ")";
+        }
+      }
+      QuitGame();
+    }
+  }
 }
 
 }  // namespace

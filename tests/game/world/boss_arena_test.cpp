@@ -12,6 +12,7 @@
 #include "game/world/boss_map_fixture.h"
 #include "game/world/boss_maps/boss_battle_map_manager.h"
 #include "game/world/boss_maps/boss_rewards.h"
+#include "game/world/held_hero.h"
 
 namespace qv {
 namespace {
@@ -93,6 +94,19 @@ TEST_F(BossArena, FromTheTriggerThroughTheGreetingAndTheFightToTheRewardAndThePo
   EXPECT_TRUE(PortalShown());
 }
 
+TEST_F(BossArena, NothingHurtsTheHeroFromTheTriggerUntilTheFightLetsHimMove) {
+  Setting().CurrentSceneID = kRuins;
+  AddArena({BossStandIn::kType});
+  PlaceHero({4, 1});
+  Step(3);
+  PackAtHisBack pack;
+  EnterArena();
+  int held = 0;
+  EXPECT_EQ(pack.StrikeUntilHeMoves(Game(), 3000, held), "") << "He lost hit points while the arena held him.";
+  EXPECT_GT(held, 60) << "The greeting held him.";
+  EXPECT_TRUE(pack.HurtsHimNow(Game())) << "Once he can move he can be hurt.";
+}
+
 TEST_F(BossArena, AHeroWhoFallsAndRisesAtAnyStageNeverLocksTheFight) {
   enum class Stage { Entered, Greeting, Fighting, BossFalling };
   for (const Stage stage : {Stage::Entered, Stage::Greeting, Stage::Fighting, Stage::BossFalling}) {
@@ -102,15 +116,21 @@ TEST_F(BossArena, AHeroWhoFallsAndRisesAtAnyStageNeverLocksTheFight) {
     AddArena({BossStandIn::kType});
     PlaceHero({5, 1});
     Step(3);
+    // Struck down at the door, he falls into the arena; in the greeting the blow cannot find him.
     if (stage == Stage::Entered) {
+      StrikeHeroDead();
+      ASSERT_TRUE(Hero().IsDeath());
       EnterArena();
-      KillHeroWithRevival();
+      AwaitRevival();
     } else {
       EnterArena();
     }
     if (stage == Stage::Greeting) {
       ASSERT_TRUE(StepUntil([] { return Hero().CurrentStatus == SayHello; }, 300));
-      KillHeroWithRevival();
+      StrikeHeroDead();
+      Step();
+      EXPECT_FALSE(Hero().IsDeath());
+      AwaitRevival();
     }
     ASSERT_TRUE(AwaitFight());
     EXPECT_TRUE(HeroObeys());

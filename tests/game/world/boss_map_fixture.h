@@ -121,17 +121,25 @@ class BossMapTest : public Level {
     std::erase_if(shown, [type](const Puppet* puppet) { return puppet->Data().TypeId != type || puppet->IsDeath(); });
     return shown;
   }
-  // As a damage over time would, whatever protects him; a banner raises him again.
-  void KillHeroWithRevival() {
+  // A fatal blow, whatever state he is in, with a banner that raises him again; it cannot find him while the game
+  // holds him.
+  void StrikeHeroDead() {
     m_revival.Add<HeroDeadStartEventArgs>(&m_banner,
                                           [] { Fire(RequestReadyReliveHeroEventArgs{.ResumeHpValuePercent = 1}); });
     Hero().BattleProperty = BattlePropertyType::Idle;
     Puppet& foe = Puppet::Show(Hero().Position() + Vec2(1, 0));
     foe.Hit(Hero(), {.DamageValue = 1e6, .BattleAttackLevel = 1});
     foe.HideSelf();
+  }
+  void AwaitRevival() {
     ASSERT_TRUE(
         StepUntil([] { return !Hero().IsDeath() && Hero().CurrentStatus == ObjectMotionStatusType::Idle; }, 600));
     m_revival.Clear();
+  }
+  void KillHeroWithRevival() {
+    StrikeHeroDead();
+    ASSERT_TRUE(Hero().IsDeath());
+    AwaitRevival();
   }
   // A spawner of one group with a puppet of each type, at x = 12, 14 and on.
   static std::string Spawner(std::string_view name, const std::vector<int>& group, Vec2 at = {12, 1}) {

@@ -7,6 +7,7 @@
 #include "game/world/boss_maps/boss_battle_map_manager.h"
 #include "game/world/boss_maps/dead_tower.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/held_hero.h"
 #include "game/world/magic_square/magic_square_map_item.h"
 #include "game/world/mechanisms/metal_door_item.h"
 #include "game/world/portals/portal_controller.h"
@@ -64,6 +65,23 @@ class BossMaps : public BossMapTest {
     StepSeconds(0.8f);
     Release(Key::D);
   }
+  // Fells each floor's wave in turn, up to the roof.
+  void ClimbTheDeadTower() {
+    const auto& floors = World::Get().Root().FindInChildren<DeadTowerController>()->Floors();
+    ASSERT_EQ(floors.size(), 5);
+    for (size_t floor = 0; floor + 1 < floors.size(); ++floor) {
+      SCOPED_TRACE(floor);
+      EXPECT_FALSE(floors[floor]->Link());
+      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 200));
+      for (EnemyBaseEntity* enemy : Standing()) {
+        EXPECT_GT(enemy->Position().y, floors[floor]->Position().y);
+        EXPECT_LT(enemy->Position().y, floors[floor]->Position().y + 10) << "Only this floor's wave has come.";
+        Slay(*enemy);
+      }
+      StepSeconds(0.6f);
+      EXPECT_TRUE(floors[floor]->Link());
+    }
+  }
   void Use(const SceneObject& thing) {
     ASSERT_TRUE(StepUntil([] { return Hero().CurrentStatus == ObjectMotionStatusType::Idle; }, 200));
     thing.Find<IInterActive>()->EnableInterActive(Hero());
@@ -119,20 +137,8 @@ TEST_F(BossMaps, TheFoundrysFirstRoomTurnsItsExitToTheChannelAndOpensOnTheNext) 
 
 TEST_F(BossMaps, TheDeadTowerIsClimbedFloorByFloorToTheDespot) {
   Enter(kDeadTower, 40003);
+  ClimbTheDeadTower();
   const auto& floors = World::Get().Root().FindInChildren<DeadTowerController>()->Floors();
-  ASSERT_EQ(floors.size(), 5);
-  for (size_t floor = 0; floor + 1 < floors.size(); ++floor) {
-    SCOPED_TRACE(floor);
-    EXPECT_FALSE(floors[floor]->Link());
-    ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 200));
-    for (EnemyBaseEntity* enemy : Standing()) {
-      EXPECT_GT(enemy->Position().y, floors[floor]->Position().y);
-      EXPECT_LT(enemy->Position().y, floors[floor]->Position().y + 10) << "Only this floor's wave has come.";
-      Slay(*enemy);
-    }
-    StepSeconds(0.6f);
-    EXPECT_TRUE(floors[floor]->Link());
-  }
   const SceneObject& call = floors.back()->Object().At("Call");
   ASSERT_TRUE(call.IsActiveSelf());
   PlaceHero(call.Position());
@@ -165,6 +171,75 @@ TEST_F(BossMaps, TheFoundrysLastRoomIsTheBrawlersArena) {
   WalkIn(room);
   EXPECT_FALSE(room.At("Out/Door").Get<MetalDoorItem>().Status) << "The door shuts the hero in with the boss.";
   DefeatBoss(40002, World::Get().Root().At("**/Foundry/Portal"));
+}
+
+// Each boss's arrival and greeting, with three enemies at the hero's back as he walks in.
+TEST_F(BossMaps, NothingHurtsTheHeroAtTheStartOfAnyBossFightUntilHeCanMove) {
+  struct Arena {
+    int Scene;
+    int Boss;
+    std::function<Vec2()> From;  // a little before the arena, or in its call
+  };
+  const auto beforeEndPiece = [] {
+    for (const auto& piece : World::Get().Root().FindInChildren<RandomMapPieceController>()->AllSpawnedMaps) {
+      if (piece->Piece == RandomMapPieceType::End) return piece->Object().At("Threshold").Position() - Vec2(3, 0);
+    }
+    return Vec2{};
+  };
+  const Arena arenas[] = {
+      {kRuins, 40001, beforeEndPiece},
+      {kFoundry, 40002, [] { return World::Get().Root().At("**/Square/EndRoom").Position() + Vec2(-12, -3); }},
+      {kDeadTower, 40003,
+       [] {
+         return World::Get()
+             .Root()
+             .FindInChildren<DeadTowerController>()
+             ->Floors()
+             .back()
+             ->Object()
+             .At("Call")
+             .Position();
+       }},
+  };
+  for (const Arena& arena : arenas) {
+    SCOPED_TRACE(arena.Boss);
+    Enter(arena.Scene, arena.Boss);
+    if (arena.Scene == kDeadTower) ClimbTheDeadTower();
+    Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue()});
+    PlaceHero(arena.From());
+    Step(2);
+    PackAtHisBack pack;
+    Hold(Key::D);
+    const bool taken = StepUntil([] { return !MyGameEntry::MyInput->EnableOutput; }, 300);
+    Release(Key::D);
+    ASSERT_TRUE(taken) << "The arena takes him.";
+    int held = 0;
+    EXPECT_EQ(pack.StrikeUntilHeMoves(Game(), 3000, held), "") << "He lost hit points while the arena held him.";
+    EXPECT_GT(held, 60) << "The greeting held him.";
+    EXPECT_TRUE(pack.HurtsHimNow(Game())) << "Once he can move he can be hurt.";
+    ResetActor();
+  }
+}
+
+// The first room's turns, each of which lets out a wave beside him, and its door's switch.
+TEST_F(BossMaps, NothingHurtsTheHeroWhileTheFoundrysRoomTurnsUntilHeCanMove) {
+  Enter(kFoundry, 40002);
+  SceneObject& room = World::Get().Root().At("**/Square/RoomA");
+  WalkIn(room);
+  ClearWave(2);
+  for (const std::string_view lever : {"OutLever", "OutLever", "Switch"}) {
+    SCOPED_TRACE(lever);
+    ASSERT_TRUE(StepUntil([] { return PackAtHisBack::CanMove(); }, 300));
+    Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue()});
+    PackAtHisBack pack;
+    Use(room.At(lever));
+    Step();
+    int held = 0;
+    EXPECT_EQ(pack.StrikeUntilHeMoves(Game(), 600, held), "") << "He lost hit points while the room held him.";
+    EXPECT_GT(held, 60);
+    EXPECT_TRUE(pack.HurtsHimNow(Game())) << "Once he can move he can be hurt.";
+    if (lever == "OutLever") ClearWave(3);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/services/camera/camera_component.h"
 #include "game/world/boss_map_fixture.h"
+#include "game/world/held_hero.h"
 #include "game/world/magic_square/magic_square_controller.h"
 #include "game/world/magic_square/magic_square_map_item.h"
 #include "game/world/magic_square/magic_square_pitfall_item.h"
@@ -135,6 +136,26 @@ TEST_F(MagicSquare, TheRoomTurnsAllTheWayRoundAndAVisitedDirectionReleasesNobody
   Step(5);
   EXPECT_THAT(Shown(kMinion), testing::IsEmpty()) << "Coming in again in a visited direction releases nobody.";
   EXPECT_FALSE(Door().Status);
+}
+
+// In turn: the outer turn, the inner one, and the door's switch, each of which holds him.
+TEST_F(MagicSquare, NothingHurtsTheHeroWhileATurnOrTheDoorHoldsHim) {
+  m_room->ExcuteEnterMapCloseDoor();
+  ASSERT_TRUE(StepUntil([] { return !Shown(kMinion).empty(); }, 50));
+  Slay(*Shown(kMinion).front());
+  Step();
+  for (const std::string_view lever : {"OutLever", "In1", "Switch"}) {
+    SCOPED_TRACE(lever);
+    ASSERT_TRUE(StepUntil([this, lever] { return Usable(lever) && PackAtHisBack::CanMove(); }, 600));
+    PackAtHisBack pack;
+    Use(lever);
+    Step();
+    int held = 0;
+    EXPECT_EQ(pack.StrikeUntilHeMoves(Game(), 600, held), "") << "He lost hit points while the room held him.";
+    EXPECT_GT(held, 60);
+    EXPECT_TRUE(pack.HurtsHimNow(Game())) << "Once he can move he can be hurt.";
+    Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue()});
+  }
 }
 
 }  // namespace

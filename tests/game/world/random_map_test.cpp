@@ -235,7 +235,7 @@ TEST_F(ForestLevel, PlantsSwayOnlyWhereTheCameraLooks) {
   EXPECT_TRUE((*far)->Enabled());
 }
 
-// The walls stand 2 thick just inside the outermost pieces, from their tops up to 20 above the highest piece, and
+// The walls stand 2 thick just outside the outermost pieces, from their tops up to 20 above the highest piece, and
 // the roof spans them.
 TEST_F(ForestLevel, TheSkyIsWalledFromTheOutermostPiecesToAboveTheHighest) {
   Game().ChangeScene(kForest);
@@ -255,14 +255,14 @@ TEST_F(ForestLevel, TheSkyIsWalledFromTheOutermostPiecesToAboveTheHighest) {
   }
   EXPECT_FLOAT_EQ(sky.SkyHeight(), top + 20);
   const Rect leftWall = wall("Left");
-  EXPECT_THAT(leftWall.Min, IsNear({left, leftTop}, 0.01f));
-  EXPECT_THAT(leftWall.Max, IsNear({left + 2, top + 20}, 0.01f));
+  EXPECT_THAT(leftWall.Min, IsNear({left - 2, leftTop}, 0.01f));
+  EXPECT_THAT(leftWall.Max, IsNear({left, top + 20}, 0.01f));
   const Rect rightWall = wall("Right");
-  EXPECT_THAT(rightWall.Min, IsNear({right - 2, rightTop}, 0.01f));
-  EXPECT_THAT(rightWall.Max, IsNear({right, top + 20}, 0.01f));
+  EXPECT_THAT(rightWall.Min, IsNear({right, rightTop}, 0.01f));
+  EXPECT_THAT(rightWall.Max, IsNear({right + 2, top + 20}, 0.01f));
   const Rect roof = wall("Top");
-  EXPECT_THAT(roof.Min, IsNear({left, top + 20}, 0.01f));
-  EXPECT_THAT(roof.Max, IsNear({right, top + 22}, 0.01f));
+  EXPECT_THAT(roof.Min, IsNear({left - 2, top + 20}, 0.01f));
+  EXPECT_THAT(roof.Max, IsNear({right + 2, top + 22}, 0.01f));
 }
 
 TEST_F(ForestLevel, ThePiecesReachTheControllerOfTheLevelOnlyWhileItLasts) {

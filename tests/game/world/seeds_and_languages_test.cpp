@@ -14,6 +14,8 @@
 #include "game/items/pickups/random_map_boxes.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/ui/base/form_text.h"
+#include "game/world/random_map/random_map_piece.h"
+#include "game/world/scenery/decorations.h"
 
 namespace qv {
 namespace {
@@ -52,6 +54,28 @@ class SeedsAndLanguages : public GameTest {
   }
 };
 
+// What a scene holds as a player meets it: its pieces and the looks that they drew, its boxes, and every body in it,
+// a first wave's among them, with where the stream has got to.
+std::string Holdings() {
+  const SceneObject& root = World::Get().Root();
+  std::string held;
+  for (const RandomMapPieceFsmBase* piece : root.FindAllInChildren<RandomMapPieceFsmBase>()) {
+    if (!piece->Object().IsActiveInHierarchy()) continue;
+    held += fmt::format("; piece {} at ({:.2f}, {:.2f})", piece->Index, piece->Position().x, piece->Position().y);
+  }
+  for (const RandomObjectItem* choice : root.FindAllInChildren<RandomObjectItem>()) {
+    if (!choice->Object().IsActiveInHierarchy()) continue;
+    const auto shown = std::ranges::find_if(choice->RandomSet, [](const auto& look) { return look->IsActiveSelf(); });
+    held += fmt::format("; look {} at ({:.2f}, {:.2f})", shown - choice->RandomSet.begin(), choice->Position().x,
+                        choice->Position().y);
+  }
+  for (const ObjectBaseEntity* body : root.FindAllInChildren<ObjectBaseEntity>()) {
+    if (!body->Object().IsActiveInHierarchy()) continue;
+    held += fmt::format("; body {} at ({:.2f}, {:.2f})", body->Data().TypeId, body->Position().x, body->Position().y);
+  }
+  return held;
+}
+
 TEST_F(SeedsAndLanguages, EverySeedMakesTheSameOfEverySceneInEveryLanguage) {
   const std::map<std::string, std::string> english = LayoutsIn(kLocales[0]);
   ASSERT_FALSE(english.empty());
@@ -62,6 +86,50 @@ TEST_F(SeedsAndLanguages, EverySeedMakesTheSameOfEverySceneInEveryLanguage) {
         differ.push_back(fmt::format("{}: {}\n  in English {}", where, layout, english.at(where)));
     }
     EXPECT_THAT(differ, testing::IsEmpty()) << locale;
+  }
+}
+
+// What one holds and the other does not, each way.
+std::string Differences(std::string_view held, std::string_view english) {
+  const auto items = [](std::string_view text) {
+    std::vector<std::string> split;
+    for (std::string_view item : Split(text, ';')) split.emplace_back(Trim(item));
+    std::ranges::sort(split);
+    return split;
+  };
+  const std::vector<std::string> here = items(held), there = items(english);
+  std::vector<std::string> onlyHere, onlyThere;
+  std::ranges::set_difference(here, there, std::back_inserter(onlyHere));
+  std::ranges::set_difference(there, here, std::back_inserter(onlyThere));
+  return fmt::format("here only: {}\n  in English only: {}", fmt::join(onlyHere, "; "), fmt::join(onlyThere, "; "));
+}
+
+// From a new save, through the guide, whose lines last as long as each language makes them, into every scene in turn:
+// the same ground, boxes and bodies, the first waves among them, in every language.
+TEST_F(SeedsAndLanguages, ANewSaveMeetsTheSameOfEverySceneInEveryLanguageAfterTheGuide) {
+  constexpr int kSeedsMet[] = {1, 9};
+  std::map<std::string, std::string> english;
+  for (const char* locale : std::span(kLocales).first(3)) {
+    for (const int seed : kSeedsMet) {
+      QuitGame();
+      for (const auto& entry : std::filesystem::directory_iterator(DataFolder.Path())) remove_all(entry.path());
+      Options.Seed = seed;
+      Options.Framework.Locale = locale;
+      Game().Enter();
+      for (const int scene : PlayableSceneIds()) {
+        Game().ChangeScene(scene);
+        Game().StepSeconds(3);
+        const std::string where =
+            fmt::format("{} with seed {}", MyGameEntry::MyDataTable->GetScene(scene)->AssetName, seed);
+        const std::string held = Layout() + Holdings();
+        if (locale == kLocales[0]) {
+          english[where] = held;
+        } else {
+          EXPECT_TRUE(held == english.at(where))
+              << where << " in " << locale << "\n  " << Differences(held, english.at(where));
+        }
+      }
+    }
   }
 }
 

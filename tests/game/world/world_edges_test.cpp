@@ -9,26 +9,22 @@
 #include "framework/base/base_component.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/events/hero_events.h"
-#include "game/game_fixture.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/proving_ground.h"
 #include "game/services/camera/camera_component.h"
 #include "game/services/screen_effect_component.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/world/every_world.h"
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/map/map_bounds.h"
-#include "game/world/random_map/random_map_piece_controller.h"
 #include "game/world/random_map/random_map_sky_collider.h"
 
 namespace qv {
 namespace {
 
-constexpr int kMapsOfEachLevel = 256;
 constexpr float kLeeway = 0.05f;
 // How far from a wall's face the hero's body centre is asked about it: within his reach, and clear of the face.
 constexpr float kBeside = 0.3f;
-
-RandomMapPieceController* RandomLevel() { return World::Get().Root().FindInChildren<RandomMapPieceController>(); }
 
 // Terrain is drawn cell by cell; anything else is drawn where a picture of its own covers it.
 bool IsDrawn(const Collider& collider) {
@@ -43,34 +39,8 @@ bool IsDrawn(const Collider& collider) {
   });
 }
 
-class WorldEdges : public GameTest {
+class WorldEdges : public EveryWorld {
  protected:
-  // Each playable scene, and each of 256 maps of each random level, named for the faults found in it.
-  void VisitEveryWorld(const std::function<void(const std::string& where)>& visit) {
-    Game().ReachMenu();
-    for (const int scene : PlayableSceneIds()) {
-      Game().ChangeScene(scene);
-      const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
-      RandomMapPieceController* level = RandomLevel();
-      if (!level) {
-        visit(name);
-        continue;
-      }
-      for (EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
-        enemy->Object().SetActive(false);
-      }
-      RandomMapSkyCollider& sky = *level->Object().FindInChildren<RandomMapSkyCollider>();
-      for (int seed = 1; seed <= kMapsOfEachLevel && !HasFatalFailure(); ++seed) {
-        Random::Seed(seed);
-        Ref<RandomMapPieceFsmBase> end;
-        const RoutineHandle growth = level->StartRoutine(level->GrowMap(end));
-        ASSERT_TRUE(StepUntil([&] { return !growth.IsRunning(); }));
-        sky.Excute(level->AllSpawnedMaps);
-        visit(fmt::format("{} with seed {}", name, seed));
-      }
-    }
-  }
-
   // Where along either face of each solid wall that shows nothing the hero, beside it in the air, would find a wall to
   // jump off or a corner to hang from.
   static void FindHolds(std::string_view where, std::vector<std::string>& holds) {
@@ -241,6 +211,174 @@ TEST_F(WorldEdges, AHeroWhoJumpsAtABoundStaysWithinAJumpOfTheGround) {
     }
     Game().SetKey(Key::A, false);
     EXPECT_LT(highest, bound.Start.y + kTwoJumps);
+  }
+}
+
+// The outermost surface pieces of a level, and the side that each closes: the start on the west, the end on the east.
+struct OuterEnd {
+  const RandomMapPieceFsmBase* Piece;
+  float Edge;
+  float Side;  // -1 for the west end
+};
+std::vector<OuterEnd> OuterEnds(const RandomMapPieceController& level) {
+  const RandomMapPieceFsmBase* west = nullptr;
+  const RandomMapPieceFsmBase* east = nullptr;
+  for (const auto& piece : level.AllSpawnedMaps) {
+    if (piece->Space == RandomMapPieceSpaceType::UnderGround) continue;
+    if (!west || piece->Bounds().Min.x < west->Bounds().Min.x) west = piece.Get();
+    if (!east || piece->Bounds().Max.x > east->Bounds().Max.x) east = piece.Get();
+  }
+  return {{west, west->Bounds().Min.x, -1}, {east, east->Bounds().Max.x, 1}};
+}
+
+// The highest ground drawn at x, below the sky; what the bounds hold is nothing to stand on.
+std::optional<float> TopOfTheGround(float x, float sky) {
+  const ContactFilter rock = ContactFilter::SolidOnly(LayerMask{"Ground"});
+  for (const CastHit& hit : Physics::Get().RaycastAll({x, sky - kLeeway}, -kUp, 1000, rock)) {
+    if (!IsBound(*hit.Target)) return hit.Point.y;
+  }
+  return std::nullopt;
+}
+
+// The outer walls of the start and of the end can be climbed with wall-holds. On each wall's top, from the piece's
+// edge inwards, the hero standing there is clear of everything: of the sky's walls and of the barriers too.
+TEST_F(WorldEdges, EveryOuterWallHasRoomOnItsTopOutToItsEdge) {
+  constexpr float kInwards = 6;  // the widest top of an outer wall
+  std::vector<std::string> blocked;
+  VisitEveryWorld([&](const std::string& where) {
+    RandomMapPieceController* level = RandomLevel();
+    if (!level) return;
+    const float sky = level->Object().FindInChildren<RandomMapSkyCollider>()->SkyHeight();
+    const ArdunEntity& hero = ShownHero();
+    const Vec2 body(hero.Width() - 2 * kLeeway, hero.Height() - 2 * kLeeway);
+    for (const OuterEnd& end : OuterEnds(*level)) {
+      for (float in = body.x / 2 + kLeeway; in <= kInwards; in += 0.5f) {
+        const float x = end.Edge - end.Side * in;
+        const std::optional<float> top = TopOfTheGround(x, sky);
+        if (!top) continue;
+        const Vec2 center{x, *top + kLeeway + body.y / 2 + kLeeway};
+        const ContactFilter solid = ContactFilter::SolidOnly(hero.Data().AllGroundLayerMask);
+        if (!Physics::Get().Overlaps(Shape::Box(center, body), solid)) continue;
+        blocked.push_back(fmt::format("{}: {} at ({:.2f}, {:.2f})", where, end.Piece->Object().Name, x, *top));
+        break;
+      }
+    }
+  });
+  EXPECT_THAT(blocked, testing::IsEmpty());
+}
+
+// In each theme the hero climbs the start's west wall and the end's east wall by jumping and holding on to them, and
+// runs on along the top until its edge stops him.
+TEST_F(WorldEdges, TheHeroClimbsBothOuterWallsAndRunsOnToTheirEdges) {
+  constexpr float kRunUp = 8;  // from the foot of the wall, inside the piece
+  struct Case {
+    int Scene;
+    int Seed;
+  };
+  Game().ReachMenu();
+  for (const Case& map : {Case{3, 1}, Case{4, 1}, Case{5, 6}, Case{6, 1}, Case{6, 7}}) {
+    Game().ChangeScene(map.Scene);
+    RandomMapPieceController& level = *RandomLevel();
+    for (EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
+      enemy->Object().SetActive(false);
+    }
+    Random::Seed(map.Seed);
+    Ref<RandomMapPieceFsmBase> last;
+    const RoutineHandle growth = level.StartRoutine(level.GrowMap(last));
+    ASSERT_TRUE(StepUntil([&] { return !growth.IsRunning(); }));
+    RandomMapSkyCollider& sky = *level.Object().FindInChildren<RandomMapSkyCollider>();
+    sky.Excute(level.AllSpawnedMaps);
+    for (const OuterEnd& end : OuterEnds(level)) {
+      SCOPED_TRACE(fmt::format("scene {}, seed {}, {}", map.Scene, map.Seed, end.Piece->Object().Name));
+      const float wallTop = *TopOfTheGround(end.Edge - end.Side * 0.5f, sky.SkyHeight());
+      const float from = end.Edge - end.Side * kRunUp;
+      PlaceHero({from, *TopOfTheGround(from, wallTop - 1) + 1.01f});
+      Step(20);
+      const Key run = end.Side < 0 ? Key::A : Key::D;
+      Game().SetKey(run, true);
+      for (int jump = 0; jump < 16; ++jump) {
+        for (int press = 0; press < 2; ++press) {
+          Game().Press(Key::Space);
+          Step(press == 0 ? 12 : 40);
+        }
+      }
+      Step(60);
+      Game().SetKey(run, false);
+      const ArdunEntity& hero = ShownHero();
+      // On the top, or on a box that stands on it.
+      EXPECT_GT(hero.Position().y, wallTop - 0.1f);
+      EXPECT_NEAR(hero.Position().x, end.Edge - end.Side * hero.Width() / 2, 0.1f);
+    }
+  }
+}
+
+// Whatever puts a body inside rock or a bound, it is moved out into the world, never out past a bound; and, where the
+// body was moving, out on the side that it came from. Thousands of places in and about every bound of the village and
+// of a forest's map, each asked with no way it came and with each of the four.
+TEST_F(WorldEdges, NoBodyIsMovedOutPastABoundOfTheWorld) {
+  constexpr int kPlacesPerBound = 300;
+  constexpr float kAbout = 1.5f;
+  Game().ReachMenu();
+  std::vector<std::string> outside;
+  Random::Seed(40);
+  for (const int scene : {2, 3}) {
+    Game().ChangeScene(scene);
+    Step(10);
+    ArdunEntity& hero = ShownHero();
+    // Where he arrives is inside the world: the inside of a bound is the side that faces it.
+    const Vec2 inside = hero.BodyCenter();
+    const Vec2 lift = hero.Position() - hero.BodyCenter();
+    for (const Collider* bound : World::Get().Root().FindAllInChildren<Collider>()) {
+      if (!IsBound(*bound) || !bound->Object().IsActiveInHierarchy()) continue;
+      const Rect box = bound->Bounds();
+      const bool isWall = box.Size().y >= box.Size().x;
+      for (int i = 0; i < kPlacesPerBound; ++i) {
+        const Vec2 place{Random::Range(box.Min.x - kAbout, box.Max.x + kAbout),
+                         Random::Range(box.Min.y - kAbout, box.Max.y + kAbout)};
+        for (const Vec2& cameFrom : {Vec2(0), Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
+          hero.Object().SetPosition(place + lift);
+          const std::optional<Vec2> free = hero.NearestFreePlace(cameFrom);
+          if (!free) continue;
+          const Vec2 center = *free - lift;
+          // Free, and with its centre on the world's side of the bound's face, it lies in the world.
+          const bool isPast = isWall ? center.y > box.Min.y && center.y < box.Max.y &&
+                                           (inside.x > box.Max.x ? center.x < box.Max.x : center.x > box.Min.x)
+                                     : center.x > box.Min.x && center.x < box.Max.x &&
+                                           (inside.y < box.Min.y ? center.y > box.Min.y : center.y < box.Max.y);
+          if (isPast) {
+            outside.push_back(fmt::format("scene {}: from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f}) past {}", scene, place.x,
+                                          place.y, center.x, center.y, bound->Object().Path()));
+          }
+        }
+      }
+    }
+  }
+  EXPECT_THAT(outside, testing::IsEmpty()) << outside.size() << " places";
+
+  // The named one: put into the village's west bound, he comes out to the east of it and stays in the village.
+  Game().ChangeScene(2);
+  PlaceHero({-51.8f, 20});
+  Step(60);
+  EXPECT_GT(ShownHero().Position().x, -50);
+
+  // Inside a block of rock, nearer its west face, a body that came from the east comes out to the east, one that
+  // came from the west or from nowhere to the west.
+  SceneObject& rock = SceneObject::Create("Rock");
+  rock.SetLayer("Ground");
+  rock.SetPosition({0, 30});
+  rock.Add<BoxCollider>().SetSize({3, 8});
+  Step();
+  ArdunEntity& hero = ShownHero();
+  const Vec2 lift = hero.Position() - hero.BodyCenter();
+  struct Case {
+    Vec2 CameFrom;
+    float Side;
+  };
+  for (const Case& way : {Case{{0, 0}, -1}, Case{{-1, 0}, -1}, Case{{1, 0}, 1}, Case{{1, -0.3f}, 1}}) {
+    hero.Object().SetPosition(Vec2{-0.7f, 30} + lift);
+    const std::optional<Vec2> free = hero.NearestFreePlace(way.CameFrom);
+    ASSERT_TRUE(free);
+    EXPECT_GT((free->x - lift.x) * way.Side, 1.5f) << way.CameFrom.x << ", " << way.CameFrom.y;
   }
 }
 

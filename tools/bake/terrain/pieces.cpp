@@ -10,8 +10,9 @@ using Rows = std::vector<std::string>;
 
 // Every piece on the surface reaches this far below its side exits, so caves fit under all of them.
 constexpr int kGroundDepth = 10;
-// A closed side of such a piece is drawn on for half a view, behind a barrier. The barrier rises from the piece's
-// foot, so that it stands in no cave below, to far above anything that the hero can climb. Above the ground it stands
+// A closed side of such a piece is drawn on for half a view, behind a barrier. The barrier stands just outside the
+// piece, so that the hero who climbs its outer wall can walk its whole top. It rises from the piece's foot, so that it
+// stands in no cave below, to far above anything that the hero can climb. Above the ground it stands
 // in the open sky, where nothing is drawn on it, so it is a bound, which nobody climbs.
 constexpr int kApron = 14;
 constexpr Vec2 kBarrierSize{2, 120};
@@ -154,11 +155,11 @@ Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) 
   Vec2 origin = size / -2.f;
   if (isOnSurface && !Holds(rows, '<')) {
     for (std::string& row : rows) row.insert(0, kApron, row.front());
-    children.push_back(Barrier(origin));
+    children.push_back(Barrier(origin - Vec2(kBarrierSize.x / 2, 0)));
     origin.x -= kApron;
   } else if (isOnSurface && !Holds(rows, '>')) {
     for (std::string& row : rows) row.append(kApron, row.back());
-    children.push_back(Barrier({-origin.x, origin.y}));
+    children.push_back(Barrier({-origin.x + kBarrierSize.x / 2, origin.y}));
   }
   return Json::Object{{"components", Json::Object{{"RandomMapPieceFsmBase", fields}}},
                       {"children", children},

@@ -98,7 +98,8 @@ float SpriteAnimationController::SecondsOfFrames(int count) const {
 
 // At a high speed one step covers several frames, and each of them gets its callbacks.
 void SpriteAnimationController::UpdateFixedEvent() {
-  if (!Pause && !PauseTime.IsRunning()) m_delayTime += Clock::FixedStep() * PlaySpeed;
+  if (Pause) return KeepTimeUnseen();
+  if (!PauseTime.IsRunning()) m_delayTime += Clock::FixedStep() * PlaySpeed;
   const auto frameIsOver = [this] { return m_delayTime >= m_clip->SADatas[m_index].DelayTime; };
   while (PresentFrame() && frameIsOver()) {
     m_delayTime -= m_clip->SADatas[m_index].DelayTime;
@@ -109,6 +110,25 @@ void SpriteAnimationController::UpdateFixedEvent() {
       return;
     }
     if (!frameIsOver()) return;
+  }
+}
+
+// No frame is shown and none calls back, but the clip keeps its time as if it were seen: hit-stop runs down, and a clip
+// that does not loop ends when it would have, for whatever waits for its end. Like a seen clip, one step goes round a
+// looped clip at most once.
+void SpriteAnimationController::KeepTimeUnseen() {
+  if (PauseTime.IsRunning()) {
+    PauseTime.Tick();
+    return;
+  }
+  m_delayTime += Clock::FixedStep() * PlaySpeed;
+  while (m_delayTime >= m_clip->SADatas[m_index].DelayTime) {
+    m_delayTime -= m_clip->SADatas[m_index].DelayTime;
+    if (++m_index < FrameCount()) continue;
+    m_index = 0;
+    m_callBacked.clear();
+    if (!m_options.Loop) Halt();
+    return;
   }
 }
 

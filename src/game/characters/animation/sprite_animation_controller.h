@@ -29,7 +29,8 @@ class SpriteAnimationController : public Component {
   CallbackList<std::string_view, std::string_view> AnimationEndUpdateEventCallBack;
 
   float PlaySpeed = 1;
-  // Holds the frame until it is cleared or another clip starts.
+  // Out of view: no frame is shown or calls back until it is cleared or another clip starts, but the clip keeps its
+  // time, so that one which does not loop still ends when it would have.
   bool Pause = false;
   // Holds the frame for a while: hit-stop.
   StepCountdown PauseTime;
@@ -77,6 +78,7 @@ class SpriteAnimationController : public Component {
   void UpdateFixedEvent();
   // Answers whether the same play goes on.
   bool PresentFrame();
+  void KeepTimeUnseen();
   bool IsHeld();
   void ShowSprite(const SpriteAnimationDataSet& clip, int index);
 

@@ -95,8 +95,9 @@ class CharacterProbes : public CharacterBody {
   // Whether the body is sunk into rock or a bound of the map, deeper than the skin in which it rests against them.
   bool IsInsideGround() const { return IsInsideGround(BodyCenter()); }
   bool IsInsideGround(Vec2 center) const;
-  // The nearest place for the body's centre that is clear of them, within a few bodies' reach.
-  std::optional<Vec2> NearestFreePlace() const;
+  // The nearest place for the body that is clear of them and inside the world's bounds, within a few bodies' reach;
+  // on the side that `cameFrom` points to, where there is one.
+  std::optional<Vec2> NearestFreePlace(Vec2 cameFrom = {}) const;
   // How far the body can travel that way before it meets them.
   std::optional<float> GroundAhead(Vec2 direction, float length) const;
 

@@ -27,7 +27,7 @@ IBattleObject* RootOwner(IBattleObject* attacker) {
 }  // namespace
 
 void ObjectBaseEntity::AddBuff(DamageBuffType kind, IBattleObject* attacker, float damageRatio) {
-  if (IsDeath() || BattleProperty == BattlePropertyType::DisAttack) return;
+  if (IsDeath() || IsUnhurtable()) return;
   const auto* icons = DamageBuffSet.Find(kind);
   if ((icons ? std::ssize(*icons) : 0) >= Config().RuleOf(kind).MaxCount) return;
   if (kind == DamageBuffType::Ice) Freeze(attacker, damageRatio);

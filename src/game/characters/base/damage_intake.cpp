@@ -37,7 +37,7 @@ constexpr ThresholdBuffs kThresholdBuffs[kHitReactionCount] = {
 
 bool ObjectBaseEntity::RequestAttack(IBattleObject& attacker, int attackID, AttackPropertyType property,
                                      int attackLevel) {
-  if (BattleProperty == BattlePropertyType::DisAttack) return false;
+  if (IsUnhurtable()) return false;
   if (property == AttackPropertyType::IgnoreVisableWithDodgeAttack) return true;
   const bool exposed = BattleProperty == BattlePropertyType::Idle;
   if (exposed && property == AttackPropertyType::IgnoreVisableAttack) return true;
@@ -45,7 +45,7 @@ bool ObjectBaseEntity::RequestAttack(IBattleObject& attacker, int attackID, Atta
 }
 
 void ObjectBaseEntity::Attack(const OnHitData& hit) {
-  if (IsDeath() || HasIgnoreDamageObject(hit.Attacker) || BattleProperty == BattlePropertyType::DisAttack) return;
+  if (IsDeath() || HasIgnoreDamageObject(hit.Attacker) || IsUnhurtable()) return;
   ApplyDamage(hit);
   if (!IsDeath()) {
     if (auto* blood = AttachItem<BloodItem>()) {
@@ -58,7 +58,7 @@ void ObjectBaseEntity::Attack(const OnHitData& hit) {
 }
 
 void ObjectBaseEntity::ApplyDamage(const OnHitData& hit) {
-  if (BattleProperty == BattlePropertyType::DisAttack) return;
+  if (IsUnhurtable()) return;
   const DRBattleConfig& config = *MyGameEntry::MyDataTable->BattleConfig;
   const int damage = Clamp(TruncateToInt(DamageRatio * hit.DamageValue), config.MinDamageValue, config.MaxDamageValue);
   if (!IsGod()) SetHpOffset(-damage);

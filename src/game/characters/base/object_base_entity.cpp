@@ -101,11 +101,11 @@ void ObjectBaseEntity::OnFixedUpdateEndEvent(float step, float realStep) {
 
 // Whatever a state did with the body, it never ends inside the rock, where no blow could reach it. Box2D stops a solid
 // body; one that passes through the ground (a flier, a leap, a teleport) is stopped here, and one that was put inside
-// is moved to the nearest free place.
+// is moved to the nearest free place, on the side that it came from if there is room.
 void ObjectBaseEntity::KeepOutOfGround() {
   if (!StaysOutOfGround()) return;
   if (IsInsideGround()) {
-    if (const std::optional<Vec2> place = NearestFreePlace()) Object().SetPosition(*place);
+    if (const std::optional<Vec2> place = NearestFreePlace(-Rd2D->Velocity)) Object().SetPosition(*place);
     return;
   }
   if (IsStoppedByGround()) return;

@@ -7,6 +7,12 @@
 #include "game/tables/data_table_cache_component.h"
 
 namespace qv {
+namespace {
+
+// As long as the other traps wait between two blows.
+constexpr float kRespiteSeconds = 0.5f;
+
+}  // namespace
 
 void FlySawPitfallItem::Describe(Fields& fields) {
   ItemBase::Describe(fields);
@@ -54,7 +60,14 @@ void FlySawPitfallItem::OnUpdate() {
 
 void FlySawPitfallItem::AddObject(Collider& collision) {
   const LayerMask cut = m_camp == CampType::Hero ? m_enemyLayer : m_heroLayer;
-  if (m_fly && cut.Contains(collision.Layer())) ExcuteDamage(ColliderList{&collision});
+  if (!m_fly || !cut.Contains(collision.Layer())) return;
+  // On its way out it is a trap, and spares as the others do; sent back, it is the hero's blow.
+  auto* victim = collision.Object().Find<IBattleObject>();
+  if (victim && m_camp != CampType::Hero) {
+    if (MyGameEntry::MyBattle->IsSparedByTraps(*victim)) return;
+    MyGameEntry::MyBattle->SpareFromTraps(*victim, kRespiteSeconds);
+  }
+  ExcuteDamage(ColliderList{&collision});
 }
 
 // A character of the hero's side loses a share of its hit points, whatever the damage value; the last one decides.

@@ -216,7 +216,8 @@ class FsmGiantMosquitoBattleAttackBaseFar : public FsmEnemyAttackBase {
     if (key == "FastMove_Sound") Buzz(*this, "GiantMosquito/FastMove.mp3");
   }
 
-  // Off camera its clip stops, and so would the "EndMove" that ends the dash: it breaks off there instead.
+  // Off camera its clip calls nothing back, so the "EndMove" that ends the dash would never come: it breaks off there
+  // instead.
   bool IsOver() const override {
     return !m_enemyDirection || IsAnimationEnd() || (m_startMove && !Enemy().MainCameraVisable);
   }
@@ -245,7 +246,7 @@ class GiantMosquitoEntity : public StandardEnemy {
 
   // It needs no sight of the attacker.
   bool RequestAttack(IBattleObject& attacker, int attackID, AttackPropertyType property, int attackLevel) override {
-    if (BattleProperty == BattlePropertyType::DisAttack) return false;
+    if (IsUnhurtable()) return false;
     if (BattleProperty == BattlePropertyType::Idle) return true;
     return property == AttackPropertyType::IgnoreDodgeAttack ||
            property == AttackPropertyType::IgnoreVisableWithDodgeAttack;

@@ -32,7 +32,7 @@ bool ArdunEntity::RequestAttack(IBattleObject& attacker, int attackID, AttackPro
 
 bool ArdunEntity::IsExposedTo(IBattleObject& attacker, AttackPropertyType property) const {
   using Property = AttackPropertyType;
-  if (BattleProperty == BattlePropertyType::DisAttack) return false;
+  if (IsUnhurtable()) return false;
   if (property == Property::IgnoreVisableWithDodgeAttack) return true;
   const bool dodges = BattleProperty == BattlePropertyType::DodgeAttack && property != Property::IgnoreDodgeAttack;
   return !dodges && (property == Property::IgnoreVisableAttack || IsVisibleTargetToSelf(attacker.Self()));

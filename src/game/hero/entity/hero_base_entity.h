@@ -105,6 +105,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
   void UpdateCurrentHp() { SetAndAnnounceHp(CurrentHp()); }
   // An untouchable hero refuses every attack and has no shell.
   void SetUntouchable(bool untouchable);
+  // Untouchable, or held by the game, which leaves him unhurt until it lets him move.
+  bool IsUnhurtable() const override;
 
   // The body
 

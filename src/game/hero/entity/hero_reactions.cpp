@@ -6,6 +6,7 @@
 #include "game/hero/states/fsm_hero_logic_base.h"
 #include "game/items/effects/timed_effect_item.h"
 #include "game/savedata/game_data_component.h"
+#include "game/services/input/input_controller_component.h"
 #include "game/tables/data_table_cache_component.h"
 
 namespace qv {
@@ -69,6 +70,10 @@ DamageBuffRatios HeroBaseEntity::BuffDamageRatios() const {
 void HeroBaseEntity::SetUntouchable(bool untouchable) {
   BattleProperty = untouchable ? BattlePropertyType::DisAttack : BattlePropertyType::Idle;
   EnabledShell(!untouchable);
+}
+
+bool HeroBaseEntity::IsUnhurtable() const {
+  return ObjectBaseEntity::IsUnhurtable() || (MyGameEntry::MyInput && MyGameEntry::MyInput->GuardsHero());
 }
 
 bool HeroBaseEntity::IsInFront(const IBattleObject* attacker) const {

@@ -1,5 +1,7 @@
 #include "game/services/input/input_controller_component.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "framework/base/base_component.h"
 #include "game/events/hero_events.h"
@@ -46,10 +48,12 @@ void InputControllerComponent::OnSetAllwaysEnableRunValueEvent(const SetAllwaysE
 
 void InputControllerComponent::OnRequestSetPlayerInputStatusEvent(const RequestSetPlayerInputStatusEventArgs& request) {
   const Tracked* holder = request.Sender.Get();
-  std::erase(m_outputHolders, holder);
-  if (!request.IsEnabled) m_outputHolders.push_back(holder);
+  std::erase_if(m_outputHolders, [holder](const Hold& hold) { return hold.Holder == holder; });
+  if (!request.IsEnabled) m_outputHolders.push_back({holder, request.GuardsHero});
   EnableOutput = m_outputHolders.empty();
 }
+
+bool InputControllerComponent::GuardsHero() const { return std::ranges::any_of(m_outputHolders, &Hold::GuardsHero); }
 
 void InputControllerComponent::OnUpdateEvent() {
   ++MyDirection.UpdateFrameNumber;

@@ -20,6 +20,8 @@ class InputControllerComponent : public FrameworkComponent, public IInputDataBas
   bool AllwaysEnableRun() const { return m_allwaysEnableRun; }
 
   void InitAllData();
+  // Whether a hold of the game's own is in force, which keeps the hero from harm.
+  bool GuardsHero() const;
 
  private:
   void OnStarted() override;
@@ -34,9 +36,13 @@ class InputControllerComponent : public FrameworkComponent, public IInputDataBas
 
   bool m_allwaysEnableRun = true;
   Vec2 m_directionKeys{0, 0};
+  struct Hold {
+    const Tracked* Holder;
+    bool GuardsHero;
+  };
   // Those who switched the input off and have not switched it on again, by sender. It stays off while any of them
   // holds it, so that a menu closed over a scripted scene gives back its own hold and not the scene's.
-  std::vector<const Tracked*> m_outputHolders;
+  std::vector<Hold> m_outputHolders;
 };
 
 }  // namespace qv

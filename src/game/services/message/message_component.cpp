@@ -8,6 +8,7 @@
 #include "game/services/utilities/json_helpers.h"
 #include "game/shell/builtin_data_component.h"
 #include "game/shell/my_game_entry.h"
+#include "game/ui/overlays/tip_ui_form.h"
 
 namespace qv {
 namespace {
@@ -34,7 +35,9 @@ void MessageComponent::OnStarted() {
   Subscribe<StartInitGameDataEventArgs>(this, &MessageComponent::InitAllData);
   // Nothing else draws the bar yet, so a message reads as a tip, in the words the service wrote.
   Subscribe<ShowMessageBarEventArgs>(this, [this](const ShowMessageBarEventArgs& shown) {
-    if (shown.UserData == this) Fire(RequestShowTipEventArgs{.TipContent = shown.Message.Message, .Plain = true}, this);
+    if (shown.UserData != this) return;
+    Fire(RequestShowTipEventArgs{.TipContent = shown.Message.Message, .Plain = true}, this);
+    m_showing = false;
   });
 }
 
@@ -122,7 +125,10 @@ Routine MessageComponent::AnnounceInTurn() {
     const MessageContent& message = m_announced[turn.Order];
     if (message.LoopShow) m_turns.push({.Due = TimeIn(std::max(message.LoopTime, kTipLifetime)), .Order = turn.Order});
     m_nextTip = TimeIn(kTipLifetime);
+    m_showing = true;
     Fire(ShowMessageBarEventArgs{.UserData = this, .Message = message}, this);
+    // Whatever holds its tip back, such as a window that leaves it no room, the next waits until it has been seen.
+    while (m_showing || TipUIForm::AnyWaiting()) co_await NextFrame();
   }
 }
 

@@ -77,7 +77,8 @@ class MessageComponent : public FrameworkComponent {
   std::list<MessageContent> WaitShowMessage;
   std::vector<MessageContent> m_announced;  // in the order of announcement
   std::priority_queue<Turn, std::vector<Turn>, std::greater<>> m_turns;
-  double m_nextTip = 0;  // the game time from which the next tip may be shown
+  double m_nextTip = 0;    // the game time from which the next tip may be shown
+  bool m_showing = false;  // its bar has been asked to show one, and has not yet asked for its tip
   RoutineSlot m_reading;
   RoutineSlot m_announcing;
 };

@@ -1,5 +1,6 @@
 #include "game/shell/procedures/procedure_change_scene.h"
 
+#include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "framework/base/base_component.h"
 #include "framework/entity/entity_component.h"
@@ -113,6 +114,8 @@ void ProcedureChangeScene::TearDown(const Component* loadingForm) {
 void ProcedureChangeScene::LoadWhenSettled() {
   if (MyGameEntry::Scene->SceneIsUnloading(m_sceneAsset) || --m_framesToSettle > 0) return;
   m_stage = Stage::Loading;
+  // What the scene holds hangs on the seed and on how many scenes came before, not on how long they lasted.
+  Random::BeginStretch();
   MyGameEntry::Scene->LoadScene(m_sceneAsset, Constant::AssetPriority::SceneAsset, this);
 }
 

@@ -89,6 +89,8 @@ std::optional<Vec2> FloatingTextLayer::Enter(FloatingText& text, const Rect& vie
   });
   std::vector<Rect> path = PathOf(text);
   if (path.empty() || !Meet(path.front(), view)) return std::nullopt;
+  // In order, each that came before is read to its end.
+  if (m_stacking == Stacking::InOrder && m_live.size() >= kMostLive) return std::nullopt;
   for (; m_live.size() >= kMostLive; m_live.erase(m_live.begin())) m_live.front().Text->GiveWay();
 
   const Room room = RoomFor(path, view);
@@ -142,8 +144,8 @@ Vec2 FloatingTextLayer::Join(FloatingText& text, double now, std::vector<Rect>& 
 }
 
 // It takes its start, and all the others in its reach, which came before it, are lifted together just far enough to
-// stand above it, so that the order they came in stays; those that the lift takes past the top of the view give way.
-// Nothing when a label is in its way there.
+// stand above it, so that the order they came in stays. Nothing when a label is in its way there, or when the lift
+// would take one of them past the top of the view, where it would be cut short.
 std::optional<Vec2> FloatingTextLayer::LiftAbove(const std::vector<Moment>& moments, const Room& room,
                                                  const Rect& view) {
   const Vec2 start = StartIn(room);
@@ -159,19 +161,15 @@ std::optional<Vec2> FloatingTextLayer::LiftAbove(const std::vector<Moment>& mome
     lift = std::max(lift, placed.Max.y - other.Min.y);
     if (std::ranges::find(lifted, owner) == lifted.end()) lifted.push_back(owner);
   }
-  std::vector<std::size_t> gone;
+  const auto pastTheTop = [&](std::size_t owner) {
+    return BoxOf(m_live[owner].Path).Shifted(Vec2(0, lift)).Max.y > view.Max.y;
+  };
+  if (std::ranges::any_of(lifted, pastTheTop)) return std::nullopt;
   for (const std::size_t owner : lifted) {
     Live& live = m_live[owner];
     for (Rect& own : live.Path) own = own.Shifted(Vec2(0, lift));
-    if (BoxOf(live.Path).Max.y > view.Max.y) {
-      live.Text->GiveWay();
-      gone.push_back(owner);
-    } else {
-      live.Text->MoveBy(Vec2(0, lift));
-    }
+    live.Text->MoveBy(Vec2(0, lift));
   }
-  std::ranges::sort(gone, std::greater{});
-  for (const std::size_t owner : gone) m_live.erase(m_live.begin() + static_cast<long>(owner));
   return start;
 }
 
@@ -193,7 +191,11 @@ void FloatingTextLayer::Keep(const Rect& view, std::span<const Rect> fixed) {
     std::vector<Rect> rest(live.Path.begin() + static_cast<long>(LookAt(live.Start, now)), live.Path.end());
     const Rect box = BoxOf(rest);
     const auto meets = [&](const Rect& label) {
-      const Rect clear = label.Grown(Vec2(m_gap));
+      // Less a hair of rounding, as where it entered: one that was placed against the label does not meet it.
+      const float hair =
+          1e-5f *
+          (1 + std::max({std::abs(label.Min.x), std::abs(label.Min.y), std::abs(label.Max.x), std::abs(label.Max.y)}));
+      const Rect clear = label.Grown(Vec2(m_gap - hair));
       return Meet(box, clear) && std::ranges::any_of(rest, [&](const Rect& own) { return Meet(own, clear); });
     };
     if (std::ranges::none_of(fixed, meets)) {
@@ -216,9 +218,16 @@ void FloatingTextLayer::Keep(const Rect& view, std::span<const Rect> fixed) {
       }
     }
     if (!place) {
-      // Where there is no room, as beside a window as large as the view, it goes rather than be drawn over the label.
-      live.Text->GiveWay();
-      m_live.erase(m_live.begin() + static_cast<long>(index));
+      // Where there is no room, as beside a window as large as the view, it goes rather than be drawn over the label;
+      // in order, so do those that came after it, which would otherwise be read before it.
+      const auto from = m_live.begin() + static_cast<long>(index);
+      const auto to = m_stacking == Stacking::InOrder ? m_live.end() : from + 1;
+      std::vector<Ref<FloatingText>> aside;
+      for (auto going = from; going != to; ++going) aside.push_back(going->Text);
+      m_live.erase(from, to);
+      for (const Ref<FloatingText>& text : aside) {
+        if (text.IsSameUse()) text->StandAside();
+      }
       continue;
     }
     for (Rect& own : live.Path) own = own.Shifted(*place);

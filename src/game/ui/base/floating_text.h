@@ -26,18 +26,23 @@ class FloatingText {
   virtual void GiveWay() = 0;
   // Goes on its way that much further along, when a label has come into it.
   virtual void MoveBy(Vec2 shift) = 0;
+  // Where a label that came after it leaves it no room: it leaves the screen, and one that can wait to be shown anew,
+  // whole, does so.
+  virtual void StandAside() { GiveWay(); }
 };
 
 // The live texts of one layer. A text is live from Enter until its pool or form takes it back, and is taken to go the
 // way that it said when it entered.
 class FloatingTextLayer {
  public:
-  // No more are live at once: the oldest gives way to the next. It also bounds what a new text costs.
+  // No more are live at once: the oldest gives way to the next, or in order the next finds no place. It also bounds
+  // what a new text costs.
   static constexpr std::size_t kMostLive = 16;
 
   // Nearest: a new text takes the nearest place that is clear. InOrder: it goes below every one that came before it,
   // and where there is no room below them, they are lifted to make room at its start, so that they read in the order
-  // they came.
+  // they came; where that would lift one past the top of the view, or as many are live as may be, it finds no place,
+  // and none of them gives way.
   enum class Stacking { Nearest, InOrder };
 
   // How far apart two texts stay, and how many places to either side a new text may take, each as much further as the
@@ -57,7 +62,7 @@ class FloatingTextLayer {
 
   // Moves each live text that would meet one of the `fixed` labels on the rest of its way, such as a popup that opened
   // after it, clear of it and of the others, as though it had come after the label; in order, only down, and never past
-  // one that came after it. Where there is no room, as beside a window as large as the view, it gives way. Once a
+  // one that came after it. Where there is no room, as beside a window as large as the view, it stands aside. Once a
   // frame.
   void Keep(const Rect& view, std::span<const Rect> fixed);
 

@@ -16,7 +16,8 @@ enum Step : unsigned {
   kStatusAway = 1 << 2,
   kControlsAway = 1 << 3,
   kControlsClosed = 1 << 4,
-  kPause = 1 << 5,  // outside the village only
+  kPause = 1 << 5,      // outside the village only
+  kGuardHero = 1 << 6,  // a hold of the game's own, not the player's: nothing hurts him under it
   kFullScreen = kBlur | kInputOff | kStatusAway | kControlsAway,
 };
 
@@ -43,10 +44,11 @@ unsigned StepsOf(UIFormId menu) {
     case EnemyPropertyConfigUIForm:
     case HeroDeadUIForm:
     case HeroWeaponAttackConfigUIForm:
-    case MaskUIForm:
     case RechargeBloodVialUIForm:
     case SpriteAnimationConfigUIForm: return kInputOff;
     case SetInputPanelUIForm: return kInputOff | kStatusAway | kControlsClosed | kPause;
+    // The journey through a portal or a door, until the hero is out on the other side.
+    case MaskUIForm: return kInputOff | kGuardHero;
     default: return 0;
   }
 }
@@ -82,7 +84,9 @@ void MenuOverlay::Apply(unsigned steps, bool covered, const Tracked* sender) {
   if (steps & kBlur) {
     FireEither<RequestEnableDepthOfFieldEffectEventArgs, RequestDisableDepthOfFieldEffectEventArgs>(covered, sender);
   }
-  if (steps & kInputOff) Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = !covered}, sender);
+  if (steps & kInputOff) {
+    Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = !covered, .GuardsHero = (steps & kGuardHero) != 0}, sender);
+  }
   if (steps & kStatusAway) Fire(RequestMoveHeroStatusMainPanelEventArgs{.Status = !covered}, sender);
   if (steps & kControlsAway) Fire(RequestMovePlayerInputMainPanelEventArgs{.Status = !covered}, sender);
   if (steps & kControlsClosed) {

@@ -46,6 +46,11 @@ std::optional<int> OpenUIForm(UIFormId id, UserData userData) {
                         .Data = std::move(userData)});
 }
 
+bool IsLoadingUIForm(UIFormId id) {
+  const DRUIForm* row = RowOf(id);
+  return row && MyGameEntry::UI->IsLoadingUIForm(AssetUtility::GetUIFormAsset(row->AssetName));
+}
+
 bool HasTemplate(UIFormId id) {
   const DRUIForm* row = RowOf(id);
   return row && Assets::Get().Exists(AssetUtility::GetUIFormAsset(row->AssetName));

@@ -41,6 +41,8 @@ std::optional<int> OpenUIForm(UIFormId id, UserData userData = {});
 bool HasTemplate(UIFormId id);
 // An empty group name looks in every group. Null when the form is not open.
 FramixForm* GetUIForm(UIFormId id, std::string_view uiGroupName = {});
+// Asked for, and not yet open.
+bool IsLoadingUIForm(UIFormId id);
 inline bool HasUIForm(UIFormId id, std::string_view uiGroupName = {}) { return GetUIForm(id, uiGroupName) != nullptr; }
 void CloseUIForm(const FramixForm& form);
 // Whether any open menu covers play.

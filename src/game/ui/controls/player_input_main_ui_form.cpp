@@ -1,6 +1,7 @@
 #include "game/ui/controls/player_input_main_ui_form.h"
 
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "framework/base/base_component.h"
 #include "game/events/hero_events.h"
 #include "game/events/ui_events.h"
@@ -107,6 +108,8 @@ void PlayerInputMainUIForm::OnResume() {
 }
 
 void PlayerInputMainUIForm::OnUpdate(float, float) {
+  // The screen or the status display's buttons may have changed since.
+  if (Screen::Get().Size() != m_placedOnScreen || HudButtonAreas() != m_placedClearOf) UpdateInputPanelPositionData();
   UpdateDefendCDTime();
   UpdateRollCDTime();
   UpdateKeyHints();
@@ -142,15 +145,24 @@ void PlayerInputMainUIForm::UpdateKeyHints() {
   }
 }
 
-// The first panel is the stick's.
+// The first panel is the stick's. Each stays whole on the screen and off the status display's buttons, wherever the
+// layout was saved.
 void PlayerInputMainUIForm::UpdateInputPanelPositionData() {
   const GameDataComponent& saved = *MyGameEntry::MyGameData;
+  m_placedOnScreen = Screen::Get().Size();
+  m_placedClearOf = HudButtonAreas();
+  const std::vector<Rect>& taken = m_placedClearOf;
+  // Where they rest: a slide carries them off the screen on purpose.
+  const Vec2 slide = m_tfPanelParent->LocalPosition();
+  m_tfPanelParent->SetLocalPosition({0, 0});
   for (int i = 0; i < std::ssize(m_tfInputPanels); ++i) {
     SceneObject* panel = m_tfInputPanels[i].Get();
     if (!panel) continue;
     panel->SetLocalPosition(saved.GetInputPanelData(i));
     panel->SetLocalScale(Vec2(InputPanelScale(i == 0 ? saved.InputDirectionSize() : saved.InputOperatorSize())));
+    KeepOnScreen(*panel, taken);
   }
+  m_tfPanelParent->SetLocalPosition(slide);
 }
 
 void PlayerInputMainUIForm::UpdateHeroWeaponIcon(HeroWeaponsType weapon) {

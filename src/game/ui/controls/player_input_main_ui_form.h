@@ -69,6 +69,9 @@ class PlayerInputMainUIForm : public FramixForm {
   RoutineSlot m_corMovePanel;
 
   Vec2 m_movePanelPosition{0, -400};  // out of view
+  // What the controls were last placed for: the screen and the status display's buttons on it.
+  IVec2 m_placedOnScreen{0, 0};
+  std::vector<Rect> m_placedClearOf;
   float m_movePanelSpeed = 1280;
   // By the weapon's value, and by the skill's less one.
   std::vector<Ref<SceneObject>> m_weaponIcons;

@@ -1,5 +1,9 @@
 #include "game/ui/hero_info/hero_prop_info_ui_form.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/fixed_label.h"
 #include "game/events/progress_events.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/hero_component.h"
@@ -70,10 +74,50 @@ void HeroPropInfoUIForm::FollowTarget() {
   const Rect view = m_tfViewParent->Area();
   const Vec2 viewport = MyGameEntry::MyCamera->MainCamera().WorldToViewport(Target()->Position());
   const Vec2 point = view.Min + viewport * view.Size();
-  const float height = point.y + view.Size().y * m_heightOffset;
-  m_tfWindowParent.Object().SetLocalPosition({0, Clamp(height, m_minY, m_maxY)});
+  const float height = Clamp(point.y + view.Size().y * m_heightOffset, m_minY, m_maxY);
+  const Vec2 aside = AsideOfLabels(point.x, height);
+  m_tfWindowParent.Object().SetLocalPosition(Vec2(0, height) + aside);
   m_tfArrow.Object().SetLocalPosition(
-      {Clamp(point.x, -m_clampHorizontalX, m_clampHorizontalX), m_tfArrow.Object().LocalPosition().y});
+      {Clamp(point.x - aside.x, -m_clampHorizontalX, m_clampHorizontalX), m_tfArrow.Object().LocalPosition().y});
+}
+
+// A portal's title or a prompt that the window would hide: the shortest way to either side of each that it meets, or
+// up over it, that keeps it inside the view and meets none of them, and its tail over the pickup where one can; where
+// none does, it stays.
+Vec2 HeroPropInfoUIForm::AsideOfLabels(float arrowX, float height) {
+  constexpr float kGap = 8;
+  SceneObject& viewObject = m_tfViewParent.Object();
+  const Affine toView = viewObject.Matrix().Inverse();
+  const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+  m_tfWindowParent.Object().SetLocalPosition({0, height});
+  const Rect window = BoundsAfter(toView, m_tfWindowParent->WorldBounds()).Grown(Vec2(kGap));
+  std::vector<Rect> labels;
+  for (const Rect& label : FixedLabel::StandingInWorld(camera.WorldToPixels(camera.PixelSize()), &Target()->Object()))
+    labels.push_back(BoundsAfter(toView, label));
+  const auto meets = [&](const Rect& at, const Rect& label) {
+    return at.Min.x < label.Max.x && label.Min.x < at.Max.x && at.Min.y < label.Max.y && label.Min.y < at.Max.y;
+  };
+  std::vector<Vec2> ways{Vec2()};
+  for (const Rect& label : labels) {
+    if (!meets(window, label)) continue;
+    // A unit more, so that rounding does not leave them touching.
+    ways.emplace_back(label.Min.x - window.Max.x - 1, 0);
+    ways.emplace_back(label.Max.x - window.Min.x + 1, 0);
+    ways.emplace_back(0, label.Max.y - window.Min.y + 1);
+  }
+  std::ranges::sort(ways, {}, [](Vec2 way) { return Length(way); });
+  const Rect area = m_tfViewParent->Area().Grown(Vec2(kGap));
+  // Where no way keeps its tail over the pickup, it hides the title no longer, and its tail points as near as it can.
+  for (const bool keepsTail : {true, false}) {
+    for (const Vec2& way : ways) {
+      const Rect at = window.Shifted(way);
+      if ((keepsTail && std::abs(arrowX - way.x) > m_clampHorizontalX) || !area.Contains(at.Min) ||
+          !area.Contains(at.Max))
+        continue;
+      if (std::ranges::none_of(labels, [&](const Rect& label) { return meets(at, label); })) return way;
+    }
+  }
+  return {};
 }
 
 void HeroPropInfoUIForm::ShowQuality(bool shown, int qualityLevel, float damageShare) {

@@ -30,6 +30,8 @@ class HeroPropInfoUIForm : public FramixForm {
 
  private:
   void FollowTarget();
+  // How far aside the window, standing at that height, goes to hide no title or prompt in the world.
+  Vec2 AsideOfLabels(float arrowX, float height);
 
   float m_clampHorizontalX = 180;
   float m_minY = -280;

@@ -34,10 +34,11 @@ void SetInputPanelUIForm::OnOpen(const UserData& userData) {
   m_btnSave.Hide();
 }
 
-// Anywhere the finger goes, also partly off the screen.
+// Where the finger goes, as far as the control stays whole on the screen and off the status display's buttons.
 void SetInputPanelUIForm::OnDrag(int index, const PointerEvent& pointer) {
   SceneObject& panel = m_uils[index]->Object();
   panel.SetPosition(pointer.Position);
+  KeepOnScreen(panel, HudButtonAreas());
   m_cachedPositions[index] = panel.LocalPosition();
   m_btnSave.Show();
 }
@@ -46,6 +47,17 @@ void SetInputPanelUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
   FramixForm::OnUpdate(elapseSeconds, realElapseSeconds);
   WatchSlider(*m_sliderInput, m_cachedSliderValueDirection);
   WatchSlider(*m_sliderOperator, m_cachedSliderValueOperator);
+  KeepPanelsOnScreen();
+}
+
+// A layout saved on another screen, or a larger size, may have put a control off this one.
+void SetInputPanelUIForm::KeepPanelsOnScreen() {
+  const std::vector<Rect> taken = HudButtonAreas();
+  for (int index = 0; index < std::ssize(m_cachedPositions) && index < std::ssize(m_uils); ++index) {
+    SceneObject& panel = m_uils[index]->Object();
+    KeepOnScreen(panel, taken);
+    m_cachedPositions[index] = panel.LocalPosition();
+  }
 }
 
 void SetInputPanelUIForm::WatchSlider(Slider& slider, float& cached) {

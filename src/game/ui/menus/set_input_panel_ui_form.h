@@ -24,6 +24,7 @@ class SetInputPanelUIForm : public FramixForm {
   void OnDrag(int index, const PointerEvent& pointer);
   void WatchSlider(Slider& slider, float& cached);
   void UpdatePosition();
+  void KeepPanelsOnScreen();
   void OnSave();
   void OnReset();
   void OnCloseButton();

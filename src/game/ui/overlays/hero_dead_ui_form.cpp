@@ -1,6 +1,5 @@
 #include "game/ui/overlays/hero_dead_ui_form.h"
 
-#include "engine/input/input.h"
 #include "framework/ui/ui_component.h"
 #include "game/events/hero_events.h"
 #include "game/events/progress_events.h"
@@ -39,10 +38,6 @@ void HeroDeadUIForm::OnOpen(const UserData& userData) {
   Listen<HeroReliveSuccessEventArgs>([this] { Close(true); });
   CoverPlay();
   m_txtContent->Value = Localize(m_data.DeadContent);
-}
-
-void HeroDeadUIForm::OnUpdate(float, float) {
-  if (Input::Get().WasPressed(Key::Return)) OnConfirm();
 }
 
 void HeroDeadUIForm::OnConfirm() {

@@ -15,7 +15,6 @@ class HeroDeadUIForm : public FramixForm {
  private:
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData& userData) override;
-  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnConfirm();
 
   HeroDeadUIFormData m_data;

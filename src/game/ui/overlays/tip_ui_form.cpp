@@ -4,6 +4,7 @@
 
 #include "engine/ui/layout.h"
 #include "game/services/tween.h"
+#include "game/ui/base/ui_extension.h"
 
 namespace qv {
 namespace {
@@ -23,6 +24,12 @@ std::vector<Ref<TipUIForm>>& Waiting() {
   return waiting;
 }
 
+// How many have come, so that one that stands aside waits again in its turn.
+std::uint64_t& Arrivals() {
+  static std::uint64_t arrivals = 0;
+  return arrivals;
+}
+
 }  // namespace
 
 void TipUIForm::Describe(Fields& fields) {
@@ -39,14 +46,38 @@ void TipUIForm::OnOpen(const UserData& userData) {
   m_txtTip->Tags = !data.Plain;
   m_txtTip->Frame().SetWidth(std::min(m_txtTip->PreferredWidth(), kMaxTextWidth));
   m_cg->Alpha = 1;
+  m_arrival = ++Arrivals();
 }
 
 void TipUIForm::OnResume() {
   FramixForm::OnResume();
+  Wait();
+  m_rising.Start(*this, ExcuteRise(false));
+}
+
+void TipUIForm::Wait() {
   std::erase_if(Waiting(), [](const Ref<TipUIForm>& tip) { return !tip.IsSameUse(); });
-  if (std::ranges::none_of(Waiting(), [this](const Ref<TipUIForm>& tip) { return tip == this; }))
-    Waiting().emplace_back(this);
-  StartRoutine(ExcuteRise());
+  if (std::ranges::any_of(Waiting(), [this](const Ref<TipUIForm>& tip) { return tip == this; })) return;
+  const auto after =
+      std::ranges::find_if(Waiting(), [this](const Ref<TipUIForm>& tip) { return tip->m_arrival > m_arrival; });
+  Waiting().emplace(after, this);
+}
+
+// A window that opened over it leaves it no room: it is shown anew, whole, in its turn, once there is room again. One
+// that has been read already, and only fades, goes.
+void TipUIForm::StandAside() {
+  if (m_cg->Alpha > 0 && Clock::PreciseRealTime() - m_startTime >= m_delayFadeTime) return Close(true);
+  m_moving.Stop();
+  m_fading.Stop();
+  m_cg->Alpha = 0;
+  Wait();
+  // The layer that asks this is busy with it: it looks for a place from the next frame on.
+  m_rising.Start(*this, ExcuteRise(true));
+}
+
+bool TipUIForm::AnyWaiting() {
+  if (UIExtension::IsLoadingUIForm(UIFormId::TipUIForm)) return true;
+  return std::ranges::any_of(Waiting(), [](const Ref<TipUIForm>& tip) { return tip.IsSameUse(); });
 }
 
 void TipUIForm::OnClose(bool isShutdown, const UserData& userData) {
@@ -56,13 +87,15 @@ void TipUIForm::OnClose(bool isShutdown, const UserData& userData) {
 
 // A window that leaves it no room, as one across the middle of the screen does, holds it back unseen until the window
 // closes, rather than let it be drawn over the window; those that came after it wait behind it.
-Routine TipUIForm::ExcuteRise() {
+Routine TipUIForm::ExcuteRise(bool fromNextFrame) {
   m_cg->Alpha = 0;
+  if (fromNextFrame) co_await NextFrame();
   while (Waiting().front() != this || !TakePlace()) co_await NextFrame();
   Waiting().erase(Waiting().begin());
   m_cg->Alpha = 1;
-  StartRoutine(RealTween(m_moveTime, [this](float progress) { m_tfParent->SetLocalPosition(PathAt(progress)); }));
-  StartRoutine(ExcuteFade());
+  m_moving.Start(*this,
+                 RealTween(m_moveTime, [this](float progress) { m_tfParent->SetLocalPosition(PathAt(progress)); }));
+  m_fading.Start(*this, ExcuteFade());
 }
 
 bool TipUIForm::TakePlace() {

@@ -19,12 +19,18 @@ class TipUIForm : public FramixForm, public FloatingText {
   std::optional<Rect> BoundsIn(float seconds) override;
   void GiveWay() override { Close(true); }
   void MoveBy(Vec2 shift) override;
+  void StandAside() override;
+
+  // Whether a tip that was asked for is still to be seen: loading, or waiting for its turn or for room.
+  static bool AnyWaiting();
 
  private:
   void OnOpen(const UserData& userData) override;
   void OnResume() override;
   void OnClose(bool isShutdown, const UserData& userData) override;
-  Routine ExcuteRise();
+  // Takes its place in the order the tips came, among those that wait.
+  void Wait();
+  Routine ExcuteRise(bool fromNextFrame);
   // Enters the layer of tips where it starts, and says whether it found a place there.
   bool TakePlace();
   Routine ExcuteFade();
@@ -43,6 +49,10 @@ class TipUIForm : public FramixForm, public FloatingText {
   Child<> m_tfEndPosition{this, "End"};
   Vec2 m_lift;  // clear of the other tips
   double m_startTime = 0;
+  std::uint64_t m_arrival = 0;
+  RoutineSlot m_rising;
+  RoutineSlot m_moving;
+  RoutineSlot m_fading;
 };
 
 }  // namespace qv

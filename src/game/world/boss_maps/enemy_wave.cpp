@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "framework/entity/entity_component.h"
 #include "game/characters/base/object_base_entity.h"
 #include "game/events/combat_events.h"
@@ -25,7 +26,12 @@ int EnemyWave::Reserve(RandomMapObjectEntitySpawner& spawner) {
   SceneObject& object = spawner.Object();
   const bool wasActive = object.IsActiveSelf();
   object.SetActive(true);
-  spawner.GetRandomObjectEntityCount();
+  // A wave is the next plan of the scene, whatever the fight drew before it came.
+  RandomStream wave = Random::NextPlan();
+  {
+    const DrawingFrom plan(wave);
+    spawner.GetRandomObjectEntityCount();
+  }
   for (const auto& reservation : spawner.WaitSpawnObjectTypeIDs) m_members[reservation.EnitySerialId] = Mark::Reserved;
   object.SetActive(wasActive);
   return static_cast<int>(m_members.size());

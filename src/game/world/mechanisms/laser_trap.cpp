@@ -132,6 +132,7 @@ void LaserTrap::OnLeave(Collider& other) {
 void LaserTrap::Attack(Collider& collider, IBattleObject& enemy) {
   const auto lastHit = m_attackCDTimes.find(&enemy);
   if (!m_enabled || lastHit == m_attackCDTimes.end()) return;
+  if (MyGameEntry::MyBattle->IsSparedByTraps(enemy)) return;
   if (lastHit->second && !Clock::HasReachedSince(*lastHit->second, m_attackCDTime)) return;
   BattleAttackValueData values = data;
   values.CriticalProbability = CriticalProbability;
@@ -141,6 +142,7 @@ void LaserTrap::Attack(Collider& collider, IBattleObject& enemy) {
     values.DamageValue = MyGameEntry::MyDataTable->GetPitfallDamagePercent(Prop()) * character->HpValue();
   }
   lastHit->second = Clock::StepCount();
+  MyGameEntry::MyBattle->SpareFromTraps(enemy, m_attackCDTime);
   const BattleAttackData attack = BattleAttackData{.AttackID = MyGameEntry::MyBattle->AttackID(),
                                                    .AttackProperty = AttackPropertyType::IgnoreVisableWithDodgeAttack,
                                                    .AttackerChild = this,

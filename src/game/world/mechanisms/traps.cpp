@@ -45,10 +45,13 @@ void AreaTrap::OnCreated() {
 void AreaTrap::OnTouch(Collider& other) {
   auto* victim = other.Object().Find<IBattleObject>();
   if (!victim || !IsArmed() || !m_mask.Contains(other.Layer())) return;
+  // One who has just been struck by a trap is not touched until he can get out; then it is a first touch.
+  if (MyGameEntry::MyBattle->IsSparedByTraps(*victim)) return;
   // The first touch hurts at once; then every period, counted in whole steps.
   const auto [lastHit, isFirstTouch] = StayTriggerDict.try_emplace(victim, Clock::StepCount());
   if (!isFirstTouch && !Clock::HasReachedSince(lastHit->second, DamageCDTime)) return;
   lastHit->second = Clock::StepCount();
+  MyGameEntry::MyBattle->SpareFromTraps(*victim, DamageCDTime);
   Hit(other, *victim);
 }
 

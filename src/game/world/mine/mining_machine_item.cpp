@@ -78,6 +78,8 @@ void MiningMachineItem::StartOrStopWork(bool value, float upTime, float downTime
 void MiningMachineItem::SpawnRandomEntity() {
   m_entityIDs.Clear();
   if (m_randomEntityIDs.empty()) return;
+  RandomStream wave = Random::NextPlan();
+  const DrawingFrom plan(wave);
   for (const auto& point : SpawnPoints) {
     const int typeId = Random::Pick(m_randomEntityIDs);
     const int serialId = EntityExtension::GenerateSerialId();

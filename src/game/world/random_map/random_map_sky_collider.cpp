@@ -57,9 +57,9 @@ void RandomMapSkyCollider::Excute(const std::vector<Ref<RandomMapPieceFsmBase>>&
     const float top =
         std::ranges::max(pieces, {}, [](const auto& piece) { return piece->LeftUpPoint().y; })->LeftUpPoint().y;
     m_skyHeight = top + m_height;
-    Cover(*m_colliderLeft, {{left.x, left.y}, {left.x + kThickness, m_skyHeight}});
-    Cover(*m_colliderRight, {{right.x - kThickness, right.y}, {right.x, m_skyHeight}});
-    Cover(*m_colliderTop, {{left.x, m_skyHeight}, {right.x, m_skyHeight + kThickness}});
+    Cover(*m_colliderLeft, {{left.x - kThickness, left.y}, {left.x, m_skyHeight}});
+    Cover(*m_colliderRight, {{right.x, right.y}, {right.x + kThickness, m_skyHeight}});
+    Cover(*m_colliderTop, {{left.x - kThickness, m_skyHeight}, {right.x + kThickness, m_skyHeight + kThickness}});
     CoverCavesPastTheSurface(pieces);
   }
   Fire(ExcutedMapSkyColliderFinishedEventArgs{}, this);

@@ -1,0 +1,51 @@
+// Visits each playable scene, and each of 256 maps of each random level, with the enemies of a grown map put away.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/random.h"
+#include "game/characters/enemy/enemy_base_entity.h"
+#include "game/game_fixture.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/world/random_map/random_map_piece_controller.h"
+#include "game/world/random_map/random_map_sky_collider.h"
+
+namespace qv {
+
+class EveryWorld : public GameTest {
+ protected:
+  static constexpr int kMapsOfEachLevel = 256;
+
+  static RandomMapPieceController* RandomLevel() {
+    return World::Get().Root().FindInChildren<RandomMapPieceController>();
+  }
+
+  // `visit` is called with the name of the world, for the faults found in it.
+  void VisitEveryWorld(const std::function<void(const std::string& where)>& visit) {
+    Game().ReachMenu();
+    for (const int scene : PlayableSceneIds()) {
+      Game().ChangeScene(scene);
+      const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
+      RandomMapPieceController* level = RandomLevel();
+      if (!level) {
+        visit(name);
+        continue;
+      }
+      for (EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
+        enemy->Object().SetActive(false);
+      }
+      RandomMapSkyCollider& sky = *level->Object().FindInChildren<RandomMapSkyCollider>();
+      for (int seed = 1; seed <= kMapsOfEachLevel && !HasFatalFailure(); ++seed) {
+        Random::Seed(seed);
+        Ref<RandomMapPieceFsmBase> end;
+        const RoutineHandle growth = level->StartRoutine(level->GrowMap(end));
+        ASSERT_TRUE(StepUntil([&] { return !growth.IsRunning(); }));
+        sky.Excute(level->AllSpawnedMaps);
+        visit(fmt::format("{} with seed {}", name, seed));
+      }
+    }
+  }
+};
+
+}  // namespace qv
