@@ -1,12 +1,15 @@
-// Wherever a body falls, in every scene and in 4 maps of each theme, what it drops can be taken and read: one block
+// Wherever a body falls, in every scene and in many maps of each theme, what it drops can be taken and read: one block
 // from every half unit of every floor and from inside the rock below it, five and thirty from floors along the way and
 // beside every door, and all three from inside and over every chasm, each come to rest on a floor where the hero
 // stands, in his reach from where he arrives if the place of the fall is, near that place (the nearer bank, for a
-// chasm), never past a closed door; and no two counts meet where the blocks come to rest.
+// chasm), never past a closed door; no two counts shown meet where the blocks come to rest, and the counts shown add up
+// to what lies there, also once the hero has taken some of thirty.
 #include <fmt/format.h>
 
 #include <array>
 #include <map>
+#include <ranges>
+#include <string>
 
 #include "drive/hero_control.h"
 #include "drive/playable.h"
@@ -26,7 +29,12 @@
 namespace qv {
 namespace {
 
-constexpr int kMapsOfEachTheme = 4;
+// The scenes whose maps grow from a seed, each its own theme; their maps are shared out among the theme's parts, and
+// the fixed scenes among theirs, so that each part is tested on its own.
+constexpr std::array kThemes{3, 4, 5, 6};
+constexpr int kMapsOfEachTheme = 8;
+constexpr int kThemeParts = 8;
+constexpr int kFixedParts = 2;
 constexpr float kHalfUnit = 0.5f;
 // One block is dropped every half unit along the floors, five every 8 units and thirty every 32.
 constexpr float kFiveEvery = 8;
@@ -40,6 +48,30 @@ constexpr float kSlot = 1.43f;
 constexpr Vec2 kUp{0, 1};
 // Each block reads "+10".
 constexpr int kBlockValue = 10;
+
+struct Shard {
+  int Theme;  // or 0, for the fixed scenes
+  int Part;
+};
+
+void PrintTo(const Shard& shard, std::ostream* out) { *out << "scene " << shard.Theme << " part " << shard.Part; }
+
+std::vector<Shard> Shards() {
+  std::vector<Shard> shards;
+  for (int part = 0; part < kFixedParts; ++part) shards.push_back({0, part});
+  for (const int theme : kThemes) {
+    for (int part = 0; part < kThemeParts; ++part) shards.push_back({theme, part});
+  }
+  return shards;
+}
+
+std::string ShardName(const testing::TestParamInfo<Shard>& row) {
+  const Shard& shard = row.param;
+  return shard.Theme ? fmt::format("Scene{}Maps{}", shard.Theme, shard.Part) : fmt::format("FixedScenes{}", shard.Part);
+}
+
+// The value a count shows.
+int ValueOf(const TextMesh& count) { return std::stoi(count.Value.substr(1)); }
 
 ContactFilter Floors() { return ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask); }
 // What stops the hero's body, a closed door's leaf among them; a deck holds him from above only.
@@ -140,7 +172,7 @@ std::vector<Rect> Chasms() {
   return chasms;
 }
 
-class DropsEverywhere : public GameTest {
+class DropsEverywhere : public GameTest, public testing::WithParamInterface<Shard> {
  protected:
   void SetUp() override {
     Game().ReachMenu();
@@ -166,17 +198,12 @@ class DropsEverywhere : public GameTest {
     return out;
   }
 
-  // What is wrong with where each block lies, dropped from `fellAt` by an owner whose ground is `start`.
-  void Check(std::string_view where, Vec2 fellAt, Vec2 start, int count) {
+  // What is wrong with where each block lies, dropped from `fellAt` by an owner whose ground is `start`; the floors
+  // that the blocks lie on.
+  std::vector<Vec2> Check(std::string_view where, Vec2 fellAt, Vec2 start, int count) {
     const std::vector<const CurrencyBlockItem*> blocks = BlocksOut();
-    std::vector<Rect> counts;
-    const auto fault = [&](std::string_view what, Vec2 at) {
-      auto& [number, first] = m_faults[fmt::format("{}: {}", where, what)];
-      if (number++ == 0) {
-        first = fmt::format("{}: a block of {} from ({:.2f}, {:.2f}) {} at ({:.2f}, {:.2f})", where, count, fellAt.x,
-                            fellAt.y, what, at.x, at.y);
-      }
-    };
+    std::vector<Vec2> floors;
+    const auto fault = [&](std::string_view what, Vec2 at) { Fault(where, fellAt, count, what, at); };
     if (std::ssize(blocks) != count) fault(fmt::format("came out as {}", blocks.size()), fellAt);
     const bool isReached = m_reached->Contains(m_area->CellAt(start + kUp * 0.5f));
     for (const CurrencyBlockItem* block : blocks) {
@@ -196,23 +223,77 @@ class DropsEverywhere : public GameTest {
       const Vec2 knee = start + kUp * 0.5f;
       if (Physics::Get().Raycast(knee, *floor + kUp * 0.5f - knee, Distance(*floor, start), Leaves()))
         fault("lies past a door", *floor);
-      // Where its count stands once it has fallen onto the floor.
+      floors.push_back(*floor);
+    }
+    CheckCounts(where, fellAt, count);
+    return floors;
+  }
+
+  // The counts shown, where they stand once their blocks have fallen onto the floor, meet none of the others and add up
+  // to the blocks' value.
+  void CheckCounts(std::string_view where, Vec2 fellAt, int count) {
+    std::vector<Rect> counts;
+    std::vector<float> heights;
+    int shown = 0, lying = 0;
+    for (const CurrencyBlockItem* block : BlocksOut()) {
+      lying += block->Count();
+      TextMesh& text = block->Object().At("Text").Get<TextMesh>();
+      if (!text.Object().IsActiveInHierarchy()) continue;
+      shown += ValueOf(text);
       const Rect body = block->Object().Get<BoxCollider>().Bounds();
       const auto fall = Physics::Get().Cast(Shape::Box(body.Center(), body.Size(), 0), -kUp, 10, Floors());
-      const Rect text = block->Object().At("Text").Get<TextMesh>().WorldBounds();
-      counts.push_back(text.Shifted(-kUp * (fall ? fall->Distance : 0)));
+      counts.push_back(text.WorldBounds().Shifted(-kUp * (fall ? fall->Distance : 0)));
+      heights.push_back(text.WorldBounds().Min.y - body.Min.y);
+    }
+    // However many lie there, their counts stand in two rows at most, well below the view's top and the HUD there.
+    if (!heights.empty()) {
+      const float row = counts.front().Size().y;
+      const float low = std::ranges::min(heights);
+      for (size_t i = 0; i < counts.size(); ++i) {
+        if (heights[i] - low > 1.5f * row)
+          Fault(where, fellAt, count, "has its count high over the others", counts[i].Center());
+      }
     }
     for (size_t i = 0; i < counts.size(); ++i) {
       for (size_t j = i + 1; j < counts.size(); ++j) {
-        if (counts[i].Overlaps(counts[j])) fault("has its count on another's", counts[i].Center());
+        if (counts[i].Overlaps(counts[j]))
+          Fault(where, fellAt, count, "has its count on another's", counts[i].Center());
       }
     }
-    ClearDrops();
+    if (shown != lying) Fault(where, fellAt, count, fmt::format("shows {} of {}", shown, lying), fellAt);
+  }
+
+  void Fault(std::string_view where, Vec2 fellAt, int count, std::string_view what, Vec2 at) {
+    auto& [number, first] = m_faults[fmt::format("{}: {}", where, what.starts_with("shows") ? "shows" : what)];
+    if (number++ == 0) {
+      first = fmt::format("{}: a block of {} from ({:.2f}, {:.2f}) {} at ({:.2f}, {:.2f})", where, count, fellAt.x,
+                          fellAt.y, what, at.x, at.y);
+    }
   }
 
   void DropFrom(std::string_view where, Vec2 fellAt, Vec2 start, int count) {
     BattleComponent::DropGoldBlock(count * kBlockValue, fellAt);
     Check(where, fellAt, start, count);
+    ClearDrops();
+  }
+
+  // Thirty dropped on a floor, and the hero walks into the first few of them: what is left still shows what it holds.
+  void DropAndTakeFrom(std::string_view where, Vec2 fellAt, Vec2 start) {
+    constexpr int kThirty = 30;
+    BattleComponent::DropGoldBlock(kThirty * kBlockValue, fellAt);
+    std::vector<Vec2> floors = Check(where, fellAt, start, kThirty);
+    std::ranges::sort(floors, {}, &Vec2::x);
+    const Vec2 stood = ShownHero().Position();
+    for (const Vec2& floor : floors | std::views::take(3)) {
+      PlaceHero(floor + kUp);
+      Step(2);
+    }
+    PlaceHero(stood);
+    // The world may have grown around the hero, and pools been trimmed, meanwhile.
+    m_pool = World::Get().Root().FindAllInChildren<CurrencyBlockItem>();
+    if (std::ssize(BlocksOut()) == kThirty) Fault(where, fellAt, kThirty, "is not taken", floors.front());
+    CheckCounts(where, fellAt, kThirty);
+    ClearDrops();
   }
 
   void WalkScene(std::string_view where) {
@@ -236,7 +317,7 @@ class DropsEverywhere : public GameTest {
         nextFive = floor.x + kFiveEvery;
       }
       if (floor.x >= nextThirty) {
-        DropFrom(where, fellAt, floor, 30);
+        DropAndTakeFrom(where, fellAt, floor);
         nextThirty = floor.x + kThirtyEvery;
       }
     }
@@ -291,21 +372,25 @@ class DropsEverywhere : public GameTest {
   std::map<std::string, std::pair<int, std::string>> m_faults;
 };
 
-TEST_F(DropsEverywhere, EveryDropFromEveryFloorAndChasmLiesWhereTheHeroWalksToWithEveryCountApart) {
+TEST_P(DropsEverywhere, EveryDropFromEveryFloorAndChasmLiesWhereTheHeroWalksToWithEveryCountApart) {
+  const Shard shard = GetParam();
   DataTableCacheComponent& tables = *MyGameEntry::MyDataTable;
-  for (const int scene : m_scenes) {
-    const std::string name = tables.GetScene(scene)->AssetName;
-    Random::Seed(1);
+  const auto walk = [&](int scene, int seed) {
+    Random::Seed(seed);
     Game().ChangeScene(scene);
-    const bool grows = World::Get().Root().FindInChildren<RandomMapPieceController>();
-    const int maps = grows ? kMapsOfEachTheme : 1;
-    for (int seed = 1; seed <= maps; ++seed) {
-      if (seed > 1) {
-        Random::Seed(seed);
-        Game().ChangeScene(scene);
-      }
-      tables.Editable(tables.GameConfig).OneGoldBlockMaxValue = kBlockValue;
-      WalkScene(fmt::format("{} seed {}", name, seed));
+    const std::string name = tables.GetScene(scene)->AssetName;
+    EXPECT_EQ(World::Get().Root().FindInChildren<RandomMapPieceController>() != nullptr, shard.Theme != 0)
+        << name << (shard.Theme ? " grows no maps" : " grows maps: it is a theme");
+    tables.Editable(tables.GameConfig).OneGoldBlockMaxValue = kBlockValue;
+    WalkScene(fmt::format("{} seed {}", name, seed));
+  };
+  if (shard.Theme) {
+    EXPECT_NE(std::ranges::find(m_scenes, shard.Theme), m_scenes.end());
+    for (int seed = 1 + shard.Part; seed <= kMapsOfEachTheme; seed += kThemeParts) walk(shard.Theme, seed);
+  } else {
+    int fixed = 0;
+    for (const int scene : m_scenes) {
+      if (std::ranges::find(kThemes, scene) == kThemes.end() && fixed++ % kFixedParts == shard.Part) walk(scene, 1);
     }
   }
   // The first of each kind of fault in each scene, and how many there were.
@@ -314,6 +399,8 @@ TEST_F(DropsEverywhere, EveryDropFromEveryFloorAndChasmLiesWhereTheHeroWalksToWi
     shown += fmt::format("{} times, the first: {}\n", found.first, found.second);
   EXPECT_TRUE(m_faults.empty()) << shown;
 }
+
+INSTANTIATE_TEST_SUITE_P(, DropsEverywhere, testing::ValuesIn(Shards()), ShardName);
 
 }  // namespace
 }  // namespace qv

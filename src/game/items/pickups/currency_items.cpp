@@ -1,5 +1,8 @@
 #include "game/items/pickups/currency_items.h"
 
+#include <numeric>
+#include <typeinfo>
+
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "game/characters/base/object_base_entity.h"
@@ -156,7 +159,7 @@ void CurrencyBlockItem::SetData(int count) {
   m_sound.Play(Position());
   m_txtCount->Value = CountText(count);
   ShiftAtRandom(Object(), m_randomOffset);
-  StackCount();
+  HeapCounts();
   m_collider->SetEnabled(true);
 }
 
@@ -170,28 +173,85 @@ std::optional<Rect> CurrencyBlockItem::RestingCount() const {
   return m_txtCount->WorldBounds().Shifted(WorldGravity::Down() * fall);
 }
 
-// Each count that it would meet lifts it above itself, and the lift only grows: after as many passes as there are
-// counts it stands above them all.
-void CurrencyBlockItem::StackCount() {
-  m_txtCount->Object().SetLocalPosition(m_countRest);
-  const std::optional<Rect> own = RestingCount();
-  if (!own) return;
-  const Shape near = Shape::Box(Position(), {2 * kCountsNear, 2 * kFloorReach}, WorldGravity::Angle());
-  std::vector<Rect> others;
-  for (const Collider* collider :
-       Physics::Get().OverlapAll(near, ContactFilter::SolidOnly(LayerMask(Object().Layer())))) {
-    const auto* block = collider->Object().Find<CurrencyBlockItem>();
-    if (!block || block == this || !block->IsSpawned() || block->m_count <= 0) continue;
-    if (const std::optional<Rect> count = block->RestingCount()) others.push_back(*count);
+bool CurrencyBlockItem::IsLying() const { return IsSpawned() && m_count > 0; }
+
+// The blocks that lie near it, and near those, on and on: all whose counts may meet or share a heap.
+std::vector<CurrencyBlockItem*> CurrencyBlockItem::LyingAround() {
+  std::vector<CurrencyBlockItem*> found;
+  if (IsLying()) found.push_back(this);
+  std::vector<Vec2> around{Position()};
+  for (size_t next = 0; next < around.size(); ++next) {
+    const Shape near = Shape::Box(around[next], {2 * kCountsNear, 2 * kFloorReach}, WorldGravity::Angle());
+    for (const Collider* collider :
+         Physics::Get().OverlapAll(near, ContactFilter::SolidOnly(LayerMask(Object().Layer())))) {
+      auto* block = collider->Object().Find<CurrencyBlockItem>();
+      if (!block || !block->IsLying() || std::ranges::find(found, block) != found.end()) continue;
+      found.push_back(block);
+      around.push_back(block->Position());
+    }
   }
-  float lift = 0;
-  for (size_t pass = 0; pass <= others.size(); ++pass) {
-    const Rect at = own->Shifted(Up() * lift).Grown(Vec2(kCountGap / 2));
-    const auto meets = std::ranges::find_if(others, [&](const Rect& other) { return other.Overlaps(at); });
-    if (meets == others.end()) break;
-    lift = Highest(*meets) + kCountGap - Lowest(*own);
+  return found;
+}
+
+// Blocks of one currency whose counts would meet lie in one heap, which shows one count, the sum of its blocks, over
+// them all. Each count shown that would meet another lifts it above itself, and the lift only grows: after as many
+// passes as there are counts it stands above them all.
+void CurrencyBlockItem::HeapCounts() {
+  const std::vector<CurrencyBlockItem*> blocks = LyingAround();
+  std::vector<std::optional<Rect>> own;
+  for (CurrencyBlockItem* block : blocks) {
+    block->m_txtCount->Value = CountText(block->m_count);
+    block->m_txtCount->Object().SetLocalPosition(block->m_countRest);
+    block->m_txtCount->Object().SetActive(true);
+    own.push_back(block->RestingCount());
   }
-  m_txtCount->Object().Translate(Up() * lift);
+  // Each block's heap, by the first block in it; a block joins the heap of any block whose count its own would meet.
+  std::vector<size_t> heap(blocks.size());
+  std::iota(heap.begin(), heap.end(), 0);
+  const auto first = [&](size_t i) {
+    while (heap[i] != i) i = heap[i];
+    return i;
+  };
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      if (!own[i] || !own[j] || typeid(*blocks[i]) != typeid(*blocks[j]) ||
+          !own[i]->Grown(Vec2(kCountGap / 2)).Overlaps(*own[j]))
+        continue;
+      const size_t one = first(i), other = first(j);
+      heap[std::max(one, other)] = std::min(one, other);
+    }
+  }
+  std::vector<Rect> shown;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    CurrencyBlockItem& block = *blocks[i];
+    if (!own[i]) continue;
+    if (first(i) != i) {
+      block.m_txtCount->Object().SetActive(false);
+      continue;
+    }
+    int sum = 0;
+    Rect over = *own[i];
+    for (size_t j = i; j < blocks.size(); ++j) {
+      if (!own[j] || first(j) != i) continue;
+      sum += blocks[j]->m_count;
+      over = over.Including(own[j]->Min).Including(own[j]->Max);
+    }
+    block.m_txtCount->Value = CountText(sum);
+    Rect count = block.RestingCount().value_or(*own[i]);
+    // Amid the heap along the ground, as high as its highest count.
+    const Vec2 along = Perpendicular(Up());
+    const Vec2 toPlace = along * Dot(over.Center() - count.Center(), along) + Up() * (Highest(over) - Highest(count));
+    count = count.Shifted(toPlace);
+    float lift = 0;
+    for (size_t pass = 0; pass <= shown.size(); ++pass) {
+      const Rect place = count.Shifted(Up() * lift).Grown(Vec2(kCountGap / 2));
+      const auto meets = std::ranges::find_if(shown, [&](const Rect& other) { return other.Overlaps(place); });
+      if (meets == shown.end()) break;
+      lift = Highest(*meets) + kCountGap - Lowest(count);
+    }
+    block.m_txtCount->Object().Translate(toPlace + Up() * lift);
+    shown.push_back(count.Shifted(Up() * lift));
+  }
 }
 
 void CurrencyBlockItem::OnCreated() { m_countRest = m_txtCount->Object().LocalPosition(); }
@@ -207,6 +267,7 @@ void CurrencyBlockItem::OnTouch(Collider& other) {
   if (m_count <= 0 || !IsHeroBody(other)) return;
   Burst(m_count);
   Unspawn();
+  HeapCounts();
 }
 
 }  // namespace qv

@@ -68,8 +68,9 @@ class DiamondFragmentItem : public CurrencyFragmentItem {
 class CurrencyBlockItem : public ItemBase {
  public:
   void Describe(Fields& fields) override;
-  // Its count stands above the counts of the blocks that it lies among, so that each can be read however many lie in
-  // one place.
+  // It joins the heap of the blocks of its currency whose counts its own would meet; a heap shows one count, the sum of
+  // its blocks, above the counts of the other heaps it lies among, so that each can be read however many lie in one
+  // place.
   void SetData(int count);
   int Count() const { return m_count; }
 
@@ -82,7 +83,10 @@ class CurrencyBlockItem : public ItemBase {
   void OnTouch(Collider& other);
   // Where its count will stand once the block has come to rest on the floor below it.
   std::optional<Rect> RestingCount() const;
-  void StackCount();
+  bool IsLying() const;
+  std::vector<CurrencyBlockItem*> LyingAround();
+  // Shows one count over each heap of the blocks lying around it, the taken ones no longer among them.
+  void HeapCounts();
 
   Ref<ColliderListener> m_cl;
   Ref<Collider> m_collider;
