@@ -51,9 +51,10 @@ class BattleComponent : public FrameworkComponent {
   const DRGameDifficultyLevelConfig* Difficulty() const { return m_difficulty; }
   float GetCurrentDifficultyLevelData(BattleAttackPropertyType property, float defaultValue = 1) const;
 
-  // Drops. One that would be lost in the rock or over a pit is put where the hero is. It takes the nearest place along
-  // the ground, without crossing a wall or a gap, that is a slot from every other pickup and off every use target, so
-  // that what one body drops lies side by side rather than on one point, and the use key takes it.
+  // Drops. One in or over a chasm is put on its nearer bank; one that would be lost in the rock or over a pit, on the
+  // nearest floor around it where the hero stands. It takes the nearest place along the ground, without crossing a
+  // wall, a closed door or a gap, that is a slot from every other pickup and off every use target, so that what one
+  // body drops lies side by side rather than on one point, and the use key takes it.
   static Vec2 DropSpot(Vec2 wanted);
   static void DropGoldBlock(int goldValue, Vec2 position);
   static void DropDiamondBlock(int diamondValue, Vec2 position);

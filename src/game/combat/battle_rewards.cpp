@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "engine/physics/collider.h"
 #include "game/combat/battle_component.h"
@@ -29,17 +31,38 @@ constexpr float kStride = kDropSpacing / kStridesPerSlot;
 // end the row on that side: the hero should not have to jump for what he has won, but may step down a terrace.
 constexpr float kHighestStep = 0.5f;
 constexpr float kDeepestStep = 1.5f;
-// So far along the ground either way, 64 slots: however many fall, each finds its own.
-constexpr int kFarthestStride = 64 * kStridesPerSlot;
+// So far along the ground either way, 32 slots: room for thirty against a wall, and not so far from where their owner
+// fell. Past it, or past a wall or a gap, what finds no slot of its own lies where the others are fewest, its count
+// over theirs.
+constexpr int kFarthestStride = 32 * kStridesPerSlot;
 // A pickup this far above the drop, or below it where it will fall, holds its slot.
 constexpr float kSlotHeadroom = 1.5f;
 // The widest pickup's half (a block's) and its reach, within which the hero's body takes it.
 constexpr float kPickupHalfWidth = 0.3f;
 constexpr float kWidestReach = 0.55f;
-// The hero's body, for when there is no hero to measure.
+// A drop in a chasm, or over one, lies on the nearer bank: the harmful band lies this far below the rim and this far
+// above the chasm's floor, and the bank is looked for a little beyond the rim, from a little above it.
+constexpr float kHarmBelowRim = 6;
+constexpr float kChasmFloorToHarm = 4.5f;
+constexpr float kBankStep = 0.5f;
+constexpr float kBankProbeHeight = 1;
+// Where no floor lies below the point, the nearest floor is looked for on a grid around it, so far either way. A drop
+// put on a bank or such a floor appears as high above it as from a body that stood there.
+constexpr float kPutAsideHeight = 1;
+constexpr float kSearchStep = 0.5f;
+constexpr int kSearchSteps = 24;
+constexpr float kDeepestFall = 20;
+// The hero's body, for when there is no hero to measure, and how far above the floor it is measured.
 constexpr Vec2 kHeroSize{0.8f, 2};
+constexpr float kStandingGap = 0.05f;
 
 ContactFilter SolidGround() { return ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask); }
+// What the row cannot pass: the ground, and what stops a body without being ground, such as a closed door's leaf or
+// the bounds of a map.
+ContactFilter Walls() {
+  static const LayerMask stops(LayerId("Default"));
+  return ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask | stops);
+}
 Vec2 Up() { return -WorldGravity::Down(); }
 LayerId PickupLayer() { return LayerId("Prop"); }
 
@@ -50,16 +73,15 @@ struct DropFloor {
 };
 
 // The floor below the point, or beside it under a body that stood at a lip with its middle over the gap; none for a
-// point inside the rock or over a pit.
-std::optional<DropFloor> FloorBelow(Vec2 point) {
-  if (Physics::Get().Overlaps(Shape::Point(point), SolidGround())) return std::nullopt;
+// point inside the rock or a wall, or over a pit.
+std::optional<DropFloor> FloorBelow(Vec2 point, float longestFall = kLongestDropFall) {
+  if (Physics::Get().Overlaps(Shape::Point(point), Walls())) return std::nullopt;
   for (int stride = 0; stride < kStridesPerSlot; ++stride) {
     for (const float side : {1.f, -1.f}) {
       const Vec2 way = WorldGravity::Across() * side;
       const Vec2 from = point + way * (kStride * static_cast<float>(stride));
-      if (stride > 0 && Physics::Get().Raycast(point, way, kStride * static_cast<float>(stride), SolidGround()))
-        continue;
-      const auto hit = Physics::Get().Raycast(from, WorldGravity::Down(), kLongestDropFall, SolidGround());
+      if (stride > 0 && Physics::Get().Raycast(point, way, kStride * static_cast<float>(stride), Walls())) continue;
+      const auto hit = Physics::Get().Raycast(from, WorldGravity::Down(), longestFall, SolidGround());
       if (hit && hit->Distance > 0) return DropFloor{hit->Point, std::max(hit->Distance, kDropClearance)};
       if (stride == 0) break;
     }
@@ -67,10 +89,75 @@ std::optional<DropFloor> FloorBelow(Vec2 point) {
   return std::nullopt;
 }
 
+// The pit of a chasm (its harmful band) that lies straight below or above the point within the reach, with no rock
+// between; its rim spans the band's width.
+std::optional<Rect> ChasmAlong(Vec2 point, Vec2 way, float reach) {
+  if (const auto rock = Physics::Get().Raycast(point, way, reach, SolidGround())) reach = rock->Distance;
+  const Vec2 middle = point + way * (reach / 2);
+  const Shape column = Shape::Box(middle, {0.02f, reach}, WorldGravity::Angle());
+  for (const Collider* pit : Physics::Get().OverlapAll(column, LayerMask(LayerId("Chasm")))) {
+    if (pit->IsTrigger()) return pit->Bounds();
+  }
+  return std::nullopt;
+}
+
+// The chasm that the point lies in, over, or at the bottom of.
+std::optional<Rect> ChasmAt(Vec2 point) {
+  if (auto below = ChasmAlong(point, WorldGravity::Down(), kDeepestFall)) return below;
+  return ChasmAlong(point, Up(), kChasmFloorToHarm);
+}
+
+// The floor beside the chasm on the side nearer the point, or else on the other side.
+std::optional<DropFloor> NearerBank(const Rect& pit, Vec2 point) {
+  const float low = Dot(pit.Min, WorldGravity::Across()), high = Dot(pit.Max, WorldGravity::Across());
+  const float along = Dot(point, WorldGravity::Across());
+  const float aboveHarm = Dot(point - pit.Center(), Up());
+  const float rise = std::max(0.f, kHarmBelowRim - aboveHarm) + kBankProbeHeight;
+  const Vec2 lift = Up() * rise;
+  const Vec2 lowBank = point + WorldGravity::Across() * (low - kBankStep - along) + lift;
+  const Vec2 highBank = point + WorldGravity::Across() * (high + kBankStep - along) + lift;
+  const bool lowIsNearer = along - low < high - along;
+  for (const Vec2& bank : lowIsNearer ? std::array{lowBank, highBank} : std::array{highBank, lowBank}) {
+    if (auto floor = FloorBelow(bank, rise + kDeepestFall)) {
+      if (!ChasmAt(floor->Floor + Up() * kDropClearance)) return DropFloor{floor->Floor, kPutAsideHeight};
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the hero's body stands on the floor with nothing in its way.
+bool HasRoomToStand(Vec2 floor) {
+  const Ref<ArdunEntity>& hero = MyGameEntry::MyHero->Hero;
+  const Vec2 size = hero ? Vec2{hero->Width(), hero->Height()} : kHeroSize;
+  const Shape body = Shape::Box(floor + Up() * (size.y / 2 + kStandingGap), size, WorldGravity::Angle());
+  return !Physics::Get().Overlaps(body, Walls());
+}
+
+// Where the point lies in the rock, over a pit or far above the ground: the nearest floor around it, on a grid out to
+// the search's edge, that lies in no chasm and where the hero has room to stand.
+std::optional<DropFloor> NearestFloor(Vec2 point) {
+  std::optional<DropFloor> best;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (int across = -kSearchSteps; across <= kSearchSteps; ++across) {
+    for (int up = -kSearchSteps; up <= kSearchSteps; ++up) {
+      const Vec2 from = point + WorldGravity::Across() * (kSearchStep * static_cast<float>(across)) +
+                        Up() * (kSearchStep * static_cast<float>(up));
+      if (Physics::Get().Overlaps(Shape::Point(from), Walls())) continue;
+      const auto hit = Physics::Get().Raycast(from, WorldGravity::Down(), kDeepestFall, SolidGround());
+      if (!hit || hit->Distance <= 0) continue;
+      const float distance = Distance(hit->Point, point);
+      if (distance >= nearest || ChasmAt(hit->Point + Up() * kDropClearance) || !HasRoomToStand(hit->Point)) continue;
+      nearest = distance;
+      best = DropFloor{hit->Point, kPutAsideHeight};
+    }
+  }
+  return best;
+}
+
 // A stride along the ground, or none where a wall or a gap ends the way.
 std::optional<Vec2> NextFloor(Vec2 floor, Vec2 way) {
   const Vec2 knee = floor + Up() * kHighestStep;
-  if (Physics::Get().Raycast(knee, way, kStride, SolidGround())) return std::nullopt;
+  if (Physics::Get().Raycast(knee, way, kStride, Walls())) return std::nullopt;
   const float depth = kHighestStep + kDeepestStep;
   const auto hit = Physics::Get().Raycast(knee + way * kStride, WorldGravity::Down(), depth, SolidGround());
   if (!hit || hit->Distance <= 0) return std::nullopt;
@@ -121,7 +208,7 @@ struct Slot {
 // A slot above ground of its own and clear of every use target; the drop appears there at its owner's height.
 std::optional<Slot> SlotAt(Vec2 floor, float height) {
   const Vec2 spot = floor + Up() * height;
-  if (Physics::Get().Overlaps(Shape::Circle(spot, kDropClearance), SolidGround())) return std::nullopt;
+  if (Physics::Get().Overlaps(Shape::Circle(spot, kDropClearance), Walls())) return std::nullopt;
   if (!IsOffUseTargets(floor)) return std::nullopt;
   return Slot{floor, spot, !PickupsNear(floor, height).empty()};
 }
@@ -135,11 +222,15 @@ float Crowding(const Slot& slot, float height) {
   return nearest;
 }
 
-// What would be lost in the rock or over a pit falls at the hero's feet.
+// What falls into a chasm or over one lies on its nearer bank; what would be lost in the rock, over a pit or high
+// above the ground, on the nearest floor around.
 std::optional<DropFloor> DropFloorFor(Vec2 wanted) {
-  if (auto floor = FloorBelow(wanted)) return floor;
-  const Ref<ArdunEntity>& hero = MyGameEntry::MyHero->Hero;
-  return hero ? FloorBelow(hero->Position()) : std::nullopt;
+  if (const std::optional<Rect> pit = ChasmAt(wanted)) {
+    if (auto bank = NearerBank(*pit, wanted)) return bank;
+  } else if (auto floor = FloorBelow(wanted)) {
+    return floor;
+  }
+  return NearestFloor(wanted);
 }
 
 template <class Block>

@@ -116,5 +116,35 @@ TEST_F(DropPlaces, ManyDropsFromOnePointLieInARowThatReadsOnTheirOwnSide) {
   }
 }
 
+// What a body drops that dies in the chasm, or over it while the hero is in the air above it, lies on the bank nearer
+// to where it fell, in a row that reads, however deep it was.
+TEST_F(DropPlaces, WhatDiesInOrOverTheChasmLiesOnItsNearerBank) {
+  const std::string kind = KindsWithTemplates().front();
+  DREnemyBaseProperty& row = Tables().Editable(Tables().GetEnemyBaseProperty(CharacterTypeId(kind)));
+  row.BattlePropProbabilitySet = {{Violent, 1}};
+  const struct {
+    Vec2 FellAt;
+    const Pocket& Bank;
+    bool HeroInTheAir;
+  } falls[] = {
+      {{72, -4}, kPockets[2], false}, {{75.5f, -8}, kPockets[3], false}, {{72.5f, 3}, kPockets[2], true},
+      {{75, 6}, kPockets[3], true},   {{73, -7}, kPockets[2], false},
+  };
+  for (const auto& fall : falls) {
+    SCOPED_TRACE(fmt::format("at ({}, {})", fall.FellAt.x, fall.FellAt.y));
+    auto& enemy = Spawn(CharacterTypeId(kind), {-10, 0});
+    if (fall.HeroInTheAir) PlaceHero({73.5f, 4});
+    enemy.Object().SetPosition(fall.FellAt);
+    Fire(KillEnemySuccessEventArgs{.Enemy = &enemy});
+    enemy.HideSelf();
+    PlaceHero({0, 1.01f});
+    StepSeconds(1);
+    EXPECT_THAT(Strays(fall.Bank, fall.Bank.End, 4 * 1.3f + 0.5f), testing::IsEmpty());
+    EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
+    ClearDrops();
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -94,7 +94,14 @@ TEST_F(Pickups, BlocksAreSplitAndWaitForTheHero) {
   StepSeconds(3);
   EXPECT_EQ(Save().GoldValue(), gold + 650);
 
-  BattleComponent::DropGoldBlock(5, {-10, -1});  // inside the floor
+  // From inside the floor it comes up onto the floor there, where he takes it.
+  BattleComponent::DropGoldBlock(5, {-10, -1});
+  StepSeconds(3);
+  const std::vector<GoldBlockItem*> left = ItemsOut<GoldBlockItem>();
+  ASSERT_THAT(left, testing::SizeIs(1));
+  EXPECT_NEAR(left.front()->Position().x, -10, 1);
+  EXPECT_NEAR(left.front()->Position().y, 0.4f, 0.1f);
+  PlaceHero(left.front()->Position() + kUp);
   StepSeconds(3);
   EXPECT_EQ(Save().GoldValue(), gold + 655);
 }

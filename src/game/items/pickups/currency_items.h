@@ -68,20 +68,31 @@ class DiamondFragmentItem : public CurrencyFragmentItem {
 class CurrencyBlockItem : public ItemBase {
  public:
   void Describe(Fields& fields) override;
+  // It joins the heap of the blocks of its currency whose counts its own would meet; a heap shows one count, the sum of
+  // its blocks, above the counts of the other heaps it lies among, so that each can be read however many lie in one
+  // place.
   void SetData(int count);
   int Count() const { return m_count; }
 
  private:
   virtual void Burst(int count) = 0;
 
+  void OnCreated() override;
   void OnSpawn() override;
   void OnUnspawn() override;
   void OnTouch(Collider& other);
+  // Where its count will stand once the block has come to rest on the floor below it.
+  std::optional<Rect> RestingCount() const;
+  bool IsLying() const;
+  std::vector<CurrencyBlockItem*> LyingAround();
+  // Shows one count over each heap of the blocks lying around it, the taken ones no longer among them.
+  void HeapCounts();
 
   Ref<ColliderListener> m_cl;
   Ref<Collider> m_collider;
   std::vector<Ref<SceneObject>> m_allFragments;
   Ref<TextMesh> m_txtCount;
+  Vec2 m_countRest;  // the count's place on the template
   EffectSound m_sound;
   float m_randomDistance = 0.3f;
   float m_randomOffset = 0;
