@@ -30,6 +30,9 @@ constexpr Pocket kPockets[] = {
     {"the chasm's near lip", 71, -1, 50},  // the ledge's east end
     {"the chasm's far lip", 76, 1, 82},    // the east wall
 };
+// The banks of the water, which runs from -60 to -52, 4 deep; on the west one the door at -63 keeps two slots clear.
+constexpr Pocket kWestBank{"the water's west bank", -60, -1, -78};
+constexpr Pocket kEastBank{"the water's east bank", -52, 1, -48};  // the tunnel
 // Standing on the floor at y = 0, a drop's middle lies below this.
 constexpr float kFloorLevel = 1.2f;
 
@@ -140,6 +143,34 @@ TEST_F(DropPlaces, WhatDiesInOrOverTheChasmLiesOnItsNearerBank) {
     PlaceHero({0, 1.01f});
     StepSeconds(1);
     EXPECT_THAT(Strays(fall.Bank, fall.Bank.End, 4 * 1.3f + 0.5f), testing::IsEmpty());
+    EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
+    ClearDrops();
+    Step();
+  }
+}
+
+// What dies in the water, at its floor or just under its surface, or over it, would sink out of the hero's reach: it
+// lies on the bank nearer to where it fell, in a row that reads.
+TEST_F(DropPlaces, WhatDiesInOrOverTheWaterLiesOnItsNearerBank) {
+  const std::string kind = KindsWithTemplates().front();
+  DREnemyBaseProperty& row = Tables().Editable(Tables().GetEnemyBaseProperty(CharacterTypeId(kind)));
+  row.BattlePropProbabilitySet = {{Violent, 1}};
+  const struct {
+    Vec2 FellAt;
+    const Pocket& Bank;
+  } falls[] = {
+      {{-59, -3}, kWestBank}, {{-53, -1}, kEastBank},   {{-57, 1}, kWestBank},
+      {{-55, 2}, kEastBank},  {{-59.6f, 1}, kWestBank}, {{-52.4f, 1}, kEastBank},
+  };
+  for (const auto& fall : falls) {
+    SCOPED_TRACE(fmt::format("at ({}, {})", fall.FellAt.x, fall.FellAt.y));
+    auto& enemy = Spawn(CharacterTypeId(kind), {-10, 0});
+    enemy.Object().SetPosition(fall.FellAt);
+    Fire(KillEnemySuccessEventArgs{.Enemy = &enemy});
+    enemy.HideSelf();
+    StepSeconds(1);
+    const int slots = &fall.Bank == &kWestBank ? 6 : 4;
+    EXPECT_THAT(Strays(fall.Bank, fall.Bank.End, static_cast<float>(slots) * 1.3f + 0.5f), testing::IsEmpty());
     EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
     ClearDrops();
     Step();
