@@ -70,6 +70,24 @@ class DropPlaces : public ProvingGround {
     for (const auto* prop : ItemsOut<HeroPropBase>()) check("a pickup", prop->Position());
     return strays;
   }
+
+  // A body of the first kind killed there, while the hero stands at `heroAt` (in the air, say), drops four things:
+  // each lies on the bank, within that many slots of its edge, and apart from the others.
+  void ExpectKillDropsOnBank(Vec2 fellAt, const Pocket& bank, int slots, Vec2 heroAt = {0, 1.01f}) {
+    const int kind = CharacterTypeId(KindsWithTemplates().front());
+    Tables().Editable(Tables().GetEnemyBaseProperty(kind)).BattlePropProbabilitySet = {{Violent, 1}};
+    auto& enemy = Spawn(kind, {-10, 0});
+    PlaceHero(heroAt);
+    enemy.Object().SetPosition(fellAt);
+    Fire(KillEnemySuccessEventArgs{.Enemy = &enemy});
+    enemy.HideSelf();
+    PlaceHero({0, 1.01f});
+    StepSeconds(1);
+    EXPECT_THAT(Strays(bank, bank.End, static_cast<float>(slots) * 1.3f + 0.5f), testing::IsEmpty());
+    EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
+    ClearDrops();
+    Step();
+  }
 };
 
 // The thin kinds' middles stand nearer a wall than a drop's clearance, and a body at a lip stands half over the gap.
@@ -122,9 +140,6 @@ TEST_F(DropPlaces, ManyDropsFromOnePointLieInARowThatReadsOnTheirOwnSide) {
 // What a body drops that dies in the chasm, or over it while the hero is in the air above it, lies on the bank nearer
 // to where it fell, in a row that reads, however deep it was.
 TEST_F(DropPlaces, WhatDiesInOrOverTheChasmLiesOnItsNearerBank) {
-  const std::string kind = KindsWithTemplates().front();
-  DREnemyBaseProperty& row = Tables().Editable(Tables().GetEnemyBaseProperty(CharacterTypeId(kind)));
-  row.BattlePropProbabilitySet = {{Violent, 1}};
   const struct {
     Vec2 FellAt;
     const Pocket& Bank;
@@ -135,26 +150,13 @@ TEST_F(DropPlaces, WhatDiesInOrOverTheChasmLiesOnItsNearerBank) {
   };
   for (const auto& fall : falls) {
     SCOPED_TRACE(fmt::format("at ({}, {})", fall.FellAt.x, fall.FellAt.y));
-    auto& enemy = Spawn(CharacterTypeId(kind), {-10, 0});
-    if (fall.HeroInTheAir) PlaceHero({73.5f, 4});
-    enemy.Object().SetPosition(fall.FellAt);
-    Fire(KillEnemySuccessEventArgs{.Enemy = &enemy});
-    enemy.HideSelf();
-    PlaceHero({0, 1.01f});
-    StepSeconds(1);
-    EXPECT_THAT(Strays(fall.Bank, fall.Bank.End, 4 * 1.3f + 0.5f), testing::IsEmpty());
-    EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
-    ClearDrops();
-    Step();
+    ExpectKillDropsOnBank(fall.FellAt, fall.Bank, 4, fall.HeroInTheAir ? Vec2(73.5f, 4) : Vec2(0, 1.01f));
   }
 }
 
 // What dies in the water, at its floor or just under its surface, or over it, would sink out of the hero's reach: it
 // lies on the bank nearer to where it fell, in a row that reads.
 TEST_F(DropPlaces, WhatDiesInOrOverTheWaterLiesOnItsNearerBank) {
-  const std::string kind = KindsWithTemplates().front();
-  DREnemyBaseProperty& row = Tables().Editable(Tables().GetEnemyBaseProperty(CharacterTypeId(kind)));
-  row.BattlePropProbabilitySet = {{Violent, 1}};
   const struct {
     Vec2 FellAt;
     const Pocket& Bank;
@@ -164,16 +166,7 @@ TEST_F(DropPlaces, WhatDiesInOrOverTheWaterLiesOnItsNearerBank) {
   };
   for (const auto& fall : falls) {
     SCOPED_TRACE(fmt::format("at ({}, {})", fall.FellAt.x, fall.FellAt.y));
-    auto& enemy = Spawn(CharacterTypeId(kind), {-10, 0});
-    enemy.Object().SetPosition(fall.FellAt);
-    Fire(KillEnemySuccessEventArgs{.Enemy = &enemy});
-    enemy.HideSelf();
-    StepSeconds(1);
-    const int slots = &fall.Bank == &kWestBank ? 6 : 4;
-    EXPECT_THAT(Strays(fall.Bank, fall.Bank.End, static_cast<float>(slots) * 1.3f + 0.5f), testing::IsEmpty());
-    EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
-    ClearDrops();
-    Step();
+    ExpectKillDropsOnBank(fall.FellAt, fall.Bank, &fall.Bank == &kWestBank ? 6 : 4);
   }
 }
 
