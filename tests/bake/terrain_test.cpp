@@ -77,6 +77,40 @@ TEST(TerrainTiles, TwoPiecesAreShadedAsTheWholeWouldBe) {
   EXPECT_EQ(joined, whole);
 }
 
+// Where the ground is drawn open to the air, with its lit top and its growths: above rock in the top row unless the
+// rock of the pieces over a cave roofs it, and never on the bed of a basin of water.
+TEST(TerrainTiles, OnlyGroundOpenToTheAirHasATopAndGrowths) {
+  struct Case {
+    std::vector<std::string> Rows;
+    bool IsRoofed;
+    std::set<std::pair<int, int>> Tops;  // the cells over which a top strip lies
+  };
+  const std::string wide(24, '#');
+  const std::string basin = "##" + std::string(20, '~') + "##";
+  const Case cases[] = {
+      {{"#..#", "####"}, false, {{0, 2}, {1, 1}, {2, 1}, {3, 2}}},
+      {{"#..#", "####"}, true, {{1, 1}, {2, 1}}},
+      {{basin, basin, wide}, false, {{0, 3}, {1, 3}, {22, 3}, {23, 3}}},
+  };
+  const auto pivots = [](const TileLayer& tiles, std::string_view family) {
+    std::set<std::pair<int, int>> cells;
+    const Json object = tiles.ToObject("", "", 0);
+    for (const auto& [sprite, at] : object["components"]["TileMap"]["Stamps"].Members()) {
+      if (!sprite.starts_with(family)) continue;
+      for (size_t i = 0; i < at.Items().size(); i += 3) cells.emplace(FloorToInt(at[i].AsFloat()), at[i + 1].AsInt());
+    }
+    return cells;
+  };
+  for (const Case& test : cases) {
+    const TerrainGrid grid(Json::Array(test.Rows.begin(), test.Rows.end()), test.IsRoofed);
+    TileLayer ground("", {0, 0}), background("", {0, 0});
+    LayGround(grid, ground);
+    LayBackground(grid, background);
+    EXPECT_EQ(pivots(ground, "Top_"), test.Tops) << test.Rows[0] << (test.IsRoofed ? ", roofed" : "");
+    EXPECT_THAT(pivots(background, "Floor_"), testing::IsSubsetOf(test.Tops)) << test.Rows[0];
+  }
+}
+
 class TerrainBake : public BakeFixture {
  protected:
   // The real tile set, so that the sprites which the baker asks for are checked against it.

@@ -8,7 +8,10 @@
 #include "game/events/talk_events.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/hero_component.h"
+#include "game/items/pickups/equipment_items.h"
 #include "game/items/pickups/hero_prop_base.h"
+#include "game/items/pickups/random_map_boxes.h"
+#include "game/savedata/game_data_component.h"
 #include "game/shell/my_game_entry.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/world/boss_maps/dead_tower.h"
@@ -97,11 +100,92 @@ bool InTrap(const ArdunEntity& hero) {
   return false;
 }
 
+int CurrentScene() { return MyGameEntry::MyGameSceneSetting ? MyGameEntry::MyGameSceneSetting->CurrentSceneID : 0; }
+
+std::string NameOf(const EnemyBaseEntity& enemy) { return std::filesystem::path(enemy.AssetName()).stem().string(); }
+
+// An enemy by its kind, anything else by the name of its object; a blow that one sent, such as a shot, with its sender.
+std::string NameOf(IBattleObject* attacker) {
+  if (!attacker) return "nothing that struck him";
+  const auto name = [](IBattleObject& one) {
+    const auto* enemy = dynamic_cast<const EnemyBaseEntity*>(&one);
+    return enemy ? NameOf(*enemy) : one.Self().Name;
+  };
+  IBattleObject* owner = attacker->Owner();
+  if (owner == attacker) return name(*attacker);
+  return fmt::format("{} of {}", name(*attacker), owner ? name(*owner) : "one who is gone");
+}
+
+// What a weapon's card promises: its attack first, then its quality, then what it adds to hit points and defence.
+std::tuple<float, int, float> Worth(HeroWeaponsType weapon) {
+  const DRHeroWeaponsBaseProperty* row = MyGameEntry::MyDataTable->GetHeroWeaponProperty(weapon);
+  const int quality = MyGameEntry::MyGameData->GetWeaponQualityLevel(weapon);
+  if (!row) return {0.f, quality, 0.f};
+  return {row->AttackValueBuff, quality, static_cast<float>(row->HpValueBuff) + row->DefendValueBuff};
+}
+
 }  // namespace
+
+std::string Bot::Fall::Told() const {
+  return fmt::format("fell in {}{} at ({:.1f}, {:.1f}) to {}, with {} of his {} hit points as that frame began", Scene,
+                     Part.empty() ? "" : ", " + Part, At.x, At.y, By, HpBefore, HpMax);
+}
 
 Bot::Bot(Harness& game) : m_game(game) {
   // The greeting is over, and the boss can be hurt.
-  Subscribe<RequestBossStartBattleEventArgs>(this, [this] { m_bossSince = m_tally.Frames; });
+  Subscribe<RequestBossStartBattleEventArgs>(this, [this] {
+    m_bossSince = m_tally.Frames;
+    m_atBossStart = m_tally;
+  });
+  // A fall that a revival undoes ends otherwise.
+  Subscribe<HeroDeadEndEventArgs>(this, [this](const HeroDeadEndEventArgs& death) { OnFall(death.Attacker); });
+}
+
+void Bot::OnFall(IBattleObject* attacker) {
+  if (m_fall || !HasHero()) return;
+  const DRScene* scene = MyGameEntry::MyDataTable->GetCurrentScene();
+  m_fall = Fall{.Scene = scene ? scene->AssetName : fmt::format("scene {}", CurrentScene()),
+                .Part = Part(),
+                .At = ShownHero().Position(),
+                .By = NameOf(attacker),
+                .HpBefore = m_hpAtFrameStart,
+                .HpMax = ShownHero().HpValue(),
+                .Frame = m_tally.Frames};
+}
+
+std::string Bot::Part() const {
+  const Vec2 feet = ShownHero().FootPoint();
+  if (const RandomMapPieceController* level = Level()) {
+    const RandomMapPieceFsmBase* piece = PieceAt(*level, ShownHero().Position());
+    return piece ? fmt::format("piece {}", piece->Object().Name) : "outside every piece";
+  }
+  if (const auto* tower = World::Get().Root().FindInChildren<DeadTowerController>()) {
+    const auto& floors = tower->Floors();
+    int floor = 0;
+    for (int index = 0; index < std::ssize(floors); ++index) {
+      if (floors[index] && feet.y >= floors[index]->Position().y - 0.5f) floor = index + 1;
+    }
+    return fmt::format("floor {} of {}", floor, floors.size());
+  }
+  return m_room;
+}
+
+bool Bot::Going(int end) const { return m_tally.Frames < end && !m_fall; }
+
+bool Bot::AnswerFall(int maxFrames) {
+  LetGo();
+  const int end = m_tally.Frames + maxFrames;
+  while (m_tally.Frames < end && !(m_game.HasForm("HeroDeadUIForm") && m_game.CanTap("Confirm"))) Step();
+  if (m_tally.Frames >= end) return false;
+  m_game.Tap("Confirm");
+  m_tally.Frames += 2;
+  const int village = MyGameEntry::MyDataTable->GetVillageScene()->Id();
+  const auto home = [&] {
+    return CurrentScene() == village && HasHero() && !ShownHero().IsDeath() &&
+           ShownHero().CurrentStatus == ObjectMotionStatusType::Idle && !m_game.HasForm("HeroDeadUIForm");
+  };
+  while (m_tally.Frames < end && !home()) Step();
+  return home();
 }
 
 void Bot::Hold(Key key, bool down) {
@@ -124,16 +208,21 @@ void Bot::Shot(std::string_view name) {
 
 void Bot::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
+    if (HasHero()) m_hpAtFrameStart = ShownHero().CurrentHp();
     m_game.Step();
     ++m_tally.Frames;
+    if (HasHero()) m_tally.HeroHp = ShownHero().HpValue();
     KeepTrackOfTheWeapon();
     const std::vector<std::string> forms = m_game.FormNames();
     if (std::ranges::find(forms, "DeveloperUIForm") != forms.end() && ++m_tally.CreditFrames == 600) Shot("credits");
-    if (m_boss && m_tally.Frames - m_bossSince == 1000)
-      Shot(std::filesystem::path(m_boss->AssetName()).stem().string() + "-fight");
+    if (m_boss && m_tally.Frames - m_bossSince == 1000) Shot(NameOf(*m_boss) + "-fight");
     if (m_boss && m_boss->IsDeath()) {
-      const std::string name = std::filesystem::path(m_boss->AssetName()).stem();
-      m_tally.BossFights.emplace_back(name, (m_tally.Frames - m_bossSince) * Harness::kFrameSeconds);
+      const std::string name = NameOf(*m_boss);
+      m_tally.BossFights.push_back({.Name = name,
+                                    .Seconds = (m_tally.Frames - m_bossSince) * Harness::kFrameSeconds,
+                                    .TopUps = m_tally.TopUps - m_atBossStart.TopUps,
+                                    .HpAdded = m_tally.HpAdded - m_atBossStart.HpAdded,
+                                    .HeroHp = m_tally.HeroHp});
       Shot(name + "-falls");
       m_rewardsShot = name + "-rewards";
       m_rewardsShotAt = m_tally.Frames + kRewardsShotFrames;
@@ -163,8 +252,10 @@ void Bot::KeepTrackOfTheWeapon() {
 void Bot::TopUp() {
   const ArdunEntity& hero = ShownHero();
   if (hero.IsDeath() || hero.CurrentHp() >= hero.HpValue() * kTopUpShare) return;
+  const int before = hero.CurrentHp();
   Fire(RequestResetHeroHPEventArgs{});
   ++m_tally.TopUps;
+  m_tally.HpAdded += hero.CurrentHp() - before;
 }
 
 EnemyBaseEntity* Bot::NearestFoe(float across, float upDown) const {
@@ -188,7 +279,7 @@ bool Bot::Fight(EnemyBaseEntity& enemy) {
     m_fought.emplace_back(&enemy);
     if (enemy.Data().IsBoss && !m_boss) {
       m_boss = &enemy;
-      Shot(std::filesystem::path(enemy.AssetName()).stem().string());
+      Shot(NameOf(enemy));
     }
   }
   const float dx = enemy.Position().x - hero.Position().x;
@@ -216,8 +307,9 @@ bool Bot::Fight(EnemyBaseEntity& enemy) {
       Step();
       Hold(towards, false);
     }
-    m_stuckFrames = std::abs(hero.Position().x - m_lastX) < 0.02f ? m_stuckFrames + 1 : 0;
-    m_lastX = hero.Position().x;
+    const float x = ShownHero().Position().x;
+    m_stuckFrames = std::abs(x - m_lastX) < 0.02f ? m_stuckFrames + 1 : 0;
+    m_lastX = x;
     if (m_stuckFrames > 30) {
       m_stuckFrames = 0;
       Jump(2);
@@ -298,21 +390,21 @@ std::optional<Vec2> Bot::LedgeNear(Vec2 feet, float side) const {
 }
 
 void Bot::ClimbOnto(Vec2 ledge) {
-  const ArdunEntity& hero = ShownHero();
+  const auto x = [] { return ShownHero().Position().x; };
   // Under or beside it first.
   int still = 0;
-  for (int frame = 0; frame < 150 && std::abs(ledge.x - hero.Position().x) > 0.4f && still < 10; ++frame) {
-    const bool right = ledge.x > hero.Position().x;
+  for (int frame = 0; frame < 150 && std::abs(ledge.x - x()) > 0.4f && still < 10; ++frame) {
+    const bool right = ledge.x > x();
     Hold(right ? Key::A : Key::D, false);
     Hold(right ? Key::D : Key::A, true);
-    const float before = hero.Position().x;
+    const float before = x();
     Step();
-    still = std::abs(hero.Position().x - before) < 0.005f ? still + 1 : 0;
+    still = std::abs(x() - before) < 0.005f ? still + 1 : 0;
   }
   Hold(Key::A, false);
   Hold(Key::D, false);
   // Straight up through a platform, or up and over onto a ledge.
-  const float across = ledge.x - hero.Position().x;
+  const float across = ledge.x - x();
   const Key towards = across > 0 ? Key::D : Key::A;
   Hold(Key::Space, true);
   Step(12);
@@ -322,10 +414,10 @@ void Bot::ClimbOnto(Vec2 ledge) {
   Hold(Key::Space, true);
   Step(14);
   Hold(Key::Space, false);
-  for (int frame = 0; frame < 30 && std::abs(ledge.x - hero.Position().x) > 0.3f; ++frame) Step();
+  for (int frame = 0; frame < 30 && std::abs(ledge.x - x()) > 0.3f; ++frame) Step();
   Hold(Key::A, false);
   Hold(Key::D, false);
-  for (int frame = 0; frame < 60 && !(hero.OnOnlyGround() || hero.OnPlatform()); ++frame) Step();
+  for (int frame = 0; frame < 60 && !(ShownHero().OnOnlyGround() || ShownHero().OnPlatform()); ++frame) Step();
 }
 
 void Bot::Move(Vec2 goal) {
@@ -383,7 +475,7 @@ void Bot::Move(Vec2 goal) {
     // Along what he hangs from while it goes his way, then a jump with only down held lets go.
     const float before = body.x;
     Step(10);
-    if (wantsAcross && std::abs(hero.Position().x - before) > 0.05f) return;
+    if (wantsAcross && std::abs(ShownHero().Position().x - before) > 0.05f) return;
     Hold(Key::A, false);
     Hold(Key::D, false);
     return Drop(20);
@@ -495,7 +587,7 @@ void Bot::Act(std::optional<Vec2> goal) {
 
 bool Bot::Reach(Vec2 goal, float reach, int maxFrames, const std::function<bool()>& stop) {
   const int end = m_tally.Frames + maxFrames;
-  while (m_tally.Frames < end && !(stop && stop())) {
+  while (Going(end) && !(stop && stop())) {
     const Vec2 offset = HasHero() ? goal - ShownHero().Position() : Vec2(1e9f);
     if (std::abs(offset.x) < reach && std::abs(offset.y) < 2.5f) {
       LetGo();
@@ -509,7 +601,7 @@ bool Bot::Reach(Vec2 goal, float reach, int maxFrames, const std::function<bool(
 
 bool Bot::FightUntil(const std::function<bool()>& done, int maxFrames) {
   const int end = m_tally.Frames + maxFrames;
-  while (m_tally.Frames < end) {
+  while (Going(end)) {
     if (done()) {
       LetGo();
       return true;
@@ -521,25 +613,54 @@ bool Bot::FightUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 void Bot::CollectAround(float distance) {
-  for (int round = 0; round < 8; ++round) {
+  const int scene = CurrentScene();
+  const HeroWeaponsType inHand = ShownHero().CurrentWeapon();
+  // One that it went for and did not get, such as a box that its keys do not open, it leaves for the others.
+  std::vector<Ref<HeroPropBase>> tried;
+  for (int round = 0; round < 8 && !m_fall && CurrentScene() == scene; ++round) {
     const Vec2 hero = ShownHero().Position();
     HeroPropBase* nearest = nullptr;
     for (HeroPropBase* prop : World::Get().Root().FindAllInChildren<HeroPropBase>()) {
-      if (!prop->IsUsable || !prop->Object().IsActiveInHierarchy() || Distance(prop->Position(), hero) > distance)
+      if (!prop->IsUsable || !prop->Object().IsActiveInHierarchy() || Distance(prop->Position(), hero) > distance ||
+          std::ranges::find(tried, Ref<HeroPropBase>(prop)) != tried.end())
+        continue;
+      // A reward box shows its lock until it may be opened.
+      if (const auto* box = dynamic_cast<const RandomMapRandomRewardBoxItem*>(prop); box && !box->EnableReward())
+        continue;
+      if (const auto* weapon = dynamic_cast<const WeaponsItem*>(prop);
+          weapon && Worth(weapon->HeroWeapon()) <= Worth(inHand))
         continue;
       if (!nearest || Distance(prop->Position(), hero) < Distance(nearest->Position(), hero)) nearest = prop;
     }
     if (!nearest) return;
     const Ref<HeroPropBase> prop = nearest;
-    if (!UseAt(
-            prop->Position(), [&] { return !prop || !prop->IsUsable || !prop->IsSpawned(); }, 600))
-      return;
+    tried.push_back(prop);
+    // A pickup goes back to its pool as it is taken; a box stays, open.
+    UseAt(
+        prop->Position(),
+        [&] {
+          return !prop.IsSameUse() || !prop->IsUsable || !prop->Object().IsActiveInHierarchy() ||
+                 CurrentScene() != scene;
+        },
+        600);
   }
+}
+
+bool Bot::TakeUpBestWeapon(int maxFrames) {
+  Ref<WeaponsItem> best;
+  for (WeaponsItem* weapon : World::Get().Root().FindAllInChildren<WeaponsItem>()) {
+    if (!weapon->IsUsable || !weapon->Object().IsActiveInHierarchy()) continue;
+    if (!best || Worth(weapon->HeroWeapon()) > Worth(best->HeroWeapon())) best = weapon;
+  }
+  if (!best || Worth(best->HeroWeapon()) <= Worth(ShownHero().CurrentWeapon())) return true;
+  const HeroWeaponsType weapon = best->HeroWeapon();
+  return UseAt(
+      best->Position(), [weapon] { return HasHero() && ShownHero().CurrentWeapon() == weapon; }, maxFrames);
 }
 
 bool Bot::UseAt(Vec2 point, const std::function<bool()>& done, int maxFrames) {
   const int end = m_tally.Frames + maxFrames;
-  while (m_tally.Frames < end && !done()) {
+  while (Going(end) && !done()) {
     if (HasHero() && CloseNotice()) continue;
     // A portal may take the hero before it stands quite at the point.
     if (!Reach(point, 0.6f, end - m_tally.Frames, done)) break;
@@ -553,11 +674,9 @@ bool Bot::UseAt(Vec2 point, const std::function<bool()>& done, int maxFrames) {
 }
 
 bool Bot::UsePortalAt(Vec2 portal, int maxFrames) {
-  const int scene = MyGameEntry::MyGameSceneSetting->CurrentSceneID;
+  const int scene = CurrentScene();
   return UseAt(
-      portal,
-      [scene] { return !MyGameEntry::MyGameSceneSetting || MyGameEntry::MyGameSceneSetting->CurrentSceneID != scene; },
-      maxFrames);
+      portal, [scene] { return CurrentScene() != scene; }, maxFrames);
 }
 
 Vec2 Bot::NextWaypoint(const RandomMapPieceFsmBase& destination, Vec2 finalPoint) const {
@@ -583,34 +702,35 @@ Vec2 Bot::NextWaypoint(const RandomMapPieceFsmBase& destination, Vec2 finalPoint
 
 bool Bot::CrossRandomLevel(int maxFrames) {
   const int end = m_tally.Frames + maxFrames;
-  const int scene = MyGameEntry::MyGameSceneSetting->CurrentSceneID;
-  const auto left = [scene] { return MyGameEntry::MyGameSceneSetting->CurrentSceneID != scene; };
+  const int scene = CurrentScene();
+  const auto left = [scene] { return CurrentScene() != scene; };
   // Once at the end, it goes back for as many enemies as the portal still wants.
   bool hunting = false;
   bool straight = true;
-  while (m_tally.Frames < end && !left()) {
+  while (Going(end) && !left()) {
     RandomMapPieceController* level = Level();
     const RandomMapPieceFsmBase* last = level ? EndPiece(*level) : nullptr;
     if (!last || !last->Portal) return false;
-    const SceneObject& portal = last->Portal->Object();
-    GameSceneSettingComponent& setting = *MyGameEntry::MyGameSceneSetting;
-    const bool open = portal.IsActiveInHierarchy() && setting.EnabledPortal();
+    const Ref<SceneObject> portal = &last->Portal->Object();
+    const bool open = portal->IsActiveInHierarchy() && MyGameEntry::MyGameSceneSetting->EnabledPortal();
     if (open && (straight || PieceAt(*level, ShownHero().Position()) == last)) {
       // What a boss leaves falls a moment after the portal shows.
       Step(100);
+      // Taking what lies by it may take him through it.
       CollectAround(12);
+      if (left() || !portal || m_fall) continue;
       // Straight there, for a while: from far back the way may lead through other pieces, taken one by one.
       const int remaining = end - m_tally.Frames;
-      UsePortalAt(portal.Position(), straight ? std::min(remaining, kStraightToPortal) : remaining);
+      UsePortalAt(portal->Position(), straight ? std::min(remaining, kStraightToPortal) : remaining);
       straight = false;
       continue;
     }
     // The portal waits for more kills, or for the boss: go to the nearest enemy, else to the portal.
-    Vec2 goal = portal.Position();
-    const RandomMapPieceFsmBase* destination = last;
+    Vec2 goal = portal->Position();
+    Ref<const RandomMapPieceFsmBase> destination = last;
     // A hidden portal waits for the boss of the last piece; a shown one for more kills.
-    hunting = hunting || (PieceAt(*level, ShownHero().Position()) == last && portal.IsActiveInHierarchy());
-    EnemyBaseEntity* quarry = nullptr;
+    hunting = hunting || (PieceAt(*level, ShownHero().Position()) == last && portal->IsActiveInHierarchy());
+    Ref<EnemyBaseEntity> quarry;
     if (hunting && !open) {
       float best = 1e9f;
       for (EnemyBaseEntity* enemy : Standing()) {
@@ -623,12 +743,13 @@ bool Bot::CrossRandomLevel(int maxFrames) {
         quarry = enemy;
       }
     }
-    for (int frame = 0; frame < 25 && HasHero() && !left(); ++frame) Act(NextWaypoint(*destination, goal));
+    for (int frame = 0; frame < 25 && destination && HasHero() && !m_fall && !left(); ++frame)
+      Act(NextWaypoint(*destination, goal));
     // One that it cannot get to, it leaves for the others.
-    if (HasHero() && ShakeLooseWhenStuck() && quarry) m_outOfReach.emplace_back(quarry);
+    if (HasHero() && !m_fall && !left() && ShakeLooseWhenStuck() && quarry) m_outOfReach.push_back(quarry);
   }
   LetGo();
-  return left();
+  return left() && !m_fall;
 }
 
 bool Bot::IsOutOfReach(const EnemyBaseEntity& enemy) const {
@@ -656,7 +777,7 @@ bool Bot::ShakeLooseWhenStuck() {
 
 bool Bot::HuntUntil(Vec2 around, float radius, const std::function<bool()>& done, int maxFrames) {
   const int end = m_tally.Frames + maxFrames;
-  while (m_tally.Frames < end && !done()) {
+  while (Going(end) && !done()) {
     std::optional<Vec2> goal;
     for (EnemyBaseEntity* enemy : Standing()) {
       if (enemy->Flies() || Distance(enemy->Position(), around) > radius) continue;
@@ -664,24 +785,29 @@ bool Bot::HuntUntil(Vec2 around, float radius, const std::function<bool()>& done
         goal = enemy->Position();
       }
     }
-    for (int frame = 0; frame < 10 && !done(); ++frame) Act(goal);
+    for (int frame = 0; frame < 10 && !m_fall && !done(); ++frame) Act(goal);
   }
   LetGo();
-  return done();
+  return !m_fall && done();
 }
 
-bool Bot::GoHome(const SceneObject& portal, int maxFrames) {
+bool Bot::GoHome(const Ref<SceneObject>& portal, int maxFrames) {
+  const int scene = CurrentScene();
+  // Taking what lies by the portal may take him through it.
   CollectAround(16);
-  return UsePortalAt(portal.Position(), maxFrames);
+  if (m_fall) return false;
+  if (CurrentScene() != scene) return true;
+  return portal && UsePortalAt(portal->Position(), maxFrames) && !m_fall;
 }
 
 bool Bot::CrossFoundry(int maxFrames) {
   const int end = m_tally.Frames + maxFrames;
-  SceneObject& square = World::Get().Root().At("**/Square");
+  const Ref<SceneObject> square = &World::Get().Root().At("**/Square");
   for (const std::string_view name : {"RoomA", "RoomB"}) {
-    SceneObject& room = square.At(name);
-    const Vec2 center = room.Position() + Vec2(0, -3);
-    auto& door = room.At("Out/Door").Get<MetalDoorItem>();
+    m_room = name;
+    const Ref<SceneObject> room = &square->At(name);
+    const Vec2 center = room->Position() + Vec2(0, -3);
+    const Ref<MetalDoorItem> door = &room->At("Out/Door").Get<MetalDoorItem>();
     // In through the door, which shuts behind.
     if (!Reach(center + Vec2(-4, 0), 1, end - m_tally.Frames)) return false;
     const auto clear = [&] {
@@ -689,30 +815,34 @@ bool Bot::CrossFoundry(int maxFrames) {
         return !enemy->Flies() && Distance(enemy->Position(), center) < 14;
       });
     };
-    IInterActive& lever = *room.At("OutLever").Find<IInterActive>();
-    IInterActive& exit = *room.At("Switch").Find<IInterActive>();
-    while (!exit.IsUsable && m_tally.Frames < end) {
+    const Ref<SceneObject> leverObject = &room->At("OutLever");
+    const Ref<IInterActive> lever = leverObject->Find<IInterActive>();
+    const Ref<SceneObject> exitObject = &room->At("Switch");
+    const Ref<IInterActive> exit = exitObject->Find<IInterActive>();
+    while (Going(end) && !exit->IsUsable) {
       // A wave comes with each new direction of the exit; the lever is locked until it has fallen.
       Step(25);
       if (!HuntUntil(center, 14, clear, end - m_tally.Frames)) return false;
       Step(25);
-      if (exit.IsUsable) break;
-      if (!lever.IsUsable) continue;
+      if (exit->IsUsable) break;
+      if (!lever->IsUsable) continue;
       UseAt(
-          room.At("OutLever").Position(), [&] { return !lever.IsUsable; }, 600);
+          leverObject->Position(), [&] { return !lever->IsUsable; }, 600);
       Step(170);
     }
     if (!UseAt(
-            room.At("Switch").Position(), [&] { return door.Status; }, end - m_tally.Frames))
+            exitObject->Position(), [&] { return door->Status; }, end - m_tally.Frames) ||
+        m_fall)
       return false;
     Step(100);
   }
   // The Brawler waits in the last room.
-  SceneObject& last = square.At("EndRoom");
-  const SceneObject& portal = World::Get().Root().At("**/Foundry/Portal");
-  if (!Reach(last.Position() + Vec2(-4, -3), 1, end - m_tally.Frames)) return false;
+  m_room = "EndRoom";
+  const Ref<SceneObject> last = &square->At("EndRoom");
+  const Ref<SceneObject> portal = &World::Get().Root().At("**/Foundry/Portal");
+  if (!Reach(last->Position() + Vec2(-4, -3), 1, end - m_tally.Frames)) return false;
   if (!HuntUntil(
-          last.Position(), 16, [&] { return portal.IsActiveSelf(); }, end - m_tally.Frames))
+          last->Position(), 16, [&] { return portal->IsActiveSelf(); }, end - m_tally.Frames))
     return false;
   Step(100);
   return GoHome(portal, end - m_tally.Frames);
@@ -720,28 +850,26 @@ bool Bot::CrossFoundry(int maxFrames) {
 
 bool Bot::ClimbLadder(Vec2 foot, float top, int maxFrames) {
   const int end = m_tally.Frames + maxFrames;
-  const ArdunEntity& hero = ShownHero();
-  while (m_tally.Frames < end && hero.FootPoint().y < top - 0.2f) {
+  const auto feet = [] { return ShownHero().FootPoint().y; };
+  const auto onLadder = [] { return ShownHero().CurrentStatus == ObjectMotionStatusType::SpeelLadder; };
+  while (Going(end) && feet() < top - 0.2f) {
     if (!Reach(foot + kUp, 0.5f, end - m_tally.Frames)) return false;
-    // Up as he steps onto it, for a wind may carry him past.
     // Still beside it and then up, from one side or the other, for a wind may carry him past.
     for (const float offset : {0.0f, -0.8f, 0.8f}) {
-      if (hero.CurrentStatus == ObjectMotionStatusType::SpeelLadder) break;
+      if (onLadder() || m_fall) break;
       Reach(foot + Vec2(offset, 1), 0.25f, 300);
       // Up, and a jump with it: in the air the ladder is taken as he passes.
       Hold(Key::W, true);
       Step(5);
       Hold(Key::Space, true);
-      for (int frame = 0; frame < 40 && hero.CurrentStatus != ObjectMotionStatusType::SpeelLadder; ++frame) Step();
+      for (int frame = 0; frame < 40 && !onLadder(); ++frame) Step();
       Hold(Key::Space, false);
       Hold(Key::W, false);
     }
     Hold(Key::W, true);
     Hold(Key::A, false);
     Hold(Key::D, false);
-    for (int frame = 0; frame < 400 && hero.FootPoint().y < top - 0.2f; ++frame) {
-      Step();
-    }
+    for (int frame = 0; frame < 400 && !m_fall && feet() < top - 0.2f; ++frame) Step();
     Hold(Key::W, false);
     // Off its top, inwards.
     const Key inwards = foot.x < 0 ? Key::D : Key::A;
@@ -751,17 +879,18 @@ bool Bot::ClimbLadder(Vec2 foot, float top, int maxFrames) {
     Step(20);
   }
   LetGo();
-  return hero.FootPoint().y >= top - 0.2f;
+  return !m_fall && feet() >= top - 0.2f;
 }
 
 bool Bot::ClimbDeadTower(int maxFrames) {
   const int end = m_tally.Frames + maxFrames;
-  const auto& floors = World::Get().Root().FindInChildren<DeadTowerController>()->Floors();
+  // A copy of the handles: the tower's own list is not held across a step.
+  const std::vector<Ref<DeadTowerItem>> floors = World::Get().Root().FindInChildren<DeadTowerController>()->Floors();
   for (size_t index = 0; index + 1 < floors.size(); ++index) {
-    const DeadTowerItem& floor = *floors[index];
-    const Vec2 base = floor.Position();
+    const Ref<DeadTowerItem> floor = floors[index];
+    const Vec2 base = floor->Position();
     const auto clear = [&] {
-      return floor.Link() && std::ranges::none_of(Standing(), [&](const EnemyBaseEntity* enemy) {
+      return floor->Link() && std::ranges::none_of(Standing(), [&](const EnemyBaseEntity* enemy) {
                return !enemy->Flies() && std::abs(enemy->Position().y - base.y - 5) < 5;
              });
     };
@@ -771,11 +900,11 @@ bool Bot::ClimbDeadTower(int maxFrames) {
     if (!ClimbLadder(base + Vec2(side * 10.5f, 0), base.y + 10, end - m_tally.Frames)) return false;
   }
   // The roof calls the Despot; his fall shows the portal.
-  const DeadTowerItem& roof = *floors.back();
-  const SceneObject& portal = World::Get().Root().At("**/DeadTower/Portal");
-  if (!Reach(roof.Position() + Vec2(0, 1), 1, end - m_tally.Frames)) return false;
+  const Vec2 roof = floors.back()->Position();
+  const Ref<SceneObject> portal = &World::Get().Root().At("**/DeadTower/Portal");
+  if (!Reach(roof + Vec2(0, 1), 1, end - m_tally.Frames)) return false;
   if (!HuntUntil(
-          roof.Position(), 16, [&] { return portal.IsActiveSelf(); }, end - m_tally.Frames))
+          roof, 16, [&] { return portal->IsActiveSelf(); }, end - m_tally.Frames))
     return false;
   Step(100);
   return GoHome(portal, end - m_tally.Frames);

@@ -6,6 +6,8 @@
 #include "engine/scene/world.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/hero/entity/ardun_entity.h"
+#include "game/tables/data_table_cache_component.h"
+#include "game/world/game_scene_setting_component.h"
 #include "game/world/level_fixture.h"
 #include "game/world/random_map/random_map_piece_controller.h"
 
@@ -30,6 +32,12 @@ bool Stands() { return ShownHero().OnOnlyGround() || ShownHero().OnPlatform(); }
 
 std::string At(Vec2 point) { return fmt::format("({:.2f}, {:.2f})", point.x, point.y); }
 
+// Where the bot ended when it did not get there, or how the hero fell on the way.
+std::string Outcome(const Bot& bot) {
+  if (bot.Fallen()) return "the hero " + bot.Fallen()->Told();
+  return "it is stuck at " + At(ShownHero().Position());
+}
+
 class Shafts : public GameTest, public testing::WithParamInterface<int> {};
 
 // A shaft's foot is a cave with an exit up. From every place to stand within 4 across under that exit, on its floor
@@ -43,15 +51,18 @@ TEST_P(Shafts, TheBotClimbsEachFromEveryPlaceUnderItsExitUp) {
     for (EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
       enemy->Object().SetActive(false);
     }
-    for (const auto& piece : Map().AllSpawnedMaps) {
+    // Handles, not the level's own list, are held across the bot's steps.
+    const auto pieces = Map().AllSpawnedMaps;
+    for (const auto& piece : pieces) {
       const RandomMapChannelFsmBase* up = ExitOf(*piece, RandomMapChannelType::Up);
       if (!up || !up->LinkChannel || !climbed.insert(piece->Object().Name).second) continue;
       SCOPED_TRACE(fmt::format("seed {}, {}", seed, piece->Object().Name));
-      const RandomMapPieceFsmBase& above = *up->LinkChannel->Object().FindInParents<RandomMapPieceFsmBase>();
-      const auto inAbove = [&] { return above.Bounds().Contains(ShownHero().Position()); };
+      const Ref<RandomMapPieceFsmBase> above = up->LinkChannel->Object().FindInParents<RandomMapPieceFsmBase>();
+      const auto inAbove = [&] { return above && above->Bounds().Contains(ShownHero().Position()); };
       const Vec2 past = up->ChannelPoint() + kUp * 2.0f;
+      const float exitHeight = up->ChannelPoint().y;
       std::set<std::pair<int, int>> tried;
-      for (float y = piece->Bounds().Min.y + 1; y < up->ChannelPoint().y; ++y) {
+      for (float y = piece->Bounds().Min.y + 1; y < exitHeight; ++y) {
         for (float dx = -3.5f; dx < 4; ++dx) {
           const Vec2 drop{past.x + dx, y + 1.01f};
           if (Physics::Get().Overlaps(Shape::Box(drop, {ShownHero().Width(), 2}), LayerMask{"Ground"})) continue;
@@ -61,7 +72,7 @@ TEST_P(Shafts, TheBotClimbsEachFromEveryPlaceUnderItsExitUp) {
           if (!Stands() || !tried.insert({RoundToInt(start.x * 2), RoundToInt(start.y * 2)}).second) continue;
           Bot bot(Game());
           bot.Reach(past, 0, kClimbFrames, inAbove);
-          EXPECT_TRUE(inAbove()) << "from " << At(start) << " it is stuck at " << At(ShownHero().Position());
+          EXPECT_TRUE(inAbove()) << "from " << At(start) << " " << Outcome(bot);
         }
       }
       EXPECT_GE(tried.size(), 8u) << "places to stand under the exit";
@@ -87,7 +98,36 @@ TEST_F(BotInTheProvingGround, GoesUpByTheLedgeOnTheGoalsSideWhereRockStandsOverH
   PlaceHero({0, 1.01f});
   Step(10);
   Bot bot(Game());
-  EXPECT_TRUE(bot.Reach({1, 9}, 1, kClimbFrames)) << "it is stuck at " << At(Hero().Position());
+  EXPECT_TRUE(bot.Reach({1, 9}, 1, kClimbFrames)) << Outcome(bot);
+}
+
+using BotWhoseHeroFalls = GameTest;
+
+// A hero so frail that the first blow fells him, on each kind of crossing: the crossing ends within moments of his
+// fall and answers false, the bot tells the scene and the part of it, what struck him and his hit points then, and
+// Confirm on the dialog takes him home.
+TEST_F(BotWhoseHeroFalls, EndsAtOnceTellsHowAndAnswersTheDialog) {
+  const struct {
+    int Scene;
+    bool (Bot::*Cross)(int);
+  } crossings[] = {{3, &Bot::CrossRandomLevel}, {7, &Bot::CrossFoundry}, {8, &Bot::ClimbDeadTower}};
+  for (const auto& [scene, cross] : crossings) {
+    SCOPED_TRACE(scene);
+    Game().ChangeScene(scene);
+    ShownHero().DamageRatio = 1000;
+    Bot bot(Game());
+    EXPECT_FALSE((bot.*cross)(50 * 60 * 5));
+    const std::optional<Bot::Fall>& fall = bot.Fallen();
+    ASSERT_TRUE(fall) << "he never fell";
+    EXPECT_LT(bot.Counts().Frames - fall->Frame, 50 * 5) << "frames that it went on after the fall";
+    EXPECT_EQ(fall->Scene, MyGameEntry::MyDataTable->GetScene(scene)->AssetName);
+    EXPECT_THAT(fall->Part, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(fall->By, testing::Not(testing::IsEmpty()));
+    EXPECT_GT(fall->HpBefore, 0);
+    EXPECT_EQ(fall->HpMax, ShownHero().HpValue());
+    EXPECT_TRUE(bot.AnswerFall(1500)) << "Confirm takes him home.";
+    EXPECT_EQ(MyGameEntry::MyGameSceneSetting->CurrentSceneID, MyGameEntry::MyDataTable->GetVillageScene()->Id());
+  }
 }
 
 }  // namespace

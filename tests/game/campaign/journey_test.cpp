@@ -31,19 +31,33 @@ class Journey : public GameTest {
     Options.Seed = seed ? std::atoi(seed) : 7;
   }
 
-  // What the scene took since the last report, and the gold in hand.
+  // What the scene took since the last report, the gold and the weapon in hand, and the bosses that fell in it. The
+  // hit points that the bot added are also told in the hero's whole hit points, so that a fight won only by being
+  // healed over and over shows.
   void Report(std::string_view where) {
     const Bot::Tally& tally = m_bot->Counts();
     const int gold = MyGameEntry::MyGameData->GoldValue();
-    fmt::print("[journey] {}: {:.0f} s of play, {} blows, {} kills, {} top-ups, {:+} gold to {}, {} in hand\n", where,
-               (tally.Frames - m_reported.Frames) * Harness::kFrameSeconds, tally.Blows - m_reported.Blows,
-               tally.Kills - m_reported.Kills, tally.TopUps - m_reported.TopUps, gold - m_gold, gold,
-               EnumName(MyGameEntry::MyGameData->CurrentWeapon()));
+    const int hp = std::max(tally.HeroHp, 1);
+    const int added = tally.HpAdded - m_reported.HpAdded;
+    fmt::print(
+        "[journey] {}: {:.0f} s of play, {} blows, {} kills, {} top-ups adding {} hit points ({:.1f} times his {}), "
+        "{:+} gold to {}, {} in hand\n",
+        where, (tally.Frames - m_reported.Frames) * Harness::kFrameSeconds, tally.Blows - m_reported.Blows,
+        tally.Kills - m_reported.Kills, tally.TopUps - m_reported.TopUps, added, static_cast<float>(added) / hp, hp,
+        gold - m_gold, gold, EnumName(MyGameEntry::MyGameData->CurrentWeapon()));
+    for (size_t boss = m_reported.BossFights.size(); boss < tally.BossFights.size(); ++boss) {
+      const Bot::Tally::BossFight& fight = tally.BossFights[boss];
+      fmt::print("[journey] {} fell after {:.0f} s, with {} top-ups adding {} hit points ({:.1f} times his {})\n",
+                 fight.Name, fight.Seconds, fight.TopUps, fight.HpAdded,
+                 static_cast<float>(fight.HpAdded) / std::max(fight.HeroHp, 1), fight.HeroHp);
+    }
+    std::fflush(stdout);
     m_reported = tally;
     m_gold = gold;
   }
-  // From the village through its portal into the next scene.
+  // From the village, with the best weapon owned, through its portal into the next scene.
   void SetOut() {
+    ASSERT_TRUE(m_bot->TakeUpBestWeapon(kFrames));
     const Vec2 portal = World::Get().Root().At("**/Tower").At("0/Portal").Position();
     ASSERT_TRUE(m_bot->UsePortalAt(portal, kFrames));
     ASSERT_TRUE(StepUntil(HeroStands, 1500));
@@ -69,11 +83,14 @@ TEST_F(Journey, FromANewSaveThroughEveryLevelAndTheThreeBossesToTheCredits) {
                                    : m_bot->CrossRandomLevel(kFrames);
     Report(fmt::format("scene {}", level));
     m_bot->Shot(fmt::format("scene{}-end", level));
+    if (const std::optional<Bot::Fall>& fall = m_bot->Fallen()) {
+      fmt::print("[journey] the hero {}\n", fall->Told());
+      EXPECT_TRUE(m_bot->AnswerFall(1500)) << "Confirm takes him home.";
+      FAIL() << "The hero " << fall->Told();
+    }
     ASSERT_TRUE(home) << "stuck at " << ShownHero().Position().x << ", " << ShownHero().Position().y;
     ASSERT_TRUE(StepUntil([] { return CurrentScene() == kVillage && HeroStands(); }, 1500));
   }
-  for (const auto& [boss, seconds] : m_bot->Counts().BossFights)
-    fmt::print("[journey] {} fell after {:.0f} s\n", boss, seconds);
   EXPECT_EQ(m_bot->Counts().BossFights.size(), 3);
   EXPECT_EQ(m_bot->Counts().WeaponSlips, 0) << "The weapon in hand goes along from scene to scene.";
   EXPECT_GT(m_bot->Counts().CreditFrames, 0) << "The Despot's fall rolls the credits on the way home.";

@@ -4,18 +4,17 @@
 #include <fmt/ranges.h>
 
 #include <glm/common.hpp>
-#include <map>
 
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
-#include "game/characters/base/object_base_entity.h"
 #include "game/game_fixture.h"
 #include "game/items/pickups/random_map_boxes.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/prop_looks.h"
 #include "game/world/scenery/ambience.h"
 #include "game/world/scenery/decorations.h"
 
@@ -34,9 +33,6 @@ class LightsAndProps : public GameTest {
   static std::string Where(int scene, int seed) {
     return fmt::format("{} with seed {}", MyGameEntry::MyDataTable->GetScene(scene)->AssetName, seed);
   }
-  // A character's or a pickup's light goes where its owner goes.
-  static bool IsScenery(const SceneObject& object) { return !object.FindInParents<ObjectBaseEntity>(); }
-
   static std::vector<const SpriteRenderer*> CastingSprites() {
     std::vector<const SpriteRenderer*> casting;
     for (const SpriteRenderer* sprite : World::Get().Root().FindAllInChildren<SpriteRenderer>()) {
@@ -47,63 +43,19 @@ class LightsAndProps : public GameTest {
     return casting;
   }
 
-  // What a prop shows, where.
-  struct Look {
-    Rect Area;
-    const Sprite* Picture;
-    bool Mirrored;
-    std::string Name;
-  };
-
-  // The props of a map's letters, stamped as tiles, and those that stand as sprites of their own.
-  static std::vector<Look> Props() {
-    std::vector<Look> props;
-    for (const TileMap* tiles : World::Get().Root().FindAllInChildren<TileMap>()) {
-      if (!tiles->IsActive() || tiles->Object().Name != "PropTiles" || !tiles->Atlas) continue;
-      for (const auto& [name, numbers] : tiles->Stamps) {
-        const SpritePtr sprite = tiles->Atlas->Find(name);
-        for (std::size_t i = 0; sprite && i + 2 < numbers.size(); i += 3) {
-          const Vec2 pivot = tiles->Object().Position() + Vec2(numbers[i], numbers[i + 1]);
-          const Vec2 mirror(numbers[i + 2], 1);
-          props.push_back({Rect::Around(pivot + sprite->Bounds().Center() * mirror, sprite->Size()), sprite.get(),
-                           mirror.x < 0,
-                           fmt::format("{}#{} at ({:.2f}, {:.2f})", tiles->Object().Path(), name, pivot.x, pivot.y)});
-        }
-      }
-    }
-    for (const SpriteRenderer* sprite : World::Get().Root().FindAllInChildren<SpriteRenderer>()) {
-      if (sprite->IsActive() && sprite->Sprite && sprite->SortingLayer == SortingLayerId("Props") &&
-          IsScenery(sprite->Object())) {
-        props.push_back({sprite->WorldBounds(), sprite->Sprite.get(), sprite->DrawTransform().AxisX.x < 0,
-                         sprite->Object().Path()});
-      }
-    }
-    return props;
-  }
-
   // Boxes say little of a tree, whose crown spreads far over its trunk: two props overlap where both are painted.
-  int TexelsInCommon(const Look& one, const Look& other) {
+  int TexelsInCommon(const PropLook& one, const PropLook& other) {
     const Rect common{glm::max(one.Area.Min, other.Area.Min), glm::min(one.Area.Max, other.Area.Max)};
     int count = 0;
     for (float y = common.Min.y + kTexel / 2; y < common.Max.y; y += kTexel) {
       for (float x = common.Min.x + kTexel / 2; x < common.Max.x; x += kTexel) {
-        count += IsPainted(one, {x, y}) && IsPainted(other, {x, y});
+        count += m_painted.IsPainted(one, {x, y}) && m_painted.IsPainted(other, {x, y});
       }
     }
     return count;
   }
 
-  bool IsPainted(const Look& look, Vec2 point) {
-    auto [at, isNew] = m_pixels.try_emplace(look.Picture);
-    if (isNew) at->second = look.Picture->CopyPixels();
-    const Bitmap& pixels = at->second;
-    const Vec2 share = (point - look.Area.Min) / look.Area.Size();
-    const int x = static_cast<int>((look.Mirrored ? 1 - share.x : share.x) * pixels.Width());
-    const int y = static_cast<int>((1 - share.y) * pixels.Height());
-    return pixels.Contains(x, y) && pixels.At(x, y).a > 0;
-  }
-
-  std::map<const Sprite*, Bitmap> m_pixels;
+  PaintedProps m_painted;
 
   // A lamp's own glow, or a forge's fire in its furnace, belongs to the same prop as the sprite, unlike the props of
   // one scene or one piece of a map, which stand side by side in a place with its own tiles.
@@ -167,13 +119,14 @@ TEST_F(LightsAndProps, NoLightOrBoxStandsOnACastingSpriteOrAWallAndNoRandomPropO
         fault("is inside a wall");
       }
     }
-    const std::vector<Look> props = Props();
+    const std::vector<PropLook> props =
+        PropLooks([](const SpriteRenderer& sprite) { return sprite.SortingLayer == SortingLayerId("Props"); });
     for (const RandomObjectItem* item : World::Get().Root().FindAllInChildren<RandomObjectItem>()) {
       if (!item->IsActive()) continue;
-      for (const Look& shown : props) {
+      for (const PropLook& shown : props) {
         if (!shown.Name.starts_with(item->Object().Path())) continue;
         ++randomProps;
-        for (const Look& other : props) {
+        for (const PropLook& other : props) {
           if (other.Name.starts_with(item->Object().Path()) || !shown.Area.Overlaps(other.Area)) continue;
           if (TexelsInCommon(shown, other) <= kTouchingTexels) continue;
           faults.push_back(fmt::format("{}: {} overlaps {}", Where(scene, seed), shown.Name, other.Name));

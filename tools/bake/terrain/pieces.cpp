@@ -110,8 +110,8 @@ Json Barrier(Vec2 foot) {
   return barrier;
 }
 
-// The level's own letters dress every piece in its theme's way.
-Json Terrain(const Rows& rows, Vec2 origin, const Json& level) {
+// The level's own letters dress every piece in its theme's way. A cave is roofed by the rock of the pieces over it.
+Json Terrain(const Rows& rows, Vec2 origin, const Json& level, bool isOnSurface) {
   Json legend = Json::Object{};
   for (const char mark : std::string(kExits) + std::string(kEnemyRanks) + kBoss)
     legend.Set(std::string(1, mark), Json::Object{});
@@ -123,7 +123,8 @@ Json Terrain(const Rows& rows, Vec2 origin, const Json& level) {
                       {"origin", origin},
                       {"legends", Json::Array{Json("templates/Level/legend.json"), Json("pieces/legend.json")}},
                       {"legend", legend},
-                      {"rows", Json::Array(rows.begin(), rows.end())}};
+                      {"rows", Json::Array(rows.begin(), rows.end())},
+                      {"roofed", !isOnSurface}};
 }
 
 Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) {
@@ -163,7 +164,7 @@ Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) 
   }
   return Json::Object{{"components", Json::Object{{"RandomMapPieceFsmBase", fields}}},
                       {"children", children},
-                      {"terrain", Terrain(rows, origin, level)}};
+                      {"terrain", Terrain(rows, origin, level, isOnSurface)}};
 }
 
 }  // namespace

@@ -83,12 +83,13 @@ Json WithApron(const Json& rows, int apron) {
 
 void ExpandTerrain(Job& job, Json& node) {
   const Json terrain = node["terrain"];
-  terrain.AllowOnly({"theme", "origin", "legends", "legend", "rows", "apron"});
+  terrain.AllowOnly({"theme", "origin", "legends", "legend", "rows", "apron", "roofed"});
   const Json theme = ReadTheme(job, terrain["theme"]);
   const int apron = terrain.IntOr("apron", 0);
   if (apron < 0) terrain["apron"].Fail("an apron is a number of cells, 0 or more");
-  const TerrainGrid own(terrain["rows"]);
-  const TerrainGrid grid = apron == 0 ? own : TerrainGrid(WithApron(terrain["rows"], apron));
+  const bool isRoofed = terrain.BoolOr("roofed", false);
+  const TerrainGrid own(terrain["rows"], isRoofed);
+  const TerrainGrid grid = apron == 0 ? own : TerrainGrid(WithApron(terrain["rows"], apron), isRoofed);
   const Vec2 origin = terrain.Vec2Or("origin", Vec2(own.Size()) / -2.f) - Vec2(1, 1) * static_cast<float>(apron);
 
   const std::string folder = theme["assets"].AsString();

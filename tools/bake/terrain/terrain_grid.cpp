@@ -2,7 +2,7 @@
 
 namespace qv::bake {
 
-TerrainGrid::TerrainGrid(const Json& rows) : m_source(rows) {
+TerrainGrid::TerrainGrid(const Json& rows, bool isRoofed) : m_source(rows), m_isRoofed(isRoofed) {
   if (rows.Items().empty() || rows[0].AsString().empty()) rows.Fail("a terrain needs at least one cell");
   m_size = IVec2(rows[0].AsString().size(), rows.Items().size());
   for (const Json& row : rows.Items() | std::views::reverse) {
@@ -15,6 +15,7 @@ TerrainGrid::TerrainGrid(const Json& rows) : m_source(rows) {
 }
 
 char TerrainGrid::At(IVec2 cell) const {
+  if (cell.y >= m_size.y && !m_isRoofed) return kAir;
   return m_rows[Clamp(cell.y, 0, m_size.y - 1)][Clamp(cell.x, 0, m_size.x - 1)];
 }
 

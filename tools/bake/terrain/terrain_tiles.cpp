@@ -61,7 +61,7 @@ void LayGround(const TerrainGrid& grid, TileLayer& tiles) {
   const auto across = [](std::string_view strip, IVec2 cell) {
     return fmt::format("{}_{}_0", strip, cell.x % kStripCells);
   };
-  const auto isFloor = [&](IVec2 cell) { return grid.HasFace(cell, kCellUp); };
+  const auto isFloor = [&](IVec2 cell) { return grid.IsOpenFloor(cell); };
   const auto isPlatform = [&](IVec2 cell) { return grid.At(cell) == TerrainGrid::kPlatform; };
 
   LayBody(grid, tiles);
@@ -101,7 +101,7 @@ void LayBackground(const TerrainGrid& grid, TileLayer& tiles) {
     if (variant < variants) tiles.Stamp(fmt::format("{}_{}", sprite, variant + 1), Vec2(cell) + root, cell.x % 2 == 0);
   };
   for (const IVec2& cell : cells) {
-    if (grid.HasFace(cell, kCellUp)) grow("Floor", kFloorGrowths, cell, {0.5f, 1});
+    if (grid.IsOpenFloor(cell)) grow("Floor", kFloorGrowths, cell, {0.5f, 1});
     if (grid.HasFace(cell, kCellDown)) grow("Ceiling", kCeilingGrowths, cell, {0.5f, 0});
   }
 }

@@ -33,7 +33,11 @@ void PlatformTowerController::UpdatePlatforms() {
 void PlatformTowerController::UpdatePortals() {
   const GameDataComponent& save = *MyGameEntry::MyGameData;
   const bool canChoose = save.MainPortalTargetSceneID() == MyGameEntry::MyDataTable->GetFirstBattleSceneID();
-  const auto isShown = [&](int level) { return canChoose || level == save.CurrentDifficultyLevel(); };
+  // A portal stands only on a platform that is shown.
+  const int highest = save.CurrentMaxDifficultyLevel();
+  const auto isShown = [&](int level) {
+    return level <= highest && (canChoose || level == save.CurrentDifficultyLevel());
+  };
   for (int level = 0; level < std::ssize(PortalItemSet); ++level) {
     PortalItemSet[level]->Object().SetActive(isShown(level));
   }
