@@ -41,7 +41,8 @@ constexpr float kSlotHeadroom = 1.5f;
 constexpr float kPickupHalfWidth = 0.3f;
 constexpr float kWidestReach = 0.55f;
 // A drop in a chasm, or over one, lies on the nearer bank: the harmful band lies this far below the rim and this far
-// above the chasm's floor, and the bank is looked for a little beyond the rim, from a little above it.
+// above the chasm's floor, and the bank is looked for a little beyond the rim, from a little above it. So does a drop
+// that would sink to the floor of water, the bank looked for from as far above its surface.
 constexpr float kHarmBelowRim = 6;
 constexpr float kChasmFloorToHarm = 4.5f;
 constexpr float kBankStep = 0.5f;
@@ -65,6 +66,8 @@ ContactFilter Walls() {
 }
 Vec2 Up() { return -WorldGravity::Down(); }
 LayerId PickupLayer() { return LayerId("Prop"); }
+// How high the rectangle reaches, along the way up.
+float Top(const Rect& area) { return std::max(Dot(area.Min, Up()), Dot(area.Max, Up())); }
 
 // Where a drop comes to rest, and how high above it the drop appears.
 struct DropFloor {
@@ -107,22 +110,44 @@ std::optional<Rect> ChasmAt(Vec2 point) {
   return ChasmAlong(point, Up(), kChasmFloorToHarm);
 }
 
-// The floor beside the chasm on the side nearer the point, or else on the other side.
-std::optional<DropFloor> NearerBank(const Rect& pit, Vec2 point) {
-  const float low = Dot(pit.Min, WorldGravity::Across()), high = Dot(pit.Max, WorldGravity::Across());
+// The water that the point lies in.
+std::optional<Rect> WaterAt(Vec2 point) {
+  for (const Collider* water : Physics::Get().OverlapAll(Shape::Point(point), LayerMask(LayerId("Water")))) {
+    if (water->IsTrigger()) return water->Bounds();
+  }
+  return std::nullopt;
+}
+
+// A floor where the hero takes what lies on it: in no chasm and under no water.
+bool IsOpenFloor(Vec2 floor) {
+  const Vec2 above = floor + Up() * kDropClearance;
+  return !ChasmAt(above) && !WaterAt(above);
+}
+
+// The floor beside the span (a chasm or water) on the side nearer the point, or else on the other side, each looked
+// for from `rise` above the point.
+std::optional<DropFloor> NearerBank(const Rect& span, Vec2 point, float rise) {
+  const float low = Dot(span.Min, WorldGravity::Across()), high = Dot(span.Max, WorldGravity::Across());
   const float along = Dot(point, WorldGravity::Across());
-  const float aboveHarm = Dot(point - pit.Center(), Up());
-  const float rise = std::max(0.f, kHarmBelowRim - aboveHarm) + kBankProbeHeight;
   const Vec2 lift = Up() * rise;
   const Vec2 lowBank = point + WorldGravity::Across() * (low - kBankStep - along) + lift;
   const Vec2 highBank = point + WorldGravity::Across() * (high + kBankStep - along) + lift;
   const bool lowIsNearer = along - low < high - along;
   for (const Vec2& bank : lowIsNearer ? std::array{lowBank, highBank} : std::array{highBank, lowBank}) {
     if (auto floor = FloorBelow(bank, rise + kDeepestFall)) {
-      if (!ChasmAt(floor->Floor + Up() * kDropClearance)) return DropFloor{floor->Floor, kPutAsideHeight};
+      if (IsOpenFloor(floor->Floor)) return DropFloor{floor->Floor, kPutAsideHeight};
     }
   }
   return std::nullopt;
+}
+
+std::optional<DropFloor> ChasmBank(const Rect& pit, Vec2 point) {
+  const float aboveHarm = Dot(point - pit.Center(), Up());
+  return NearerBank(pit, point, std::max(0.f, kHarmBelowRim - aboveHarm) + kBankProbeHeight);
+}
+
+std::optional<DropFloor> WaterBank(const Rect& water, Vec2 point) {
+  return NearerBank(water, point, std::max(0.f, Top(water) - Dot(point, Up())) + kBankProbeHeight);
 }
 
 // Whether the hero's body stands on the floor with nothing in its way.
@@ -146,7 +171,7 @@ std::optional<DropFloor> NearestFloor(Vec2 point) {
       const auto hit = Physics::Get().Raycast(from, WorldGravity::Down(), kDeepestFall, SolidGround());
       if (!hit || hit->Distance <= 0) continue;
       const float distance = Distance(hit->Point, point);
-      if (distance >= nearest || ChasmAt(hit->Point + Up() * kDropClearance) || !HasRoomToStand(hit->Point)) continue;
+      if (distance >= nearest || !IsOpenFloor(hit->Point) || !HasRoomToStand(hit->Point)) continue;
       nearest = distance;
       best = DropFloor{hit->Point, kPutAsideHeight};
     }
@@ -205,11 +230,12 @@ struct Slot {
   bool IsTaken = false;
 };
 
-// A slot above ground of its own and clear of every use target; the drop appears there at its owner's height.
+// A slot above ground of its own, where the hero stands up, and clear of every use target; the drop appears there at
+// its owner's height.
 std::optional<Slot> SlotAt(Vec2 floor, float height) {
   const Vec2 spot = floor + Up() * height;
   if (Physics::Get().Overlaps(Shape::Circle(spot, kDropClearance), Walls())) return std::nullopt;
-  if (!IsOffUseTargets(floor)) return std::nullopt;
+  if (!HasRoomToStand(floor) || !IsOffUseTargets(floor)) return std::nullopt;
   return Slot{floor, spot, !PickupsNear(floor, height).empty()};
 }
 
@@ -222,13 +248,15 @@ float Crowding(const Slot& slot, float height) {
   return nearest;
 }
 
-// What falls into a chasm or over one lies on its nearer bank; what would be lost in the rock, over a pit or high
-// above the ground, on the nearest floor around.
+// What falls into a chasm or over one, or would sink to the floor of water, lies on the nearer bank; what would be lost
+// in the rock, over a pit or high above the ground, on the nearest floor around.
 std::optional<DropFloor> DropFloorFor(Vec2 wanted) {
   if (const std::optional<Rect> pit = ChasmAt(wanted)) {
-    if (auto bank = NearerBank(*pit, wanted)) return bank;
+    if (auto bank = ChasmBank(*pit, wanted)) return bank;
   } else if (auto floor = FloorBelow(wanted)) {
-    return floor;
+    const std::optional<Rect> water = WaterAt(floor->Floor + Up() * kDropClearance);
+    if (!water) return floor;
+    if (auto bank = WaterBank(*water, wanted)) return bank;
   }
   return NearestFloor(wanted);
 }

@@ -34,6 +34,8 @@ struct Round {
   float West = 1e9f, East = -1e9f, Facing = 0;
   int Turns = 0;
   std::set<std::string, std::less<>> States;
+  // Whether he stood on a deck, and whether on rock.
+  std::set<bool> Floors;
 
   void Note(FormKeeperEntity& npc) {
     West = std::min(West, npc.Position().x);
@@ -41,6 +43,7 @@ struct Round {
     if (Facing != 0 && Facing != npc.BodyDirection()) ++Turns;
     Facing = npc.BodyDirection();
     States.emplace(npc.States.CurrentName());
+    if (npc.OnAllGround()) Floors.insert(npc.OnPlatform());
   }
 };
 
@@ -65,8 +68,9 @@ class InTheVillage : public Villagers {
   void SetUp() override { Game().ChangeScene(kVillage); }
 };
 
-// Each paces from end to end of a floor that a step or a ledge bounds, and all along it his handle meets nothing
-// else to use, so that the use key always reaches what the hero stands by.
+// Each paces from end to end of a floor that a step, a ledge or the meeting of rock and deck bounds: the priest his
+// terrace, the tinker the pier that joins it. All along it his handle meets nothing else to use, so that the use key
+// always reaches what the hero stands by.
 TEST_F(InTheVillage, ThePriestAndTheTinkerPaceTheirWholeFloorsWhichHoldNothingElseToUse) {
   const std::vector<FormKeeperEntity*> keepers = World::Get().Root().FindAllInChildren<FormKeeperEntity>();
   ASSERT_EQ(keepers.size(), 2u);
@@ -90,6 +94,7 @@ TEST_F(InTheVillage, ThePriestAndTheTinkerPaceTheirWholeFloorsWhichHoldNothingEl
     const Round& round = rounds[keeper];
     EXPECT_GE(round.East - round.West, 4) << "no post holds him: he goes as far as his floor lets him";
     EXPECT_GE(round.Turns, 4) << "he turns at each end, again and again";
+    EXPECT_EQ(round.Floors.size(), 1u) << "he crosses between the terrace and the pier";
   }
 }
 

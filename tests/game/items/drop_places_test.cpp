@@ -30,6 +30,9 @@ constexpr Pocket kPockets[] = {
     {"the chasm's near lip", 71, -1, 50},  // the ledge's east end
     {"the chasm's far lip", 76, 1, 82},    // the east wall
 };
+// The banks of the water, which runs from -60 to -52, 4 deep; on the west one the door at -63 keeps two slots clear.
+constexpr Pocket kWestBank{"the water's west bank", -60, -1, -78};
+constexpr Pocket kEastBank{"the water's east bank", -52, 1, -48};  // the tunnel
 // Standing on the floor at y = 0, a drop's middle lies below this.
 constexpr float kFloorLevel = 1.2f;
 
@@ -66,6 +69,24 @@ class DropPlaces : public ProvingGround {
     for (const auto* block : ItemsOut<CurrencyBlockItem>()) check("a block", block->Position());
     for (const auto* prop : ItemsOut<HeroPropBase>()) check("a pickup", prop->Position());
     return strays;
+  }
+
+  // A body of the first kind killed there, while the hero stands at `heroAt` (in the air, say), drops four things:
+  // each lies on the bank, within that many slots of its edge, and apart from the others.
+  void ExpectKillDropsOnBank(Vec2 fellAt, const Pocket& bank, int slots, Vec2 heroAt = {0, 1.01f}) {
+    const int kind = CharacterTypeId(KindsWithTemplates().front());
+    Tables().Editable(Tables().GetEnemyBaseProperty(kind)).BattlePropProbabilitySet = {{Violent, 1}};
+    auto& enemy = Spawn(kind, {-10, 0});
+    PlaceHero(heroAt);
+    enemy.Object().SetPosition(fellAt);
+    Fire(KillEnemySuccessEventArgs{.Enemy = &enemy});
+    enemy.HideSelf();
+    PlaceHero({0, 1.01f});
+    StepSeconds(1);
+    EXPECT_THAT(Strays(bank, bank.End, static_cast<float>(slots) * 1.3f + 0.5f), testing::IsEmpty());
+    EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
+    ClearDrops();
+    Step();
   }
 };
 
@@ -119,9 +140,6 @@ TEST_F(DropPlaces, ManyDropsFromOnePointLieInARowThatReadsOnTheirOwnSide) {
 // What a body drops that dies in the chasm, or over it while the hero is in the air above it, lies on the bank nearer
 // to where it fell, in a row that reads, however deep it was.
 TEST_F(DropPlaces, WhatDiesInOrOverTheChasmLiesOnItsNearerBank) {
-  const std::string kind = KindsWithTemplates().front();
-  DREnemyBaseProperty& row = Tables().Editable(Tables().GetEnemyBaseProperty(CharacterTypeId(kind)));
-  row.BattlePropProbabilitySet = {{Violent, 1}};
   const struct {
     Vec2 FellAt;
     const Pocket& Bank;
@@ -132,17 +150,23 @@ TEST_F(DropPlaces, WhatDiesInOrOverTheChasmLiesOnItsNearerBank) {
   };
   for (const auto& fall : falls) {
     SCOPED_TRACE(fmt::format("at ({}, {})", fall.FellAt.x, fall.FellAt.y));
-    auto& enemy = Spawn(CharacterTypeId(kind), {-10, 0});
-    if (fall.HeroInTheAir) PlaceHero({73.5f, 4});
-    enemy.Object().SetPosition(fall.FellAt);
-    Fire(KillEnemySuccessEventArgs{.Enemy = &enemy});
-    enemy.HideSelf();
-    PlaceHero({0, 1.01f});
-    StepSeconds(1);
-    EXPECT_THAT(Strays(fall.Bank, fall.Bank.End, 4 * 1.3f + 0.5f), testing::IsEmpty());
-    EXPECT_THAT(DropsLyingTogether(), testing::IsEmpty());
-    ClearDrops();
-    Step();
+    ExpectKillDropsOnBank(fall.FellAt, fall.Bank, 4, fall.HeroInTheAir ? Vec2(73.5f, 4) : Vec2(0, 1.01f));
+  }
+}
+
+// What dies in the water, at its floor or just under its surface, or over it, would sink out of the hero's reach: it
+// lies on the bank nearer to where it fell, in a row that reads.
+TEST_F(DropPlaces, WhatDiesInOrOverTheWaterLiesOnItsNearerBank) {
+  const struct {
+    Vec2 FellAt;
+    const Pocket& Bank;
+  } falls[] = {
+      {{-59, -3}, kWestBank}, {{-53, -1}, kEastBank},   {{-57, 1}, kWestBank},
+      {{-55, 2}, kEastBank},  {{-59.6f, 1}, kWestBank}, {{-52.4f, 1}, kEastBank},
+  };
+  for (const auto& fall : falls) {
+    SCOPED_TRACE(fmt::format("at ({}, {})", fall.FellAt.x, fall.FellAt.y));
+    ExpectKillDropsOnBank(fall.FellAt, fall.Bank, &fall.Bank == &kWestBank ? 6 : 4);
   }
 }
 

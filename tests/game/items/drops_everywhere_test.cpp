@@ -2,8 +2,8 @@
 // from every half unit of every floor and from inside the rock below it, five and thirty from floors along the way and
 // beside every door, and all three from inside and over every chasm, each come to rest on a floor where the hero
 // stands, in his reach from where he arrives if the place of the fall is, near that place (the nearer bank, for a
-// chasm), never past a closed door; no two counts shown meet where the blocks come to rest, and the counts shown add up
-// to what lies there, also once the hero has taken some of thirty.
+// chasm or water), never under water nor past a closed door; no two counts shown meet where the blocks come to rest,
+// and the counts shown add up to what lies there, also once the hero has taken some of thirty.
 #include <fmt/format.h>
 
 #include <array>
@@ -85,6 +85,11 @@ std::optional<Rect> ChasmOver(Vec2 floor) {
   const Shape column = Shape::Box(floor + kUp * (room / 2), {0.02f, room}, 0);
   for (const Collider* pit : Physics::Get().OverlapAll(column, LayerMask(LayerId("Chasm")))) return pit->Bounds();
   return std::nullopt;
+}
+
+// Whether the floor lies under water, where only a dive reaches it.
+bool IsUnderWater(Vec2 floor) {
+  return Physics::Get().Overlaps(Shape::Point(floor + kUp * 0.3f), LayerMask(LayerId("Water")));
 }
 
 bool BodyFits(Vec2 floor) {
@@ -218,6 +223,7 @@ class DropsEverywhere : public GameTest, public testing::WithParamInterface<Shar
         fault("lies over no floor where he stands", at);
         continue;
       }
+      if (IsUnderWater(*floor)) fault("lies under water", *floor);
       if (Distance(*floor, start) > kNear + kSlot * static_cast<float>(count)) fault("lies far away", *floor);
       if (isReached && !m_reached->Contains(m_area->CellAt(*floor + kUp * 0.5f))) fault("is out of reach", *floor);
       const Vec2 knee = start + kUp * 0.5f;

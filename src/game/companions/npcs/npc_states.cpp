@@ -7,6 +7,9 @@ namespace {
 
 // In seconds.
 constexpr float kLingerTime = 2;
+// Where rock and a deck meet, each turns this many widths short of it, so that the handles of two who pace either side
+// stay apart.
+constexpr float kFloorChangeWidths = 1.5f;
 
 }  // namespace
 
@@ -51,8 +54,17 @@ void FsmNPCPatrolIdle::MoveOn() {
 void FsmNPCPatrolWalk::OnFixedUpdate(float step) {
   AppressGround();
   if (TryDrop()) return;
-  if (!HasFloorAllTheWay(Npc().Forward(), 1) || !IsInRange()) return SwitchTo<FsmNPCPatrolIdle>();
+  if (!HasFloorAllTheWay(Npc().Forward(), 1) || !KeepsToItsFloor() || !IsInRange()) {
+    return SwitchTo<FsmNPCPatrolIdle>();
+  }
   Walk(Npc().BodyDirection() * Speed());
+}
+
+bool FsmNPCPatrolWalk::KeepsToItsFloor() const {
+  const NPCBaseEntity& npc = Npc();
+  const Vec2 ahead = npc.Position() + npc.Forward() * (kFloorChangeWidths * npc.Width());
+  const auto floor = npc.RayToGround(ahead, npc.Height());
+  return !floor || npc.Data().PlatformMask.Contains(floor->Target->Layer()) == npc.OnPlatform();
 }
 
 void FsmNPCPatrolWalkNearPost::OnEnter() {

@@ -55,6 +55,9 @@ class FsmNPCPatrolWalk : public FsmNPCGrounded {
 
  private:
   void OnFixedUpdate(float step) override;
+  // Rock and a deck are floors of their own: where one meets the other he turns, as at a ledge. A ledge ahead is not
+  // this rule's.
+  bool KeepsToItsFloor() const;
 };
 
 // Walks no further behind and ahead than its distances from where it first set out, so that it keeps to its post.
