@@ -439,6 +439,16 @@ TEST_F(ControlLayouts, EveryControlDroppedAnywhereStaysReachableAndApartInTheEdi
       Game().Enter();
       Step(30);
       OpenEditor();
+      // What play keeps free for the toolbar holds all of it.
+      const Rect area = AreaOf(FindNamed(Form(UIFormId::SetInputPanelUIForm), "MainPanel"));
+      const float pixels =
+          area.Size().x / FindNamed(Form(UIFormId::SetInputPanelUIForm), "MainPanel").Get<RectTransform>().Width();
+      const Vec2 topMiddle(area.Center().x, area.Max.y);
+      const Rect kept =
+          Rect{topMiddle + kLayoutToolbar.Min * pixels, topMiddle + kLayoutToolbar.Max * pixels}.Grown(Vec2(kPixel));
+      for (const auto& [what, part] : Toolbar()) {
+        EXPECT_TRUE(kept.Contains(part.Min) && kept.Contains(part.Max)) << Where(what, part);
+      }
       const std::vector<Vec2> opened = Places(UIFormId::SetInputPanelUIForm);
       for (size_t i = 0; i < kPanels.size(); ++i) {
         Drag(kPanels[i], round < 2 ? grid[(i + round * 5) % grid.size()] : Vec2(size.x - 1, 0));
