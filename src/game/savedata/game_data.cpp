@@ -86,6 +86,7 @@ void GameData::Describe(Fields& fields) {
   fields("StreamerSet", StreamerSet);
   fields("CurrentStreamerID", CurrentStreamerID);
   fields("InputPanel", InputPanel);
+  fields("InputPanelArea", InputPanelArea);
   fields("InputDirectionSize", InputDirectionSize);
   fields("InputOperatorSize", InputOperatorSize);
   fields("GameTime", GameTime);

@@ -119,6 +119,9 @@ struct GameData {
   int CurrentStreamerID = 0;
 
   OrderedMap<int, Vec2> InputPanel;  // the places of the on-screen controls
+  // The size, in layout units, of the screen area that they were laid out in. A record from before it was kept was
+  // laid out in the first window's.
+  Vec2 InputPanelArea{1280, 720};
   float InputDirectionSize = 0.5f;
   float InputOperatorSize = 0.5f;
   float GameTime = 0;  // seconds played

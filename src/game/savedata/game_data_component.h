@@ -116,6 +116,8 @@ class GameDataComponent : public FrameworkComponent {
   void SetInputOperatorSize(float value) { MyData.InputOperatorSize = Clamp01(value); }
   Vec2 GetInputPanelData(int index) const;
   void SetInputPanelData(int index, Vec2 position);
+  Vec2 InputPanelArea() const { return MyData.InputPanelArea; }
+  void SetInputPanelArea(Vec2 area) { MyData.InputPanelArea = area; }
 
   // Currencies.
   int Balance(CurrencyType currency) const { return Purse(currency).CurrentCount; }

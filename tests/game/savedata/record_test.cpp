@@ -24,7 +24,7 @@ class Record : public DataFixture {
 TEST_F(Record, ANewGameStartsInTheVillageAtFullHealth) {
   Launch();
   const Json stored = Json::Parse(Settings().GetString("MyGameData"));
-  EXPECT_EQ(stored.Members().size(), 33);
+  EXPECT_EQ(stored.Members().size(), 34);
   for (const auto& [name, value] : {std::pair{"HP", Tables().HeroBaseProperty->HpValue},
                                     {"CurrentBloodVialSurplus", Tables().BloodVial->OriginBloodVialSurplus},
                                     {"CachedVillageHP", 0},
@@ -50,6 +50,7 @@ TEST_F(Record, ComesBackAsItWasSaved) {
   Data().SetCurrentWeapon(Bow);
   Data().SetInputPanelData(3, {1.25f, -7});
   Data().SetInputDirectionSize(1.7f);
+  Data().SetInputPanelArea({1422, 640});
   RunSeconds(2);
   Data().SaveGameData();
   GameData expected = Data().MyData;
@@ -77,6 +78,7 @@ TEST_F(Record, OnlyWhatIsMissingOrImpossibleIsRepaired) {
   EXPECT_EQ(Data().MyData.SoulBallSet.size(), 3);
   EXPECT_EQ(Data().GetInputPanelData(1), Vec2(5, 6));
   EXPECT_EQ(Data().GetInputPanelData(0), Vec2(180, 170));
+  EXPECT_EQ(Data().InputPanelArea(), Vec2(1280, 720)) << "a layout from before its area was kept";
   EXPECT_THAT(Data().AllHasWeapons(), ElementsAre(Sword, GongFu));
   EXPECT_EQ(Data().CurrentWeapon(), GongFu);
   EXPECT_EQ(Data().CurrentHeroSceneID(), kVillage);

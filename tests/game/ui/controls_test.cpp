@@ -3,9 +3,56 @@
 #include "game/events/ui_events.h"
 #include "game/hero/hero_fixture.h"
 #include "game/ui/base/framix_form.h"
+#include "game/ui/controls/input_panels.h"
 
 namespace qv {
 namespace {
+
+// A point keeps its distance from the corner of the area nearest to it; the middle goes with the top right.
+TEST(ControlPlaces, APointKeepsItsDistanceFromItsOwnCorner) {
+  const Vec2 from(1280, 720);
+  const Vec2 to(1422, 640);
+  for (const auto& [point, carried] : {std::pair{Vec2(100, 100), Vec2(100, 100)},
+                                       {Vec2(1180, 100), Vec2(1322, 100)},
+                                       {Vec2(100, 620), Vec2(100, 540)},
+                                       {Vec2(1180, 620), Vec2(1322, 540)},
+                                       {Vec2(640, 360), Vec2(782, 280)},
+                                       {Vec2(1300, -20), Vec2(1442, -20)}}) {
+    EXPECT_EQ(FromOwnCorner(point, from, to), carried) << point.x << ", " << point.y;
+    EXPECT_EQ(FromOwnCorner(point, from, from), point);
+  }
+}
+
+// A control goes where it is wanted, or as near as it can lie whole on the screen and on nothing taken.
+TEST(ControlPlaces, AControlMovesAsLittleAsItTakesToLieClear) {
+  const Rect screen{{0, 0}, {100, 100}};
+  const Rect band{{0, 0}, {100, 30}};
+  struct Case {
+    const char* Name;
+    Rect Wanted;
+    std::vector<Rect> Taken;
+    Rect Placed;
+  };
+  const Case cases[] = {
+      {"a free place", {{10, 40}, {20, 50}}, {band}, {{10, 40}, {20, 50}}},
+      {"only touching", {{10, 30}, {20, 40}}, {band}, {{10, 30}, {20, 40}}},
+      {"off the screen", {{95, 95}, {105, 105}}, {}, {{90, 90}, {100, 100}}},
+      {"over a band", {{40, 20}, {50, 30}}, {band}, {{40, 30}, {50, 40}}},
+      {"nearer the right side", {{52, 45}, {62, 55}}, {{{40, 40}, {60, 60}}}, {{60, 45}, {70, 55}}},
+      {"into the gap between two",
+       {{40, 40}, {50, 50}},
+       {{{0, 0}, {45, 100}}, {{55, 0}, {100, 100}}},
+       {{45, 40}, {55, 50}}},
+      {"onto the screen and past a control", {{88, 85}, {108, 105}}, {{{70, 70}, {100, 100}}}, {{80, 50}, {100, 70}}},
+      {"no room anywhere", {{40, 40}, {50, 50}}, {{{0, 0}, {100, 100}}}, {{40, 40}, {50, 50}}},
+      {"wider than the screen", {{0, 0}, {200, 50}}, {}, {{-50, 0}, {150, 50}}},
+  };
+  for (const Case& one : cases) {
+    const Rect placed = NearestClear(one.Wanted, screen, one.Taken);
+    EXPECT_EQ(placed.Min, one.Placed.Min) << one.Name;
+    EXPECT_EQ(placed.Max, one.Placed.Max) << one.Name;
+  }
+}
 
 class OnScreenControls : public HeroTest {
  protected:

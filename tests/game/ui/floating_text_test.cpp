@@ -443,6 +443,7 @@ class FloatingTextsBesideLabels : public FloatingTexts {
          }},
         {"a window that pauses play",
          [] { UIExtension::OpenUIForm(UIFormId::HeroSoulBallInfoUIForm, HeroSoulBallInfoUIFormData{Guard}); }, true},
+        {"the control layout editor", [] { UIExtension::OpenUIForm(UIFormId::SetInputPanelUIForm); }, true},
         {"the direction arrow",
          [] {
            SceneObject& target = SceneObject::Create("Target");

@@ -1,6 +1,9 @@
 #include "drive/hero_control.h"
 #include "engine/render/screen.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui.h"
 #include "game/events/hero_events.h"
 #include "game/events/level_events.h"
 #include "game/events/partner_events.h"
@@ -268,13 +271,105 @@ TEST_F(HudFigures, EveryCountShowsItsWholeFigureAtItsMost) {
 // each of the others, every control shows whole and clear of the status display's buttons.
 class ControlLayouts : public GameTest {
  protected:
-  static SceneObject& Panel(std::string_view name) {
-    return FindNamed(UIExtension::GetUIForm(UIFormId::PlayerInputMainUIForm)->Object(), name);
+  static constexpr float kPixel = 0.5f;
+  static constexpr std::array<std::string_view, 8> kPanels{"Stick", "Function", "Skill", "Defend",
+                                                           "Roll",  "Leg",      "Punch", "Jump"};
+
+  static SceneObject& Form(UIFormId form) { return UIExtension::GetUIForm(form)->Object(); }
+  static SceneObject& Panel(std::string_view name) { return FindNamed(Form(UIFormId::PlayerInputMainUIForm), name); }
+  static Rect AreaOf(const SceneObject& object) { return object.Get<RectTransform>().WorldBounds(); }
+  static std::string Where(std::string_view name, const Rect& area) {
+    return fmt::format("{} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", name, area.Min.x, area.Min.y, area.Max.x,
+                       area.Max.y);
+  }
+  // What the status display shows, in view, found afresh: whatever draws or takes a finger.
+  static std::vector<std::pair<std::string, Rect>> HudParts() {
+    std::vector<std::pair<std::string, Rect>> parts;
+    const SceneObject& status = FindNamed(Form(UIFormId::HeroStatusMainUIForm), "Status");
+    for (const RectTransform* frame : status.FindAllInChildren<RectTransform>()) {
+      const SceneObject& part = frame->Object();
+      if (part.IsActiveInHierarchy() && (part.Find<Graphic>() || part.Find<Button>())) {
+        parts.emplace_back(part.Path(), frame->WorldBounds());
+      }
+    }
+    return parts;
+  }
+  static void ExpectSamePlaces(const std::vector<Vec2>& shown, const std::vector<Vec2>& expected,
+                               std::string_view what) {
+    for (size_t i = 0; i < kPanels.size(); ++i) {
+      EXPECT_LT(Distance(shown[i], expected[i]), kPixel)
+          << kPanels[i] << " at (" << shown[i].x << ", " << shown[i].y << "): " << what;
+    }
+  }
+  static std::vector<Vec2> Places(UIFormId form) {
+    std::vector<Vec2> places;
+    for (std::string_view name : kPanels) places.push_back(AreaOf(FindNamed(Form(form), name)).Center());
+    return places;
+  }
+
+  // Each of the form's controls lies whole on the screen, takes a tap at its centre when it is shown, and covers
+  // neither another one nor anything in `others`.
+  static void ExpectReachableAndApart(UIFormId form, const std::vector<std::pair<std::string, Rect>>& others) {
+    const Rect window = Screen::Get().SafeArea().Grown(Vec2(kPixel));
+    std::vector<Rect> areas;
+    for (std::string_view name : kPanels) {
+      const SceneObject& panel = FindNamed(Form(form), name);
+      const Rect area = AreaOf(panel);
+      const std::string where = Where(name, area);
+      EXPECT_TRUE(window.Contains(area.Min) && window.Contains(area.Max)) << where;
+      // One that the hero has no use for yet is hidden, and keeps its place.
+      if (panel.IsActiveInHierarchy()) {
+        const SceneObject* hit = Ui::Get().ObjectAt(area.Center());
+        while (hit && hit != &panel) hit = hit->Parent();
+        EXPECT_EQ(hit, &panel) << where << " does not take a tap at its centre";
+      }
+      const Rect inner = area.Grown(Vec2(-kPixel));
+      for (size_t other = 0; other < areas.size(); ++other) {
+        EXPECT_FALSE(areas[other].Overlaps(inner)) << where << " covers " << kPanels[other];
+      }
+      for (const auto& [what, other] : others) {
+        EXPECT_FALSE(other.Overlaps(inner)) << where << " covers " << what;
+      }
+      areas.push_back(area);
+    }
+  }
+
+  void OpenEditor() {
+    Game().Tap("Setting");
+    ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::SettingUIForm); }, 200));
+    Step(20);
+    Game().Tap("SetInput");
+    ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::SetInputPanelUIForm); }, 200));
+    Step(20);
+  }
+  void CloseEditor() {
+    Game().Tap("Close");
+    ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::PlayerInputMainUIForm); }, 200));
+    Step(20);
+  }
+  // From where a finger takes the control, to a point in window pixels.
+  void Drag(std::string_view name, Vec2 to) {
+    const std::optional<FoundWidget> found = Ui::Get().FindWidget(name);
+    ASSERT_TRUE(found && found->Reachable) << name;
+    const Vec2 from = found->WindowPoint;
+    Game().Touch(0, PointerPhase::Down, from);
+    Step();
+    for (int i = 1; i <= 3; ++i) {
+      Game().Touch(0, PointerPhase::Move, Lerp(from, to, i / 3.f));
+      Step();
+    }
+    Game().Touch(0, PointerPhase::Up, to);
+    Step(2);
+  }
+  // The editor's toolbar and its close button: no control may lie under them.
+  static std::vector<std::pair<std::string, Rect>> Toolbar() {
+    const SceneObject& form = Form(UIFormId::SetInputPanelUIForm);
+    return {{"the toolbar", AreaOf(FindNamed(form, "Toolbar"))},
+            {"the close button", AreaOf(FindNamed(form, "Close"))}};
   }
 };
 
 TEST_F(ControlLayouts, EveryControlLaidOutOnOneScreenShowsWholeAndClearOfTheButtonsOnEvery) {
-  constexpr float kPixel = 0.5f;
   const std::vector<IVec2> sizes{{1280, 720}, {720, 1280}, {2400, 1080}};
   const std::vector<std::pair<std::string_view, int>> panels{{"Stick", 0}, {"Function", 1}, {"Skill", 2}, {"Defend", 3},
                                                              {"Roll", 4},  {"Leg", 5},      {"Punch", 6}, {"Jump", 7}};
@@ -302,12 +397,14 @@ TEST_F(ControlLayouts, EveryControlLaidOutOnOneScreenShowsWholeAndClearOfTheButt
       Game().Enter();
       Step(30);
       const Rect window{{-kPixel, -kPixel}, Vec2(Screen::Get().Size()) + Vec2(kPixel)};
-      const std::vector<Rect> buttons = HudButtonAreas();
+      std::vector<Rect> buttons;
+      for (const Button* button : Form(UIFormId::HeroStatusMainUIForm).FindAllInChildren<Button>()) {
+        if (button->Object().IsActiveInHierarchy()) buttons.push_back(AreaOf(button->Object()));
+      }
       EXPECT_FALSE(buttons.empty());
       for (const auto& [name, index] : panels) {
         const Rect area = Panel(name).Get<RectTransform>().WorldBounds();
-        const std::string where = fmt::format("{} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", name, area.Min.x,
-                                              area.Min.y, area.Max.x, area.Max.y);
+        const std::string where = Where(name, area);
         EXPECT_TRUE(window.Contains(area.Min) && window.Contains(area.Max)) << where;
         const Rect inner = area.Grown(Vec2(-kPixel));
         for (const Rect& button : buttons) {
@@ -317,6 +414,151 @@ TEST_F(ControlLayouts, EveryControlLaidOutOnOneScreenShowsWholeAndClearOfTheButt
       }
       QuitGame();
     }
+  }
+}
+
+// Every control dropped in the editor at a grid of points over three screens: each time all lie whole on the screen,
+// apart, off the toolbar and where a finger can take them; the editor shows the saved layout again as it was. Then
+// played on three other screens: each is where the editor there shows it, apart, off the status display and takes a
+// tap at its centre.
+TEST_F(ControlLayouts, EveryControlDroppedAnywhereStaysReachableAndApartInTheEditorAndInPlayOnEveryScreen) {
+  const std::vector<IVec2> editedOn{{1280, 720}, {720, 1280}, {2400, 1080}};
+  const std::vector<IVec2> playedOn{{600, 1400}, {1600, 1200}, {2960, 1440}};
+  for (const IVec2& edited : editedOn) {
+    const Vec2 size(edited);
+    std::vector<Vec2> grid;
+    for (const float x : {1.f, size.x / 3, size.x * 2 / 3, size.x - 1}) {
+      for (const float y : {1.f, size.y / 2, size.y - 1}) grid.emplace_back(x, y);
+    }
+    // Each control to a point of its own, twice; then all of them to the same corner.
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(fmt::format("laid out at {}x{}, round {}", edited.x, edited.y, round));
+      const TempFolder folder;
+      Options.Engine.DataFolder = folder.Path();
+      Options.Engine.WindowSize = edited;
+      Game().Enter();
+      Step(30);
+      OpenEditor();
+      // What play keeps free for the toolbar holds all of it.
+      const Rect area = AreaOf(FindNamed(Form(UIFormId::SetInputPanelUIForm), "MainPanel"));
+      const float pixels =
+          area.Size().x / FindNamed(Form(UIFormId::SetInputPanelUIForm), "MainPanel").Get<RectTransform>().Width();
+      const Vec2 topMiddle(area.Center().x, area.Max.y);
+      const Rect kept =
+          Rect{topMiddle + kLayoutToolbar.Min * pixels, topMiddle + kLayoutToolbar.Max * pixels}.Grown(Vec2(kPixel));
+      for (const auto& [what, part] : Toolbar()) {
+        EXPECT_TRUE(kept.Contains(part.Min) && kept.Contains(part.Max)) << Where(what, part);
+      }
+      const std::vector<Vec2> opened = Places(UIFormId::SetInputPanelUIForm);
+      for (size_t i = 0; i < kPanels.size(); ++i) {
+        Drag(kPanels[i], round < 2 ? grid[(i + round * 5) % grid.size()] : Vec2(size.x - 1, 0));
+        ExpectReachableAndApart(UIFormId::SetInputPanelUIForm, Toolbar());
+      }
+      const std::vector<Vec2> dropped = Places(UIFormId::SetInputPanelUIForm);
+      for (size_t i = 0; i < kPanels.size(); ++i) {
+        EXPECT_GT(Distance(dropped[i], opened[i]), 1) << kPanels[i] << " was not moved";
+      }
+      Game().Tap("Save");
+      Step();
+      CloseEditor();
+      ExpectReachableAndApart(UIFormId::PlayerInputMainUIForm, HudParts());
+      ExpectSamePlaces(Places(UIFormId::PlayerInputMainUIForm), dropped, "play puts them where they were dropped");
+      OpenEditor();
+      ExpectSamePlaces(Places(UIFormId::SetInputPanelUIForm), dropped, "the editor shows them where it left them");
+      CloseEditor();
+      QuitGame();
+      for (const IVec2& played : playedOn) {
+        SCOPED_TRACE(fmt::format("played at {}x{}", played.x, played.y));
+        Options.Engine.WindowSize = played;
+        Game().Enter();
+        Step(30);
+        ExpectReachableAndApart(UIFormId::PlayerInputMainUIForm, HudParts());
+        const std::vector<Vec2> inPlay = Places(UIFormId::PlayerInputMainUIForm);
+        OpenEditor();
+        ExpectReachableAndApart(UIFormId::SetInputPanelUIForm, Toolbar());
+        ExpectSamePlaces(Places(UIFormId::SetInputPanelUIForm), inPlay, "the editor shows them where play puts them");
+        CloseEditor();
+        QuitGame();
+      }
+    }
+  }
+}
+
+// The layout of the report that a touch player lost the use button to: O, J and I dragged into a column at the right
+// edge of 1280x720. Each shows in play where the editor left it, apart, and takes a finger, there and at 2400x1080.
+TEST_F(ControlLayouts, TheUseButtonThatWasLostUnderPunchTakesAFingerOnEveryScreen) {
+  Options.Seed = 2;
+  Options.Engine.WindowSize = {1280, 720};
+  Game().Enter();
+  Step(30);
+  OpenEditor();
+  for (const auto& [name, from, to] :
+       {std::tuple{"Function", Vec2(1203, 428), Vec2(1279, 0)}, std::tuple{"Punch", Vec2(1083, 650), Vec2(1279, 200)},
+        std::tuple{"Roll", Vec2(1203, 540), Vec2(1279, 360)}}) {
+    ASSERT_EQ(Ui::Get().ObjectAt({from.x, 720 - from.y}), &FindNamed(Form(UIFormId::SetInputPanelUIForm), name));
+    Game().Touch(0, PointerPhase::Down, from);
+    Step();
+    Game().Touch(0, PointerPhase::Move, to);
+    Step();
+    Game().Touch(0, PointerPhase::Up, to);
+    Step(2);
+  }
+  const std::vector<Vec2> dropped = Places(UIFormId::SetInputPanelUIForm);
+  Game().Tap("Save");
+  Step();
+  CloseEditor();
+  ExpectSamePlaces(Places(UIFormId::PlayerInputMainUIForm), dropped, "play puts them where the editor showed them");
+  for (const IVec2& size : {IVec2(1280, 720), IVec2(2400, 1080)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    QuitGame();
+    Options.Engine.WindowSize = size;
+    Game().Enter();
+    Step(30);
+    for (const char* name : {"Function", "Punch", "Roll", "Jump", "Defend", "Stick"}) {
+      EXPECT_TRUE(Game().CanTap(name)) << name;
+    }
+    ExpectReachableAndApart(UIFormId::PlayerInputMainUIForm, HudParts());
+  }
+}
+
+// Controls laid out clear of everything near each corner and the left and right edges of 1280x720 keep, on the other
+// screens, their distance in layout units from the corner nearest to each.
+TEST_F(ControlLayouts, EachKeepsItsPlaceFromItsOwnCornerOnEveryScreen) {
+  Options.Engine.WindowSize = {1280, 720};
+  Game().Enter();
+  Step(30);
+  OpenEditor();
+  const std::vector<std::pair<std::string_view, Vec2>> drops{
+      {"Stick", {150, 580}}, {"Jump", {1220, 660}}, {"Function", {60, 310}}, {"Defend", {1220, 345}},
+      {"Roll", {700, 660}},  {"Leg", {1100, 660}},  {"Punch", {1220, 540}},  {"Skill", {560, 660}}};
+  for (const auto& [name, to] : drops) Drag(name, to);
+  Game().Tap("Save");
+  Step();
+  CloseEditor();
+  // From the corner of the area that was nearest to each where it was laid out, in layout units.
+  std::vector<Vec2> corners;
+  const auto fromCorners = [&corners] {
+    const RectTransform& area = FindNamed(Form(UIFormId::PlayerInputMainUIForm), "MainPanel").Get<RectTransform>();
+    const Rect bounds = area.WorldBounds();
+    const float pixels = bounds.Size().x / area.Width();
+    std::vector<Vec2> offsets;
+    for (const Vec2& centre : Places(UIFormId::PlayerInputMainUIForm)) {
+      const Vec2 offset = (centre - bounds.Min) / pixels;
+      const Vec2 half = area.Size() / 2.f;
+      if (corners.size() < kPanels.size()) corners.emplace_back(offset.x >= half.x, offset.y >= half.y);
+      offsets.push_back(offset - corners[offsets.size()] * area.Size());
+    }
+    return offsets;
+  };
+  const std::vector<Vec2> saved = fromCorners();
+  for (const IVec2& size : {IVec2(2400, 1080), IVec2(720, 1280), IVec2(1600, 1200)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    QuitGame();
+    Options.Engine.WindowSize = size;
+    Game().Enter();
+    Step(30);
+    ExpectSamePlaces(fromCorners(), saved, "from its own corner");
+    ExpectReachableAndApart(UIFormId::PlayerInputMainUIForm, HudParts());
   }
 }
 

@@ -108,8 +108,8 @@ void PlayerInputMainUIForm::OnResume() {
 }
 
 void PlayerInputMainUIForm::OnUpdate(float, float) {
-  // The screen or the status display's buttons may have changed since.
-  if (Screen::Get().Size() != m_placedOnScreen || HudButtonAreas() != m_placedClearOf) UpdateInputPanelPositionData();
+  // The screen or the status display may have changed since.
+  if (Screen::Get().Size() != m_placedOnScreen || KeepOut() != m_placedClearOf) UpdateInputPanelPositionData();
   UpdateDefendCDTime();
   UpdateRollCDTime();
   UpdateKeyHints();
@@ -145,24 +145,33 @@ void PlayerInputMainUIForm::UpdateKeyHints() {
   }
 }
 
-// The first panel is the stick's. Each stays whole on the screen and off the status display's buttons, wherever the
-// layout was saved.
+// The first panel is the stick's. Each keeps its place from its own corner of the screen, and stays whole on it, clear
+// of the status display and of the others, wherever the layout was saved.
 void PlayerInputMainUIForm::UpdateInputPanelPositionData() {
   const GameDataComponent& saved = *MyGameEntry::MyGameData;
   m_placedOnScreen = Screen::Get().Size();
-  m_placedClearOf = HudButtonAreas();
-  const std::vector<Rect>& taken = m_placedClearOf;
+  m_placedClearOf = KeepOut();
   // Where they rest: a slide carries them off the screen on purpose.
   const Vec2 slide = m_tfPanelParent->LocalPosition();
   m_tfPanelParent->SetLocalPosition({0, 0});
+  std::vector<SceneObject*> panels;
+  std::vector<Vec2> places;
   for (int i = 0; i < std::ssize(m_tfInputPanels); ++i) {
     SceneObject* panel = m_tfInputPanels[i].Get();
-    if (!panel) continue;
-    panel->SetLocalPosition(saved.GetInputPanelData(i));
-    panel->SetLocalScale(Vec2(InputPanelScale(i == 0 ? saved.InputDirectionSize() : saved.InputOperatorSize())));
-    KeepOnScreen(*panel, taken);
+    panels.push_back(panel);
+    places.push_back(saved.GetInputPanelData(i));
+    if (panel)
+      panel->SetLocalScale(Vec2(InputPanelScale(i == 0 ? saved.InputDirectionSize() : saved.InputOperatorSize())));
   }
+  PlacePanels(panels, places, saved.InputPanelArea(), m_placedClearOf);
   m_tfPanelParent->SetLocalPosition(slide);
+}
+
+// The safe area is the controls' holder, which stays where it is while they slide.
+std::vector<Rect> PlayerInputMainUIForm::KeepOut() const {
+  const SceneObject* holder = m_tfPanelParent->Parent();
+  const RectTransform* area = holder ? holder->Find<RectTransform>() : nullptr;
+  return area ? ControlsKeepOut(*area) : std::vector<Rect>{};
 }
 
 void PlayerInputMainUIForm::UpdateHeroWeaponIcon(HeroWeaponsType weapon) {

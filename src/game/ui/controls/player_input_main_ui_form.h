@@ -46,6 +46,7 @@ class PlayerInputMainUIForm : public FramixForm {
   void OnUpdateStart();
   void UpdateKeyHints();
   void UpdateInputPanelPositionData();
+  std::vector<Rect> KeepOut() const;
 
   void UpdateHeroWeaponIcon(HeroWeaponsType weapon);
   void UpdateHeroSkillIcon(HeroSkillType skill);
@@ -69,7 +70,7 @@ class PlayerInputMainUIForm : public FramixForm {
   RoutineSlot m_corMovePanel;
 
   Vec2 m_movePanelPosition{0, -400};  // out of view
-  // What the controls were last placed for: the screen and the status display's buttons on it.
+  // What the controls were last placed for: the screen and what they keep clear of on it.
   IVec2 m_placedOnScreen{0, 0};
   std::vector<Rect> m_placedClearOf;
   float m_movePanelSpeed = 1280;

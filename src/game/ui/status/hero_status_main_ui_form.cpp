@@ -1,6 +1,8 @@
 #include "game/ui/status/hero_status_main_ui_form.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "framework/framework.h"
 #include "game/companions/partner/partner_component.h"
 #include "game/events/hero_events.h"
@@ -53,6 +55,9 @@ void HeroStatusMainUIForm::Describe(Fields& fields) {
 
 void HeroStatusMainUIForm::OnInit(const UserData& userData) {
   FramixForm::OnInit(userData);
+  for (const RectTransform* frame : m_tfPanelParent->FindAllInChildren<RectTransform>()) {
+    if (frame->Object().Find<Graphic>() || frame->Object().Find<Button>()) m_parts.emplace_back(frame);
+  }
   m_rawiMiniMap->Texture = MyGameEntry::MyMap->RTMiniMap;
   m_rawiMiniObject->Texture = MyGameEntry::MyMap->RTMiniObject;
   m_rawiMiniMapMask->Texture = MyGameEntry::MyMap->RTMiniMapMask;
@@ -284,6 +289,16 @@ Routine HeroStatusMainUIForm::ExcuteMovePanel(bool status) {
   m_goPanelMask.Show();
   if (from != to) co_await Tween(Distance(from, to) / m_movePanelSpeed, move);
   PlacePanel(status);
+}
+
+std::vector<Rect> HeroStatusMainUIForm::PartAreasInView() const {
+  const SceneObject* holder = m_tfPanelParent->Parent();
+  const Vec2 shift = (PanelPlace(true) - m_tfPanelParent->LocalPosition()) * (holder ? holder->Scale() : Vec2(1));
+  std::vector<Rect> areas;
+  for (const Ref<const RectTransform>& part : m_parts) {
+    if (part && part->Object().IsActiveInHierarchy()) areas.push_back(part->WorldBounds().Shifted(shift));
+  }
+  return areas;
 }
 
 void HeroStatusMainUIForm::PlacePanel(bool status) {

@@ -25,6 +25,9 @@ class HeroStatusMainUIForm : public FramixForm {
   void ShowOrHideTargetInfo(bool value);
   void SetTargetName(std::string targetName) { m_txtTargetName->Value = std::move(targetName); }
   void SetTargetHpValue(float current, float total) { m_imgTargetHp->SetFillAmount(current / total); }
+  // Where each part that it shows stands on the screen, in pixels, as it does with the panel in view, wherever the
+  // panel is now.
+  std::vector<Rect> PartAreasInView() const;
 
   void Describe(Fields& fields) override;
 
@@ -65,6 +68,8 @@ class HeroStatusMainUIForm : public FramixForm {
   void PlacePanel(bool status);
 
   Ref<ObjectBaseEntity> m_target;  // the boss whose health is shown
+  // What the panel draws or offers to a finger; made with its tree.
+  std::vector<Ref<const RectTransform>> m_parts;
   RoutineSlot m_colorFade;
   RoutineSlot m_goldCount;
   RoutineSlot m_diamondCount;
