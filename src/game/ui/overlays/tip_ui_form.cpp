@@ -64,9 +64,9 @@ void TipUIForm::Wait() {
 }
 
 // A window that opened over it leaves it no room: it is shown anew, whole, in its turn, once there is room again. One
-// that has been read already, and only fades, goes.
+// that has been read already, and only fades or has faded out in this very frame, goes.
 void TipUIForm::StandAside() {
-  if (m_cg->Alpha > 0 && Clock::PreciseRealTime() - m_startTime >= m_delayFadeTime) return Close(true);
+  if (Clock::PreciseRealTime() - m_startTime >= m_delayFadeTime) return Close(true);
   m_moving.Stop();
   m_fading.Stop();
   m_cg->Alpha = 0;
