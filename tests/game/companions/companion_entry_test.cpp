@@ -41,7 +41,9 @@ class CompanionEntry : public GameTest {
     const Vec2 at = snowMan.Position();
     const Vec2 heroAt = hero.Position();
     const Vec2 back = -hero.Facing();
-    const auto where = [&] { return fmt::format(" He is at ({}, {}), the hero at ({}, {}).", at.x, at.y, heroAt.x, heroAt.y); };
+    const auto where = [&] {
+      return fmt::format(" He is at ({}, {}), the hero at ({}, {}).", at.x, at.y, heroAt.x, heroAt.y);
+    };
     const float apart = std::abs(Dot(at - heroAt, hero.Right()));
     if (apart < (hero.Width() + snowMan.Width()) / 2)
       return testing::AssertionFailure() << "He is shown inside the hero." << where();
