@@ -16,6 +16,8 @@ namespace {
 // How long a tip stays (TipUIForm). Message tips follow each other, one up at a time, so that neither a message that
 // repeats sooner nor many that fall due together pile their tips up: each waits for its turn.
 constexpr float kTipLifetime = 2;
+// Longer than a tip takes to come up when nothing holds it back.
+constexpr double kHeldBack = 0.1;
 constexpr int kNotFound = 404;
 
 // The game time at which a wait of that many seconds, begun now, ends.
@@ -115,6 +117,12 @@ Routine MessageComponent::AnnounceInTurn() {
   // As any wait does, even one of no seconds.
   co_await NextFrame();
   while (!m_turns.empty()) {
+    // A tip that waits for room, such as one that a window has sent aside, is seen whole before the next comes.
+    if (TipUIForm::AnyWaiting()) {
+      while (TipUIForm::AnyWaiting()) co_await NextFrame();
+      m_nextTip = std::max(m_nextTip, TimeIn(kTipLifetime));
+      continue;
+    }
     const double next = std::max(m_turns.top().Due, m_nextTip);
     if (next > Clock::PreciseTime()) {
       co_await Wait{.UntilTime = next};
@@ -127,8 +135,11 @@ Routine MessageComponent::AnnounceInTurn() {
     m_nextTip = TimeIn(kTipLifetime);
     m_showing = true;
     Fire(ShowMessageBarEventArgs{.UserData = this, .Message = message}, this);
-    // Whatever holds its tip back, such as a window that leaves it no room, the next waits until it has been seen.
+    // Whatever holds its tip back, such as a window that leaves it no room, the next waits until it has been seen,
+    // and then for as long as a tip is shown, rather than come up beside it.
+    const double announced = Clock::PreciseTime();
     while (m_showing || TipUIForm::AnyWaiting()) co_await NextFrame();
+    if (Clock::PreciseTime() - announced > kHeldBack) m_nextTip = std::max(m_nextTip, TimeIn(kTipLifetime));
   }
 }
 
