@@ -16,7 +16,7 @@ namespace {
 // How long a tip stays (TipUIForm). Message tips follow each other, one up at a time, so that neither a message that
 // repeats sooner nor many that fall due together pile their tips up: each waits for its turn.
 constexpr float kTipLifetime = 2;
-// Longer than a tip takes to come up when nothing holds it back.
+// Longer than a tip takes to come up when nothing holds it back, in unscaled seconds.
 constexpr double kHeldBack = 0.1;
 constexpr int kNotFound = 404;
 
@@ -111,21 +111,27 @@ void MessageComponent::ExcuteMessage() {
   m_announcing.Start(*this, AnnounceInTurn());
 }
 
+bool MessageComponent::HeldBack() const {
+  if (!m_lastTip) return false;
+  const std::optional<double> since = TipUIForm::ShownSince(m_announced[m_lastTip->Order].Message);
+  return since && *since > m_lastTip->Announced + kHeldBack;
+}
+
 // It sleeps until the next turn is due and a tip may be shown, so a frame costs nothing between announcements and
 // makes one at most.
 Routine MessageComponent::AnnounceInTurn() {
   // As any wait does, even one of no seconds.
   co_await NextFrame();
   while (!m_turns.empty()) {
-    // A tip that waits for room, such as one that a window has sent aside, is seen whole before the next comes.
-    if (TipUIForm::AnyWaiting()) {
-      while (TipUIForm::AnyWaiting()) co_await NextFrame();
-      m_nextTip = std::max(m_nextTip, TimeIn(kTipLifetime));
-      continue;
-    }
     const double next = std::max(m_turns.top().Due, m_nextTip);
     if (next > Clock::PreciseTime()) {
       co_await Wait{.UntilTime = next};
+      continue;
+    }
+    // The tip of the last message that something held back, such as a window that left it no room, is shown from its
+    // start once there is room: the next waits until it has gone, rather than come up beside it.
+    if (HeldBack()) {
+      co_await NextFrame();
       continue;
     }
     const Turn turn = m_turns.top();
@@ -133,13 +139,11 @@ Routine MessageComponent::AnnounceInTurn() {
     const MessageContent& message = m_announced[turn.Order];
     if (message.LoopShow) m_turns.push({.Due = TimeIn(std::max(message.LoopTime, kTipLifetime)), .Order = turn.Order});
     m_nextTip = TimeIn(kTipLifetime);
+    m_lastTip = {.Order = turn.Order, .Announced = Clock::PreciseRealTime()};
     m_showing = true;
     Fire(ShowMessageBarEventArgs{.UserData = this, .Message = message}, this);
-    // Whatever holds its tip back, such as a window that leaves it no room, the next waits until it has been seen,
-    // and then for as long as a tip is shown, rather than come up beside it.
-    const double announced = Clock::PreciseTime();
+    // Whatever holds its tip back, such as a window that leaves it no room, the next waits until it has been seen.
     while (m_showing || TipUIForm::AnyWaiting()) co_await NextFrame();
-    if (Clock::PreciseTime() - announced > kHeldBack) m_nextTip = std::max(m_nextTip, TimeIn(kTipLifetime));
   }
 }
 
