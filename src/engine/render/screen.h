@@ -32,6 +32,8 @@ class Screen : public Service<Screen> {
   IVec2 WindowSize;  // kept up to date by the engine
   // A window does not turn; the choice is kept for those who ask.
   ScreenOrientation Orientation = ScreenOrientation::LandscapeLeft;
+  // Whether the picture turns with the device when Orientation changes, which it never does in a window.
+  bool Turns = false;
   // Frames a second that a visible window does not exceed; 0 or less leaves it to the display.
   int TargetFrameRate = 60;
 

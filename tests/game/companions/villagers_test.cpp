@@ -7,6 +7,7 @@
 #include "game/companions/npcs/npc_entities.h"
 #include "game/companions/npcs/npc_items.h"
 #include "game/proving_ground.h"
+#include "game/ui/base/framix_form.h"
 #include "game/ui/base/ui_extension.h"
 
 namespace qv {
@@ -174,6 +175,33 @@ TEST_F(InTheVillage, UsingATalkerStartsAConversationInWhichTheHeroAnswers) {
   EXPECT_EQ(offered.Count, 1);
   EXPECT_TRUE(UIExtension::HasUIForm(UIFormId::TalkMessageUIForm));
   EXPECT_EQ(Hero().CurrentStatus, ObjectMotionStatusType::Talk);
+}
+
+// A line waits for the use key: once it is typed, and only then, its bubble shows the key, or the hand of the use
+// button once the player plays by touch, until the next line begins, which the key brings.
+TEST_F(InTheVillage, ABubbleThatWaitsForTheUseKeyShowsItOnceItsLineIsTyped) {
+  for (const bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "by touch" : "on the keyboard");
+    if (touch) {
+      // On the sky, where no control is.
+      Game().Touch(1, PointerPhase::Down, {640, 150});
+      Step();
+      Game().Touch(1, PointerPhase::Up, {640, 150});
+    }
+    UseAt(Talker("Farmer").Position().x);
+    int lines = 0;
+    while (UIExtension::HasUIForm(UIFormId::TalkMessageUIForm)) {
+      const SceneObject& bubble = UIExtension::GetUIForm(UIFormId::TalkMessageUIForm)->Object();
+      const auto shown = [&](std::string_view name) { return FindNamed(bubble, name).IsActiveInHierarchy(); };
+      EXPECT_FALSE(shown("Next")) << "while line " << lines << " is typed";
+      ASSERT_TRUE(StepUntil([&] { return shown("Next"); }, StepsOf(10))) << "line " << lines;
+      EXPECT_EQ(shown("NextKey"), !touch);
+      EXPECT_EQ(shown("NextHand"), touch);
+      Press(Key::O);
+      ASSERT_LT(++lines, 10) << "the key brings no next line";
+    }
+    EXPECT_GE(lines, 1);
+  }
 }
 
 // With OnlyRandom every use draws afresh, so a conversation may come again before all were heard.

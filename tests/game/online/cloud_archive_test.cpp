@@ -11,6 +11,7 @@
 #include "game/savedata/game_data_component.h"
 #include "game/service_paths.h"
 #include "game/title_fixture.h"
+#include "game/ui/overlays/tip_ui_form.h"
 #include "sdk/storage/folder_storage.h"
 #include "sdk/storage/web_storage.h"
 
@@ -154,6 +155,39 @@ TEST(FolderStorage, RefusesAKeyThatLeavesItsFolder) {
   for (const std::string& key : {std::string("a/../../secret"), (folder.Path() / "secret").string()}) {
     EXPECT_THROW(storage.Download(key, "").Get(), StorageError) << key;
   }
+}
+
+}  // namespace
+}  // namespace qv
+namespace qv {
+namespace {
+
+// The title comes once after the restart of a language switch, and with it one check of the cloud save and one tip
+// that says so, over the whole time that the login's status check may take.
+TEST_F(CloudArchive, ALanguageSwitchChecksTheCloudSaveOnceAndSaysSoOnce) {
+  LogIn();
+  Game().Tap("Enter");
+  ASSERT_TRUE(StepUntil([&] { return Game().CanTap("Setting"); }));
+  Game().Tap("Setting");
+  ASSERT_TRUE(StepUntil([&] { return Game().CanTap("ChineseTraditional"); }));
+  Game().Tap("ChineseTraditional");
+  ASSERT_TRUE(StepUntil([&] { return Game().CanTap("Confirm"); }));
+  const float checkTime = MyGameEntry::MyTap->CheckLoginStatusTimeOut;
+  Game().Tap("Confirm");
+  int shown = 0;
+  long before = 0;
+  for (int frame = 0; frame < StepsOf(checkTime + 2); ++frame) {
+    Step();
+    if (!MyGameEntry::Localization) continue;
+    const std::string checked = Localize("CheckArchiveFinished");
+    const long now = std::ranges::count_if(World::Get().Root().FindAllInChildren<TipUIForm>(), [&](TipUIForm* tip) {
+      return tip->Object().IsActiveInHierarchy() && FindNamed(tip->Object(), "Label").Get<Text>().Value == checked;
+    });
+    shown += static_cast<int>(std::max(now - before, 0L));
+    before = now;
+  }
+  EXPECT_EQ(MyGameEntry::Localization->CurrentLanguage, Language::ChineseTraditional);
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

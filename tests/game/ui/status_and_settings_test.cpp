@@ -199,6 +199,21 @@ TEST_F(Settings, VolumesAndTheResolutionAreApplied) {
   EXPECT_TRUE(StepUntil([] { return Shows("Low/Mark") && !Shows("High/Mark"); }, 50));
 }
 
+// A window never turns, so there the button is not offered and the controls' button takes the row; a screen that
+// turns offers it, and it turns the screen.
+TEST_F(Settings, TheScreenIsOfferedToFlipOnlyWhereItTurns) {
+  EXPECT_FALSE(Game().CanTap("SetOrientation"));
+  EXPECT_TRUE(Game().CanTap("SetInput"));
+  Game().Tap("Close");
+  Screen::Get().Turns = true;
+  Open();
+  ASSERT_TRUE(Game().CanTap("SetOrientation"));
+  const ScreenOrientation before = Screen::Get().Orientation;
+  Game().Tap("SetOrientation");
+  EXPECT_NE(Screen::Get().Orientation, before);
+  Screen::Get().Turns = false;
+}
+
 TEST_F(Settings, ALanguageSwitchRestartsWithTheProgressKept) {
   Saved().MyData.CurrentBloodVialSurplus = 7;
   EventCounter<RequestSaveGameDataFileEventArgs> saves;

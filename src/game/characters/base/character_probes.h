@@ -105,6 +105,9 @@ class CharacterProbes : public CharacterBody {
 
   // Where a follower should stand: two units towards it, else two units away, else right here.
   Vec2 GetFollowPoint(const SceneObject& follower) const;
+  // Where another body can stand beside this one, clear of it and of the ground, on a floor no lower than a short drop:
+  // two units, or one, to `side`, else to the other side; nothing where both are walled or bottomless.
+  std::optional<Vec2> GetPlaceBeside(Vec2 side) const;
   // Behind the opponent, else in front of it, else on its very spot.
   std::optional<Vec2> GetEnemyBodyBackFollowPoint(const IBattleObject& opponent) const;
   // The farthest free spot on the floor at the origin's height, trying each direction in turn.

@@ -74,6 +74,26 @@ Vec2 CharacterProbes::GetFollowPoint(const SceneObject& follower) const {
   return floor ? *floor + Up() * (Height() * 0.48f) : Position();
 }
 
+// The floor level with his first, then one a little below it; the far place before the near one, and the given side
+// before the other.
+std::optional<Vec2> CharacterProbes::GetPlaceBeside(Vec2 side) const {
+  constexpr float kStepDown = 3;
+  const Vec2 away = Normalized(WorldGravity::HorizontalPart(side));
+  const float floorDepth = Height() * 0.51f;
+  for (const bool level : {true, false}) {
+    for (const Vec2& way : {away, -away}) {
+      for (const float distance : {kFollowDistance, kFollowDistance / 2}) {
+        if (!CapsuleCheckDirectionGround(way, distance)) continue;
+        const Vec2 place = Position() + way * distance;
+        const std::optional<CastHit> floor = RayToGround(place, floorDepth + (level ? Width() / 2 : kStepDown));
+        if (floor && (!level || floor->Distance >= floorDepth - Width() / 2))
+          return floor->Point + Up() * (Height() * 0.48f);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Vec2> CharacterProbes::GetEnemyBodyBackFollowPoint(const IBattleObject& opponent) const {
   constexpr float kSnugFit = 0.95f;
   for (const float side : {-1.f, 1.f, 0.f}) {

@@ -113,7 +113,8 @@ class FsmForeKnowInterActive : public FsmNPCInterActive {
                                        .Target = &Npc().Object(),
                                        .MessageContents = m_messageSet.front(),
                                        .CharDelayTime = 0.05f,
-                                       .HeightOffset = 20};
+                                       .HeightOffset = 20,
+                                       .WaitsForKey = true};
     m_talkMessageUIFormID = UIExtension::OpenUIForm(UIFormId::TalkMessageUIForm, bubble);
   }
 

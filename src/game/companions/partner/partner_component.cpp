@@ -244,7 +244,8 @@ void PartnerComponent::OnShowPartner(PartnerType partner) {
   data->JoinPlayerSide(CampType::Partner);
   data->NPC = false;
   data->Partner = partner;
-  data->Position = hero->Position();
+  // Beside him, on the side that he turns his back to, so that he does not walk into it on his way.
+  data->Position = hero->GetPlaceBeside(-hero->Facing()).value_or(hero->Position());
   data->Rotation = hero->Object().Rotation();
   data->SpawnSceneID = scene.CurrentSceneID;
   scene.SpawnObjectEntity(data->TypeId, data->Id, data->Position, data->Rotation, data);

@@ -16,6 +16,8 @@ namespace {
 // How long a tip stays (TipUIForm). Message tips follow each other, one up at a time, so that neither a message that
 // repeats sooner nor many that fall due together pile their tips up: each waits for its turn.
 constexpr float kTipLifetime = 2;
+// Longer than a tip takes to come up when nothing holds it back, in unscaled seconds.
+constexpr double kHeldBack = 0.1;
 constexpr int kNotFound = 404;
 
 // The game time at which a wait of that many seconds, begun now, ends.
@@ -109,6 +111,12 @@ void MessageComponent::ExcuteMessage() {
   m_announcing.Start(*this, AnnounceInTurn());
 }
 
+bool MessageComponent::HeldBack() const {
+  if (!m_lastTip) return false;
+  const std::optional<double> since = TipUIForm::ShownSince(m_announced[m_lastTip->Order].Message);
+  return since && *since > m_lastTip->Announced + kHeldBack;
+}
+
 // It sleeps until the next turn is due and a tip may be shown, so a frame costs nothing between announcements and
 // makes one at most.
 Routine MessageComponent::AnnounceInTurn() {
@@ -120,11 +128,18 @@ Routine MessageComponent::AnnounceInTurn() {
       co_await Wait{.UntilTime = next};
       continue;
     }
+    // The tip of the last message that something held back, such as a window that left it no room, is shown from its
+    // start once there is room: the next waits until it has gone, rather than come up beside it.
+    if (HeldBack()) {
+      co_await NextFrame();
+      continue;
+    }
     const Turn turn = m_turns.top();
     m_turns.pop();
     const MessageContent& message = m_announced[turn.Order];
     if (message.LoopShow) m_turns.push({.Due = TimeIn(std::max(message.LoopTime, kTipLifetime)), .Order = turn.Order});
     m_nextTip = TimeIn(kTipLifetime);
+    m_lastTip = {.Order = turn.Order, .Announced = Clock::PreciseRealTime()};
     m_showing = true;
     Fire(ShowMessageBarEventArgs{.UserData = this, .Message = message}, this);
     // Whatever holds its tip back, such as a window that leaves it no room, the next waits until it has been seen.

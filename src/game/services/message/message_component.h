@@ -73,11 +73,19 @@ class MessageComponent : public FrameworkComponent {
   void StopListening();
   // The one routine that announces every message when its turn comes.
   Routine AnnounceInTurn();
+  // Its tip came up later than it would have, or has been shown anew since, and is still being read.
+  bool HeldBack() const;
 
   std::list<MessageContent> WaitShowMessage;
   std::vector<MessageContent> m_announced;  // in the order of announcement
   std::priority_queue<Turn, std::vector<Turn>, std::greater<>> m_turns;
-  double m_nextTip = 0;    // the game time from which the next tip may be shown
+  double m_nextTip = 0;  // the game time from which the next tip may be shown
+  // The message announced last, and when on the unscaled clock.
+  struct LastTip {
+    std::size_t Order = 0;
+    double Announced = 0;
+  };
+  std::optional<LastTip> m_lastTip;
   bool m_showing = false;  // its bar has been asked to show one, and has not yet asked for its tip
   RoutineSlot m_reading;
   RoutineSlot m_announcing;

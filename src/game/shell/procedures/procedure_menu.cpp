@@ -35,6 +35,14 @@ void ProcedureMenu::OpenLoginUIFormAndPlayMusic() {
   Fire(RequestCheckArchiveEventArgs{}, this);
 }
 
+// A status check tells of its end as it ends and again when its time-out settles it, and one that ends at once does
+// both in one frame: the title, its music and the check of the cloud save come once, rather than a second "Cloud save
+// checked." beside the first.
+void ProcedureMenu::OnCheckTapLoginStatusFinishedEvent() {
+  if (UIExtension::HasUIForm(UIFormId::LoginUIForm) || UIExtension::IsLoadingUIForm(UIFormId::LoginUIForm)) return;
+  OpenLoginUIFormAndPlayMusic();
+}
+
 void ProcedureMenu::OnRequestEnterGame() {
   Fire(ReadyEnterGameEventArgs{}, this);
   const DataTableCacheComponent& tables = *MyGameEntry::MyDataTable;

@@ -19,7 +19,7 @@ class ProcedureMenu : public ProcedureBase {
   void OnLeave(bool isShutdown) override;
 
   void OpenLoginUIFormAndPlayMusic();
-  void OnCheckTapLoginStatusFinishedEvent() { OpenLoginUIFormAndPlayMusic(); }
+  void OnCheckTapLoginStatusFinishedEvent();
   void OnRequestEnterGameEvent() { OnRequestEnterGame(); }
   void OnRequestEnterGame();
   void OnRequestEnterTargetSceneIndexEvent(const RequestEnterTargetSceneIndexEventArgs& request);

@@ -217,6 +217,15 @@ void FloatingTextLayer::Keep(const Rect& view, std::span<const Rect> fixed) {
         if (look < next.Path.size() && moved.Min.y < next.Path[look].Max.y) place.reset();
       }
     }
+    // A label that has only come into the gap around it, as one that bobs or follows someone does, leaves it be: it
+    // is not drawn over the label, and it would otherwise go and come back as the label moves to and fro.
+    const auto covers = [&](const Rect& label) {
+      return std::ranges::any_of(rest, [&](const Rect& own) { return Meet(own, label); });
+    };
+    if (!place && std::ranges::none_of(fixed, covers)) {
+      ++index;
+      continue;
+    }
     if (!place) {
       // Where there is no room, as beside a window as large as the view, it goes rather than be drawn over the label;
       // in order, so do those that came after it, which would otherwise be read before it.

@@ -30,6 +30,8 @@ class PlayerInputMainUIForm : public FramixForm {
   bool operator[](KeyType key) const;
   // How many keys are held.
   int StatusCount() const;
+  // Whether the controls name their keys: until the player touches the screen, and again once he uses the keys.
+  bool ShowsKeyHints() const { return m_showsKeyHints; }
 
  private:
   void OnInit(const UserData& userData) override;

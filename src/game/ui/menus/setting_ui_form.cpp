@@ -1,5 +1,6 @@
 #include "game/ui/menus/setting_ui_form.h"
 
+#include "engine/render/screen.h"
 #include "framework/framework.h"
 #include "framework/setting/setting_component.h"
 #include "game/events/online_events.h"
@@ -72,6 +73,8 @@ void SettingUIForm::WireSwitches() {
 
 void SettingUIForm::OnOpen(const UserData& userData) {
   FramixForm::OnOpen(userData);
+  // Where the screen cannot turn, as in a window on the desktop, the button would do nothing.
+  m_btnSetOrientation.Show(Screen::Get().Turns);
   Listen<UserHeadChangedEventArgs>(&SettingUIForm::RefreshUserHead);
   Listen<TapLoginDataChangedEventArgs>(&SettingUIForm::RefreshAccount);
   Listen<SetScreenResolutionSuccessEventArgs>(&SettingUIForm::RefreshResolution);

@@ -6,6 +6,8 @@
 #include "game/events/talk_events.h"
 #include "game/events/ui_events.h"
 #include "game/services/camera/camera_component.h"
+#include "game/ui/base/ui_extension.h"
+#include "game/ui/controls/player_input_main_ui_form.h"
 
 namespace qv {
 namespace {
@@ -84,11 +86,27 @@ Routine TalkMessageUIForm::ExcuteShowMessage(std::string message) {
 
   const auto onFinished = m_data.ShowFinishedCallBack;
   onFinished(m_data.Target.Get(), message);
-  if (m_data.AutoClose && IsActive()) Close(true);
+  if (m_data.AutoClose && IsActive()) {
+    Close(true);
+    co_return;
+  }
+  ShowNext(m_data.WaitsForKey);
+}
+
+// The key while the player plays on the keyboard, as the controls show theirs, and the control once he plays by touch.
+void TalkMessageUIForm::ShowNext(bool shown) {
+  m_goNext.Show(shown);
+  if (!shown) return;
+  const auto* controls =
+      dynamic_cast<const PlayerInputMainUIForm*>(UIExtension::GetUIForm(UIFormId::PlayerInputMainUIForm));
+  const bool keys = !controls || controls->ShowsKeyHints();
+  m_goNextKey.Show(keys);
+  m_goNextHand.Show(!keys);
 }
 
 // The bubble has its final size before the first character shows.
 void TalkMessageUIForm::FitBubbleTo(const std::string& message) {
+  ShowNext(false);
   m_txtMessage->Value = message;
   m_txtMessage->ShownCharacters = 0;
   m_txtMessage->Frame().SetWidth(std::min(m_txtMessage->PreferredWidth(), m_maxHorizontalSize));

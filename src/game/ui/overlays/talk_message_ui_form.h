@@ -23,6 +23,9 @@ struct TalkMessageUIFormData {
   Callback<void(SceneObject*, const std::string&)> ShowFinishedCallBack;
   Callback<void()> CloseCallBack;
   bool AutoClose = false;  // when a line is finished
+  // The next line comes at a press of the function button: once a line is finished, the bubble shows its key, or on a
+  // touch screen its control, until the next line begins.
+  bool WaitsForKey = false;
 };
 
 class TalkMessageUIForm : public FramixForm {
@@ -47,6 +50,7 @@ class TalkMessageUIForm : public FramixForm {
   void FitBubbleTo(const std::string& message);
   float SecondsPerCharacter() const;
   void FollowTarget();
+  void ShowNext(bool shown);
 
   // The bubble floats this share of the screen's height above its target, within these heights from the middle.
   float m_heightOffsetPercent = 0.125f;
@@ -63,6 +67,9 @@ class TalkMessageUIForm : public FramixForm {
   Child<> m_tfArrow{this, "Tail"};
   Child<> m_tfLeftArrow{this, "LeftTail"};
   Child<> m_tfRightArrow{this, "RightTail"};
+  Child<> m_goNext{this, "Next"};
+  Child<> m_goNextKey{this, "NextKey"};
+  Child<> m_goNextHand{this, "NextHand"};
 };
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/fixed_label.h"
 #include "engine/ui/layout.h"
 #include "game/services/tween.h"
 #include "game/ui/base/ui_extension.h"
@@ -12,6 +13,11 @@ namespace {
 // A longer tip wraps.
 constexpr float kMaxTextWidth = 960;
 constexpr float kTipGap = 8;
+// A tip that had to wait rises once the labels on the screen have stood still this long, unscaled, rather than flicker
+// beside a window or a popup that is still on its way in or out.
+constexpr double kSettleTime = 0.25;
+// Within a frame or so of its fade, it has been read.
+constexpr double kReadSlack = 0.03;
 
 ShownFloatingTextLayer& Tips() {
   static ShownFloatingTextLayer layer(kTipGap, 0, FloatingTextLayer::Stacking::InOrder, true);
@@ -24,10 +30,27 @@ std::vector<Ref<TipUIForm>>& Waiting() {
   return waiting;
 }
 
+// Those that have found their place and are on their way.
+std::vector<Ref<TipUIForm>>& Risen() {
+  static std::vector<Ref<TipUIForm>> risen;
+  return risen;
+}
+
 // How many have come, so that one that stands aside waits again in its turn.
 std::uint64_t& Arrivals() {
   static std::uint64_t arrivals = 0;
   return arrivals;
+}
+
+// Where the labels on the screen stand, windows and popups among them.
+std::vector<Rect> ScreenLabels() { return FixedLabel::Shown(true, Affine(), false); }
+
+// Each has moved less than a pixel or two since the frame before, as one that bobs does.
+bool Still(const std::vector<Rect>& before, const std::vector<Rect>& now) {
+  constexpr float kHair = 2;  // pixels
+  return std::ranges::equal(before, now, [](const Rect& a, const Rect& b) {
+    return Length(a.Min - b.Min) < kHair && Length(a.Max - b.Max) < kHair;
+  });
 }
 
 }  // namespace
@@ -64,12 +87,13 @@ void TipUIForm::Wait() {
 }
 
 // A window that opened over it leaves it no room: it is shown anew, whole, in its turn, once there is room again. One
-// that has been read already, and only fades, goes.
+// that has been read already, and only fades or has faded out in this very frame, goes.
 void TipUIForm::StandAside() {
-  if (m_cg->Alpha > 0 && Clock::PreciseRealTime() - m_startTime >= m_delayFadeTime) return Close(true);
+  if (Clock::PreciseRealTime() - m_startTime + kReadSlack >= m_delayFadeTime) return Close(true);
   m_moving.Stop();
   m_fading.Stop();
   m_cg->Alpha = 0;
+  std::erase_if(Risen(), [this](const Ref<TipUIForm>& tip) { return tip == this; });
   Wait();
   // The layer that asks this is busy with it: it looks for a place from the next frame on.
   m_rising.Start(*this, ExcuteRise(true));
@@ -80,8 +104,16 @@ bool TipUIForm::AnyWaiting() {
   return std::ranges::any_of(Waiting(), [](const Ref<TipUIForm>& tip) { return tip.IsSameUse(); });
 }
 
+std::optional<double> TipUIForm::ShownSince(std::string_view content) {
+  const auto of = [&](const Ref<TipUIForm>& tip) { return tip.IsSameUse() && tip->m_txtTip->Value == content; };
+  if (std::ranges::any_of(Waiting(), of)) return Clock::PreciseRealTime();
+  const auto risen = std::ranges::find_if(Risen(), of);
+  return risen != Risen().end() ? std::optional((*risen)->m_startTime) : std::nullopt;
+}
+
 void TipUIForm::OnClose(bool isShutdown, const UserData& userData) {
   std::erase_if(Waiting(), [this](const Ref<TipUIForm>& tip) { return tip == this; });
+  std::erase_if(Risen(), [this](const Ref<TipUIForm>& tip) { return tip == this; });
   FramixForm::OnClose(isShutdown, userData);
 }
 
@@ -90,8 +122,23 @@ void TipUIForm::OnClose(bool isShutdown, const UserData& userData) {
 Routine TipUIForm::ExcuteRise(bool fromNextFrame) {
   m_cg->Alpha = 0;
   if (fromNextFrame) co_await NextFrame();
-  while (Waiting().front() != this || !TakePlace()) co_await NextFrame();
+  // A window on its way in or out, or a popup that follows a falling pickup, may yet come into its way: one that has
+  // had to wait tries for a place only once the labels on the screen have stood still for a moment.
+  bool waited = fromNextFrame;
+  double stillSince = Clock::PreciseRealTime();
+  std::vector<Rect> labels = ScreenLabels();
+  while (true) {
+    std::vector<Rect> shown = ScreenLabels();
+    if (!Still(labels, shown)) stillSince = Clock::PreciseRealTime();
+    labels = std::move(shown);
+    const bool settled = !waited || Clock::PreciseRealTime() - stillSince >= kSettleTime;
+    if (settled && Waiting().front() == this && TakePlace()) break;
+    waited = true;
+    co_await NextFrame();
+  }
   Waiting().erase(Waiting().begin());
+  std::erase_if(Risen(), [](const Ref<TipUIForm>& tip) { return !tip.IsSameUse(); });
+  Risen().emplace_back(this);
   m_cg->Alpha = 1;
   m_moving.Start(*this,
                  RealTween(m_moveTime, [this](float progress) { m_tfParent->SetLocalPosition(PathAt(progress)); }));

@@ -23,6 +23,9 @@ class TipUIForm : public FramixForm, public FloatingText {
 
   // Whether a tip that was asked for is still to be seen: loading, or waiting for its turn or for room.
   static bool AnyWaiting();
+  // Since when, on the unscaled clock, a tip of that text has been on its way; now for one that waits to be shown;
+  // nothing when there is none.
+  static std::optional<double> ShownSince(std::string_view content);
 
  private:
   void OnOpen(const UserData& userData) override;

@@ -73,7 +73,8 @@ class FsmHeroTalk : public Conversation {
                 .MessageContents = TakeSpeakerLine(),
                 .DelayTime = 0,
                 .HeightOffset = kTalkHeightOffset,
-                .ShowFinishedCallBack = {this, &FsmHeroTalk::OnShowFinished}});
+                .ShowFinishedCallBack = {this, &FsmHeroTalk::OnShowFinished},
+                .WaitsForKey = true});
   }
 
   // A press while a line is being typed is lost.
