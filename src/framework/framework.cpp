@@ -1,5 +1,9 @@
 #include "framework/framework.h"
 
+#include <cerrno>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/object_tree.h"
@@ -13,10 +17,26 @@ Framework::Framework(FrameworkOptions options) : m_options(std::move(options)) {
   Input::Get().FocusChanged.Add(this, &Framework::OnFocusChanged);
   Input::Get().PauseChanged.Add(this, &Framework::OnPauseChanged);
   Input::Get().QuitRequested.Add(this, [] { Shutdown(ShutdownType::Quit); });
+  HoldDataFolder();
   Start();
 }
 
 Framework::~Framework() { Stop(); }
+
+// Held for the whole run, restarts included.
+void Framework::HoldDataFolder() {
+  const std::filesystem::path& folder = m_options.DataFolder;
+  if (folder.empty()) return;
+  m_dataFolderLock = std::make_unique<FolderLock>(folder, kDataFolderLockName);
+  if (!DataFolderInUse()) return;
+  Log::Warning("Another copy of the game is running on the data folder {}: this one keeps nothing there.",
+               folder.string());
+  for (const FileCall call : {FileCall::Write, FileCall::Move, FileCall::Remove, FileCall::MakeFolder}) {
+    m_refusedWrites.push_back(std::make_unique<FileFault>(folder, call, EBUSY));
+  }
+}
+
+bool Framework::DataFolderInUse() const { return m_dataFolderLock && m_dataFolderLock->IsHeldElsewhere(); }
 
 void Framework::Shutdown(ShutdownType type) {
   Framework& framework = Get();

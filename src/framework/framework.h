@@ -2,12 +2,20 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/service.h"
 
 namespace qv {
+
+class FileFault;
+class FolderLock;
+
+// The file in the data folder that the running game holds.
+inline constexpr const char* kDataFolderLockName = "Quorvane.lock";
 
 struct FrameworkOptions {
   std::string StartScene = "Scenes/start/Start.scene";
@@ -34,6 +42,9 @@ class Framework : public Service<Framework> {
 
   const FrameworkOptions& Options() const { return m_options; }
   bool HasQuit() const { return m_hasQuit; }
+  // Another running copy of the game holds the data folder: this one writes nothing there, so that neither loses what
+  // the other keeps.
+  bool DataFolderInUse() const;
 
  private:
   void OnFocusChanged(bool focus);
@@ -42,7 +53,11 @@ class Framework : public Service<Framework> {
   void Stop();
   void CarryOutShutdown();
 
+  void HoldDataFolder();
+
   FrameworkOptions m_options;
+  std::unique_ptr<FolderLock> m_dataFolderLock;
+  std::vector<std::unique_ptr<FileFault>> m_refusedWrites;
   std::optional<ShutdownType> m_requested;
   bool m_hasQuit = false;
 };

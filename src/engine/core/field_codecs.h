@@ -129,8 +129,11 @@ template <class Key, class Value>
 struct FieldCodec<OrderedMap<Key, Value>> {
   static void Load(const Json& json, OrderedMap<Key, Value>& map, const FieldSource& source) {
     for (const auto& [name, member] : json.Members()) {
-      const Key key = ReadContent<Key>(std::is_same_v<Key, std::string> ? Json(name) : KeyAsJson(name, member));
-      LoadField(member, map[key], source);
+      const auto load = [&](const FieldSource& below) {
+        const Key key = ReadContent<Key>(std::is_same_v<Key, std::string> ? Json(name) : KeyAsJson(name, member));
+        LoadField(member, map[key], below);
+      };
+      LoadOrKeep(map, source, name, load);
     }
   }
   static Json Save(const OrderedMap<Key, Value>& map) {

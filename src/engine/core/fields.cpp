@@ -10,11 +10,19 @@ void Fields::Load(const Json& object, const FieldSource& source) const {
   for (const auto& [name, json] : object.Members()) {
     const auto field = std::ranges::find(m_fields, name, &Field::Name);
     if (field != m_fields.end()) {
-      field->Kind->Load(json, field->Value, source);
+      field->Kind->LoadOrKeep(json, field->Value, source, name);
     } else if (source.Strict) {
       json.Fail(fmt::format("unknown field \"{}\"", name));
     }
   }
+}
+
+FieldSource FieldSource::Below(std::string_view name) const {
+  FieldSource below = *this;
+  below.Fault = [outer = Fault, name = std::string(name)](const std::string& path, const DataError& fault) {
+    outer(name + "." + path, fault);
+  };
+  return below;
 }
 
 Json Fields::Save() const {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,26 @@ struct FieldSource {
   bool Strict = true;
   // Finds what a path names, among the objects that `accepts` takes. Only object trees have paths.
   std::function<Tracked*(const Json& path, bool (*accepts)(Tracked&))> Resolve;
+  // When given, a field, item or entry that cannot be read is told of here, by its path ("MyCurrency.Gold.MaxHas"),
+  // and keeps what it held before (an entry that was not there stays out): so one bad value costs only itself.
+  std::function<void(const std::string& path, const DataError& fault)> Fault;
+
+  // The source for what lies below `name`, which tells of its faults under that name.
+  FieldSource Below(std::string_view name) const;
 };
+
+// Loads with `load`; with a Fault handler, a DataError puts the value back as it was and is told of there.
+template <class T>
+void LoadOrKeep(T& value, const FieldSource& source, std::string_view name, auto load) {
+  if (!source.Fault) return load(source);
+  T before = value;
+  try {
+    load(source.Below(name));
+  } catch (const DataError& fault) {
+    value = std::move(before);
+    source.Fault(std::string(name), fault);
+  }
+}
 
 // Takes each object inside a cloned tree to its copy.
 using CloneMap = std::unordered_map<const Tracked*, Tracked*>;
@@ -97,6 +117,7 @@ class Fields {
  private:
   struct Type {
     void (*Load)(const Json&, void*, const FieldSource&);
+    void (*LoadOrKeep)(const Json&, void*, const FieldSource&, std::string_view name);
     Json (*Save)(const void*);
     void (*Copy)(const void*, void*);
     void (*Remap)(void*, const CloneMap&);
@@ -111,6 +132,10 @@ class Fields {
   static constexpr Type kTypeOf{
       [](const Json& json, void* value, const FieldSource& source) {
         LoadField(json, *static_cast<T*>(value), source);
+      },
+      [](const Json& json, void* value, const FieldSource& source, std::string_view name) {
+        T& field = *static_cast<T*>(value);
+        LoadOrKeep(field, source, name, [&](const FieldSource& below) { LoadField(json, field, below); });
       },
       [](const void* value) { return ToJson(*static_cast<const T*>(value)); },
       [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); },

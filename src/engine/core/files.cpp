@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -279,6 +280,20 @@ FileLook LookAt(const fs::path& path) {
                          : S_ISDIR(info.st_mode) ? file_type::directory
                                                  : file_type::unknown;
   return {.Type = type, .Size = type == file_type::regular ? static_cast<std::uintmax_t>(info.st_size) : 0};
+}
+
+FolderLock::FolderLock(const fs::path& folder, std::string_view name) {
+  m_descriptor = open((folder / name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (m_descriptor < 0) return;
+  int taken = 0;
+  do {
+    taken = flock(m_descriptor, LOCK_EX | LOCK_NB);
+  } while (taken != 0 && errno == EINTR);
+  m_heldElsewhere = taken != 0 && errno == EWOULDBLOCK;
+}
+
+FolderLock::~FolderLock() {
+  if (m_descriptor >= 0) close(m_descriptor);
 }
 
 FileFault::FileFault(fs::path below, FileCall call, int error) { AddFault({this, std::move(below), call, error}); }

@@ -49,12 +49,30 @@ struct FileLook {
 };
 FileLook LookAt(const std::filesystem::path& path);
 
+// Holds a folder for this process while it lives, through an advisory lock on the file `name` in it: another holder,
+// in this process or any other, finds it held. The system lets go when the process ends, however it ends, so a copy
+// that crashed or was killed holds nothing. A folder where no lock file can be opened (a disk that may not be
+// written) cannot be shared either, and counts as held here.
+class FolderLock {
+ public:
+  FolderLock(const std::filesystem::path& folder, std::string_view name);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  bool IsHeldElsewhere() const { return m_heldElsewhere; }
+
+ private:
+  int m_descriptor = -1;
+  bool m_heldElsewhere = false;
+};
+
 // The calls above, for FileFault; a link is a move.
 enum class FileCall { Look, Read, Write, Move, Remove, MakeFolder, List };
 
 // While it lives, every such call on `below` or on any path under it fails with `error` (an errno value), as the
-// system would fail it: so a test can meet a full disk, a folder it may not enter or a loop of links even as root.
-// Without a call, every call fails.
+// system would fail it: so a test can meet a full disk, a folder it may not enter or a loop of links even as root, and
+// a game that may not write its folder writes nothing there. Without a call, every call fails.
 class FileFault {
  public:
   FileFault(std::filesystem::path below, FileCall call, int error);

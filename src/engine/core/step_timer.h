@@ -2,6 +2,7 @@
 // that step, where a sum of step lengths in floats comes to it a step early or late.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -25,7 +26,12 @@ class StepTimer {
 
 // A time that a save keeps in seconds, held to whole steps as it runs: it moves a step at a time from the nearest
 // whole step, so that no sum of step lengths in floats drifts short of a limit or past it.
-inline std::int64_t WholeStepsIn(float seconds) { return std::llround(seconds / Clock::FixedStep()); }
+// A time that no step count can hold (out of range, or not a number at all) is held to the nearest that can.
+inline std::int64_t WholeStepsIn(float seconds) {
+  constexpr double kMostSteps = 0x1p62;
+  const double steps = static_cast<double>(seconds) / Clock::FixedStep();
+  return std::isnan(steps) ? 0 : std::llround(std::clamp(steps, -kMostSteps, kMostSteps));
+}
 inline float SecondsOfSteps(std::int64_t steps) { return static_cast<float>(steps) * Clock::FixedStep(); }
 
 // Counts down to 0 from the steps that a time takes to reach.

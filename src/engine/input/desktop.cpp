@@ -41,10 +41,10 @@ bool CanHoldFolder(const std::filesystem::path& folder) {
   return true;
 }
 
-// The system's usual place, below the home that the environment names, or else the one that the account has. A home
-// named relative to nothing is none: it would put the files wherever the game happened to be started. Nor is one that
-// is a file, or has a file where the folder's way goes: nothing could be kept there all the run.
-std::filesystem::path UsualDataFolder() {
+// The system's usual places, best first: below the home that the environment names, or else the one that the account
+// has. A home named relative to nothing is none: it would put the files wherever the game happened to be started. Nor
+// is one that is a file, or has a file where the folder's way goes: nothing could be kept there all the run.
+std::vector<std::filesystem::path> UsualDataFolders() {
   std::vector<std::filesystem::path> usual;
   const std::pair<const char*, const char*> homes[] = {{"XDG_DATA_HOME", ""}, {"HOME", ".local/share"}};
   for (const auto& [variable, below] : homes) {
@@ -53,9 +53,26 @@ std::filesystem::path UsualDataFolder() {
   if (const passwd* account = getpwuid(getuid()); account && account->pw_dir) {
     usual.push_back(std::filesystem::path(account->pw_dir) / ".local/share/Quorvane/");
   }
-  for (const std::filesystem::path& folder : usual) {
-    if (folder.is_absolute() && CanHoldFolder(folder)) return folder;
+  std::erase_if(usual,
+                [](const std::filesystem::path& folder) { return !folder.is_absolute() || !CanHoldFolder(folder); });
+  return usual;
+}
+
+// The first of the usual places that can be made (one where the player may not write is passed over, and the log says
+// where the files go instead), or none.
+std::filesystem::path MakeUsualDataFolder() {
+  std::string refused;
+  for (const std::filesystem::path& folder : UsualDataFolders()) {
+    try {
+      MakeFolders(folder);
+    } catch (const DataError& error) {
+      refused += fmt::format("{}{}", refused.empty() ? "" : "; ", error.what());
+      continue;
+    }
+    if (!refused.empty()) Log::Warning("Cannot create the data folder ({}), so it is {}.", refused, folder.string());
+    return folder;
   }
+  if (!refused.empty()) Log::Warning("Cannot create the data folder: {}", refused);
   return {};
 }
 
@@ -68,19 +85,20 @@ Desktop::~Desktop() {
 
 const std::filesystem::path& Desktop::DataFolder() {
   std::filesystem::path& folder = m_options.DataFolder;
-  if (folder.empty()) folder = UsualDataFolder();
-  if (folder.empty()) {
+  if (!m_madeFolder && folder.empty()) folder = MakeUsualDataFolder();
+  if (!m_madeFolder && folder.empty()) {
     // With no home at all nothing can outlast the run, but the game still runs with its files about it.
     std::string runOnly = std::filesystem::temp_directory_path() / "quorvane-XXXXXX";
     if (mkdtemp(runOnly.data())) folder = runOnly;
     m_runOnly = !folder.empty();
-    Log::Error("There is no home for the data folder, so nothing is kept after this run.");
+    Log::Error("There is no home for the data folder that can be written, so nothing is kept after this run.");
   }
   try {
     MakeFolders(folder);
   } catch (const DataError& error) {
     Log::Error("Cannot create the data folder: {}", error.what());
   }
+  m_madeFolder = true;
   return folder;
 }
 

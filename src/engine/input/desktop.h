@@ -22,7 +22,8 @@ class Desktop : public Service<Desktop> {
   explicit Desktop(Options options) : m_options(std::move(options)) {}
   ~Desktop() override;
 
-  // Created on first use. Without a home it is a folder for this run alone, which goes with the desktop.
+  // Created on first use, in the first of the usual places where it can be. Without any it is a folder for this run
+  // alone, which goes with the desktop.
   const std::filesystem::path& DataFolder();
 
   std::string Clipboard() const;
@@ -40,6 +41,7 @@ class Desktop : public Service<Desktop> {
  private:
   Options m_options;
   bool m_runOnly = false;
+  bool m_madeFolder = false;
   bool m_hasNetwork = true;
   std::string m_clipboard;
   std::vector<std::string> m_openedAddresses;

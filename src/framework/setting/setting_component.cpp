@@ -47,6 +47,12 @@ void SettingComponent::ReportDamage(std::string_view name, std::string_view reas
   if (const auto entry = m_settings.find(name); entry != m_settings.end()) m_settings.erase(entry);
 }
 
+// A save written by hand, or by another version, keeps all it can: only the member that cannot be read is lost.
+void SettingComponent::ReportReset(std::string_view name, std::string_view path, std::string_view reason) const {
+  Log::Warning("Setting '{}': {} can not be read ({}), so it is reset.", name, path, reason);
+  if (m_helper) m_helper->KeepDamagedCopy();
+}
+
 bool SettingComponent::GetBool(std::string_view name, std::optional<bool> fallback) const {
   return GetInt(name, fallback) != 0;
 }

@@ -26,6 +26,7 @@ class SettingHelperBase : public Component {
 
 // An empty name is refused with an error. A text that does not parse as what is asked for is logged once and counts
 // as absent from then on, after the helper has kept a copy: it is dropped, and the next save is written without it.
+// Of an object, a member that cannot be read is only reset to what it would be without it, with a warning and a copy.
 class SettingComponent : public FrameworkModule {
  public:
   bool Save();
@@ -53,8 +54,11 @@ class SettingComponent : public FrameworkModule {
     const std::string text = GetString(name);
     if (text.empty()) return std::nullopt;
     std::optional<T> object;
+    const auto reset = [this, name](const std::string& path, const DataError& fault) {
+      ReportReset(name, path, fault.what());
+    };
     try {
-      FromJson(Json::Parse(text, name), object);
+      LoadField(Json::Parse(text, name), object, {.Strict = false, .Fault = reset});
     } catch (const DataError& error) {
       ReportDamage(name, error.what());
       return std::nullopt;
@@ -75,6 +79,7 @@ class SettingComponent : public FrameworkModule {
   template <class Number>
   Number ReadNumber(std::string_view name, std::optional<Number> fallback, auto parse) const;
   void ReportDamage(std::string_view name, std::string_view reason) const;
+  void ReportReset(std::string_view name, std::string_view path, std::string_view reason) const;
 
   Ref<SettingHelperBase> m_helper;
   mutable SettingMap m_settings;  // a value that cannot be read is dropped as it is read

@@ -92,7 +92,7 @@ bool DefaultSettingHelper::Load(SettingMap& settings) {
 }
 
 bool DefaultSettingHelper::Save(const SettingMap& settings) {
-  if (!EnableSaveData) return false;
+  if (!EnableSaveData || Framework::Get().DataFolderInUse()) return false;
   // A damaged save is never replaced while no copy of it exists: what it still holds may be all the player has.
   if (m_copyWanted && !TryKeepCopy()) return false;
   try {
@@ -111,7 +111,7 @@ bool DefaultSettingHelper::Save(const SettingMap& settings) {
 // The file that this run loaded is copied once: a later value of it that cannot be read is in that copy already,
 // and the file may have been saved since, without the first one.
 void DefaultSettingHelper::KeepDamagedCopy() {
-  if (m_copyKept) return;
+  if (m_copyKept || Framework::Get().DataFolderInUse()) return;
   m_copyWanted = true;
   TryKeepCopy();
 }

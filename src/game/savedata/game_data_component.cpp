@@ -25,24 +25,81 @@ constexpr float kSecondsPerDay = 24 * 60 * 60;
 // The highest quality level that a row's table of shares names: its last.
 int HighestQuality(const auto* row) { return row ? static_cast<int>(std::ssize(row->QualityDamageRatios)) - 1 : 0; }
 
-// A stored level beyond its table (a save written by hand, or damaged) would price and size things past all reason:
-// each is held to its table, as the difficulty is.
+// A stored number beyond its table or range (a save written by hand, or damaged) would price and size things past all
+// reason: each is held to its table, as the difficulty is, or to what the game itself could have stored, and the log
+// says so. The levels come first, since the other ranges follow from them.
 void KeepLevelsWithinTables(GameData& data, const GameDataComponent& paths) {
-  const auto hold = [](int& level, int highest) { level = Clamp(level, 0, std::max(highest, 0)); };
+  const auto hold = [](std::string_view what, int& level, int highest) { HoldStored(what, level, 0, highest); };
   for (auto& [weapon, record] : data.MyWeapons.AllWeapons) {
-    hold(record.QualityLevel, HighestQuality(Tables().GetHeroWeaponQuality(weapon)));
-    hold(record.IntensifyLevel, paths.WeaponIntensifyPath(weapon).MaxLevel);
+    hold("weapon quality level", record.QualityLevel, HighestQuality(Tables().GetHeroWeaponQuality(weapon)));
+    hold("weapon intensify level", record.IntensifyLevel, paths.WeaponIntensifyPath(weapon).MaxLevel);
   }
   for (auto& [skill, record] : data.MySkills.AllSkillDatas) {
-    hold(record.QualityLevel, HighestQuality(Tables().GetHeroSkillDataRow(skill)));
+    hold("skill quality level", record.QualityLevel, HighestQuality(Tables().GetHeroSkillDataRow(skill)));
   }
   for (auto& [weapon, record] : data.Ammunitions) {
-    hold(record.CapacityLevel, paths.AmmunitionCapacityPath(weapon).MaxLevel);
-    hold(record.ResumeLevel, paths.AmmunitionResumePath(weapon).MaxLevel);
+    hold("shot capacity level", record.CapacityLevel, paths.AmmunitionCapacityPath(weapon).MaxLevel);
+    hold("shot recharge level", record.ResumeLevel, paths.AmmunitionResumePath(weapon).MaxLevel);
   }
-  hold(data.BloodVialCapacityLevel, paths.BloodVialCapacityPath().MaxLevel);
-  hold(data.BloodVialResumeLevel, paths.BloodVialResumePath().MaxLevel);
-  hold(data.BloodVialDrinkSpeedLevel, paths.BloodVialDrinkSpeedPath().MaxLevel);
+  hold("vial capacity level", data.BloodVialCapacityLevel, paths.BloodVialCapacityPath().MaxLevel);
+  hold("vial refill level", data.BloodVialResumeLevel, paths.BloodVialResumePath().MaxLevel);
+  hold("vial drinking speed level", data.BloodVialDrinkSpeedLevel, paths.BloodVialDrinkSpeedPath().MaxLevel);
+}
+
+// Counts and totals are never below 0. Stocks and charging times are held to what the levels give.
+void KeepNumbersWithinRanges(GameData& data, const GameDataComponent& ranges) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const auto count = [](std::string_view what, int& value) { HoldStored(what, value, 0, kMost); };
+  for (auto& [currency, purse] : data.MyCurrency) {
+    for (int* number : {&purse.CurrentCount, &purse.MaxHas, &purse.TotalGet, &purse.TotalConsume}) {
+      count(fmt::format("{} count", currency), *number);
+    }
+  }
+  for (auto& [weapon, record] : data.MyWeapons.AllWeapons) count("kill count", record.KillEnemyCounter);
+  for (auto& [weapon, record] : data.Ammunitions) {
+    record.Weapon = weapon;
+    HoldStored("shot count", record.CurrentSurplus, 0, ranges.GetAmmunitionCapacity(weapon, record.CapacityLevel));
+    HoldStored("shot recharge time", record.CurrentCDTime, 0.f,
+               ranges.GetAmmunitionResumeCDTime(weapon, record.ResumeLevel));
+  }
+  for (auto& [kind, balls] : data.SoulBallSet) {
+    for (auto& [scene, held] : balls.SoulBallCount) count("soul ball count", held);
+    count("soul ball count", balls.MaxHasCount);
+    count("soul ball count", balls.TotalGetCount);
+  }
+  for (auto& [id, stock] : data.StreamerSet) {
+    const DRStreamerBuff* row = Tables().GetStreamerDR(id);
+    stock.ID = id;
+    count("banner count", stock.Count);
+    HoldStored("banner recharge time", stock.CurrentCDTime, 0.f, row ? row->CDTime : 0.f);
+  }
+  const bool noneChosen = data.CurrentStreamerID == -1 || data.CurrentStreamerID == 0;
+  if (!noneChosen && !Tables().GetStreamerDR(data.CurrentStreamerID)) {
+    Log::Warning("The saved banner {} has no table row, so none is chosen.", data.CurrentStreamerID);
+    data.CurrentStreamerID = -1;
+  }
+  if (EnumName(data.CurrentPartner).empty()) {
+    Log::Warning("The saved companion {} is none that there is, so there is none.",
+                 static_cast<int>(data.CurrentPartner));
+    data.CurrentPartner = PartnerType::Null;
+  }
+  const int capacity = ranges.GetBloodVialCapacity(data.BloodVialCapacityLevel);
+  HoldStored("vial reserve", data.CurrentBloodVialSurplus, 0, capacity);
+  HoldStored("vial reserve", data.CachedBloodVialSurplus, 0, capacity);
+  count("guide progress", data.GuideProgress);
+  HoldStored("size of the movement controls", data.InputDirectionSize, 0.f, 1.f);
+  HoldStored("size of the action controls", data.InputOperatorSize, 0.f, 1.f);
+  HoldStored("play time", data.GameTime, 0.f, std::numeric_limits<float>::max());
+  count("start count", data.StartGameCount);
+  for (auto& [level, finished] : data.GameFinishedDatas) count("count of games finished", finished);
+  count("count of support ads", data.SupportAdCount.Value);
+}
+
+// The hit points last: the most there are follows from the weapon and the soul balls.
+void KeepHitPointsWithinRange(GameData& data, int most) {
+  HoldStored("hit points", data.HP, 0, most);
+  HoldStored("hit points", data.CachedHP, 0, most);
+  HoldStored("hit points", data.CachedVillageHP, 0, most);
 }
 
 }  // namespace
@@ -80,6 +137,8 @@ void GameDataComponent::InitAllData() {
     MyData = std::move(*stored);
     CompleteGameData(MyData, Tables());
     KeepLevelsWithinTables(MyData, *this);
+    KeepNumbersWithinRanges(MyData, *this);
+    KeepHitPointsWithinRange(MyData, TotalHPValue());
     m_cachedArchiveTime = MyData.GameTime;
     Increase(MyData.StartGameCount);
   } else {
@@ -95,12 +154,16 @@ void GameDataComponent::InitAllData() {
 }
 
 void GameDataComponent::OnInitGameDataFinishedEvent() {
-  // The last session ended while the hero lay dead.
+  // The last session ended while the hero lay dead: he wakes as the death dialog promised, in the village, rested and
+  // whole, as its Confirm would have had him.
   if (HP() < 1) {
     ResumeInVillage();
     ResumeCachedHP();
   }
-  if (HP() < 1) SetHPDefault();
+  if (HP() < 1) {
+    ResetHPValue();
+    SetBloodVialDefaultValue();
+  }
   IsInitGameDataFinished = true;
   StartOrStopAutoSave(true);
   Fire(RequestUpdateLightShadowEffectEventArgs{}, this);

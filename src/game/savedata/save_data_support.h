@@ -21,6 +21,17 @@ inline int SumOf(const OrderedMap<int, int>& counts) {
   return sum;
 }
 
+// Holds a number read from a save to its range, and says so in the log when it was outside: a save written by hand,
+// or damaged, costs only that value. Answers whether it was within.
+template <class Number>
+bool HoldStored(std::string_view what, Number& value, Number low, Number high) {
+  const Number held = std::clamp(value, low, std::max(low, high));
+  if (held == value) return true;
+  Log::Warning("The saved {} {} is outside {} to {}, so it is {}.", what, value, low, std::max(low, high), held);
+  value = held;
+  return false;
+}
+
 // These two take the records of weapons or of skills.
 template <class Records, class Kind>
 auto* FindOwned(Records& records, Kind kind) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/input/desktop.h"
 #include "support/temp_folder.h"
 
@@ -144,6 +145,44 @@ TEST(Desktop, WithoutAHomeInTheEnvironmentTheDataFolderIsInTheAccountsHome) {
   }
   std::error_code ignored;
   for (const std::filesystem::path& folder : made) std::filesystem::remove(folder, ignored);
+}
+
+// A home where the data folder cannot be made (one that the player may not write) is passed over for the next, and the
+// log says where the files go instead; with none left, they are kept for the run alone, and the log says that.
+TEST(Desktop, AHomeWhereNoFolderCanBeMadeIsPassedOverAndTheLogSaysWhereTheFilesGo) {
+  const passwd* account = getpwuid(getuid());
+  ASSERT_TRUE(account && account->pw_dir);
+  const TempFolder homes;
+  const std::filesystem::path closed = homes / "closed";
+  const std::filesystem::path open = homes / "open";
+  const Variable data("XDG_DATA_HOME", closed.c_str());
+  const Variable home("HOME", open.c_str());
+  std::vector<std::string> told;
+  const LogListener log([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning || level == LogLevel::Error) told.emplace_back(line);
+  });
+  const FileFault closedToo(closed, FileCall::MakeFolder, EACCES);
+  {
+    Desktop desktop({});
+    const std::filesystem::path instead = open / ".local/share/Quorvane/";
+    EXPECT_EQ(desktop.DataFolder(), instead);
+    EXPECT_TRUE(std::filesystem::is_directory(instead));
+    EXPECT_THAT(told, ElementsAre(testing::AllOf(testing::HasSubstr(closed.string()),
+                                                 testing::HasSubstr("so it is " + instead.string()))));
+  }
+  told.clear();
+  const FileFault openClosed(open, FileCall::MakeFolder, EACCES);
+  const FileFault accountClosed(std::filesystem::path(account->pw_dir) / ".local/share/Quorvane", FileCall::MakeFolder,
+                                EACCES);
+  std::filesystem::path runOnly;
+  {
+    Desktop desktop({});
+    runOnly = desktop.DataFolder();
+    EXPECT_EQ(runOnly.parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_TRUE(std::filesystem::is_directory(runOnly));
+    EXPECT_THAT(told, testing::Contains(testing::HasSubstr("nothing is kept after this run")));
+  }
+  EXPECT_FALSE(std::filesystem::exists(runOnly));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/events/ui_events.h"
 #include "game/hero/hero_fixture.h"
 #include "game/hero/states/hero_state_data.h"
+#include "game/savedata/game_data_component.h"
 #include "game/tables/data_table_cache_component.h"
 
 namespace qv {
@@ -148,6 +149,23 @@ TEST_F(HeroHurt, DeathInBattleSendsHimHomeBehindTheMask) {
   EXPECT_EQ(MyGameEntry::MyDataTable->CurrentMapType(), MapType::Village);
   EXPECT_EQ(Hero().CurrentHp(), Hero().HpValue());
   EXPECT_TRUE(Hero().InputData().EnableOutput);
+}
+
+// The dialog promises that he wakes in the village rested and whole, and so he does when the game is quit while it
+// stands, as when it is confirmed.
+TEST_F(HeroHurt, AGameQuitAtTheDeathDialogWakesHimInTheVillageRestedAndWhole) {
+  DRScene& scene = DataTableCacheComponent::Editable(MyGameEntry::MyDataTable->GetCurrentScene());
+  scene.Map = MapType::Battle;
+  Kill(1);
+  ASSERT_TRUE(AwaitDialog());
+  QuitGame();
+
+  Game().Enter();
+  const GameDataComponent& data = *MyGameEntry::MyGameData;
+  EXPECT_EQ(MyGameEntry::MyDataTable->CurrentMapType(), MapType::Village);
+  EXPECT_EQ(data.HP(), data.TotalHPValue());
+  EXPECT_EQ(Hero().CurrentHp(), data.TotalHPValue());
+  EXPECT_GE(data.CurrentBloodVialSurplus(), MyGameEntry::MyDataTable->BloodVial->OriginBloodVialCapacity);
 }
 
 }  // namespace

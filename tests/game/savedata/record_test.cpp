@@ -1,7 +1,9 @@
 #include <fmt/ranges.h>
 
+#include "game/companions/partner/partner_component.h"
 #include "game/data_fixture.h"
 #include "game/events/online_events.h"
+#include "game/events/partner_events.h"
 #include "game/events/progress_events.h"
 #include "game/savedata/save_file.h"
 #include "game/tables/data_table_cache_component.h"
@@ -87,20 +89,27 @@ TEST_F(Record, OnlyWhatIsMissingOrImpossibleIsRepaired) {
   EXPECT_FALSE(Data().UseStreamer(900));
 }
 
-// Every member of the record that is a level, by its path of names.
-void FindLevels(const Json& json, std::vector<std::string> path, std::vector<std::vector<std::string>>& found) {
+using Path = std::vector<std::string>;
+
+// Every number of the record below its objects (the controls' places, pairs in arrays, are left out), by its path of
+// names, or only those whose name ends so.
+void FindNumbers(const Json& json, const Path& path, std::vector<Path>& found, std::string_view ending = "") {
   if (!json.IsObject()) return;
   for (const auto& [name, member] : json.Members()) {
-    std::vector<std::string> below = path;
+    Path below = path;
     below.push_back(name);
-    if (name.ends_with("Level") && member.IsNumber()) found.push_back(below);
-    FindLevels(member, below, found);
+    if (name.ends_with(ending) && member.IsNumber()) found.push_back(below);
+    FindNumbers(member, below, found, ending);
   }
 }
 
-Json* At(Json& json, const std::vector<std::string>& path) {
+void FindLevels(const Json& json, const Path& path, std::vector<Path>& found) {
+  FindNumbers(json, path, found, "Level");
+}
+
+Json* At(Json& json, const Path& path) {
   Json* member = &json;
-  for (const std::string& name : path) member = member->Find(name);
+  for (const std::string& name : path) member = member ? member->Find(name) : nullptr;
   return member;
 }
 
@@ -158,12 +167,119 @@ TEST_F(Record, EveryLevelReadFromASaveIsHeldToItsTable) {
   }
 }
 
+// The death dialog promises that he wakes in the village rested and whole, and a game quit while it stands gives that.
 TEST_F(Record, AHeroSavedDeadWakesInTheVillage) {
   LaunchWith(R"({"HP": 0, "CachedVillageHP": 63, "CurrentSceneID": 11})");
   EXPECT_EQ(Data().HP(), 63);
-  LaunchWith(R"({"HP": 0, "CachedVillageHP": 0, "CurrentSceneID": 4})");
-  EXPECT_EQ(Data().HP(), Tables().GameConfig->HeroReliveDefaultHPValue);
+  LaunchWith(R"({"HP": 0, "CachedVillageHP": 0, "CurrentSceneID": 4, "CurrentBloodVialSurplus": 0})");
+  EXPECT_EQ(Data().HP(), Data().TotalHPValue());
+  EXPECT_EQ(Data().CurrentBloodVialSurplus(), Tables().BloodVial->OriginBloodVialCapacity);
   EXPECT_EQ(Data().CurrentHeroSceneID(), kVillage);
+}
+
+// A value edited by hand, of any number of the hero's record or the companion's, costs that value alone: too large for
+// a whole number or for its range, below 0, no number at all, or of another type, it is held or reset with a warning
+// (never an error), while the other half of the numbers, untouched, come back as they were.
+TEST_F(Record, EachHandEditedNumberCostsOnlyItself) {
+  Launch();
+  Fire(AddGoldValueEventArgs{.GoldValue = 500});
+  Fire(AddDiamondValueEventArgs{.DiamondValue = 7});
+  Data().AddStreamer(3);
+  GoTo(kRuins);
+  Data().AddSoulBallData(*Tables().GetBattlePropProperty(BattleSoulBallType::Guard));
+  Data().AddHeroWeapon(Bow);
+  Fire(RequestAddPartnerEventArgs{.Partner = PartnerType::SnowMan});
+  // At home, where a hero whose hit points are edited to 0 wakes too.
+  GoTo(kVillage);
+  RunSeconds(1);
+  Fire(SaveGameDataEventArgs{});
+  // Half charged, which every level of the call allows.
+  Json partners = Json::Parse(Settings().GetString("MyPartnerDatas"));
+  *At(partners, {"PartnerDict", "SnowMan", "CallCDTime"}) = Json(1.5f);
+  const SettingMap played{{"MyGameData", Settings().GetString("MyGameData")}, {"MyPartnerDatas", partners.Dump()}};
+  // These two change with every launch.
+  const auto changes = [](const Path& path) { return path.back() == "StartGameCount" || path.back() == "GameTime"; };
+
+  const Json bad[] = {
+      Json(std::int64_t{99999999999}), Json(2147483647), Json(-5), Json("many"), Json(true), Json(Json::Array{1})};
+  for (const auto& [entry, text] : played) {
+    Json record = Json::Parse(text);
+    std::vector<Path> numbers;
+    FindNumbers(record, {}, numbers);
+    ASSERT_GE(numbers.size(), entry == "MyGameData" ? 60u : 4u);
+    for (const Json& value : bad) {
+      for (const int half : {0, 1}) {
+        SCOPED_TRACE(fmt::format("{} {} in half {}", entry, value.Dump(), half));
+        Json edited = record;
+        for (std::size_t i = half; i < numbers.size(); i += 2) *At(edited, numbers[i]) = value;
+        SettingMap entries = played;
+        entries[entry] = edited.Dump();
+        Quit();
+        m_dataFolder.Write("Quorvane.dat", EncodeSaveFile(entries));
+        const LogListener warnings([this](LogLevel level, std::string_view line) {
+          if (level == LogLevel::Warning && line.find("so it is") != line.npos) Note("warned");
+        });
+        Launch();
+        Fire(SaveGameDataEventArgs{});
+        EXPECT_THAT(m_errors.Lines, testing::IsEmpty());
+        EXPECT_NE(Heard().find("warned"), std::string::npos);
+        Json kept = Json::Parse(Settings().GetString(entry));
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+          const Path& path = numbers[i];
+          const std::string name = fmt::format("{}", fmt::join(path, "."));
+          const Json* now = At(kept, path);
+          if (i % 2 != static_cast<std::size_t>(half)) {
+            ASSERT_TRUE(now) << name << " is gone";
+            EXPECT_TRUE(changes(path) || *now == *At(record, path)) << name << " is " << now->Dump();
+            continue;
+          }
+          // A count of a map that cannot be read takes its entry with it: it is as if it had not been.
+          if (!now && path.size() > 1) continue;
+          ASSERT_TRUE(now && now->IsNumber()) << name;
+          // Both stand for no banner.
+          const double least = path.back() == "CurrentStreamerID" ? -1 : 0;
+          EXPECT_GE(now->AsDouble(), least) << name;
+        }
+        // What is only held is no damage; what cannot be read has its file kept.
+        const bool readable = value == Json(-5) || value == Json(2147483647);
+        EXPECT_NE(std::filesystem::remove(m_dataFolder / "Quorvane.dat.damaged-1"), readable);
+      }
+    }
+  }
+}
+
+// The numbers that their tables bound are held there: a companion's levels, the hit points, the vial's reserve, the
+// shots and every charging time.
+TEST_F(Record, NumbersThatTablesBoundAreHeldThere) {
+  const std::string huge = "2147483647";
+  LaunchWith(fmt::format(R"({{"HP": {0}, "CachedHP": {0}, "CurrentBloodVialSurplus": {0}, "CachedBloodVialSurplus": {0},
+    "Ammunitions": {{"Bow": {{"CurrentSurplus": {0}, "CurrentCDTime": 3e38}}}},
+    "StreamerSet": {{"3": {{"Count": -4, "CurrentCDTime": 1e30}}}}, "MyCurrency": {{"1": {{"CurrentCount": -30}}}}}})",
+                         huge));
+  EXPECT_EQ(Data().HP(), Data().TotalHPValue());
+  EXPECT_EQ(Data().MyData.CachedHP, Data().TotalHPValue());
+  EXPECT_EQ(Data().CurrentBloodVialSurplus(), Data().TotalBloodVialCapacity());
+  EXPECT_EQ(Data().MyData.CachedBloodVialSurplus, Data().TotalBloodVialCapacity());
+  EXPECT_EQ(Data().GetAmmunitionCount(Bow), Data().GetAmmunitionCapacity(Bow));
+  EXPECT_EQ(Data().MyData.Ammunitions[Bow].CurrentCDTime, Data().GetAmmunitionResumeCDTime(Bow));
+  EXPECT_EQ(Data().GetStreamerCount(3), 0);
+  EXPECT_EQ(Data().StreamerCDTime(3), Tables().GetStreamerDR(3)->CDTime);
+  EXPECT_EQ(Data().GoldValue(), 0);
+  RunSeconds(0.5f);
+  EXPECT_LE(Data().StreamerCDTime(3), Tables().GetStreamerDR(3)->CDTime);
+
+  Quit();
+  m_dataFolder.Write("Quorvane.dat",
+                     EncodeSaveFile({{"MyPartnerDatas", R"({"PartnerDict": {"SnowMan": {"Partner": "SnowMan",
+                       "AttackLevel": 2147483647, "CallCDTimeLevel": -3, "CallCDTime": 1e30}}})"}}));
+  Launch();
+  const PartnerData* snowMan = MyGameEntry::MyPartner->GetPartnerData(PartnerType::SnowMan);
+  ASSERT_TRUE(snowMan);
+  const DRPartnerBaseAttack* attack = MyGameEntry::MyPartner->GetPartnerBaseAttackDR(PartnerType::SnowMan);
+  EXPECT_EQ(snowMan->AttackLevel, attack->MaxAttackLevel);
+  EXPECT_EQ(snowMan->CallCDTimeLevel, 0);
+  EXPECT_EQ(snowMan->CallCDTime, MyGameEntry::MyPartner->GetPartnerCallCDTime(PartnerType::SnowMan, 0));
+  EXPECT_GE(MyGameEntry::MyPartner->GetUpgradePartnerAttackLevelConsumeCurrency(PartnerType::SnowMan, 1), 0);
 }
 
 TEST_F(Record, AutoSavesAtTheFirstCheckAfterItsInterval) {

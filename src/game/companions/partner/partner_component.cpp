@@ -11,6 +11,7 @@
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/hero_component.h"
 #include "game/savedata/game_data_component.h"
+#include "game/savedata/save_data_support.h"
 #include "game/services/entities/entity_extension.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/tables/rows/character_rows.h"
@@ -185,9 +186,17 @@ Routine PartnerComponent::ExcutePartnerCallCDTime(PartnerType partner) {
   Fire(RequestUpdateParnterCallStatusEventArgs{}, this);
 }
 
+// A companion's stored levels and charge are held to his tables, as the hero's are.
 void PartnerComponent::InitAllData() {
   if (auto stored = MyGameEntry::Setting->GetObject<PartnerDatas>(PartnerDatas::kSettingName)) {
     MyData = std::move(*stored);
+    for (auto& [partner, data] : MyData.PartnerDict) {
+      data.Partner = partner;
+      savedata::HoldStored("companion level", data.AttackLevel, 0, AttackPath(partner).MaxLevel);
+      savedata::HoldStored("companion call level", data.CallCDTimeLevel, 0, CallCDTimePath(partner).MaxLevel);
+      const float length = GetPartnerCallCDTime(partner, data.CallCDTimeLevel);
+      savedata::HoldStored("companion call charge", data.CallCDTime, 0.f, std::max(length, 0.f));
+    }
     return;
   }
   MyData = {};

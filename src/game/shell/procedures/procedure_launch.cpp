@@ -13,6 +13,7 @@
 #include "game/shell/procedures/procedure_check_version.h"
 #include "game/shell/procedures/procedure_preload.h"
 #include "game/shell/procedures/procedure_update_hot_fix.h"
+#include "game/shell/startup_boxes.h"
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
 
 namespace qv {
@@ -86,9 +87,13 @@ void ProcedureLaunch::OnEnter() {
     Guarded("Applying the preferences", step);
   }
   MyGameEntry::BuiltinData->InitDefaultDictionary();
+  // The other copy is left to play: this one goes no further than saying so.
+  if (Framework::Get().DataFolderInUse()) StartupBoxes::ShowAndQuit("DataFolderInUseTitle", "DataFolderInUseMessage");
 }
 
-void ProcedureLaunch::OnUpdate(float, float) { ChangeState<ProcedureSplash>(); }
+void ProcedureLaunch::OnUpdate(float, float) {
+  if (!Framework::Get().DataFolderInUse()) ChangeState<ProcedureSplash>();
+}
 
 void ProcedureSplash::OnUpdate(float, float) {
   if (UsesEditorResources()) {
