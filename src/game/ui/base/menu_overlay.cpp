@@ -32,10 +32,11 @@ unsigned StepsOf(UIFormId menu) {
     case MapUIForm:
     case SettingUIForm:
     case WeaponIntensifyUIForm: return kFullScreen | kPause;
-    // It sets the game's speed itself, so it keeps the hero from harm instead.
+    // It sets the game's speed itself, so it keeps the hero from harm instead of stopping the game.
     case DebugUIForm: return kBlur | kInputOff | kGuardHero;
-    case PartnerEmployUIForm:
-    case SelectEnemyUIForm: return kInputOff | kControlsAway | kPause;
+    case PartnerEmployUIForm: return kInputOff | kControlsAway | kPause;
+    // Its strip of kinds slides in game time, so it keeps the hero from harm instead.
+    case SelectEnemyUIForm: return kInputOff | kControlsAway | kGuardHero;
     case BattleCounterUIForm:
     case BillboardUIForm:
     case ChandleryUIForm:
