@@ -7,13 +7,14 @@
 #include "game/combat/battle_object.h"
 #include "game/services/collider_listener.h"
 #include "game/tables/battle_values.h"
+#include "game/world/mechanisms/trap_courses.h"
 
 namespace qv {
 
 void DescribeTrapValues(Fields& fields, BattleAttackValueData& values);
 
 // It takes a share of a hero's health, by its kind, and a fixed damage from anyone else.
-class AreaTrap : public Component, public IBattleObject, public IDamageProp {
+class AreaTrap : public Component, public IBattleObject, public IDamageProp, public TrapCourse {
  public:
   void Describe(Fields& fields) override;
 
@@ -39,6 +40,8 @@ class AreaTrap : public Component, public IBattleObject, public IDamageProp {
 
  private:
   void OnCreated() override;
+  // Its trigger areas.
+  std::optional<Rect> Course() const override;
   void OnTouch(Collider& other);
   void OnLeave(Collider& other);
   void Hit(Collider& collider, IBattleObject& victim);
