@@ -66,7 +66,7 @@ void LaserTrap::OnStarted() {
 }
 
 std::optional<Rect> LaserTrap::Course() const {
-  if (!Object().IsActiveInHierarchy()) return std::nullopt;
+  if (!Object().IsActiveInHierarchy() || !m_box) return std::nullopt;
   return m_box->Bounds();
 }
 

@@ -29,7 +29,7 @@ void MoveSawItem::Describe(Fields& fields) {
 }
 
 std::optional<Rect> MoveSawItem::Course() const {
-  if (!Object().IsActiveInHierarchy()) return std::nullopt;
+  if (!Object().IsActiveInHierarchy() || !m_collider || !m_tfEnd) return std::nullopt;
   const Vec2 blade = m_collider->Bounds().Size() / 2.f;
   return Rect{Position(), Position()}.Including(m_tfEnd->Position()).Grown(Vec2(std::max(blade.x, blade.y)));
 }
@@ -118,7 +118,7 @@ void FlySawItem::Describe(Fields& fields) {
 
 std::optional<Rect> FlySawItem::Course() const {
   constexpr float kBladeRadius = 0.6f;
-  if (!Object().IsActiveInHierarchy()) return std::nullopt;
+  if (!Object().IsActiveInHierarchy() || !m_tfStart || !m_tfEnd) return std::nullopt;
   return Rect{m_tfStart->Position(), m_tfStart->Position()}.Including(m_tfEnd->Position()).Grown(Vec2(kBladeRadius));
 }
 
