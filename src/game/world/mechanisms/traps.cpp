@@ -44,9 +44,15 @@ void AreaTrap::OnCreated() {
 
 std::optional<Rect> AreaTrap::Course() const {
   if (!Object().IsActiveInHierarchy()) return std::nullopt;
+  if (!m_triggers) {
+    m_triggers.emplace();
+    for (Collider* collider : Object().FindAllInChildren<Collider>()) {
+      if (collider->IsTrigger()) m_triggers->emplace_back(collider);
+    }
+  }
   std::optional<Rect> area;
-  for (const Collider* collider : Object().FindAllInChildren<Collider>()) {
-    if (!collider->IsTrigger()) continue;
+  for (const Ref<Collider>& collider : *m_triggers) {
+    if (!collider) continue;
     const Rect bounds = collider->Bounds();
     area = area ? area->Including(bounds.Min).Including(bounds.Max) : bounds;
   }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "game/combat/battle_object.h"
 #include "game/services/collider_listener.h"
@@ -59,6 +61,8 @@ class AreaTrap : public Component, public IBattleObject, public IDamageProp, pub
   // So high that no defence softens a hit.
   float m_battleAttackValue = 1e8f;
   std::map<const IBattleObject*, std::int64_t> StayTriggerDict;  // the step on which each one in the area was last hit
+  // Its trigger colliders, found at the first look.
+  mutable std::optional<std::vector<Ref<Collider>>> m_triggers;
 };
 
 class PitfallSpineFunction : public AreaTrap {
