@@ -10,6 +10,7 @@
 #include "game/events/progress_events.h"
 #include "game/events/scene_events.h"
 #include "game/events/startup_events.h"
+#include "game/hero/entity/hero_base_entity.h"
 #include "game/services/world_gravity.h"
 #include "game/shell/my_game_entry.h"
 #include "game/tables/data_table_cache_component.h"
@@ -19,6 +20,8 @@ namespace {
 
 // Before any state machine runs.
 constexpr int kFixedUpdateStartPriority = 200;
+// After a blow of something that goes on striking him, and after he has got over it.
+constexpr float kLastingRespiteSeconds = 0.5f;
 
 bool IsExposedTo(const IBattleObject& victim, AttackPropertyType property) {
   const bool ignoresDodge =
@@ -125,12 +128,16 @@ void BattleComponent::Resolve(const BattleAttackData& attack, IBattleObject& vic
   const CampType camp = (attack.AttackerOwner ? *attack.AttackerOwner : attacker).Camp();
   if (victim.Camp() == camp || !IsExposedTo(victim, attack.AttackProperty) || victim.IsDeath()) return;
   if (!attack.ContinueDamage && HasVictimAttackID(victim, attack.AttackID)) return;
+  // What goes on striking the hero spares him as a trap does, so that each blow leaves him time to get out of it.
+  const bool spares = attack.ContinueDamage && dynamic_cast<const HeroBaseEntity*>(&victim);
+  if (spares && IsSparedByTraps(victim)) return;
 
   // The id is filed before the victim is asked, so a refused swing cannot land on a later frame.
   AddVictimAttackID(victim, attack.AttackID);
   const BattleAttackValueData values = attack.Origin();
   if (!victim.RequestAttack(attacker, attack.AttackID, attack.AttackProperty, values.BattleAttackLevel)) return;
 
+  if (spares) SpareFromTraps(victim, kLastingRespiteSeconds);
   const Damage damage = CalculateDamage(attack, attacker.AttackValue(), victim.DefendValue());
   Fire(AttackingObjectEventArgs{.Attacker = &attacker, .AttackID = attack.AttackID}, this);
   victim.Attack({.Attacker = attack.AttackerChild,

@@ -31,7 +31,8 @@ class BattleComponent : public FrameworkComponent {
   // All spike traps share one id for `cdTime` seconds, so that a row of them hurts once.
   int PitfallAttackID(float cdTime);
   // A victim that a trap has struck is spared by every trap while it reels from a blow and for `seconds` after, so
-  // that it can always get up and out before the next. Each trap asks before it strikes, and tells when it does.
+  // that it can always get up and out before the next. Each trap asks before it strikes, and tells when it does. The
+  // hero is spared so by the attacks that go on striking him (a ball, a whirlwind, a fog, a fire) as well.
   bool IsSparedByTraps(const IBattleObject& victim) const;
   void SpareFromTraps(const IBattleObject& victim, float seconds);
 

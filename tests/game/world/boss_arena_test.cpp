@@ -148,22 +148,27 @@ TEST_F(BossArena, AHeroWhoFallsAndRisesAtAnyStageNeverLocksTheFight) {
 // gives back the arena's.
 TEST_F(BossArena, AMenuLeavesTheGreetingsHoldAndASceneChangeEndsIt) {
   enum class Menu { None, OpenedAtTheDoor, OpenedDuringTheGreeting };
-  const auto openSettings = [this] {
-    UIExtension::OpenUIForm(UIFormId::SettingUIForm);
-    ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::SettingUIForm); }));
+  // Settings stops the game, so the window left open while he walks in is the debug panel, which keeps it running.
+  const auto windowFor = [](Menu menu) {
+    return menu == Menu::OpenedAtTheDoor ? UIFormId::DebugUIForm : UIFormId::SettingUIForm;
+  };
+  const auto openMenu = [this](UIFormId form) {
+    UIExtension::OpenUIForm(form);
+    ASSERT_TRUE(StepUntil([form] { return UIExtension::HasUIForm(form); }));
   };
   for (const Menu menu : {Menu::None, Menu::OpenedAtTheDoor, Menu::OpenedDuringTheGreeting}) {
     SCOPED_TRACE(static_cast<int>(menu));
     Game().ChangeScene(kSceneId);
     ResetActor();
     AddArena({BossStandIn::kType});
-    if (menu == Menu::OpenedAtTheDoor) openSettings();
+    const UIFormId form = windowFor(menu);
+    if (menu == Menu::OpenedAtTheDoor) openMenu(form);
     EnterArena();
     ASSERT_TRUE(StepUntil([] { return Hero().CurrentStatus == SayHello; }, 300));
-    if (menu == Menu::OpenedDuringTheGreeting) openSettings();
+    if (menu == Menu::OpenedDuringTheGreeting) openMenu(form);
     if (menu != Menu::None) {
-      UIExtension::GetUIForm(UIFormId::SettingUIForm)->Close();
-      ASSERT_TRUE(StepUntil([] { return !UIExtension::HasUIForm(UIFormId::SettingUIForm); }));
+      UIExtension::GetUIForm(form)->Close();
+      ASSERT_TRUE(StepUntil([form] { return !UIExtension::HasUIForm(form); }));
     }
     EXPECT_FALSE(HeroObeys());
     EXPECT_EQ(m_actor->StartSignals, 0);

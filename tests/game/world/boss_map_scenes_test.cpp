@@ -1,5 +1,6 @@
 // The boss maps of the game as they are built: the Iron Fist's arena at the end of the ruins, the foundry's rooms and
 // the dead tower's floors.
+#include "engine/core/random.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/hero/hero_component.h"
 #include "game/savedata/game_data_component.h"
@@ -36,11 +37,13 @@ class BossMaps : public BossMapTest {
     std::erase_if(enemies, [](const EnemyBaseEntity* enemy) { return !enemy->IsActive() || enemy->IsDeath(); });
     return enemies;
   }
-  // Waits for a wave of that many, and fells it.
+  // Waits for a wave of that many, and fells it: again, one that parried the blow, as the quicksilver in its stance.
   void ClearWave(size_t count) {
     ASSERT_TRUE(StepUntil([count] { return Standing().size() == count; }, 200)) << Standing().size();
-    for (EnemyBaseEntity* enemy : Standing()) Slay(*enemy);
-    Step(2);
+    for (int tries = 0; tries < 10 && !Standing().empty(); ++tries) {
+      for (EnemyBaseEntity* enemy : Standing()) Slay(*enemy);
+      Step(2);
+    }
   }
   static bool Shows(int type) {
     return std::ranges::any_of(World::Get().Root().FindAllInChildren<ObjectBaseEntity>(),
@@ -163,6 +166,35 @@ TEST_F(BossMaps, TheDeadTowerIsClimbedFloorByFloorToTheDespot) {
       },
       600));
   EXPECT_TRUE(HeroObeys());
+}
+
+// Whichever of its groups a floor draws, its wave stands well away from where the ladder from the floor below brings
+// him up, two or three seeds each, and a moment after it came: he never comes up with his back to the wall and the
+// wave between him and the room.
+TEST_F(BossMaps, NoFloorOfTheDeadTowerBeginsWithTheHeroCornered) {
+  constexpr float kLeastRoom = 8;
+  std::vector<std::string> cornered;
+  for (int seed = 1; seed <= 6; ++seed) {
+    Random::Seed(seed);
+    Enter(kDeadTower, 40003);
+    const auto& floors = World::Get().Root().FindInChildren<DeadTowerController>()->Floors();
+    for (size_t floor = 0; floor + 2 < floors.size(); ++floor) {
+      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 200));
+      for (EnemyBaseEntity* enemy : Standing()) Slay(*enemy);
+      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 200));
+      StepSeconds(2);
+      const DeadTowerItem& below = *floors[floor];
+      const float arrival = below.Object().At(below.LeftOrRight ? "LeftLadder" : "RightLadder").Position().x;
+      for (const EnemyBaseEntity* enemy : Standing()) {
+        const float room = std::abs(enemy->Position().x - arrival);
+        if (room >= kLeastRoom) continue;
+        cornered.push_back(fmt::format("seed {}, floor {}: {} {:.1f} from the ladder at {:.1f}", seed, floor + 1,
+                                       enemy->Object().Name, room, arrival));
+      }
+    }
+    ResetActor();
+  }
+  EXPECT_THAT(cornered, testing::IsEmpty());
 }
 
 TEST_F(BossMaps, TheFoundrysLastRoomIsTheBrawlersArena) {

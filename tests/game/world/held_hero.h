@@ -1,6 +1,6 @@
 // Three enemies at the hero's back, so close that no wall stands between them, while the game holds him: each strikes
-// him in turn, and a bleed that one of them gave him before the hold runs on. Not one hit point may go until he can
-// move; then their next blow hurts him.
+// him in turn, and a bleed that one of them gave him before the hold runs on. Not one hit point may go until half a
+// second after he can move, a moment in which to act; then their next blow hurts him.
 #pragma once
 
 #include <array>
@@ -33,19 +33,22 @@ class PackAtHisBack {
     }
   }
 
-  // Steps while the game holds him, one of the three striking in every few steps; says what he lost, and when.
-  // Empty when he lost nothing.
+  // Steps while the game holds him and for the moment after, one of the three striking in every few steps; says
+  // what he lost, and when. Empty when he lost nothing. `heldSteps` are those until he could move.
   std::string StrikeUntilHeMoves(Harness& game, int maxSteps, int& heldSteps) {
     const int hp = Hp();
     std::string lost;
-    for (heldSteps = 0; heldSteps < maxSteps && !CanMove(); ++heldSteps) {
-      if (heldSteps % kStrikeSteps == 0) Strike(heldSteps / kStrikeSteps);
+    const auto strike = [&](int step, std::string_view when) {
+      if (step % kStrikeSteps == 0) Strike(step / kStrikeSteps);
       game.Step();
       if (lost.empty() && Hp() < hp) {
-        lost = fmt::format("{} of {} hit points after {} steps, in {}", hp - Hp(), hp, heldSteps + 1,
+        lost = fmt::format("{} of {} hit points after {} steps {}, in {}", hp - Hp(), hp, step + 1, when,
                            Hero() ? EnumName(Hero()->CurrentStatus) : "no scene");
       }
-    }
+    };
+    for (heldSteps = 0; heldSteps < maxSteps && !CanMove(); ++heldSteps) strike(heldSteps, "of the hold");
+    const auto moment = Clock::StepsToReach(InputControllerComponent::kGuardAfterHold);
+    for (int step = 0; step < moment && CanMove(); ++step) strike(heldSteps + step, "from its start");
     return lost;
   }
 
@@ -57,7 +60,7 @@ class PackAtHisBack {
            !hero->IsIn({SayHello, Talk, EnterIn, EnterOut, GetUp, GetUpBack, GetUpFront});
   }
 
-  // Once he can move the guard is down, and a blow finds him.
+  // Once that moment is over the guard is down, and a blow finds him.
   bool HurtsHimNow(Harness& game) {
     const int hp = Hp();
     Strike(0);

@@ -2,11 +2,17 @@
 // talk on a new save, the journey through a door, and getting up from a revival. Three enemies strike at his back
 // from its start, and he loses nothing until he can move.
 #include "game/world/held_hero.h"
+#include "drive/character_control.h"
+#include "engine/core/random.h"
+#include "game/characters/enemy/enemy_base_entity.h"
 #include "game/events/hero_events.h"
+#include "game/events/ui_events.h"
 #include "game/hero/hero_component.h"
 #include "game/proving_ground.h"
 #include "game/services/input/input_controller_component.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/ui/base/framix_form.h"
+#include "game/ui/base/ui_extension.h"
 
 namespace qv {
 namespace {
@@ -73,6 +79,90 @@ TEST_F(HeldHero, NothingHurtsHimFromARevivalUntilHeCanMove) {
   ASSERT_TRUE(StepUntil([] { return !ShownHero().IsDeath(); }, 600));
   revival.Clear();
   ExpectUnhurtUntilHeMoves(pack, 10);
+}
+
+// Three swordsmen close about him while the game holds him: none of them starts a blow on him, whether they met him
+// before the hold or during it, and none lands until half a second after he can move. Then they fight him.
+TEST_F(HeldHero, NoEnemyStartsABlowOnAHeroWhoCannotBeHurt) {
+  Game().ChangeScene(kProvingGround);
+  ArdunEntity& hero = ShownHero();
+  std::vector<EnemyBaseEntity*> pack;
+  const auto attacking = [&pack] {
+    return std::ranges::any_of(pack, [](const EnemyBaseEntity* enemy) {
+      return enemy->States.CurrentName().find("Attack") != std::string_view::npos;
+    });
+  };
+  const auto spawnPack = [&] {
+    pack.clear();
+    for (const float x : {-2.5f, 2.5f, 3.5f}) {
+      pack.push_back(&dynamic_cast<EnemyBaseEntity&>(SpawnBesideHero(Game(), 20011, {x, 0})));
+    }
+  };
+  for (const bool metBefore : {true, false}) {
+    SCOPED_TRACE(metBefore ? "met before the hold" : "met under it");
+    Fire(RequestSetHeroHpEventArgs{.Value = hero.HpValue()});
+    if (metBefore) {
+      spawnPack();
+      StepUntil(attacking, 300);
+    }
+    const Tracked holder;
+    Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false, .GuardsHero = true}, &holder);
+    if (!metBefore) spawnPack();
+    const int hp = hero.CurrentHp();
+    int started = 0;
+    for (int step = 0; step < 200; ++step) {
+      const bool wasAttacking = attacking();
+      Step();
+      started += !wasAttacking && attacking();
+    }
+    EXPECT_EQ(started, 0) << "Blows were started on a hero who could not be hurt.";
+    Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, &holder);
+    Step(StepsOf(InputControllerComponent::kGuardAfterHold));
+    EXPECT_EQ(hero.CurrentHp(), hp) << "A blow landed within half a second of his freedom.";
+    EXPECT_TRUE(StepUntil([&] { return hero.CurrentHp() < hp; }, 300)) << "Once he can be hurt, they fight him.";
+    for (EnemyBaseEntity* enemy : pack) enemy->HideSelf();
+  }
+}
+
+// Over a fight in a level, with three swordsmen about him, every window that takes his controls stops the game, or
+// else keeps him from harm, for as long as it is open: he loses no hit point behind it.
+TEST_F(HeldHero, NoWindowLeavesHimToBeStruckBehindIt) {
+  using enum UIFormId;
+  constexpr int kForest = 3;
+  // What shows over play itself or over the title, and the death dialog, which is only ever over a dead hero.
+  const UIFormId notOverAFight[] = {DialogForm,           LoginUIForm,
+                                    NoticeUIForm,         LoadSceneUIForm,
+                                    DeveloperUIForm,      PlayerInputMainUIForm,
+                                    HeroStatusMainUIForm, TipUIForm,
+                                    DirectionTipUIForm,   TalkMessageUIForm,
+                                    HeroWeaponInfoUIForm, HeroSkillInfoUIForm,
+                                    HeroDeadUIForm,       MaskUIForm};
+  Random::Seed(1);
+  Game().ChangeScene(kForest);
+  std::vector<std::string> struck;
+  int windows = 0;
+  for (const UIFormId form : EnumValues<UIFormId>()) {
+    if (form == Null || std::ranges::count(notOverAFight, form) > 0 || !UIExtension::HasTemplate(form)) continue;
+    PlaceHero({10, 1.01f});
+    Fire(RequestSetHeroHpEventArgs{.Value = ShownHero().HpValue()});
+    std::vector<ObjectBaseEntity*> pack;
+    for (const float x : {-2.5f, 2.5f, 3.5f}) pack.push_back(&SpawnBesideHero(Game(), 20011, {x, 0}));
+    Step(20);
+    UIExtension::OpenUIForm(form);
+    ASSERT_TRUE(StepUntil([form] { return UIExtension::HasUIForm(form); }, 200)) << EnumName(form);
+    ++windows;
+    const int hp = ShownHero().CurrentHp();
+    Step(300);
+    if (ShownHero().CurrentHp() < hp) {
+      struck.push_back(fmt::format("{}: {} of {}", EnumName(form), hp - ShownHero().CurrentHp(), hp));
+    }
+    if (FramixForm* shown = UIExtension::GetUIForm(form)) shown->Close(true);
+    StepUntil([form] { return !UIExtension::HasUIForm(form); }, 300);
+    for (ObjectBaseEntity* enemy : pack) enemy->HideSelf();
+    Step(2);
+  }
+  EXPECT_GT(windows, 20);
+  EXPECT_THAT(struck, testing::IsEmpty()) << "leave him to be struck";
 }
 
 }  // namespace

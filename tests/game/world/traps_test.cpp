@@ -12,6 +12,7 @@
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/enemies/roster1/feng_huang_spawner.h"
 #include "game/events/combat_events.h"
+#include "game/events/ui_events.h"
 #include "game/game_fixture.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/services/input/input_controller_component.h"
@@ -280,6 +281,44 @@ TEST_F(Traps, NobodyIsSetDownInOne) {
   Faults faults;
   VisitEveryMap(/*spawnPoints=*/true, kSeeds,
                 [&](int scene, int seed) { CheckSpawnPoints(SceneName(scene), seed, faults); });
+  EXPECT_THAT(faults, testing::IsEmpty()) << "each with the first seed that shows it";
+}
+
+// In every scene, and in every map of a random level until each piece has been seen: left to walk their beats for
+// fifteen seconds, with the hero held out of harm so that nobody turns on him, no one walks into a trap's course.
+TEST_F(Traps, NoPatrolWalksIntoOne) {
+  constexpr int kBeatSteps = 750;
+  constexpr int kLookSteps = 10;
+  Faults faults;
+  VisitEveryMap(/*spawnPoints=*/true, 1, [&](int scene, int seed) {
+    std::vector<TrapArea> traps;
+    for (const SceneObject* root : PlayedRoots()) {
+      for (TrapArea& trap : TrapsBelow(*root)) {
+        if (!trap.IsChasm) traps.push_back(std::move(trap));
+      }
+    }
+    const Tracked holder;
+    Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false, .GuardsHero = true}, &holder);
+    const auto body = [](const EnemyBaseEntity& enemy) {
+      return Rect::Around(enemy.BodyCenter(), {enemy.Width(), enemy.Height()});
+    };
+    // Those set down in one are another test's fault.
+    std::set<const EnemyBaseEntity*> setDownInOne;
+    for (int step = 0; step < kBeatSteps; step += kLookSteps) {
+      for (const EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
+        if (!enemy->IsActive() || enemy->IsDeath()) continue;
+        for (const TrapArea& trap : traps) {
+          if (!trap.Object->IsActiveInHierarchy() || !body(*enemy).Overlaps(trap.Area)) continue;
+          if (step == 0) setDownInOne.insert(enemy);
+          if (setDownInOne.contains(enemy)) continue;
+          faults.try_emplace(fmt::format("{}: {} walked into {}", SceneName(scene), enemy->Object().Name, trap.Name),
+                             seed);
+        }
+      }
+      Step(kLookSteps);
+    }
+    Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, &holder);
+  });
   EXPECT_THAT(faults, testing::IsEmpty()) << "each with the first seed that shows it";
 }
 

@@ -145,7 +145,8 @@ class UnfreeHero : public GameTest {
   bool StandFree(Vec2 place) {
     Fire(RequestSetHeroHpEventArgs{.Value = ShownHero().HpValue()});
     PlaceHero(place);
-    return StepUntil([] { return ShownHero().CurrentStatus == Idle; }, 200);
+    // Also past the moment after a hold or a revival in which nothing hurts him.
+    return StepUntil([] { return ShownHero().CurrentStatus == Idle && !ShownHero().IsUnhurtable(); }, 200);
   }
 
   bool InStatus(std::initializer_list<ObjectMotionStatusType> statuses) const {

@@ -68,7 +68,7 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   // The way to a target, across gravity.
   Vec2 EnemyHorizontalDirection(const ObjectBaseEntity& target) const;
   TargetSurvey Survey(const ObjectBaseEntity& target) const;
-  // Whether some attack could be used on it, whatever the distance and the cool-downs.
+  // Whether some attack could be used on it, whatever the distance and the cool-downs: never while it cannot be hurt.
   bool AttackableTarget(const ObjectBaseEntity* target, bool ignoreHorizontal = false) const;
   // The ready attack of the highest priority that suits; null when none does.
   FsmEnemyLogicBase* GetFsmBattleAttack(const TargetSurvey& survey) const;

@@ -1,6 +1,7 @@
 #include "game/characters/states/fsm_walker_logic_base.h"
 
 #include "game/characters/base/object_base_entity.h"
+#include "game/world/mechanisms/trap_courses.h"
 
 namespace qv {
 
@@ -42,7 +43,13 @@ bool FsmWalkerLogicBase::HasFloor(Vec2 direction, float widths) const {
 
 bool FsmWalkerLogicBase::HasFloorAllTheWay(Vec2 direction, float widths) const {
   const ObjectBaseEntity& body = ObjectEntity();
-  return body.SeriesCheckHorizontalDownGround(direction, widths * body.Width(), body.Height() / 2);
+  const float reach = widths * body.Width();
+  if (!body.SeriesCheckHorizontalDownGround(direction, reach, body.Height() / 2)) return false;
+  // From its leading side to the end of the way, feet to head.
+  const Vec2 way = Normalized(direction);
+  const Vec2 front = body.FootPoint() + way * (body.Width() / 2);
+  const Rect ahead = Rect{front, front}.Including(front + way * reach).Including(front + body.Up() * body.Height());
+  return !TrapCourse::Meets(ahead);
 }
 
 bool FsmWalkerLogicBase::TurnToFreeSide(float widths) {

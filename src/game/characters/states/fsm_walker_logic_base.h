@@ -32,7 +32,8 @@ class FsmWalkerLogicBase : public FsmLogicBase {
 
   // Whether the body is free to go that many of its widths that way, and finds a floor there.
   bool HasFloor(Vec2 direction, float widths) const;
-  // The same for every unit of the way.
+  // The same for every unit of the way, and no trap can strike there: a floor that a trap's course covers is none to
+  // walk a beat on.
   bool HasFloorAllTheWay(Vec2 direction, float widths) const;
   // Turns about if there is room behind. Answers whether there is room ahead afterwards.
   bool TurnToFreeSide(float widths = 3);

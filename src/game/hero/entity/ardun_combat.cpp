@@ -94,6 +94,7 @@ void ArdunEntity::Relive(std::optional<int> hp) {
   EnabledShell(true);
   SetAndAnnounceHp(hp > 0 ? *hp : Config().HeroReliveDefaultHPValue);
   if (IsDeath()) return;
+  m_isWaking = true;
   Fire(HeroReliveSuccessEventArgs{}, this);
   TakeSafePointOnRevival();
 }

@@ -8,6 +8,7 @@
 #include "game/hero/entity/check_space_collider_controller.h"
 #include "game/hero/states/fsm_hero_logic_base.h"
 #include "game/hero_combat/hitboxes/hero_battle_collider_item.h"
+#include "game/services/input/input_controller_component.h"
 #include "game/services/world_gravity.h"
 #include "game/shell/game_manager_component.h"
 
@@ -133,6 +134,10 @@ void HeroBaseEntity::OnFixedUpdateEvent(float step, float realStep) {
   TakeLogicStep(step) ? RunLogicStep(step) : SetMoveOffsetVelocity({0, 0});
   // Hit points can also run out without a hit.
   if (IsDeath() && CurrentMontionFsm && !IsIn({OnHitBackDeath, OnHitFrontDeath})) OnDeath({});
+  if (m_isWaking && !IsDeath() && !IsIn({OnHitBackDeath, OnHitFrontDeath, GetUp, GetUpBack, GetUpFront})) {
+    m_isWaking = false;
+    MyGameEntry::MyInput->GuardHeroAMoment();
+  }
   MoveCursor(step);
   MatchCollidersToBody();
 }

@@ -105,7 +105,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
   void UpdateCurrentHp() { SetAndAnnounceHp(CurrentHp()); }
   // An untouchable hero refuses every attack and has no shell.
   void SetUntouchable(bool untouchable);
-  // Untouchable, or held by the game, which leaves him unhurt until it lets him move.
+  // Untouchable, or held by the game, which leaves him unhurt until it lets him move and for a moment after; or
+  // revived and not yet on his feet again.
   bool IsUnhurtable() const override;
 
   // The body
@@ -182,6 +183,11 @@ class HeroBaseEntity : public ObjectBaseEntity {
   Ref<SceneObject> m_bodyForwardCursor;
   Ref<ItemBase> m_onhitEffect;
   std::optional<Vec2> m_safePointOnRevival;
+
+ protected:
+  // Set on a revival: he is kept from harm until he stands free, and for a moment after, so that he wakes with time
+  // to act among those who felled him.
+  bool m_isWaking = false;
 };
 
 }  // namespace qv

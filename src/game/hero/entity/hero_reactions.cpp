@@ -73,7 +73,7 @@ void HeroBaseEntity::SetUntouchable(bool untouchable) {
 }
 
 bool HeroBaseEntity::IsUnhurtable() const {
-  return ObjectBaseEntity::IsUnhurtable() || (MyGameEntry::MyInput && MyGameEntry::MyInput->GuardsHero());
+  return ObjectBaseEntity::IsUnhurtable() || m_isWaking || (MyGameEntry::MyInput && MyGameEntry::MyInput->GuardsHero());
 }
 
 bool HeroBaseEntity::IsInFront(const IBattleObject* attacker) const {

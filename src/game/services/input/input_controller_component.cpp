@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "engine/input/input.h"
 #include "framework/base/base_component.h"
 #include "game/events/hero_events.h"
@@ -48,12 +49,20 @@ void InputControllerComponent::OnSetAllwaysEnableRunValueEvent(const SetAllwaysE
 
 void InputControllerComponent::OnRequestSetPlayerInputStatusEvent(const RequestSetPlayerInputStatusEventArgs& request) {
   const Tracked* holder = request.Sender.Get();
+  const bool guarded = IsGuarding();
   std::erase_if(m_outputHolders, [holder](const Hold& hold) { return hold.Holder == holder; });
   if (!request.IsEnabled) m_outputHolders.push_back({holder, request.GuardsHero});
+  if (guarded && !IsGuarding()) GuardHeroAMoment();
   EnableOutput = m_outputHolders.empty();
 }
 
-bool InputControllerComponent::GuardsHero() const { return std::ranges::any_of(m_outputHolders, &Hold::GuardsHero); }
+bool InputControllerComponent::IsGuarding() const { return std::ranges::any_of(m_outputHolders, &Hold::GuardsHero); }
+
+bool InputControllerComponent::GuardsHero() const {
+  return IsGuarding() || (m_guardEndStep && !Clock::HasReachedSince(*m_guardEndStep, kGuardAfterHold));
+}
+
+void InputControllerComponent::GuardHeroAMoment() { m_guardEndStep = Clock::StepCount(); }
 
 void InputControllerComponent::OnUpdateEvent() {
   ++MyDirection.UpdateFrameNumber;

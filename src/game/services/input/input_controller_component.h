@@ -1,6 +1,8 @@
 // Holds the player's input for the whole run, as MyGameEntry::MyInput, and feeds it from the keyboard.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "framework/base/framework_component.h"
@@ -20,13 +22,19 @@ class InputControllerComponent : public FrameworkComponent, public IInputDataBas
   bool AllwaysEnableRun() const { return m_allwaysEnableRun; }
 
   void InitAllData();
-  // Whether a hold of the game's own is in force, which keeps the hero from harm.
+  // Whether a hold of the game's own is in force, which keeps the hero from harm, or ended less than
+  // kGuardAfterHold seconds ago: the player has a moment to act before any blow can reach him.
   bool GuardsHero() const;
+  // Keeps him from harm for that moment from now, as at the end of a hold.
+  void GuardHeroAMoment();
+  static constexpr float kGuardAfterHold = 0.5f;
 
  private:
   void OnStarted() override;
   void OnSetAllwaysEnableRunValueEvent(const SetAllwaysEnableRunValueEventArgs& request);
   void OnRequestSetPlayerInputStatusEvent(const RequestSetPlayerInputStatusEventArgs& request);
+  // Whether a hold that keeps the hero from harm is in force.
+  bool IsGuarding() const;
   void OnUpdateEvent();
   void OnFixedUpdateStartEvent();
   void OnFixedUpdateEndEvent();
@@ -43,6 +51,7 @@ class InputControllerComponent : public FrameworkComponent, public IInputDataBas
   // Those who switched the input off and have not switched it on again, by sender. It stays off while any of them
   // holds it, so that a menu closed over a scripted scene gives back its own hold and not the scene's.
   std::vector<Hold> m_outputHolders;
+  std::optional<std::int64_t> m_guardEndStep;
 };
 
 }  // namespace qv

@@ -9,7 +9,8 @@
 namespace qv {
 namespace {
 
-// Whatever covers play holds the input while it is open, so that nobody walks or uses behind a window.
+// Whatever covers play holds the input while it is open, so that nobody walks or uses behind a window; and outside
+// the village whatever holds the input stops the game too, so that nothing strikes the hero while he cannot act.
 enum Step : unsigned {
   kBlur = 1 << 0,
   kInputOff = 1 << 1,
@@ -25,27 +26,30 @@ unsigned StepsOf(UIFormId menu) {
   using enum UIFormId;
   switch (menu) {
     case BattleUpgradeUIForm:
-    case MailBoxUIForm:
-    case SettingUIForm:
-    case WeaponIntensifyUIForm: return kFullScreen;
     case HeroBattlePropertyUIForm:
     case HeroSoulBallInfoUIForm:
-    case MapUIForm: return kFullScreen | kPause;
-    case DebugUIForm: return kBlur | kInputOff;
-    case PartnerEmployUIForm:
-    case SelectEnemyUIForm: return kInputOff | kControlsAway;
-    case OptionUIForm: return kInputOff | kPause;
-    // The battle setup and its table editors stop the game themselves, in the village too.
-    case BattleConfigUIForm:
+    case MailBoxUIForm:
+    case MapUIForm:
+    case SettingUIForm:
+    case WeaponIntensifyUIForm: return kFullScreen | kPause;
+    // It sets the game's speed itself, so it keeps the hero from harm instead of stopping the game.
+    case DebugUIForm: return kBlur | kInputOff | kGuardHero;
+    case PartnerEmployUIForm: return kInputOff | kControlsAway | kPause;
+    // Its strip of kinds slides in game time, so it keeps the hero from harm instead.
+    case SelectEnemyUIForm: return kInputOff | kControlsAway | kGuardHero;
     case BattleCounterUIForm:
     case BillboardUIForm:
     case ChandleryUIForm:
+    case OptionUIForm:
+    case RechargeBloodVialUIForm: return kInputOff | kPause;
+    // The battle setup and its table editors stop the game themselves, in the village too.
+    case BattleConfigUIForm:
     case EnemyBattleConfigUIForm:
     case EnemyPropertyConfigUIForm:
-    case HeroDeadUIForm:
     case HeroWeaponAttackConfigUIForm:
-    case RechargeBloodVialUIForm:
     case SpriteAnimationConfigUIForm: return kInputOff;
+    // He is down, and nothing hurts the dead.
+    case HeroDeadUIForm: return kInputOff;
     case SetInputPanelUIForm: return kInputOff | kStatusAway | kControlsClosed | kPause;
     // The journey through a portal or a door, until the hero is out on the other side.
     case MaskUIForm: return kInputOff | kGuardHero;

@@ -65,6 +65,11 @@ void LaserTrap::OnStarted() {
   if (m_enableWaitTime) StartRun(true);
 }
 
+std::optional<Rect> LaserTrap::Course() const {
+  if (!Object().IsActiveInHierarchy() || !m_box) return std::nullopt;
+  return m_box->Bounds();
+}
+
 void LaserTrap::StartRun(bool value) { m_corRun.StartOrStop(*this, value, ExcuteRun()); }
 
 void LaserTrap::ShowOrHide(bool value) {

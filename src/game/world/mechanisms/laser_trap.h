@@ -11,10 +11,11 @@
 #include "game/combat/battle_object.h"
 #include "game/services/collider_listener.h"
 #include "game/tables/battle_values.h"
+#include "game/world/mechanisms/trap_courses.h"
 
 namespace qv {
 
-class LaserTrap : public Component, public IBattleObject, public IDamageProp {
+class LaserTrap : public Component, public IBattleObject, public IDamageProp, public TrapCourse {
  public:
   void Describe(Fields& fields) override;
 
@@ -36,6 +37,8 @@ class LaserTrap : public Component, public IBattleObject, public IDamageProp {
  private:
   void OnCreated() override;
   void OnStarted() override;
+  // Its hit area, whether the beam burns or not.
+  std::optional<Rect> Course() const override;
   void OnLateUpdate() override;
   Routine ExcuteRun();
   std::optional<CastHit> CastBeam() const;

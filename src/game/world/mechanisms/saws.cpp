@@ -28,6 +28,12 @@ void MoveSawItem::Describe(Fields& fields) {
   fields("Enable", m_enable);
 }
 
+std::optional<Rect> MoveSawItem::Course() const {
+  if (!Object().IsActiveInHierarchy() || !m_collider || !m_tfEnd) return std::nullopt;
+  const Vec2 blade = m_collider->Bounds().Size() / 2.f;
+  return Rect{Position(), Position()}.Including(m_tfEnd->Position()).Grown(Vec2(std::max(blade.x, blade.y)));
+}
+
 void MoveSawItem::OnStarted() {
   ResetData();
   SetEnable(m_enable);
@@ -108,6 +114,12 @@ void FlySawItem::Describe(Fields& fields) {
   fields("Enable", m_enable);
   fields("IsWithStandable", m_isWithStandable);
   fields("Reboundable", m_reboundable);
+}
+
+std::optional<Rect> FlySawItem::Course() const {
+  constexpr float kBladeRadius = 0.6f;
+  if (!Object().IsActiveInHierarchy() || !m_tfStart || !m_tfEnd) return std::nullopt;
+  return Rect{m_tfStart->Position(), m_tfStart->Position()}.Including(m_tfEnd->Position()).Grown(Vec2(kBladeRadius));
 }
 
 void FlySawItem::OnEnabled() {

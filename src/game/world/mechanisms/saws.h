@@ -3,6 +3,7 @@
 
 #include "engine/core/step_timer.h"
 #include "game/combat/attack_items/fly_saw_pitfall_item.h"
+#include "game/world/mechanisms/trap_courses.h"
 
 namespace qv {
 
@@ -16,7 +17,7 @@ class IPitfallController {
 };
 
 // It creeps out, rests, races back and rests again. The spikes on its blade do the damage.
-class MoveSawItem : public Component, public IPitfallController {
+class MoveSawItem : public Component, public IPitfallController, public TrapCourse {
  public:
   void Describe(Fields& fields) override;
   bool Enable() const override { return m_enable; }
@@ -36,6 +37,8 @@ class MoveSawItem : public Component, public IPitfallController {
 
  private:
   void OnStarted() override;
+  // Its track, as wide as its blade.
+  std::optional<Rect> Course() const override;
   void OnDisabled() override { StopSound(); }
   void OnFixedStep() override { UpdateEvent(); }
   // One physics step of the spin and of the cycle.
@@ -67,7 +70,7 @@ class MoveSawItem : public Component, public IPitfallController {
 };
 
 // It places a new blade as soon as the last has finished its flight.
-class FlySawItem : public Component, public IPitfallController {
+class FlySawItem : public Component, public IPitfallController, public TrapCourse {
  public:
   void Describe(Fields& fields) override;
   bool Enable() const override { return m_enable; }
@@ -76,6 +79,8 @@ class FlySawItem : public Component, public IPitfallController {
  private:
   void OnEnabled() override;
   void OnDisabled() override { m_subscriptions.Clear(); }
+  // The blades' flight.
+  std::optional<Rect> Course() const override;
   // Takes back a blade that waits for its launch; one in the air finishes its flight.
   void StartOrStopFly(bool value);
   Routine ExcuteLoopFly();

@@ -42,6 +42,23 @@ void AreaTrap::OnCreated() {
   m_cl->DOnTriggerExit2D = {this, &AreaTrap::OnLeave};
 }
 
+std::optional<Rect> AreaTrap::Course() const {
+  if (!Object().IsActiveInHierarchy()) return std::nullopt;
+  if (!m_triggers) {
+    m_triggers.emplace();
+    for (Collider* collider : Object().FindAllInChildren<Collider>()) {
+      if (collider->IsTrigger()) m_triggers->emplace_back(collider);
+    }
+  }
+  std::optional<Rect> area;
+  for (const Ref<Collider>& collider : *m_triggers) {
+    if (!collider) continue;
+    const Rect bounds = collider->Bounds();
+    area = area ? area->Including(bounds.Min).Including(bounds.Max) : bounds;
+  }
+  return area;
+}
+
 void AreaTrap::OnTouch(Collider& other) {
   auto* victim = other.Object().Find<IBattleObject>();
   if (!victim || !IsArmed() || !m_mask.Contains(other.Layer())) return;

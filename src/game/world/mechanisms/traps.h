@@ -3,17 +3,20 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "game/combat/battle_object.h"
 #include "game/services/collider_listener.h"
 #include "game/tables/battle_values.h"
+#include "game/world/mechanisms/trap_courses.h"
 
 namespace qv {
 
 void DescribeTrapValues(Fields& fields, BattleAttackValueData& values);
 
 // It takes a share of a hero's health, by its kind, and a fixed damage from anyone else.
-class AreaTrap : public Component, public IBattleObject, public IDamageProp {
+class AreaTrap : public Component, public IBattleObject, public IDamageProp, public TrapCourse {
  public:
   void Describe(Fields& fields) override;
 
@@ -39,6 +42,8 @@ class AreaTrap : public Component, public IBattleObject, public IDamageProp {
 
  private:
   void OnCreated() override;
+  // Its trigger areas.
+  std::optional<Rect> Course() const override;
   void OnTouch(Collider& other);
   void OnLeave(Collider& other);
   void Hit(Collider& collider, IBattleObject& victim);
@@ -56,6 +61,8 @@ class AreaTrap : public Component, public IBattleObject, public IDamageProp {
   // So high that no defence softens a hit.
   float m_battleAttackValue = 1e8f;
   std::map<const IBattleObject*, std::int64_t> StayTriggerDict;  // the step on which each one in the area was last hit
+  // Its trigger colliders, found at the first look.
+  mutable std::optional<std::vector<Ref<Collider>>> m_triggers;
 };
 
 class PitfallSpineFunction : public AreaTrap {
