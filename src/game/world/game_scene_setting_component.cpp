@@ -102,8 +102,9 @@ std::optional<CastHit> GameSceneSettingComponent::RayCheckDownGroundDistance(Vec
   return Physics::Get().Raycast(position, WorldGravity::Down(), kUnlimited, AllGroundLayerMask);
 }
 
-// The bounds are nothing to stand on, and ground outside the world is not safe: each ray meets the first top of drawn
-// ground inside it.
+// The bounds are nothing to stand on, and ground outside the world is not safe: each ray passes the roofs over the
+// world and meets the first top of ground inside it. A ray that meets a wall of the world runs along it, and finds
+// nothing.
 std::optional<Vec2> GameSceneSettingComponent::SearchSafeGround(Vec2 position, Vec2 stride) const {
   const Vec2 down = WorldGravity::Down();
   WorldBounds world;
@@ -112,9 +113,12 @@ std::optional<Vec2> GameSceneSettingComponent::SearchSafeGround(Vec2 position, V
     const Vec2 origin = position - down * kSearchHeight + stride * ray;
     const CastHitList hits = Physics::Get().RaycastAll(origin, down, 2 * kSearchHeight, AllGroundLayerMask);
     const auto ground = std::ranges::find_if(hits, [&world, down](const CastHit& hit) {
-      return !IsBound(*hit.Target) && !world.IsOutside(hit.Point - down * kSafePointHeight);
+      const Rect box = hit.Target->Bounds();
+      const bool isWall = IsBound(*hit.Target) && box.Size().y >= box.Size().x;
+      return isWall || (!IsBound(*hit.Target) && !world.IsOutside(hit.Point - down * kSafePointHeight));
     });
-    hitsInARow = ground != hits.end() ? hitsInARow + 1 : 0;
+    const bool isGround = ground != hits.end() && !IsBound(*ground->Target);
+    hitsInARow = isGround ? hitsInARow + 1 : 0;
     if (hitsInARow == kSafeGroundRays) return ground->Point - down * kSafePointHeight;
   }
   return {};

@@ -11,13 +11,11 @@ using Rows = std::vector<std::string>;
 // Every piece on the surface reaches this far below its side exits, so caves fit under all of them.
 constexpr int kGroundDepth = 10;
 // A closed side of such a piece ends in a cliff: rock that goes on for half a view past the piece and rises from its
-// foot to as far over its top as a view reaches above the sky. A barrier stands on the cliff's face, a little proud of
-// it, so that the hero who climbs the piece's outer wall walks its whole top and meets the face, which gives him no
-// hold: a bound. It rises from the piece's foot, so that it stands in no cave below, to far above anything that the
-// hero can climb.
+// foot as high as a barrier that stands on its face, a little proud of it. The hero who climbs the piece's outer wall
+// walks its whole top and meets the face, which gives him no hold: a bound. The barrier rises from the piece's foot,
+// so that it stands in no cave below, to far above anything that the hero can climb, and the sky.
 constexpr int kApron = 14;
-constexpr int kCliffRise = 34;
-constexpr float kProud = 0.05f;
+constexpr float kProud = 0.02f;
 constexpr Vec2 kBarrierSize{2, 120};
 constexpr float kSpawnHeight = 1.5f;
 
@@ -160,7 +158,7 @@ Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) 
   if (closesWest || (isOnSurface && !Holds(rows, '>'))) {
     const std::string cliff(kApron, TerrainGrid::kSolid);
     const std::string sky(rows.front().size(), TerrainGrid::kAir);
-    rows.insert(rows.begin(), kCliffRise, sky);
+    rows.insert(rows.begin(), static_cast<size_t>(kBarrierSize.y) - rows.size(), sky);
     for (std::string& row : rows) closesWest ? row.insert(0, cliff) : row.append(cliff);
     const float face = closesWest ? origin.x : -origin.x;
     const float side = closesWest ? -1 : 1;
