@@ -188,7 +188,7 @@ TEST_F(WorldEdges, EveryCaveEndsInDrawnRockAndEveryShaftRunsStraight) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-// The village's bound walls and the barrier at the forest's start rise far into the empty sky. A hero who jumps at
+// The village's bound walls and the barrier at the forest's start stand on the faces of cliffs. A hero who jumps at
 // one again and again gets no higher than his two jumps take him from the ground beside it.
 TEST_F(WorldEdges, AHeroWhoJumpsAtABoundStaysWithinAJumpOfTheGround) {
   constexpr float kTwoJumps = 7;
