@@ -5,6 +5,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/characters/base/object_base_entity.h"
+#include "game/services/camera/camera_component.h"
 #include "game/world/scene_setting_events.h"
 
 namespace qv {
@@ -69,6 +70,17 @@ void MapCameraMoveRange::Describe(Fields& fields) {
   fields("MinSize", m_limits.MinSize);
   fields("MaxSize", m_limits.MaxSize);
 }
+
+void CameraViewRange::Describe(Fields& fields) {
+  fields("MinX", m_area.Min.x);
+  fields("MaxX", m_area.Max.x);
+  fields("MinY", m_area.Min.y);
+  fields("MaxY", m_area.Max.y);
+}
+
+void CameraViewRange::OnRequestStartSceneObjectBehaviourEvent() { MyGameEntry::MyCamera->SetViewLimits(m_area); }
+
+void CameraViewRange::OnRequestEndSceneObjectBehaviourEvent() { MyGameEntry::MyCamera->SetViewLimits(std::nullopt); }
 
 void MapCameraMoveRange::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add<RequestSetSceneMapCameraDataEventArgs>(this, &MapCameraMoveRange::SendLimits);

@@ -48,6 +48,19 @@ class MapCameraMoveRange : public SceneBehaviour {
   SetMapCameraDataEventArgs m_limits{.MinSize = 10, .MaxSize = 70};
 };
 
+// The play camera's limits in a hand-made scene, from its start to its end: its rooms, and a little of the lit rock
+// about them.
+class CameraViewRange : public SceneBehaviour {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnRequestStartSceneObjectBehaviourEvent() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override;
+
+  Rect m_area;
+};
+
 // Reports a hero who has fallen out of the level: first into an area, then onto a floor below it.
 class MapBoundsController : public Component {
  public:
