@@ -42,11 +42,6 @@ void RandomMapPieceController::OnRequestStartSceneObjectBehaviourEvent() {
   StartOrStopWaitRandomMapSpawn(true);
 }
 
-void RandomMapPieceController::OnRequestEndSceneObjectBehaviourEvent() {
-  StartOrStopWaitRandomMapSpawn(false);
-  MyGameEntry::MyCamera->SetViewLimits(std::nullopt);
-}
-
 void RandomMapPieceController::StartOrStopWaitRandomMapSpawn(bool value) {
   m_corWaitRandomMapSpawn.StartOrStop(*this, value, ExcuteWaitRandomMapSpawn());
 }
@@ -67,12 +62,6 @@ Routine RandomMapPieceController::ExcuteWaitRandomMapSpawn() {
   Populate();
   SetUpPortals(*end);
   if (sky) sky->Excute(AllSpawnedMaps);
-  // Past the outermost pieces the view shows no more than the lit edge of the rock.
-  const Rect bounds = CalculateSize();
-  constexpr float kLitRock = 3;
-  constexpr float kAnyHeight = 100000;
-  MyGameEntry::MyCamera->SetViewLimits(
-      Rect{{bounds.Min.x - kLitRock, -kAnyHeight}, {bounds.Max.x + kLitRock, kAnyHeight}});
 }
 
 void RandomMapPieceController::FrameMap() {

@@ -54,7 +54,7 @@ class RandomMapPieceController : public SceneBehaviour {
   void OnCreated() override;
   void OnDestroyed() override;
   void OnRequestStartSceneObjectBehaviourEvent() override;
-  void OnRequestEndSceneObjectBehaviourEvent() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override { StartOrStopWaitRandomMapSpawn(false); }
   void InitData();
   int CountOf(int index) const;
   void StartSpawnRandomMap();
