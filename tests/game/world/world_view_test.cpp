@@ -190,9 +190,12 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheEndsOfEveryHandMadeSc
           StepSeconds(3);
           const Rect view = View();
           std::optional<Rect> open;
-          for (float x = view.Min.x; x <= view.Max.x; x += kSample) {
+          // Across the view and as far again to each side, at the heights that it shows, where the terrain is drawn.
+          const Rect terrain = TerrainExtent();
+          for (float x = view.Min.x - view.Size().x; x <= view.Max.x + view.Size().x; x += kSample) {
             for (float y = view.Min.y; y <= view.Max.y; y += kSample) {
-              if (Physics::Get().Overlaps(Shape::Circle({x, y}, kSample / 2), ground)) continue;
+              if (!terrain.Contains({x, y}) || Physics::Get().Overlaps(Shape::Circle({x, y}, kSample / 2), ground))
+                continue;
               open = open ? Rect{{std::min(open->Min.x, x), std::min(open->Min.y, y)},
                                  {std::max(open->Max.x, x), std::max(open->Max.y, y)}}
                           : Rect{{x, y}, {x, y}};
@@ -205,8 +208,11 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheEndsOfEveryHandMadeSc
             faults.push_back(fmt::format("{}: nothing open in view", on));
             continue;
           }
-          const float rock = std::max(open->Min.x - view.Min.x, view.Max.x - open->Max.x);
-          if (view.Size().x <= open->Size().x + 2 * kLitEdge && rock > kLitEdge) {
+          // Over the proving ground's east wall a room reaches 8 units further east: the camera that may show the
+          // whole of it shows the rock under it too, from the foot of that wall.
+          const bool isUnderARoom = name == "ProvingGround" && end.Side > 0;
+          const float rock = std::max({open->Min.x - view.Min.x, view.Max.x - open->Max.x, 0.f});
+          if (view.Size().x <= open->Size().x + 2 * kLitEdge && rock > kLitEdge + (isUnderARoom ? 8 : 0)) {
             faults.push_back(fmt::format("{}: {:.1f} of rock at the side", on, rock));
           }
         }
