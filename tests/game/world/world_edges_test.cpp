@@ -356,11 +356,15 @@ TEST_F(WorldEdges, NoBodyIsMovedOutPastABoundOfTheWorld) {
   }
   EXPECT_THAT(outside, testing::IsEmpty()) << outside.size() << " places";
 
-  // The named one: put into the village's west bound, he comes out to the east of it and stays in the village.
+  // The named ones: put into the village's west bound, or deep into the cliff past it, he comes out to the east of it
+  // and stands in the village.
   Game().ChangeScene(2);
-  PlaceHero({-51.8f, 20});
-  Step(60);
-  EXPECT_GT(ShownHero().Position().x, -50);
+  for (const Vec2& place : {Vec2{-51.8f, 20}, Vec2{-56, 9.5f}, Vec2{-60, 4}}) {
+    PlaceHero(place);
+    Step(90);
+    EXPECT_GT(ShownHero().Position().x, -50) << place.x << ", " << place.y;
+    EXPECT_FALSE(ShownHero().IsInsideGround()) << place.x << ", " << place.y;
+  }
 
   // Inside a block of rock, nearer its west face, a body that came from the east comes out to the east, one that
   // came from the west or from nowhere to the west.
@@ -459,6 +463,8 @@ TEST_F(WorldEdges, ABodySetDownOrRescuedAnywhereEndsOnDrawnGroundInsideTheWorld)
     const Vec2 lift = hero.Position() - hero.BodyCenter();
     const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
     WorldBounds world;
+    const std::vector<const Collider*> sides = SideBounds();
+    const float middle = GroundExtent().Center().x;
     std::vector<Vec2> places;
     if (const RandomMapPieceController* level = RandomLevel()) {
       for (const auto& piece : level->AllSpawnedMaps) {
@@ -485,7 +491,13 @@ TEST_F(WorldEdges, ABodySetDownOrRescuedAnywhereEndsOnDrawnGroundInsideTheWorld)
       if (!safe) continue;
       ++rescued;
       const std::optional<CastHit> under = Physics::Get().Raycast(*safe, -kUp, kStandHeight, ground);
-      if (world.IsOutside(*safe) || !under || IsBound(*under->Target) || !IsDrawn(*under->Target)) {
+      // Past a side bound, at any height over its foot, is outside too.
+      const bool isPastASide = std::ranges::any_of(sides, [&](const Collider* side) {
+        const Rect box = side->Bounds();
+        const bool isWest = box.Center().x < middle;
+        return safe->y > box.Min.y && (isWest ? safe->x < box.Center().x : safe->x > box.Center().x);
+      });
+      if (world.IsOutside(*safe) || isPastASide || !under || IsBound(*under->Target) || !IsDrawn(*under->Target)) {
         faults.push_back(fmt::format("{}: rescued from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", where, place.x, place.y,
                                      safe->x, safe->y));
       }
