@@ -14,6 +14,7 @@
 #include "game/items/effects/blood_items.h"
 #include "game/services/world_gravity.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/world/map/map_bounds.h"
 
 namespace qv {
 namespace {
@@ -101,14 +102,24 @@ std::optional<CastHit> GameSceneSettingComponent::RayCheckDownGroundDistance(Vec
   return Physics::Get().Raycast(position, WorldGravity::Down(), kUnlimited, AllGroundLayerMask);
 }
 
+// The bounds are nothing to stand on, and ground outside the world is not safe: each ray passes the roofs over the
+// world and meets the first top of ground inside it. A ray that meets a wall of the world runs along it, and finds
+// nothing.
 std::optional<Vec2> GameSceneSettingComponent::SearchSafeGround(Vec2 position, Vec2 stride) const {
   const Vec2 down = WorldGravity::Down();
+  WorldBounds world;
   int hitsInARow = 0;
   for (float ray = 0; ray <= kSearchReach; ++ray) {
     const Vec2 origin = position - down * kSearchHeight + stride * ray;
-    const auto hit = Physics::Get().Raycast(origin, down, 2 * kSearchHeight, AllGroundLayerMask);
-    hitsInARow = hit ? hitsInARow + 1 : 0;
-    if (hitsInARow == kSafeGroundRays) return hit->Point - down * kSafePointHeight;
+    const CastHitList hits = Physics::Get().RaycastAll(origin, down, 2 * kSearchHeight, AllGroundLayerMask);
+    const auto ground = std::ranges::find_if(hits, [&world, down](const CastHit& hit) {
+      const Rect box = hit.Target->Bounds();
+      const bool isWall = IsBound(*hit.Target) && box.Size().y >= box.Size().x;
+      return isWall || (!IsBound(*hit.Target) && !world.IsOutside(hit.Point - down * kSafePointHeight));
+    });
+    const bool isGround = ground != hits.end() && !IsBound(*ground->Target);
+    hitsInARow = isGround ? hitsInARow + 1 : 0;
+    if (hitsInARow == kSafeGroundRays) return ground->Point - down * kSafePointHeight;
   }
   return {};
 }

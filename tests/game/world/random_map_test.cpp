@@ -236,7 +236,7 @@ TEST_F(ForestLevel, PlantsSwayOnlyWhereTheCameraLooks) {
 }
 
 // The walls stand 2 thick just outside the outermost pieces, from their tops up to 20 above the highest piece, and
-// the roof spans them.
+// the roof spans them and the cliffs past them, half a view to each side.
 TEST_F(ForestLevel, TheSkyIsWalledFromTheOutermostPiecesToAboveTheHighest) {
   Game().ChangeScene(kForest);
   const auto& pieces = Level().AllSpawnedMaps;
@@ -261,8 +261,8 @@ TEST_F(ForestLevel, TheSkyIsWalledFromTheOutermostPiecesToAboveTheHighest) {
   EXPECT_THAT(rightWall.Min, IsNear({right, rightTop}, 0.01f));
   EXPECT_THAT(rightWall.Max, IsNear({right + 2, top + 20}, 0.01f));
   const Rect roof = wall("Top");
-  EXPECT_THAT(roof.Min, IsNear({left - 2, top + 20}, 0.01f));
-  EXPECT_THAT(roof.Max, IsNear({right + 2, top + 22}, 0.01f));
+  EXPECT_THAT(roof.Min, IsNear({left - 18, top + 20}, 0.01f));
+  EXPECT_THAT(roof.Max, IsNear({right + 18, top + 22}, 0.01f));
 }
 
 TEST_F(ForestLevel, ThePiecesReachTheControllerOfTheLevelOnlyWhileItLasts) {

@@ -1,6 +1,7 @@
 // The edges of every world. In every scene, and in 256 maps of each random level, a wall that shows nothing gives the
 // hero no hold, the rain, the snow and the leaves fall only under the open sky, and the rock over every cave is drawn.
-// A hero who falls dead out of the world is revived on the ground that he fell from.
+// A hero who falls dead out of the world is revived on the ground that he fell from. Past every bound stands a face
+// that rises out of view, and whatever puts a body down puts it inside the world.
 #include "drive/hero_control.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
@@ -187,7 +188,7 @@ TEST_F(WorldEdges, EveryCaveEndsInDrawnRockAndEveryShaftRunsStraight) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-// The village's bound walls and the barrier at the forest's start rise far into the empty sky. A hero who jumps at
+// The village's bound walls and the barrier at the forest's start stand on the faces of cliffs. A hero who jumps at
 // one again and again gets no higher than his two jumps take him from the ground beside it.
 TEST_F(WorldEdges, AHeroWhoJumpsAtABoundStaysWithinAJumpOfTheGround) {
   constexpr float kTwoJumps = 7;
@@ -355,11 +356,15 @@ TEST_F(WorldEdges, NoBodyIsMovedOutPastABoundOfTheWorld) {
   }
   EXPECT_THAT(outside, testing::IsEmpty()) << outside.size() << " places";
 
-  // The named one: put into the village's west bound, he comes out to the east of it and stays in the village.
+  // The named ones: put into the village's west bound, or deep into the cliff past it, he comes out to the east of it
+  // and stands in the village.
   Game().ChangeScene(2);
-  PlaceHero({-51.8f, 20});
-  Step(60);
-  EXPECT_GT(ShownHero().Position().x, -50);
+  for (const Vec2& place : {Vec2{-51.8f, 20}, Vec2{-56, 9.5f}, Vec2{-60, 4}}) {
+    PlaceHero(place);
+    Step(90);
+    EXPECT_GT(ShownHero().Position().x, -50) << place.x << ", " << place.y;
+    EXPECT_FALSE(ShownHero().IsInsideGround()) << place.x << ", " << place.y;
+  }
 
   // Inside a block of rock, nearer its west face, a body that came from the east comes out to the east, one that
   // came from the west or from nowhere to the west.
@@ -379,6 +384,183 @@ TEST_F(WorldEdges, NoBodyIsMovedOutPastABoundOfTheWorld) {
     const std::optional<Vec2> free = hero.NearestFreePlace(way.CameFrom);
     ASSERT_TRUE(free);
     EXPECT_GT((free->x - lift.x) * way.Side, 1.5f) << way.CameFrom.x << ", " << way.CameFrom.y;
+  }
+}
+
+// From the foot of the lowest ground drawn to the top of the highest, and from the leftmost to the rightmost.
+Rect GroundExtent() {
+  std::optional<Rect> extent;
+  for (const TileMap* tiles : World::Get().Root().FindAllInChildren<TileMap>()) {
+    if (tiles->Object().Name != "GroundTiles" || !tiles->Object().IsActiveInHierarchy()) continue;
+    const Rect area = BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds());
+    if (!extent) extent = area;
+    extent = Rect{{std::min(extent->Min.x, area.Min.x), std::min(extent->Min.y, area.Min.y)},
+                  {std::max(extent->Max.x, area.Max.x), std::max(extent->Max.y, area.Max.y)}};
+  }
+  return extent.value_or(Rect{});
+}
+
+// The side walls among the bounds: each closes the world on one side.
+std::vector<const Collider*> SideBounds() {
+  std::vector<const Collider*> sides;
+  for (const Collider* bound : World::Get().Root().FindAllInChildren<Collider>()) {
+    if (!IsBound(*bound) || !bound->IsEnabled() || !bound->Object().IsActiveInHierarchy()) continue;
+    if (bound->Bounds().Size().y >= bound->Bounds().Size().x) sides.push_back(bound);
+  }
+  return sides;
+}
+
+// Past every side bound of every world, as far as the widest view reaches and as high as the bound rises, no ground
+// has room on its top for the hero to stand: what lies there is the face of a cliff or a wall, rising out of view.
+TEST_F(WorldEdges, NoGroundLiesPastABound) {
+  constexpr float kViewReach = 18;
+  std::vector<std::string> faults;
+  int bounds = 0;
+  VisitEveryWorld([&](const std::string& where) {
+    const ArdunEntity& hero = ShownHero();
+    const Vec2 body(hero.Width() - 2 * kLeeway, hero.Height() - 2 * kLeeway);
+    const ContactFilter solid = ContactFilter::SolidOnly(hero.Data().AllGroundLayerMask);
+    WorldBounds world;
+    const float middle = GroundExtent().Center().x;
+    // Over a cave that runs on past an end of the surface, the bedrock is drawn up to the surface's floor.
+    const RandomMapSkyCollider* sky =
+        RandomLevel() ? RandomLevel()->Object().FindInChildren<RandomMapSkyCollider>() : nullptr;
+    for (const Collider* bound : SideBounds()) {
+      ++bounds;
+      const Rect box = bound->Bounds();
+      const float out = box.Center().x < middle ? -1 : 1;
+      for (float step = 0.5f; step < kViewReach; ++step) {
+        const float x = out < 0 ? box.Min.x - step : box.Max.x + step;
+        const auto tops = Physics::Get().RaycastAll({x, box.Max.y - 2 * kLeeway}, -kUp, box.Size().y, solid);
+        const auto standing = std::ranges::find_if(tops, [&](const CastHit& top) {
+          const Vec2 center = top.Point + kUp * (body.y / 2 + kLeeway);
+          return !IsBound(*top.Target) && world.IsOutside(center) && !(sky && sky->CoverTop(x) > center.y) &&
+                 !Physics::Get().Overlaps(Shape::Box(center, body), solid);
+        });
+        if (standing == tops.end()) continue;
+        faults.push_back(fmt::format("{}: {} at ({:.1f}, {:.1f}) past {}", where, standing->Target->Object().Path(), x,
+                                     standing->Point.y, bound->Object().Path()));
+        break;
+      }
+    }
+  });
+  EXPECT_GT(bounds, kMapsOfEachLevel);
+  EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " places";
+}
+
+// Whatever puts a body down, in rock or out of it, it ends inside the world: moved out of rock, it is never outside;
+// rescued, it stands on drawn ground inside. In every scene places over the whole of it and around it; in each map,
+// places in and about the sides of every piece, where the outer walls and the caves' closed ends are.
+TEST_F(WorldEdges, ABodySetDownOrRescuedAnywhereEndsOnDrawnGroundInsideTheWorld) {
+  constexpr float kAbout = 2;
+  constexpr float kGrid = 3;
+  constexpr float kStandHeight = 3.5f;  // from the safe point down to the ground under it
+  std::vector<std::string> faults;
+  int rescued = 0;
+  VisitEveryWorld([&](const std::string& where) {
+    ArdunEntity& hero = ShownHero();
+    const Vec2 home = hero.Position();
+    const Vec2 lift = hero.Position() - hero.BodyCenter();
+    const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+    WorldBounds world;
+    const std::vector<const Collider*> sides = SideBounds();
+    const float middle = GroundExtent().Center().x;
+    std::vector<Vec2> places;
+    if (const RandomMapPieceController* level = RandomLevel()) {
+      for (const auto& piece : level->AllSpawnedMaps) {
+        const Rect room = piece->Bounds();
+        for (const float x : {room.Min.x - kAbout, room.Min.x + kAbout, room.Max.x - kAbout, room.Max.x + kAbout})
+          places.emplace_back(x, room.Center().y);
+      }
+    } else {
+      const Rect area = GroundExtent();
+      for (float x = area.Min.x; x <= area.Max.x; x += kGrid) {
+        for (float y = area.Min.y; y <= area.Max.y; y += kGrid) places.emplace_back(x, y);
+      }
+    }
+    for (const Vec2& place : places) {
+      hero.Object().SetPosition(place + lift);
+      if (hero.IsInsideGround()) {
+        const std::optional<Vec2> free = hero.NearestFreePlace();
+        if (free && world.IsOutside(*free - lift)) {
+          faults.push_back(fmt::format("{}: moved from ({:.1f}, {:.1f}) out to ({:.1f}, {:.1f})", where, place.x,
+                                       place.y, free->x, free->y));
+        }
+      }
+      const std::optional<Vec2> safe = MyGameEntry::MyGameSceneSetting->GetSafeGroundPoint(place);
+      if (!safe) continue;
+      ++rescued;
+      const std::optional<CastHit> under = Physics::Get().Raycast(*safe, -kUp, kStandHeight, ground);
+      // Past a side bound, at any height over its foot, is outside too.
+      const bool isPastASide = std::ranges::any_of(sides, [&](const Collider* side) {
+        const Rect box = side->Bounds();
+        const bool isWest = box.Center().x < middle;
+        return safe->y > box.Min.y && (isWest ? safe->x < box.Center().x : safe->x > box.Center().x);
+      });
+      if (world.IsOutside(*safe) || isPastASide || !under || IsBound(*under->Target) || !IsDrawn(*under->Target)) {
+        faults.push_back(fmt::format("{}: rescued from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", where, place.x, place.y,
+                                     safe->x, safe->y));
+      }
+    }
+    hero.Object().SetPosition(home);
+  });
+  EXPECT_GT(rescued, kMapsOfEachLevel);
+  EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " places";
+}
+
+// Below every scene a fall is caught: a hero dropped under its lowest ground is put back on drawn ground inside it.
+TEST_F(WorldEdges, EverySceneCatchesAHeroWhoFallsOutOfIt) {
+  Game().ReachMenu();
+  for (const int scene : PlayableSceneIds()) {
+    Game().ChangeScene(scene);
+    Step(10);
+    const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
+    SCOPED_TRACE(name);
+    const float floor = GroundExtent().Min.y;
+    const Vec2 start = ShownHero().Position();
+    PlaceHero({start.x, floor - 2});
+    ASSERT_TRUE(StepUntil([&] { return ShownHero().Position().y > floor; }, 1200));
+    Step(60);
+    const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+    const std::optional<CastHit> under = Physics::Get().Raycast(ShownHero().Position(), -kUp, 2, ground);
+    ASSERT_TRUE(under) << ShownHero().Position().x << ", " << ShownHero().Position().y;
+    EXPECT_TRUE(IsDrawn(*under->Target)) << under->Target->Object().Path();
+    EXPECT_FALSE(WorldBounds().IsOutside(ShownHero().BodyCenter()));
+  }
+}
+
+// From the dead tower's top floor, where its last ladder brings him, the hero wall-jumps at either wall again and
+// again: the walls rise on out of view, and he stays on the floor inside them.
+TEST_F(WorldEdges, TheHeroCannotClimbOutOverTheDeadTowersWalls) {
+  constexpr int kDeadTower = 8;
+  Game().ReachMenu();
+  Game().ChangeScene(kDeadTower);
+  Step(100);
+  struct Case {
+    Key Run;
+    float X;
+  };
+  for (const Case& side : {Case{Key::D, 11.25f}, Case{Key::A, -11.25f}}) {
+    SCOPED_TRACE(side.X);
+    PlaceHero({side.X, 41.01f});
+    Step(10);
+    Game().SetKey(side.Run, true);
+    float highest = 0;
+    for (int jump = 0; jump < 12; ++jump) {
+      Game().SetKey(Key::Space, true);
+      Step(8);
+      Game().SetKey(Key::Space, false);
+      for (int frame = 0; frame < 7; ++frame) {
+        Step();
+        highest = std::max(highest, ShownHero().Position().y);
+      }
+    }
+    Step(120);
+    Game().SetKey(side.Run, false);
+    Step(60);
+    EXPECT_LT(highest, 58);
+    EXPECT_LT(std::abs(ShownHero().Position().x), 13);
+    EXPECT_NEAR(ShownHero().Position().y, 41, 0.1f);
   }
 }
 

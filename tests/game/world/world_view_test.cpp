@@ -162,6 +162,67 @@ TEST_F(WorldView, StaysInsideTheDrawnWorldAtBothEndsOfEveryScene) {
   EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+// The rock deep in the ground is drawn fading into the dark, a few units past its faces. On every screen shape, at
+// both ends of every hand-made scene, standing and looking down and up, the view shows no more rock to either side of
+// the open places in it (rooms and sky) than that lit edge, where those places are wide enough to fill the view.
+TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheEndsOfEveryHandMadeScene) {
+  constexpr float kLitEdge = 4;  // three units, and a sample's leeway
+  constexpr float kSample = 0.5f;
+  std::vector<std::string> faults;
+  for (const IVec2& screen : kScreens) {
+    Options.Engine.WindowSize = screen * 10;
+    Game().ReachMenu();
+    for (const int scene : PlayableSceneIds()) {
+      Game().ChangeScene(scene);
+      const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
+      const auto ends = kHandMadeEnds.find(name);
+      if (ends == kHandMadeEnds.end()) continue;
+      const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+      for (const End& end : ends->second) {
+        HoldEveryoneElse();
+        PlaceHero(end.Stand);
+        const Key outward = end.Side < 0 ? Key::A : Key::D;
+        Hold(outward);
+        StepSeconds(1.5f);
+        Release(outward);
+        for (const auto& [key, look] : {std::pair{Key::S, "looking down"}, std::pair{Key::W, "looking up"}}) {
+          Hold(key);
+          StepSeconds(3);
+          const Rect view = View();
+          std::optional<Rect> open;
+          // Across the view and as far again to each side, at the heights that it shows, where the terrain is drawn.
+          const Rect terrain = TerrainExtent();
+          for (float x = view.Min.x - view.Size().x; x <= view.Max.x + view.Size().x; x += kSample) {
+            for (float y = view.Min.y; y <= view.Max.y; y += kSample) {
+              if (!terrain.Contains({x, y}) || Physics::Get().Overlaps(Shape::Circle({x, y}, kSample / 2), ground))
+                continue;
+              open = open ? Rect{{std::min(open->Min.x, x), std::min(open->Min.y, y)},
+                                 {std::max(open->Max.x, x), std::max(open->Max.y, y)}}
+                          : Rect{{x, y}, {x, y}};
+            }
+          }
+          Release(key);
+          const std::string on = fmt::format("{} on {}x{}, its {} end, {}", name, screen.x, screen.y,
+                                             end.Side < 0 ? "left" : "right", look);
+          if (!open) {
+            faults.push_back(fmt::format("{}: nothing open in view", on));
+            continue;
+          }
+          // Over the proving ground's east wall a room reaches 8 units further east: the camera that may show the
+          // whole of it shows the rock under it too, from the foot of that wall.
+          const bool isUnderARoom = name == "ProvingGround" && end.Side > 0;
+          const float rock = std::max({open->Min.x - view.Min.x, view.Max.x - open->Max.x, 0.f});
+          if (view.Size().x <= open->Size().x + 2 * kLitEdge && rock > kLitEdge + (isUnderARoom ? 8 : 0)) {
+            faults.push_back(fmt::format("{}: {:.1f} of rock at the side", on, rock));
+          }
+        }
+      }
+    }
+    QuitGame();
+  }
+  EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 // Across the valley from the tower, the hero keeps watch by his fire on the narrowest screen as on the widest.
 TEST_F(WorldView, TheTitleShowsItsHeroByHisFireOnEveryScreen) {
   for (const IVec2& screen : kScreens) {

@@ -10,11 +10,12 @@ using Rows = std::vector<std::string>;
 
 // Every piece on the surface reaches this far below its side exits, so caves fit under all of them.
 constexpr int kGroundDepth = 10;
-// A closed side of such a piece is drawn on for half a view, behind a barrier. The barrier stands just outside the
-// piece, so that the hero who climbs its outer wall can walk its whole top. It rises from the piece's foot, so that it
-// stands in no cave below, to far above anything that the hero can climb. Above the ground it stands
-// in the open sky, where nothing is drawn on it, so it is a bound, which nobody climbs.
+// A closed side of such a piece ends in a cliff: rock that goes on for half a view past the piece and rises from its
+// foot as high as a barrier that stands on its face, a little proud of it. The hero who climbs the piece's outer wall
+// walks its whole top and meets the face, which gives him no hold: a bound. The barrier rises from the piece's foot,
+// so that it stands in no cave below, to far above anything that the hero can climb, and the sky.
 constexpr int kApron = 14;
+constexpr float kProud = 0.02f;
 constexpr Vec2 kBarrierSize{2, 120};
 constexpr float kSpawnHeight = 1.5f;
 
@@ -154,13 +155,16 @@ Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) 
     }
   }
   Vec2 origin = size / -2.f;
-  if (isOnSurface && !Holds(rows, '<')) {
-    for (std::string& row : rows) row.insert(0, kApron, row.front());
-    children.push_back(Barrier(origin - Vec2(kBarrierSize.x / 2, 0)));
-    origin.x -= kApron;
-  } else if (isOnSurface && !Holds(rows, '>')) {
-    for (std::string& row : rows) row.append(kApron, row.back());
-    children.push_back(Barrier({-origin.x + kBarrierSize.x / 2, origin.y}));
+  const bool closesWest = isOnSurface && !Holds(rows, '<');
+  if (closesWest || (isOnSurface && !Holds(rows, '>'))) {
+    const std::string cliff(kApron, TerrainGrid::kSolid);
+    const std::string sky(rows.front().size(), TerrainGrid::kAir);
+    rows.insert(rows.begin(), static_cast<size_t>(kBarrierSize.y) - rows.size(), sky);
+    for (std::string& row : rows) closesWest ? row.insert(0, cliff) : row.append(cliff);
+    const float face = closesWest ? origin.x : -origin.x;
+    const float side = closesWest ? -1 : 1;
+    children.push_back(Barrier({face + side * (kBarrierSize.x / 2 - kProud), origin.y}));
+    if (closesWest) origin.x -= kApron;
   }
   return Json::Object{{"components", Json::Object{{"RandomMapPieceFsmBase", fields}}},
                       {"children", children},

@@ -29,47 +29,6 @@ const ContactFilter& SolidGround() {
   return filter;
 }
 
-// The bounds that close the world where nothing is drawn: walls at its sides and roofs over it. Each walls off the
-// stretch along its length. Past a roof's middle lies the outside; past a wall's, on the side away from the middle of
-// all the bounds.
-class WorldBounds {
- public:
-  // They are gathered when first asked about.
-  bool IsOutside(Vec2 place) {
-    if (!m_bounds) Gather();
-    return std::ranges::any_of(*m_bounds, [&](const Rect& bound) {
-      const Vec2 middle = bound.Center();
-      if (bound.Size().y < bound.Size().x) {
-        return place.x >= bound.Min.x && place.x <= bound.Max.x && place.y > middle.y;
-      }
-      if (place.y < bound.Min.y || place.y > bound.Max.y) return false;
-      return middle.x < m_middle ? place.x < middle.x : place.x > middle.x;
-    });
-  }
-
- private:
-  void Gather() {
-    m_bounds.emplace();
-    ColliderList found;
-    Physics::Get().OverlapAll(Shape::Box({0, 0}, Vec2(kWorldReach)), SolidGround(), found);
-    float west = std::numeric_limits<float>::max();
-    float east = std::numeric_limits<float>::lowest();
-    for (const Ref<Collider>& collider : found) {
-      if (!IsBound(*collider)) continue;
-      const Rect box = collider->Bounds();
-      m_bounds->push_back(box);
-      west = std::min(west, box.Min.x);
-      east = std::max(east, box.Max.x);
-    }
-    m_middle = (west + east) / 2;
-  }
-
-  // Far beyond every level.
-  static constexpr float kWorldReach = 100000;
-  std::optional<std::vector<Rect>> m_bounds;
-  float m_middle = 0;
-};
-
 bool Holds(const ColliderList& colliders, const Ref<Collider>& collider) {
   return std::ranges::find(colliders, collider) != colliders.end();
 }
@@ -240,7 +199,7 @@ bool CharacterProbes::IsInsideGround(Vec2 center) const {
 
 // Ring by ring outwards, so the first free place found is the nearest; straight up comes first in each ring, as a body
 // pushed out of the floor should stand on it. Places on the side that the body came from are tried first, and none
-// past a bound of the world is taken.
+// outside the world is taken.
 std::optional<Vec2> CharacterProbes::NearestFreePlace(Vec2 cameFrom) const {
   const Vec2 center = BodyCenter();
   const int rings = static_cast<int>(std::max(Width(), Height()) * kFreeReach / kFreeRingGap);

@@ -7,6 +7,7 @@
 #include "game/events/combat_events.h"
 #include "game/events/ui_events.h"
 #include "game/services/entities/entity_extension.h"
+#include "game/world/game_scene_setting_component.h"
 
 namespace qv {
 namespace {
@@ -101,11 +102,16 @@ void ObjectBaseEntity::OnFixedUpdateEndEvent(float step, float realStep) {
 
 // Whatever a state did with the body, it never ends inside the rock, where no blow could reach it. Box2D stops a solid
 // body; one that passes through the ground (a flier, a leap, a teleport) is stopped here, and one that was put inside
-// is moved to the nearest free place, on the side that it came from if there is room.
+// is moved to the nearest free place, on the side that it came from if there is room. A hero deeper in the rock than
+// that is put back on safe ground.
 void ObjectBaseEntity::KeepOutOfGround() {
   if (!StaysOutOfGround()) return;
   if (IsInsideGround()) {
-    if (const std::optional<Vec2> place = NearestFreePlace(-Rd2D->Velocity)) Object().SetPosition(*place);
+    if (const std::optional<Vec2> place = NearestFreePlace(-Rd2D->Velocity)) {
+      Object().SetPosition(*place);
+    } else if (Camp() == CampType::Hero && MyGameEntry::MyGameSceneSetting) {
+      MyGameEntry::MyGameSceneSetting->RescueHero(*this);
+    }
     return;
   }
   if (IsStoppedByGround()) return;

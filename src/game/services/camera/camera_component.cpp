@@ -89,7 +89,7 @@ void CameraComponent::SetFollowTarget(SceneObject& body, SceneObject& cursor, Ri
   if (!std::exchange(m_carriesListener, true)) {
     MyGameEntry::Base->AddLateUpdateEvent(kLateUpdateKey, {this, &CameraComponent::LateUpdateEvent});
   }
-  PlaceHolders(body.Position() + m_offsetValue);
+  PlaceHolders(WithinLimits(body.Position() + m_offsetValue));
   StartOrStopFollowCameraX(true);
   StartOrStopFollowCameraY(true);
 }
@@ -123,8 +123,19 @@ void CameraComponent::OnSetCameraFollowEvent(const SetCameraFollowEventArgs& fol
 
 void CameraComponent::OnRequestResetCameraPositionEvent() {
   if (!FollowTargetCursor) return;
-  PlaceHolders(AimPoint());
+  PlaceHolders(WithinLimits(AimPoint()));
   ResumeFollowing();
+}
+
+Vec2 CameraComponent::WithinLimits(Vec2 position) const {
+  if (!m_viewLimits) return position;
+  const Vec2 half = Size() / 2.f;
+  for (const int axis : {kX, kY}) {
+    const float low = m_viewLimits->Min[axis] + half[axis];
+    const float high = m_viewLimits->Max[axis] - half[axis];
+    if (low <= high) position[axis] = Clamp(position[axis], low, high);
+  }
+  return position;
 }
 
 void CameraComponent::PlaceHolders(Vec2 position) {
@@ -160,7 +171,7 @@ void CameraComponent::FollowSideways() {
   const FollowAxis::Sight sight = SightAlong(kX);
   const bool chases = m_followX.IsAimAway(sight) || m_moveVelocityTime_X > kSteadyWalkSeconds;
   const float wanted = chases ? m_followX.Chase(sight, m_followX.MaxFollowDistance) : sight.Camera;
-  const float allowed = m_followX.KeepInView(wanted, sight);
+  const float allowed = WithinLimits({m_followX.KeepInView(wanted, sight), HolderPosition().y}).x;
   PlaceHolders({allowed, HolderPosition().y});
 
   const bool turned = std::exchange(m_cachedVelocity_X, Target->BodyDirection()) != Target->BodyDirection();
@@ -172,7 +183,7 @@ void CameraComponent::FollowUpAndDown() {
   const FollowAxis::Sight sight = SightAlong(kY);
   const bool chases = m_followY.IsAimAway(sight);
   const float wanted = chases ? m_followY.Chase(sight, 0) : sight.Camera;
-  PlaceHolders({HolderPosition().x, m_followY.KeepInView(wanted, sight)});
+  PlaceHolders(WithinLimits({HolderPosition().x, m_followY.KeepInView(wanted, sight)}));
   if (!chases) m_followY.SlowDown();
 }
 

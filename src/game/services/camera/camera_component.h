@@ -70,6 +70,10 @@ class CameraComponent : public FrameworkComponent {
   void StartOrStopForceSetCameraSize(bool start, float size = 0, float time = 0);
   bool ExcutingForceSetCameraSize() const { return m_corForceSetCameraSize.IsRunning(); }
 
+  // While it follows, the view keeps inside these on each axis that it fits along: the rooms of the scene, and the lit
+  // edge of the rock about them. None, as at the start of every scene, lets it go anywhere.
+  void SetViewLimits(std::optional<Rect> limits) { m_viewLimits = limits; }
+
   // The callback learns the camera's position at once, and after every frame that has changed it.
   void RegisteUpdatePosition(const PositionCallBack& callBack);
   void RemoveUpdatePosition(const PositionCallBack& callBack) { DUpdatePosition.Remove(callBack); }
@@ -85,6 +89,7 @@ class CameraComponent : public FrameworkComponent {
 
   bool IsFollowing() const { return EnabledFollow && FollowTargetCursor; }
   void ResumeFollowing();
+  Vec2 WithinLimits(Vec2 position) const;
   Vec2 AimPoint() const { return FollowTargetCursor->DrawPosition() + m_offsetValue + kUp * HeightOffset; }
   FollowAxis::Sight SightAlong(int axis) const;
   void FollowSideways();
@@ -106,6 +111,7 @@ class CameraComponent : public FrameworkComponent {
 
   // From the character to the centre of the view.
   Vec2 m_offsetValue;
+  std::optional<Rect> m_viewLimits;
   FollowAxis m_followX;
   FollowAxis m_followY;
   float m_cachedVelocity_X = 0;    // the way the target faced in the last frame

@@ -1,13 +1,19 @@
 #include "game/world/map/map_bounds.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/physics/physics.h"
 #include "game/characters/base/object_base_entity.h"
+#include "game/services/camera/camera_component.h"
 #include "game/world/scene_setting_events.h"
 
 namespace qv {
 namespace {
 
 constexpr float kFillReach = 200;
+// Far beyond every level.
+constexpr float kWorldReach = 100000;
 
 ObjectBaseEntity* HeroOf(const Collider& collider) {
   return IsHeroBody(collider) ? collider.Object().Find<ObjectBaseEntity>() : nullptr;
@@ -21,6 +27,39 @@ bool IsHeroBody(const Collider& collider) {
 
 bool IsBound(const Collider& collider) { return collider.Object().Tag == kBoundTag; }
 
+bool WorldBounds::IsOutside(Vec2 place) {
+  if (!m_bounds) Gather();
+  const bool isPastABound = std::ranges::any_of(*m_bounds, [&](const Rect& bound) {
+    const Vec2 middle = bound.Center();
+    if (bound.Size().y < bound.Size().x) return place.x >= bound.Min.x && place.x <= bound.Max.x && place.y > middle.y;
+    if (place.y < bound.Min.y || place.y > bound.Max.y) return false;
+    return middle.x < m_middle ? place.x < middle.x : place.x > middle.x;
+  });
+  const auto isOverOrIn = [place](const Rect& piece) {
+    return place.x >= piece.Min.x && place.x <= piece.Max.x && place.y >= piece.Min.y;
+  };
+  return isPastABound || (!m_pieces.empty() && std::ranges::none_of(m_pieces, isOverOrIn));
+}
+
+void WorldBounds::Gather() {
+  m_bounds.emplace();
+  const Shape everywhere = Shape::Box({0, 0}, Vec2(kWorldReach));
+  float west = std::numeric_limits<float>::max();
+  float east = std::numeric_limits<float>::lowest();
+  for (const Ref<Collider>& collider :
+       Physics::Get().OverlapAll(everywhere, ContactFilter::SolidOnly(LayerMask{"Ground", "Default"}))) {
+    if (!IsBound(*collider)) continue;
+    const Rect box = collider->Bounds();
+    m_bounds->push_back(box);
+    west = std::min(west, box.Min.x);
+    east = std::max(east, box.Max.x);
+  }
+  m_middle = (west + east) / 2;
+  for (const Ref<Collider>& area : Physics::Get().OverlapAll(everywhere, LayerMask{"CheckMap"})) {
+    if (area->Object().Tag == kMapTag) m_pieces.push_back(area->Bounds());
+  }
+}
+
 void MapCameraMoveRange::Describe(Fields& fields) {
   fields("SendsAtStart", m_sendsAtStart);
   fields("MinX", m_limits.MinX);
@@ -31,6 +70,17 @@ void MapCameraMoveRange::Describe(Fields& fields) {
   fields("MinSize", m_limits.MinSize);
   fields("MaxSize", m_limits.MaxSize);
 }
+
+void CameraViewRange::Describe(Fields& fields) {
+  fields("MinX", m_area.Min.x);
+  fields("MaxX", m_area.Max.x);
+  fields("MinY", m_area.Min.y);
+  fields("MaxY", m_area.Max.y);
+}
+
+void CameraViewRange::OnRequestStartSceneObjectBehaviourEvent() { MyGameEntry::MyCamera->SetViewLimits(m_area); }
+
+void CameraViewRange::OnRequestEndSceneObjectBehaviourEvent() { MyGameEntry::MyCamera->SetViewLimits(std::nullopt); }
 
 void MapCameraMoveRange::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add<RequestSetSceneMapCameraDataEventArgs>(this, &MapCameraMoveRange::SendLimits);

@@ -1,6 +1,7 @@
 // The edges of a level: how far its map view reaches, what catches a falling hero, and what fills the space outside.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/services/collider_listener.h"
@@ -19,6 +20,21 @@ bool IsHeroBody(const Collider& collider);
 // One of the walls and roofs above, where nothing is drawn.
 bool IsBound(const Collider& collider);
 
+// Where the world ends: past a bound, the walls at its sides and the roofs over it, each of which walls off the
+// stretch along its length (past a roof's middle lies the outside; past a wall's, the side away from the middle of
+// all the bounds); and, in a level made of pieces, wherever no piece lies below or around. Gathered when first asked.
+class WorldBounds {
+ public:
+  bool IsOutside(Vec2 place);
+
+ private:
+  void Gather();
+
+  std::optional<std::vector<Rect>> m_bounds;
+  std::vector<Rect> m_pieces;
+  float m_middle = 0;
+};
+
 // The map view's limits in a hand-made scene.
 class MapCameraMoveRange : public SceneBehaviour {
  public:
@@ -30,6 +46,19 @@ class MapCameraMoveRange : public SceneBehaviour {
 
   bool m_sendsAtStart = true;
   SetMapCameraDataEventArgs m_limits{.MinSize = 10, .MaxSize = 70};
+};
+
+// The play camera's limits in a hand-made scene, from its start to its end: its rooms, and a little of the lit rock
+// about them.
+class CameraViewRange : public SceneBehaviour {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnRequestStartSceneObjectBehaviourEvent() override;
+  void OnRequestEndSceneObjectBehaviourEvent() override;
+
+  Rect m_area;
 };
 
 // Reports a hero who has fallen out of the level: first into an area, then onto a floor below it.

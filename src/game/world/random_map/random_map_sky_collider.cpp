@@ -59,7 +59,8 @@ void RandomMapSkyCollider::Excute(const std::vector<Ref<RandomMapPieceFsmBase>>&
     m_skyHeight = top + m_height;
     Cover(*m_colliderLeft, {{left.x - kThickness, left.y}, {left.x, m_skyHeight}});
     Cover(*m_colliderRight, {{right.x, right.y}, {right.x + kThickness, m_skyHeight}});
-    Cover(*m_colliderTop, {{left.x - kThickness, m_skyHeight}, {right.x + kThickness, m_skyHeight + kThickness}});
+    // Over the cliffs at either end too.
+    Cover(*m_colliderTop, {{left.x - kViewReach, m_skyHeight}, {right.x + kViewReach, m_skyHeight + kThickness}});
     CoverCavesPastTheSurface(pieces);
   }
   Fire(ExcutedMapSkyColliderFinishedEventArgs{}, this);
