@@ -74,6 +74,7 @@ class CameraComponent : public FrameworkComponent {
   // that it overflows: the rooms of the scene, and the lit edge of the rock about them. None, as at the start of every
   // scene, lets it go anywhere.
   void SetViewLimits(std::optional<Rect> limits) { m_viewLimits = limits; }
+  const std::optional<Rect>& ViewLimits() const { return m_viewLimits; }
 
   // The callback learns the camera's position at once, and after every frame that has changed it.
   void RegisteUpdatePosition(const PositionCallBack& callBack);
