@@ -164,7 +164,8 @@ TEST_F(WorldView, StaysInsideTheDrawnWorldAtBothEndsOfEveryScene) {
 
 // The rock deep in the ground is drawn fading into the dark, a few units past its faces. On every screen shape, at
 // both ends of every hand-made scene, standing and looking down and up, the view shows no more rock to either side of
-// the open places in it (rooms and sky) than that lit edge, where those places are wide enough to fill the view.
+// the open places in it (rooms and sky) than that lit edge, where those places are wide enough to fill the view; where
+// the rooms are not tall enough to fill it, it shows as much under them as over them.
 TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheEndsOfEveryHandMadeScene) {
   constexpr float kLitEdge = 4;  // three units, and a sample's leeway
   constexpr float kSample = 0.5f;
@@ -214,6 +215,15 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheEndsOfEveryHandMadeSc
           const float rock = std::max({open->Min.x - view.Min.x, view.Max.x - open->Max.x, 0.f});
           if (view.Size().x <= open->Size().x + 2 * kLitEdge && rock > kLitEdge + (isUnderARoom ? 8 : 0)) {
             faults.push_back(fmt::format("{}: {:.1f} of rock at the side", on, rock));
+          }
+          // Where the view is taller than the rooms, it shows as much past them under the floor as over the rooms.
+          const std::optional<Rect>& limits = MyGameEntry::MyCamera->ViewLimits();
+          if (!limits) {
+            faults.push_back(fmt::format("{}: no limits for the view", on));
+          } else if (view.Size().y > limits->Size().y && std::abs(view.Center().y - limits->Center().y) > kLeeway) {
+            faults.push_back(fmt::format("{}: {:.1f} more past the rooms {}", on,
+                                         2 * std::abs(view.Center().y - limits->Center().y),
+                                         view.Center().y < limits->Center().y ? "under the floor" : "over them"));
           }
         }
       }

@@ -133,7 +133,8 @@ Vec2 CameraComponent::WithinLimits(Vec2 position) const {
   for (const int axis : {kX, kY}) {
     const float low = m_viewLimits->Min[axis] + half[axis];
     const float high = m_viewLimits->Max[axis] - half[axis];
-    if (low <= high) position[axis] = Clamp(position[axis], low, high);
+    // A view longer than the limits along an axis shows as much past them at either end.
+    position[axis] = low <= high ? Clamp(position[axis], low, high) : m_viewLimits->Center()[axis];
   }
   return position;
 }

@@ -70,9 +70,11 @@ class CameraComponent : public FrameworkComponent {
   void StartOrStopForceSetCameraSize(bool start, float size = 0, float time = 0);
   bool ExcutingForceSetCameraSize() const { return m_corForceSetCameraSize.IsRunning(); }
 
-  // While it follows, the view keeps inside these on each axis that it fits along: the rooms of the scene, and the lit
-  // edge of the rock about them. None, as at the start of every scene, lets it go anywhere.
+  // While it follows, the view keeps inside these on each axis that it fits along, and is centred on them along one
+  // that it overflows: the rooms of the scene, and the lit edge of the rock about them. None, as at the start of every
+  // scene, lets it go anywhere.
   void SetViewLimits(std::optional<Rect> limits) { m_viewLimits = limits; }
+  const std::optional<Rect>& ViewLimits() const { return m_viewLimits; }
 
   // The callback learns the camera's position at once, and after every frame that has changed it.
   void RegisteUpdatePosition(const PositionCallBack& callBack);
