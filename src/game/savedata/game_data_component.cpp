@@ -154,7 +154,7 @@ void GameDataComponent::InitAllData() {
 }
 
 void GameDataComponent::OnInitGameDataFinishedEvent() {
-  // The last session ended while the hero lay dead: he wakes as the death dialog promised, in the village, rested and
+  // The game was last quit while the hero lay dead: he wakes as the death dialog promised, in the village, rested and
   // whole, as its Confirm would have had him.
   if (HP() < 1) {
     ResumeInVillage();
