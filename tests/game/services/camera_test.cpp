@@ -48,6 +48,27 @@ TEST_F(PlayCamera, NothingOutrunsIt) {
   EXPECT_NEAR(runner.Object().DrawPosition().x - Rig().HolderPosition().x, 0.8f * Rig().Size().x / 2, 0.01f);
 }
 
+// From a deep part of a scene into a short one, which the view overflows: the view comes to its middle without a jump,
+// and keeps across within both.
+TEST_F(PlayCamera, EasesOverToThePartsItMovesOver) {
+  Rig().SetViewAreas({Rect{{-50, 0}, {5, 40}}, Rect{{5, 20}, {30, 30}}});
+  const Puppet& runner = FollowARunner(6.8f);
+  Step(120);
+  const float way = 25 - Rig().HolderPosition().y;
+  float steepest = 0;
+  for (int frame = 0; frame < 480; ++frame) {
+    const float before = Rig().HolderPosition().y;
+    Step();
+    steepest = std::max(steepest, std::abs(Rig().HolderPosition().y - before));
+  }
+  EXPECT_GT(runner.Object().Position().x, 30);
+  EXPECT_GT(way, 2);
+  EXPECT_LT(steepest, way / 4);
+  EXPECT_NEAR(Rig().HolderPosition().y, 25, 0.01f);
+  EXPECT_NEAR(Rig().HolderPosition().x, 30 - Rig().Size().x / 2, 0.01f);
+  Rig().SetViewAreas({});
+}
+
 TEST_F(PlayCamera, FollowingResumesAfterItWasSwitchedOff) {
   const auto travel = [this] {
     const Vec2 before = Rig().HolderPosition();

@@ -163,13 +163,77 @@ TEST_F(WorldView, StaysInsideTheDrawnWorldAtBothEndsOfEveryScene) {
 }
 
 // The rock deep in the ground is drawn fading into the dark, a few units past its faces. On every screen shape, at
-// both ends of every hand-made scene, standing and looking down and up, the view shows no more rock to either side of
-// the open places in it (rooms and sky) than that lit edge, where those places are wide enough to fill the view; where
-// the rooms are not tall enough to fill it, it shows as much under them as over them.
-TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheEndsOfEveryHandMadeScene) {
+// both ends of every hand-made scene and all along it, standing and looking down and up, the view shows no more rock
+// to either side of the open places in it (rooms and sky) than that lit edge, where those places are wide enough to
+// fill the view; and no more under the lowest floor in its columns, or over the highest ceiling, than that, or than it
+// shows at the other end where the rooms there are too short to fill it.
+TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeScene) {
   constexpr float kLitEdge = 4;  // three units, and a sample's leeway
   constexpr float kSample = 0.5f;
+  constexpr float kStandEvery = 6;
+  constexpr float kProvingGroundsEastWall = 82;
+  constexpr float kSliver = 1.5f;
   std::vector<std::string> faults;
+  // Measures the view from where the hero stands, after he has looked down, and then up.
+  const auto lookAround = [&](const std::string& name, const std::string& where) {
+    const Rect terrain = TerrainExtent();
+    const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+    const auto isOpen = [&](Vec2 place) {
+      return terrain.Contains(place) && !Physics::Get().Overlaps(Shape::Circle(place, kSample / 2), ground);
+    };
+    for (const auto& [key, look] : {std::pair{Key::S, "looking down"}, std::pair{Key::W, "looking up"}}) {
+      // He may stand in a trap.
+      Hero().SetHpOffset(Hero().HpValue());
+      Hold(key);
+      StepSeconds(3);
+      Release(key);
+      const Rect view = View();
+      const std::string on = fmt::format("{}, {}", where, look);
+      // Across the view and as far again to each side, at the heights that it shows.
+      std::optional<Rect> open;
+      for (float x = view.Min.x - view.Size().x; x <= view.Max.x + view.Size().x; x += kSample) {
+        for (float y = view.Min.y; y <= view.Max.y; y += kSample) {
+          if (isOpen({x, y})) open = open ? open->Including({x, y}) : Rect{{x, y}, {x, y}};
+        }
+      }
+      // In the columns that it shows, but for a sliver at either side that the camera does not yet make room for, and
+      // as far again under and over it; over a column open at the top of the terrain, the sky.
+      std::optional<Rect> openInColumns;
+      for (float x = view.Min.x + kSliver; x <= view.Max.x - kSliver; x += kSample) {
+        const bool isUnderTheSky = isOpen({x, terrain.Max.y - kSample});
+        for (float y = view.Min.y - view.Size().y; y <= view.Max.y + view.Size().y; y += kSample) {
+          const bool isSky = isUnderTheSky && y > terrain.Max.y && terrain.Contains({x, terrain.Max.y});
+          if (isSky || isOpen({x, y}))
+            openInColumns = openInColumns ? openInColumns->Including({x, y}) : Rect{{x, y}, {x, y}};
+        }
+      }
+      if (!open || !openInColumns) {
+        faults.push_back(fmt::format("{}: nothing open in view", on));
+        continue;
+      }
+      // Over the proving ground's east wall a room reaches 8 units further east: the camera that may show the whole
+      // of it shows the rock under it too, from the foot of that wall.
+      const bool isUnderARoom = name == "ProvingGround" && view.Max.x > kProvingGroundsEastWall;
+      const float rock = std::max({open->Min.x - view.Min.x, view.Max.x - open->Max.x, 0.f});
+      if (view.Size().x <= open->Size().x + 2 * kLitEdge && rock > kLitEdge + (isUnderARoom ? 8 : 0))
+        faults.push_back(fmt::format("{}: {:.1f} of rock at the side", on, rock));
+      const float under = openInColumns->Min.y - view.Min.y;
+      const float over = view.Max.y - openInColumns->Max.y;
+      if (under > std::max(kLitEdge, over + kSample))
+        faults.push_back(fmt::format("{}: {:.1f} of rock under the floor, {:.1f} over the rooms", on, under, over));
+      if (over > std::max(kLitEdge, under + kSample))
+        faults.push_back(fmt::format("{}: {:.1f} of rock over the rooms, {:.1f} under the floor", on, over, under));
+      // Where the view is taller than the rooms, it shows as much past them under the floor as over the rooms.
+      const std::optional<Rect>& limits = MyGameEntry::MyCamera->ViewLimits();
+      if (!limits) {
+        faults.push_back(fmt::format("{}: no limits for the view", on));
+      } else if (view.Size().y > limits->Size().y && std::abs(view.Center().y - limits->Center().y) > kLeeway) {
+        faults.push_back(fmt::format("{}: {:.1f} more past the rooms {}", on,
+                                     2 * std::abs(view.Center().y - limits->Center().y),
+                                     view.Center().y < limits->Center().y ? "under the floor" : "over them"));
+      }
+    }
+  };
   for (const IVec2& screen : kScreens) {
     Options.Engine.WindowSize = screen * 10;
     Game().ReachMenu();
@@ -178,7 +242,23 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheEndsOfEveryHandMadeSc
       const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
       const auto ends = kHandMadeEnds.find(name);
       if (ends == kHandMadeEnds.end()) continue;
-      const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+      // On the highest floor every few steps from one end to the other.
+      const std::vector<Rect>& parts = MyGameEntry::MyCamera->ViewAreas();
+      ASSERT_FALSE(parts.empty()) << name;
+      const float west = std::ranges::min(parts, {}, [](const Rect& part) { return part.Min.x; }).Min.x;
+      const float east = std::ranges::max(parts, {}, [](const Rect& part) { return part.Max.x; }).Max.x;
+      for (float x = west + kStandEvery; x <= east - kStandEvery; x += kStandEvery) {
+        const auto part =
+            std::ranges::find_if(parts, [x](const Rect& one) { return one.Min.x <= x && x <= one.Max.x; });
+        const ContactFilter floors = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+        const Vec2 top{x, part->Max.y - 3};
+        const std::optional<CastHit> floor = Physics::Get().Raycast(top, {0, -1}, part->Size().y, floors);
+        if (!floor || floor->Distance == 0) continue;
+        HoldEveryoneElse();
+        PlaceHero(floor->Point + Vec2(0, 1.01f));
+        StepSeconds(1);
+        lookAround(name, fmt::format("{} on {}x{}, at x {:.0f}", name, screen.x, screen.y, x));
+      }
       for (const End& end : ends->second) {
         HoldEveryoneElse();
         PlaceHero(end.Stand);
@@ -186,46 +266,8 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheEndsOfEveryHandMadeSc
         Hold(outward);
         StepSeconds(1.5f);
         Release(outward);
-        for (const auto& [key, look] : {std::pair{Key::S, "looking down"}, std::pair{Key::W, "looking up"}}) {
-          Hold(key);
-          StepSeconds(3);
-          const Rect view = View();
-          std::optional<Rect> open;
-          // Across the view and as far again to each side, at the heights that it shows, where the terrain is drawn.
-          const Rect terrain = TerrainExtent();
-          for (float x = view.Min.x - view.Size().x; x <= view.Max.x + view.Size().x; x += kSample) {
-            for (float y = view.Min.y; y <= view.Max.y; y += kSample) {
-              if (!terrain.Contains({x, y}) || Physics::Get().Overlaps(Shape::Circle({x, y}, kSample / 2), ground))
-                continue;
-              open = open ? Rect{{std::min(open->Min.x, x), std::min(open->Min.y, y)},
-                                 {std::max(open->Max.x, x), std::max(open->Max.y, y)}}
-                          : Rect{{x, y}, {x, y}};
-            }
-          }
-          Release(key);
-          const std::string on = fmt::format("{} on {}x{}, its {} end, {}", name, screen.x, screen.y,
-                                             end.Side < 0 ? "left" : "right", look);
-          if (!open) {
-            faults.push_back(fmt::format("{}: nothing open in view", on));
-            continue;
-          }
-          // Over the proving ground's east wall a room reaches 8 units further east: the camera that may show the
-          // whole of it shows the rock under it too, from the foot of that wall.
-          const bool isUnderARoom = name == "ProvingGround" && end.Side > 0;
-          const float rock = std::max({open->Min.x - view.Min.x, view.Max.x - open->Max.x, 0.f});
-          if (view.Size().x <= open->Size().x + 2 * kLitEdge && rock > kLitEdge + (isUnderARoom ? 8 : 0)) {
-            faults.push_back(fmt::format("{}: {:.1f} of rock at the side", on, rock));
-          }
-          // Where the view is taller than the rooms, it shows as much past them under the floor as over the rooms.
-          const std::optional<Rect>& limits = MyGameEntry::MyCamera->ViewLimits();
-          if (!limits) {
-            faults.push_back(fmt::format("{}: no limits for the view", on));
-          } else if (view.Size().y > limits->Size().y && std::abs(view.Center().y - limits->Center().y) > kLeeway) {
-            faults.push_back(fmt::format("{}: {:.1f} more past the rooms {}", on,
-                                         2 * std::abs(view.Center().y - limits->Center().y),
-                                         view.Center().y < limits->Center().y ? "under the floor" : "over them"));
-          }
-        }
+        lookAround(name,
+                   fmt::format("{} on {}x{}, its {} end", name, screen.x, screen.y, end.Side < 0 ? "left" : "right"));
       }
     }
     QuitGame();

@@ -23,6 +23,11 @@ constexpr float kMaxCameraSize = 12;
 constexpr float kCameraColliderSizeRatio = 3;
 // After this many seconds of walking the camera comes along, however near its aim is.
 constexpr float kSteadyWalkSeconds = 0.2f;
+// The share of the way to the limits of the parts that the target has passed into, covered in a sixtieth of a
+// second: most of it in half a second.
+constexpr float kLimitsEase = 0.08f;
+// A part counts as spanned by the view once it shows this much of it, more than the wall that may stand at its side.
+constexpr float kSpannedWidth = 1.5f;
 
 }  // namespace
 
@@ -89,6 +94,7 @@ void CameraComponent::SetFollowTarget(SceneObject& body, SceneObject& cursor, Ri
   if (!std::exchange(m_carriesListener, true)) {
     MyGameEntry::Base->AddLateUpdateEvent(kLateUpdateKey, {this, &CameraComponent::LateUpdateEvent});
   }
+  m_viewLimits = LimitsAt(body.Position().x + m_offsetValue.x);
   PlaceHolders(WithinLimits(body.Position() + m_offsetValue));
   StartOrStopFollowCameraX(true);
   StartOrStopFollowCameraY(true);
@@ -123,8 +129,39 @@ void CameraComponent::OnSetCameraFollowEvent(const SetCameraFollowEventArgs& fol
 
 void CameraComponent::OnRequestResetCameraPositionEvent() {
   if (!FollowTargetCursor) return;
+  m_viewLimits = LimitsAt(AimPoint().x);
   PlaceHolders(WithinLimits(AimPoint()));
   ResumeFollowing();
+}
+
+void CameraComponent::SetViewAreas(std::vector<Rect> areas) {
+  m_viewAreas = std::move(areas);
+  m_viewLimits = LimitsAt(HolderPosition().x);
+}
+
+std::optional<Rect> CameraComponent::LimitsAt(float x) const {
+  if (m_viewAreas.empty()) return std::nullopt;
+  Rect all = m_viewAreas.front();
+  for (const Rect& area : m_viewAreas) all = all.Including(area.Min).Including(area.Max);
+  const float half = Size().x / 2;
+  x = all.Min.x + half <= all.Max.x - half ? Clamp(x, all.Min.x + half, all.Max.x - half) : all.Center().x;
+  std::optional<Rect> spanned;
+  for (const Rect& area : m_viewAreas) {
+    if (std::min(area.Max.x, x + half) - std::max(area.Min.x, x - half) < kSpannedWidth) continue;
+    spanned = spanned ? spanned->Including(area.Min).Including(area.Max) : area;
+  }
+  const Rect heights = spanned.value_or(all);
+  return Rect{{all.Min.x, heights.Min.y}, {all.Max.x, heights.Max.y}};
+}
+
+void CameraComponent::EaseViewLimits() {
+  const std::optional<Rect> wanted = LimitsAt(HolderPosition().x);
+  if (!wanted || !m_viewLimits) {
+    m_viewLimits = wanted;
+    return;
+  }
+  const float share = ShareOfThisFrame(kLimitsEase);
+  m_viewLimits = Rect{Lerp(m_viewLimits->Min, wanted->Min, share), Lerp(m_viewLimits->Max, wanted->Max, share)};
 }
 
 Vec2 CameraComponent::WithinLimits(Vec2 position) const {
@@ -155,7 +192,10 @@ FollowAxis::Sight CameraComponent::SightAlong(int axis) const {
 
 Routine CameraComponent::ExcuteFollowCamera_X() {
   while (IsFollowing()) {
-    if (!PauseFollow) FollowSideways();
+    if (!PauseFollow) {
+      EaseViewLimits();
+      FollowSideways();
+    }
     co_await NextFrame();
   }
 }

@@ -70,10 +70,13 @@ class CameraComponent : public FrameworkComponent {
   void StartOrStopForceSetCameraSize(bool start, float size = 0, float time = 0);
   bool ExcutingForceSetCameraSize() const { return m_corForceSetCameraSize.IsRunning(); }
 
-  // While it follows, the view keeps inside these on each axis that it fits along, and is centred on them along one
-  // that it overflows: the rooms of the scene, and the lit edge of the rock about them. None, as at the start of every
-  // scene, lets it go anywhere.
-  void SetViewLimits(std::optional<Rect> limits) { m_viewLimits = limits; }
+  // The parts of a scene that the view may show, side by side: each a run of rooms of one depth, and the lit edge of
+  // the rock about them. While it follows, the view keeps across within all of them, and up and down within those
+  // that it spans, on each axis that it fits along; along one that it overflows, it is centred on them. As it moves
+  // over other parts, the limits ease over to theirs. None, as at the start of every scene, lets it go anywhere.
+  void SetViewAreas(std::vector<Rect> areas);
+  const std::vector<Rect>& ViewAreas() const { return m_viewAreas; }
+  // Where the view is held now.
   const std::optional<Rect>& ViewLimits() const { return m_viewLimits; }
 
   // The callback learns the camera's position at once, and after every frame that has changed it.
@@ -91,6 +94,10 @@ class CameraComponent : public FrameworkComponent {
 
   bool IsFollowing() const { return EnabledFollow && FollowTargetCursor; }
   void ResumeFollowing();
+  // For a view that stands across at x, or as near as the parts let it: the width of all the parts, and the heights
+  // of those that it spans.
+  std::optional<Rect> LimitsAt(float x) const;
+  void EaseViewLimits();
   Vec2 WithinLimits(Vec2 position) const;
   Vec2 AimPoint() const { return FollowTargetCursor->DrawPosition() + m_offsetValue + kUp * HeightOffset; }
   FollowAxis::Sight SightAlong(int axis) const;
@@ -113,6 +120,7 @@ class CameraComponent : public FrameworkComponent {
 
   // From the character to the centre of the view.
   Vec2 m_offsetValue;
+  std::vector<Rect> m_viewAreas;
   std::optional<Rect> m_viewLimits;
   FollowAxis m_followX;
   FollowAxis m_followY;

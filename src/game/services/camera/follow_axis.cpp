@@ -3,14 +3,10 @@
 #include "engine/core/clock.h"
 
 namespace qv {
-namespace {
 
-// The share to cover in this frame, so that the camera keeps its pace at any frame rate.
 float ShareOfThisFrame(float sharePerSixtieth) {
   return 1 - std::pow(1 - Clamp01(sharePerSixtieth), Clock::RealDelta() * 60);
 }
-
-}  // namespace
 
 void FollowAxis::Describe(Fields& fields) {
   fields("MaxFollowDistance", MaxFollowDistance);

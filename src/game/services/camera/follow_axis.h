@@ -5,6 +5,10 @@
 
 namespace qv {
 
+// The share of a way to cover in this frame, given the share per sixtieth of a second, so that the camera keeps its
+// pace at any frame rate.
+float ShareOfThisFrame(float sharePerSixtieth);
+
 class FollowAxis {
  public:
   // One frame's positions along the axis.

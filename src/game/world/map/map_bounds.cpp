@@ -71,16 +71,22 @@ void MapCameraMoveRange::Describe(Fields& fields) {
   fields("MaxSize", m_limits.MaxSize);
 }
 
-void CameraViewRange::Describe(Fields& fields) {
-  fields("MinX", m_area.Min.x);
-  fields("MaxX", m_area.Max.x);
-  fields("MinY", m_area.Min.y);
-  fields("MaxY", m_area.Max.y);
+void CameraViewRange::Area::Describe(Fields& fields) {
+  fields("MinX", Bounds.Min.x);
+  fields("MaxX", Bounds.Max.x);
+  fields("MinY", Bounds.Min.y);
+  fields("MaxY", Bounds.Max.y);
 }
 
-void CameraViewRange::OnRequestStartSceneObjectBehaviourEvent() { MyGameEntry::MyCamera->SetViewLimits(m_area); }
+void CameraViewRange::Describe(Fields& fields) { fields("Areas", m_areas); }
 
-void CameraViewRange::OnRequestEndSceneObjectBehaviourEvent() { MyGameEntry::MyCamera->SetViewLimits(std::nullopt); }
+void CameraViewRange::OnRequestStartSceneObjectBehaviourEvent() {
+  std::vector<Rect> areas;
+  for (const Area& area : m_areas) areas.push_back(area.Bounds);
+  MyGameEntry::MyCamera->SetViewAreas(std::move(areas));
+}
+
+void CameraViewRange::OnRequestEndSceneObjectBehaviourEvent() { MyGameEntry::MyCamera->SetViewAreas({}); }
 
 void MapCameraMoveRange::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add<RequestSetSceneMapCameraDataEventArgs>(this, &MapCameraMoveRange::SendLimits);

@@ -48,17 +48,22 @@ class MapCameraMoveRange : public SceneBehaviour {
   SetMapCameraDataEventArgs m_limits{.MinSize = 10, .MaxSize = 70};
 };
 
-// The play camera's limits in a hand-made scene, from its start to its end: its rooms, and a little of the lit rock
-// about them.
+// The play camera's limits in a hand-made scene, from its start to its end: its parts from one end to the other, each
+// a run of rooms of one depth with a little of the lit rock about them.
 class CameraViewRange : public SceneBehaviour {
  public:
+  struct Area {
+    Rect Bounds;
+    void Describe(Fields& fields);
+  };
+
   void Describe(Fields& fields) override;
 
  private:
   void OnRequestStartSceneObjectBehaviourEvent() override;
   void OnRequestEndSceneObjectBehaviourEvent() override;
 
-  Rect m_area;
+  std::vector<Area> m_areas;
 };
 
 // Reports a hero who has fallen out of the level: first into an area, then onto a floor below it.
