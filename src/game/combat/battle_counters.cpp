@@ -6,6 +6,7 @@
 #include "game/events/online_events.h"
 #include "game/events/progress_events.h"
 #include "game/events/startup_events.h"
+#include "game/savedata/save_data_support.h"
 #include "game/shell/my_game_entry.h"
 #include "game/tables/data_table_cache_component.h"
 
@@ -36,6 +37,10 @@ void BattleComponent::StartCounting() {
 
 void BattleComponent::InitAllData() {
   MyBattleData = MyGameEntry::Setting->GetObject(kBattleDataName, BattleData{});
+  for (auto& [id, counter] : MyBattleData.Counter.Datas) {
+    savedata::HoldStored("count of kills", counter.DeadCount, 0, std::numeric_limits<int>::max());
+    savedata::HoldStored("count of the hero's deaths", counter.KillHeroCount, 0, std::numeric_limits<int>::max());
+  }
   m_hasBattleData = true;
   if (!MyGameEntry::Setting->HasSetting(kBattleDataName)) SaveGameData();
 }

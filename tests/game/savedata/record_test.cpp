@@ -1,12 +1,15 @@
 #include <fmt/ranges.h>
 
+#include "game/combat/battle_component.h"
 #include "game/companions/partner/partner_component.h"
 #include "game/data_fixture.h"
 #include "game/events/online_events.h"
 #include "game/events/partner_events.h"
 #include "game/events/progress_events.h"
+#include "game/game_fixture.h"
 #include "game/savedata/save_file.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/world/map/map_component.h"
 
 namespace qv {
 namespace {
@@ -298,6 +301,29 @@ TEST_F(Record, AutoSavesAtTheFirstCheckAfterItsInterval) {
   Data().StartOrStopAutoSave(false);
   RunSeconds(2);
   EXPECT_EQ(Heard(), "");
+}
+
+// The tallies of kills, of the hero's deaths and of trips are never below 0, and one edited costs only itself.
+class Tallies : public GameTest {};
+
+TEST_F(Tallies, AreNeverBelowZero) {
+  DataFolder.Write("Quorvane.dat", EncodeSaveFile({{"MyBattleData", R"({"Counter": {"Datas": {
+                                      "20011": {"EntityTypeID": 20011, "DeadCount": -5, "KillHeroCount": 3},
+                                      "11": {"EntityTypeID": 11, "DeadCount": 4, "KillHeroCount": -2147483648}}}})"},
+                                                   {"MyMapData", R"({"EnterSceneCounter": {"3": -2, "4": 6}})"}}));
+  int held = 0;
+  const LogListener warnings([&held](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning && line.find("so it is 0") != line.npos) ++held;
+  });
+  Game().ReachMenu();
+  const BattleComponent& battle = *MyGameEntry::MyBattle;
+  EXPECT_EQ(battle.GetDeadCount(20011), 0);
+  EXPECT_EQ(battle.GetKillHeroCount(20011), 3);
+  EXPECT_EQ(battle.GetDeadCount(11), 4);
+  EXPECT_EQ(battle.GetKillHeroCount(11), 0);
+  EXPECT_EQ(MyGameEntry::MyMap->GetMapCounter(3), 0);
+  EXPECT_EQ(MyGameEntry::MyMap->GetMapCounter(4), 6);
+  EXPECT_EQ(held, 3);
 }
 
 }  // namespace

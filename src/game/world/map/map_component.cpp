@@ -5,6 +5,7 @@
 #include "game/events/hero_events.h"
 #include "game/events/progress_events.h"
 #include "game/events/startup_events.h"
+#include "game/savedata/save_data_support.h"
 #include "game/services/camera/camera_component.h"
 #include "game/shell/my_game_entry.h"
 #include "game/tables/data_table_cache_component.h"
@@ -67,7 +68,12 @@ void MapComponent::OnLateUpdate() { m_miniCameraParent->SetPosition(MyGameEntry:
 
 void MapComponent::InitAllData() {
   MyData = MyGameEntry::Setting->GetObject<MapData>(MapData::kSettingName);
-  if (MyData) return;
+  if (MyData) {
+    for (auto& [scene, trips] : MyData->EnterSceneCounter) {
+      savedata::HoldStored("count of trips", trips, 0, std::numeric_limits<int>::max());
+    }
+    return;
+  }
   MyData = MapData{};
   SaveGameData();
 }
