@@ -51,7 +51,7 @@ TEST_F(PlayCamera, NothingOutrunsIt) {
 // From a deep part of a scene into a short one, which the view overflows: the view comes to its middle without a jump,
 // and keeps across within both.
 TEST_F(PlayCamera, EasesOverToThePartsItMovesOver) {
-  Rig().SetViewAreas({Rect{{-50, 0}, {5, 40}}, Rect{{5, 20}, {30, 30}}});
+  Rig().SetViewAreas({{Rect{{-50, 0}, {5, 40}}, Rect{{5, 20}, {30, 30}}}});
   const Puppet& runner = FollowARunner(6.8f);
   Step(120);
   const float way = 25 - Rig().HolderPosition().y;
@@ -66,6 +66,24 @@ TEST_F(PlayCamera, EasesOverToThePartsItMovesOver) {
   EXPECT_LT(steepest, way / 4);
   EXPECT_NEAR(Rig().HolderPosition().y, 25, 0.01f);
   EXPECT_NEAR(Rig().HolderPosition().x, 30 - Rig().Size().x / 2, 0.01f);
+  Rig().SetViewAreas({});
+}
+
+// Of a surface and a cave under it, the view keeps to the one that holds the runner, and to the last one while he is in
+// neither.
+TEST_F(PlayCamera, KeepsToTheLayerThatHoldsItsTarget) {
+  const Rect surface{{-50, 10}, {50, 40}};
+  const Rect cave{{-20, -30}, {20, 10}};
+  Rig().SetViewAreas({{surface}, {cave}});
+  Puppet& runner = FollowARunner(0);
+  for (const auto& [place, held] :
+       {std::pair{Vec2(-35, 20), surface}, {Vec2(0, -10), cave}, {Vec2(0, -90), cave}, {Vec2(30, 20), surface}}) {
+    runner.Object().SetPosition(place);
+    Step(180);
+    ASSERT_TRUE(Rig().ViewLimits());
+    EXPECT_NEAR(Rig().ViewLimits()->Min.y, held.Min.y, 0.01f) << place.x << ", " << place.y;
+    EXPECT_NEAR(Rig().ViewLimits()->Max.x, held.Max.x, 0.01f) << place.x << ", " << place.y;
+  }
   Rig().SetViewAreas({});
 }
 

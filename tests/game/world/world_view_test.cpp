@@ -243,7 +243,8 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeS
       const auto ends = kHandMadeEnds.find(name);
       if (ends == kHandMadeEnds.end()) continue;
       // On the highest floor every few steps from one end to the other.
-      const std::vector<Rect>& parts = MyGameEntry::MyCamera->ViewAreas();
+      ASSERT_EQ(MyGameEntry::MyCamera->ViewAreas().size(), 1) << name;
+      const std::vector<Rect>& parts = MyGameEntry::MyCamera->ViewAreas().front();
       ASSERT_FALSE(parts.empty()) << name;
       const float west = std::ranges::min(parts, {}, [](const Rect& part) { return part.Min.x; }).Min.x;
       const float east = std::ranges::max(parts, {}, [](const Rect& part) { return part.Max.x; }).Max.x;

@@ -94,6 +94,7 @@ void CameraComponent::SetFollowTarget(SceneObject& body, SceneObject& cursor, Ri
   if (!std::exchange(m_carriesListener, true)) {
     MyGameEntry::Base->AddLateUpdateEvent(kLateUpdateKey, {this, &CameraComponent::LateUpdateEvent});
   }
+  NoteLayersHoldingTarget();
   m_viewLimits = LimitsAt(body.Position().x + m_offsetValue.x);
   PlaceHolders(WithinLimits(body.Position() + m_offsetValue));
   StartOrStopFollowCameraX(true);
@@ -129,32 +130,54 @@ void CameraComponent::OnSetCameraFollowEvent(const SetCameraFollowEventArgs& fol
 
 void CameraComponent::OnRequestResetCameraPositionEvent() {
   if (!FollowTargetCursor) return;
+  NoteLayersHoldingTarget();
   m_viewLimits = LimitsAt(AimPoint().x);
   PlaceHolders(WithinLimits(AimPoint()));
   ResumeFollowing();
 }
 
-void CameraComponent::SetViewAreas(std::vector<Rect> areas) {
-  m_viewAreas = std::move(areas);
+void CameraComponent::SetViewAreas(std::vector<ViewLayer> layers) {
+  m_viewLayers = std::move(layers);
+  // Until the target is found in one, all of them.
+  m_holdsTarget.assign(m_viewLayers.size(), true);
+  NoteLayersHoldingTarget();
   m_viewLimits = LimitsAt(HolderPosition().x);
 }
 
-std::optional<Rect> CameraComponent::LimitsAt(float x) const {
-  if (m_viewAreas.empty()) return std::nullopt;
-  Rect all = m_viewAreas.front();
-  for (const Rect& area : m_viewAreas) all = all.Including(area.Min).Including(area.Max);
-  const float half = Size().x / 2;
-  x = all.Min.x + half <= all.Max.x - half ? Clamp(x, all.Min.x + half, all.Max.x - half) : all.Center().x;
-  std::optional<Rect> spanned;
-  for (const Rect& area : m_viewAreas) {
-    if (std::min(area.Max.x, x + half) - std::max(area.Min.x, x - half) < kSpannedWidth) continue;
-    spanned = spanned ? spanned->Including(area.Min).Including(area.Max) : area;
+void CameraComponent::NoteLayersHoldingTarget() {
+  if (!FollowTargetBody) return;
+  const Vec2 place = FollowTargetBody->Position();
+  std::vector<bool> holding;
+  for (const ViewLayer& layer : m_viewLayers) {
+    holding.push_back(std::ranges::any_of(layer, [place](const Rect& part) { return part.Contains(place); }));
   }
-  const Rect heights = spanned.value_or(all);
-  return Rect{{all.Min.x, heights.Min.y}, {all.Max.x, heights.Max.y}};
+  if (std::ranges::find(holding, true) != holding.end()) m_holdsTarget = std::move(holding);
+}
+
+std::optional<Rect> CameraComponent::LimitsAt(float x) const {
+  const float half = Size().x / 2;
+  std::optional<Rect> limits;
+  for (std::size_t index = 0; index < m_viewLayers.size(); ++index) {
+    const ViewLayer& layer = m_viewLayers[index];
+    if (!m_holdsTarget[index] || layer.empty()) continue;
+    Rect all = layer.front();
+    for (const Rect& part : layer) all = all.Including(part.Min).Including(part.Max);
+    const float across =
+        all.Min.x + half <= all.Max.x - half ? Clamp(x, all.Min.x + half, all.Max.x - half) : all.Center().x;
+    std::optional<Rect> spanned;
+    for (const Rect& part : layer) {
+      if (std::min(part.Max.x, across + half) - std::max(part.Min.x, across - half) < kSpannedWidth) continue;
+      spanned = spanned ? spanned->Including(part.Min).Including(part.Max) : part;
+    }
+    const Rect heights = spanned.value_or(all);
+    const Rect own{{all.Min.x, heights.Min.y}, {all.Max.x, heights.Max.y}};
+    limits = limits ? limits->Including(own.Min).Including(own.Max) : own;
+  }
+  return limits;
 }
 
 void CameraComponent::EaseViewLimits() {
+  NoteLayersHoldingTarget();
   const std::optional<Rect> wanted = LimitsAt(HolderPosition().x);
   if (!wanted || !m_viewLimits) {
     m_viewLimits = wanted;

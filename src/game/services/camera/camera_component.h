@@ -70,12 +70,16 @@ class CameraComponent : public FrameworkComponent {
   void StartOrStopForceSetCameraSize(bool start, float size = 0, float time = 0);
   bool ExcutingForceSetCameraSize() const { return m_corForceSetCameraSize.IsRunning(); }
 
-  // The parts of a scene that the view may show, side by side: each a run of rooms of one depth, and the lit edge of
-  // the rock about them. While it follows, the view keeps across within all of them, and up and down within those
-  // that it spans, on each axis that it fits along; along one that it overflows, it is centred on them. As it moves
-  // over other parts, the limits ease over to theirs. None, as at the start of every scene, lets it go anywhere.
-  void SetViewAreas(std::vector<Rect> areas);
-  const std::vector<Rect>& ViewAreas() const { return m_viewAreas; }
+  // A run of parts of a scene side by side, each a run of rooms of one depth with the lit edge of the rock about them.
+  using ViewLayer = std::vector<Rect>;
+  // The layers of a scene that the view may show, one over another: a hand-made scene has one, a generated map its
+  // surface and each chain of its caves. While it follows, the view keeps to the layers with a part that holds its
+  // target, or to those that held him last while he is in none: across within all their parts, and up and down within
+  // the parts that it spans, on each axis that it fits along; along one that it overflows, it is centred on them. As
+  // it moves over other parts, the limits ease over to theirs. None, as at the start of every scene, lets it go
+  // anywhere.
+  void SetViewAreas(std::vector<ViewLayer> layers);
+  const std::vector<ViewLayer>& ViewAreas() const { return m_viewLayers; }
   // Where the view is held now.
   const std::optional<Rect>& ViewLimits() const { return m_viewLimits; }
 
@@ -94,8 +98,9 @@ class CameraComponent : public FrameworkComponent {
 
   bool IsFollowing() const { return EnabledFollow && FollowTargetCursor; }
   void ResumeFollowing();
-  // For a view that stands across at x, or as near as the parts let it: the width of all the parts, and the heights
-  // of those that it spans.
+  void NoteLayersHoldingTarget();
+  // For a view that stands across at x, or as near as the parts let it: the width of all the parts of the layers that
+  // hold the target, and the heights of those that it spans.
   std::optional<Rect> LimitsAt(float x) const;
   void EaseViewLimits();
   Vec2 WithinLimits(Vec2 position) const;
@@ -120,7 +125,8 @@ class CameraComponent : public FrameworkComponent {
 
   // From the character to the centre of the view.
   Vec2 m_offsetValue;
-  std::vector<Rect> m_viewAreas;
+  std::vector<ViewLayer> m_viewLayers;
+  std::vector<bool> m_holdsTarget;  // of each layer
   std::optional<Rect> m_viewLimits;
   FollowAxis m_followX;
   FollowAxis m_followY;

@@ -81,9 +81,9 @@ void CameraViewRange::Area::Describe(Fields& fields) {
 void CameraViewRange::Describe(Fields& fields) { fields("Areas", m_areas); }
 
 void CameraViewRange::OnRequestStartSceneObjectBehaviourEvent() {
-  std::vector<Rect> areas;
-  for (const Area& area : m_areas) areas.push_back(area.Bounds);
-  MyGameEntry::MyCamera->SetViewAreas(std::move(areas));
+  CameraComponent::ViewLayer parts;
+  for (const Area& area : m_areas) parts.push_back(area.Bounds);
+  MyGameEntry::MyCamera->SetViewAreas({std::move(parts)});
 }
 
 void CameraViewRange::OnRequestEndSceneObjectBehaviourEvent() { MyGameEntry::MyCamera->SetViewAreas({}); }
