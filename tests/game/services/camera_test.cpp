@@ -49,23 +49,31 @@ TEST_F(PlayCamera, NothingOutrunsIt) {
 }
 
 // From a deep part of a scene into a short one, which the view overflows: the view comes to its middle without a jump,
-// and keeps across within both.
+// and keeps across within both, but for as much past them as keeps the runner clear of the controls at the side.
 TEST_F(PlayCamera, EasesOverToThePartsItMovesOver) {
   Rig().SetViewAreas({{Rect{{-50, 0}, {5, 40}}, Rect{{5, 20}, {30, 30}}}});
-  const Puppet& runner = FollowARunner(6.8f);
+  Puppet& runner = FollowARunner(6.8f);
   Step(120);
   const float way = 25 - Rig().HolderPosition().y;
   float steepest = 0;
-  for (int frame = 0; frame < 480; ++frame) {
-    const float before = Rig().HolderPosition().y;
-    Step();
-    steepest = std::max(steepest, std::abs(Rig().HolderPosition().y - before));
-  }
-  EXPECT_GT(runner.Object().Position().x, 30);
+  const auto runTo = [&](float x) {
+    runner.MoveVelocity.x = 6.8f;
+    for (int frame = 0; frame < 300 + 240; ++frame) {
+      if (runner.Object().Position().x >= x) runner.MoveVelocity.x = 0;
+      const float before = Rig().HolderPosition().y;
+      Step();
+      steepest = std::max(steepest, std::abs(Rig().HolderPosition().y - before));
+    }
+  };
+  runTo(20);
   EXPECT_GT(way, 2);
   EXPECT_LT(steepest, way / 4);
   EXPECT_NEAR(Rig().HolderPosition().y, 25, 0.01f);
   EXPECT_NEAR(Rig().HolderPosition().x, 30 - Rig().Size().x / 2, 0.01f);
+  runTo(29);
+  const float clear = Rig().SideClearance();
+  EXPECT_GT(clear, 1);
+  EXPECT_NEAR(Rig().HolderPosition().x + Rig().Size().x / 2, runner.Object().Position().x + clear, 0.01f);
   Rig().SetViewAreas({});
 }
 

@@ -8,16 +8,22 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
+#include "engine/ui/rect_transform.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/characters/enemy/enemy_component.h"
 #include "game/events/combat_events.h"
 #include "game/services/camera/camera_component.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/ui/base/child.h"
+#include "game/ui/base/framix_form.h"
+#include "game/ui/base/ui_extension.h"
 #include "game/world/boss_map_fixture.h"
 #include "game/world/boss_maps/dead_tower.h"
 #include "game/world/magic_square/magic_square_map_item.h"
+#include "game/world/map/map_bounds.h"
 #include "game/world/random_map/random_map_channel.h"
 #include "game/world/random_map/random_map_piece.h"
 
@@ -89,6 +95,28 @@ class WorldView : public BossMapTest {
     }
     camera.OrthographicSize = size;
     camera.Background = background;
+  }
+
+  // Where the middle of the hero's body is drawn, half as wide and high as the body, in the pixels of the screen: what
+  // must be seen of him, if a control may cover his feet or the tips of his hair.
+  static Rect HeroOnScreen() {
+    const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+    Rect body = Rect::Around(Hero().Position(), {});
+    for (const Collider* collider : Hero().Object().FindAllInChildren<Collider>()) {
+      if (IsHeroBody(*collider)) body = Rect::Around(collider->Bounds().Center(), collider->Bounds().Size() / 2.f);
+    }
+    return Rect{camera.WorldToScreen(body.Min), camera.WorldToScreen(body.Min)}.Including(
+        camera.WorldToScreen(body.Max));
+  }
+
+  // The on-screen control, as they are laid out unless the player moves them, that covers any of the area; none.
+  static std::string_view ControlOver(const Rect& area) {
+    const SceneObject& controls = UIExtension::GetUIForm(UIFormId::PlayerInputMainUIForm)->Object();
+    for (const std::string_view name : {"Stick", "Function", "Skill", "Defend", "Roll", "Leg", "Punch", "Jump"}) {
+      const SceneObject& control = FindNamed(controls, name);
+      if (control.IsActiveInHierarchy() && control.Get<RectTransform>().WorldBounds().Overlaps(area)) return name;
+    }
+    return {};
   }
 
   // Enemies, the companion and the villagers stand still, so that nobody moves the hero from where he is put.
@@ -171,16 +199,18 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeS
   constexpr float kLitEdge = 4;  // three units, and a sample's leeway
   constexpr float kSample = 0.5f;
   constexpr float kStandEvery = 6;
-  constexpr float kProvingGroundsEastWall = 82;
   constexpr float kSliver = 1.5f;
   std::vector<std::string> faults;
   // Measures the view from where the hero stands, after he has looked down, and then up.
-  const auto lookAround = [&](const std::string& name, const std::string& where) {
+  const auto lookAround = [&](const std::string& where) {
     const Rect terrain = TerrainExtent();
     const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
     const auto isOpen = [&](Vec2 place) {
       return terrain.Contains(place) && !Physics::Get().Overlaps(Shape::Circle(place, kSample / 2), ground);
     };
+    StepSeconds(1);
+    if (const std::string_view control = ControlOver(HeroOnScreen()); !control.empty())
+      faults.push_back(fmt::format("{}, standing: he stands under the {} control", where, control));
     for (const auto& [key, look] : {std::pair{Key::S, "looking down"}, std::pair{Key::W, "looking up"}}) {
       // He may stand in a trap.
       Hero().SetHpOffset(Hero().HpValue());
@@ -211,12 +241,19 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeS
         faults.push_back(fmt::format("{}: nothing open in view", on));
         continue;
       }
-      // Over the proving ground's east wall a room reaches 8 units further east: the camera that may show the whole
-      // of it shows the rock under it too, from the foot of that wall.
-      const bool isUnderARoom = name == "ProvingGround" && view.Max.x > kProvingGroundsEastWall;
+      // Past a wall that he stands at, it shows as much more as keeps him clear of the controls at that side.
       const float rock = std::max({open->Min.x - view.Min.x, view.Max.x - open->Max.x, 0.f});
-      if (view.Size().x <= open->Size().x + 2 * kLitEdge && rock > kLitEdge + (isUnderARoom ? 8 : 0))
+      const float clearance = MyGameEntry::MyCamera->SideClearance();
+      if (view.Size().x <= open->Size().x + 2 * kLitEdge && rock > std::max(kLitEdge, clearance + kSample))
         faults.push_back(fmt::format("{}: {:.1f} of rock at the side", on, rock));
+      // Looking up, he may stand lower, where the controls are.
+      const std::string_view control = key == Key::S ? ControlOver(HeroOnScreen()) : "";
+      if (!control.empty()) faults.push_back(fmt::format("{}: he stands under the {} control", on, control));
+      if (const auto& l = MyGameEntry::MyCamera->ViewLimits())
+        fmt::print("DBG {} view {} {} {} {} open {} {} {} {} limits {} {} {} {} hero {} {}\n", on, view.Min.x,
+                   view.Min.y, view.Max.x, view.Max.y, openInColumns->Min.x, openInColumns->Min.y, openInColumns->Max.x,
+                   openInColumns->Max.y, l->Min.x, l->Min.y, l->Max.x, l->Max.y, Hero().Position().x,
+                   Hero().Position().y);
       const float under = openInColumns->Min.y - view.Min.y;
       const float over = view.Max.y - openInColumns->Max.y;
       if (under > std::max(kLitEdge, over + kSample))
@@ -243,22 +280,24 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeS
       const auto ends = kHandMadeEnds.find(name);
       if (ends == kHandMadeEnds.end()) continue;
       // On the highest floor every few steps from one end to the other.
-      ASSERT_EQ(MyGameEntry::MyCamera->ViewAreas().size(), 1) << name;
-      const std::vector<Rect>& parts = MyGameEntry::MyCamera->ViewAreas().front();
-      ASSERT_FALSE(parts.empty()) << name;
-      const float west = std::ranges::min(parts, {}, [](const Rect& part) { return part.Min.x; }).Min.x;
-      const float east = std::ranges::max(parts, {}, [](const Rect& part) { return part.Max.x; }).Max.x;
-      for (float x = west + kStandEvery; x <= east - kStandEvery; x += kStandEvery) {
-        const auto part =
-            std::ranges::find_if(parts, [x](const Rect& one) { return one.Min.x <= x && x <= one.Max.x; });
-        const ContactFilter floors = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
-        const Vec2 top{x, part->Max.y - 3};
-        const std::optional<CastHit> floor = Physics::Get().Raycast(top, {0, -1}, part->Size().y, floors);
-        if (!floor || floor->Distance == 0) continue;
-        HoldEveryoneElse();
-        PlaceHero(floor->Point + Vec2(0, 1.01f));
-        StepSeconds(1);
-        lookAround(name, fmt::format("{} on {}x{}, at x {:.0f}", name, screen.x, screen.y, x));
+      // On the highest floor of each layer every few steps from one end of it to the other.
+      const std::vector<CameraComponent::ViewLayer> layers = MyGameEntry::MyCamera->ViewAreas();
+      ASSERT_FALSE(layers.empty()) << name;
+      for (const std::vector<Rect>& parts : layers) {
+        const float west = std::ranges::min(parts, {}, [](const Rect& part) { return part.Min.x; }).Min.x;
+        const float east = std::ranges::max(parts, {}, [](const Rect& part) { return part.Max.x; }).Max.x;
+        for (float x = west + kStandEvery; x <= east - kStandEvery; x += kStandEvery) {
+          const auto part =
+              std::ranges::find_if(parts, [x](const Rect& one) { return one.Min.x <= x && x <= one.Max.x; });
+          const ContactFilter floors = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+          const Vec2 top{x, part->Max.y - 3};
+          const std::optional<CastHit> floor = Physics::Get().Raycast(top, {0, -1}, part->Size().y, floors);
+          if (!floor || floor->Distance == 0) continue;
+          HoldEveryoneElse();
+          PlaceHero(floor->Point + Vec2(0, 1.01f));
+          StepSeconds(1);
+          lookAround(fmt::format("{} on {}x{}, at ({:.0f}, {:.0f})", name, screen.x, screen.y, x, floor->Point.y));
+        }
       }
       for (const End& end : ends->second) {
         HoldEveryoneElse();
@@ -267,8 +306,7 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeS
         Hold(outward);
         StepSeconds(1.5f);
         Release(outward);
-        lookAround(name,
-                   fmt::format("{} on {}x{}, its {} end", name, screen.x, screen.y, end.Side < 0 ? "left" : "right"));
+        lookAround(fmt::format("{} on {}x{}, its {} end", name, screen.x, screen.y, end.Side < 0 ? "left" : "right"));
       }
     }
     QuitGame();

@@ -26,6 +26,11 @@ constexpr float kSteadyWalkSeconds = 0.2f;
 // The share of the way to the limits of the parts that the target has passed into, covered in a sixtieth of a
 // second: most of it in half a second.
 constexpr float kLimitsEase = 0.08f;
+// How far from a side of the screen the controls reach at the height where the hero stands, as a share of the view's
+// height, as they are laid out unless the player moves them, and a little more for the width of the hero; but no
+// more than a share of the view's width, on a screen whose controls lie under the play.
+constexpr float kClearOfControls = 0.5f;
+constexpr float kMostClearShare = 0.3f;
 // A part counts as spanned by the view once it shows this much of it, more than the wall that may stand at its side.
 constexpr float kSpannedWidth = 1.5f;
 
@@ -162,8 +167,10 @@ std::optional<Rect> CameraComponent::LimitsAt(float x) const {
     if (!m_holdsTarget[index] || layer.empty()) continue;
     Rect all = layer.front();
     for (const Rect& part : layer) all = all.Including(part.Min).Including(part.Max);
+    // As far past them as it may stand to keep the target clear of the controls; on their middle if it overflows them.
+    const float reach = half - SideClearance();
     const float across =
-        all.Min.x + half <= all.Max.x - half ? Clamp(x, all.Min.x + half, all.Max.x - half) : all.Center().x;
+        all.Min.x + half <= all.Max.x - half ? Clamp(x, all.Min.x + reach, all.Max.x - reach) : all.Center().x;
     std::optional<Rect> spanned;
     for (const Rect& part : layer) {
       if (std::min(part.Max.x, across + half) - std::max(part.Min.x, across - half) < kSpannedWidth) continue;
@@ -187,14 +194,27 @@ void CameraComponent::EaseViewLimits() {
   m_viewLimits = Rect{Lerp(m_viewLimits->Min, wanted->Min, share), Lerp(m_viewLimits->Max, wanted->Max, share)};
 }
 
+float CameraComponent::SideClearance() const {
+  return std::min(kClearOfControls * Size().y, kMostClearShare * Size().x);
+}
+
 Vec2 CameraComponent::WithinLimits(Vec2 position) const {
   if (!m_viewLimits) return position;
   const Vec2 half = Size() / 2.f;
+  const Vec2 free = position;
   for (const int axis : {kX, kY}) {
     const float low = m_viewLimits->Min[axis] + half[axis];
     const float high = m_viewLimits->Max[axis] - half[axis];
     // A view longer than the limits along an axis shows as much past them at either end.
     position[axis] = low <= high ? Clamp(position[axis], low, high) : m_viewLimits->Center()[axis];
+  }
+  // Where the limits hold the view so that the target would stand under the controls at a side of the screen, they
+  // give way, by no more than that.
+  if (FollowTargetBody && position.x != free.x) {
+    const float body = FollowTargetBody->DrawPosition().x;
+    const float clear = std::min(SideClearance(), half.x);
+    const float cleared = Clamp(position.x, body - half.x + clear, body + half.x - clear);
+    position.x = Clamp(cleared, std::min(position.x, free.x), std::max(position.x, free.x));
   }
   return position;
 }

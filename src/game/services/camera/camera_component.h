@@ -80,6 +80,8 @@ class CameraComponent : public FrameworkComponent {
   // anywhere.
   void SetViewAreas(std::vector<ViewLayer> layers);
   const std::vector<ViewLayer>& ViewAreas() const { return m_viewLayers; }
+  // How near to a side of the view the limits may hold the target: on a wide screen, clear of the controls there.
+  float SideClearance() const;
   // Where the view is held now.
   const std::optional<Rect>& ViewLimits() const { return m_viewLimits; }
 
@@ -99,8 +101,8 @@ class CameraComponent : public FrameworkComponent {
   bool IsFollowing() const { return EnabledFollow && FollowTargetCursor; }
   void ResumeFollowing();
   void NoteLayersHoldingTarget();
-  // For a view that stands across at x, or as near as the parts let it: the width of all the parts of the layers that
-  // hold the target, and the heights of those that it spans.
+  // For a view that stands across at x, or as near as the parts let it stand: the width of all the parts of the
+  // layers that hold the target, and the heights of those that it spans.
   std::optional<Rect> LimitsAt(float x) const;
   void EaseViewLimits();
   Vec2 WithinLimits(Vec2 position) const;

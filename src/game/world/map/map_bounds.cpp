@@ -76,14 +76,19 @@ void CameraViewRange::Area::Describe(Fields& fields) {
   fields("MaxX", Bounds.Max.x);
   fields("MinY", Bounds.Min.y);
   fields("MaxY", Bounds.Max.y);
+  fields("Layer", Layer);
 }
 
 void CameraViewRange::Describe(Fields& fields) { fields("Areas", m_areas); }
 
 void CameraViewRange::OnRequestStartSceneObjectBehaviourEvent() {
-  CameraComponent::ViewLayer parts;
-  for (const Area& area : m_areas) parts.push_back(area.Bounds);
-  MyGameEntry::MyCamera->SetViewAreas({std::move(parts)});
+  std::vector<CameraComponent::ViewLayer> layers;
+  for (const Area& area : m_areas) {
+    if (area.Layer < 0) continue;
+    if (std::cmp_greater_equal(area.Layer, layers.size())) layers.resize(area.Layer + 1);
+    layers[area.Layer].push_back(area.Bounds);
+  }
+  MyGameEntry::MyCamera->SetViewAreas(std::move(layers));
 }
 
 void CameraViewRange::OnRequestEndSceneObjectBehaviourEvent() { MyGameEntry::MyCamera->SetViewAreas({}); }

@@ -49,11 +49,13 @@ class MapCameraMoveRange : public SceneBehaviour {
 };
 
 // The play camera's limits in a hand-made scene, from its start to its end: its parts from one end to the other, each
-// a run of rooms of one depth with a little of the lit rock about them.
+// a run of rooms of one depth with a little of the lit rock about them, and any that lie over those in a layer of
+// their own.
 class CameraViewRange : public SceneBehaviour {
  public:
   struct Area {
     Rect Bounds;
+    int Layer = 0;
     void Describe(Fields& fields);
   };
 
