@@ -54,7 +54,7 @@ class RandomMapPieceController : public SceneBehaviour {
   void OnCreated() override;
   void OnDestroyed() override;
   void OnRequestStartSceneObjectBehaviourEvent() override;
-  void OnRequestEndSceneObjectBehaviourEvent() override { StartOrStopWaitRandomMapSpawn(false); }
+  void OnRequestEndSceneObjectBehaviourEvent() override;
   void InitData();
   int CountOf(int index) const;
   void StartSpawnRandomMap();
@@ -65,6 +65,8 @@ class RandomMapPieceController : public SceneBehaviour {
   void StartOrStopWaitRandomMapSpawn(bool value);
   Routine ExcuteWaitRandomMapSpawn();
   void FrameMap();
+  void FrameView(float roof);
+  Routine ExcuteKeepViewInsideMap();
   void SendCameraData() { Fire(m_cameraData, this); }
   // The hero is back from an inner room.
   void OnRequestSetSceneMapCameraDataEvent() { SendCameraData(); }
@@ -86,7 +88,10 @@ class RandomMapPieceController : public SceneBehaviour {
   // The templates: the pieces below the controller as the scene starts.
   Templates m_allMapPieces;
   SetMapCameraDataEventArgs m_cameraData;
+  // Of the play camera, from the finished map: its surface and each chain of its caves.
+  std::vector<Rect> m_viewAreas;
   RoutineSlot m_corWaitRandomMapSpawn;
+  RoutineSlot m_corKeepView;
   int m_instantiate = 0;
   int m_waitSpawnEnemy = 0;
   bool m_awaitsEnemies = false;
