@@ -54,6 +54,14 @@ bool TileMap::Covers(Vec2 point) const {
   return std::ranges::any_of(m_patches, covers) || std::ranges::any_of(m_stamps, covers);
 }
 
+float TileMap::PatchTopAt(float x) const {
+  float top = std::numeric_limits<float>::lowest();
+  for (const Tile& patch : m_patches) {
+    if (x >= patch.Area.Min.x && x < patch.Area.Max.x) top = std::max(top, patch.Area.Max.y);
+  }
+  return top;
+}
+
 const Sprite& TileMap::SpriteNamed(const std::string& name) const {
   const SpritePtr sprite = Atlas ? Atlas->Find(name) : nullptr;
   if (!sprite) throw DataError(fmt::format("The tile map \"{}\" has no sprite \"{}\"", Object().Name, name));

@@ -19,6 +19,8 @@ class TileMap : public Drawable {
   void ResetTiles() { LayTiles(); }
   // Whether a patch or a stamp is drawn over that point, in the map's own space.
   bool Covers(Vec2 point) const;
+  // The top of the highest patch over x, in the map's own space; the lowest number where none is.
+  float PatchTopAt(float x) const;
 
   AtlasPtr Atlas;
   qv::Color Color;

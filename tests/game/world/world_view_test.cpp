@@ -125,37 +125,99 @@ class WorldView : public BossMapTest {
     MyGameEntry::MyEnemy->FixedUpdateCallBackSet.clear();
   }
 
+  // What is asked of each look, named by where it was taken.
+  using Look = std::function<void(const std::string& where)>;
+
   // He walks into the end, looks down at the ground and up at the sky, and the camera follows each look.
-  void VisitEnd(const std::string& where, End end, float walkSeconds, std::vector<std::string>& faults) {
+  void VisitEnd(const std::string& where, End end, float walkSeconds, const Look& look) {
     HoldEveryoneElse();
     PlaceHero(end.Stand);
     const Key outward = end.Side < 0 ? Key::A : Key::D;
     Hold(outward);
     StepSeconds(walkSeconds);
     Release(outward);
-    for (const auto& [key, look] : {std::pair{Key::S, "looking down"}, std::pair{Key::W, "looking up"}}) {
+    for (const auto& [key, looking] : {std::pair{Key::S, "looking down"}, std::pair{Key::W, "looking up"}}) {
       Hold(key);
       StepSeconds(5);
-      LookAround(fmt::format("{}, its {} end, {}", where, end.Side < 0 ? "left" : "right", look), faults);
+      look(fmt::format("{}, its {} end, {}", where, end.Side < 0 ? "left" : "right", looking));
       Release(key);
     }
     StepSeconds(0.5f);
   }
 
-  // The arrival, where every generated map begins on the left, and the closed end of every other dead end on the
-  // surface, past its boss's threshold if it has one.
-  void VisitGeneratedEnds(const std::string& where, std::vector<std::string>& faults) {
-    VisitEnd(where, {Hero().Position(), -1}, 2, faults);
-    for (const RandomMapPieceFsmBase* piece : World::Get().Root().FindAllInChildren<RandomMapPieceFsmBase>()) {
-      if (!piece->Object().IsActiveInHierarchy() || !piece->IsDeadEnd()) continue;
-      if (piece->Piece == RandomMapPieceType::Start || piece->Space != RandomMapPieceSpaceType::Ground) continue;
+  // The arrival, where every generated map begins on the left; the closed end of every other dead end on the
+  // surface, past its boss's threshold if it has one, which is the far side of a boss's hall; and each closed side of
+  // a cave, where a chain of caves ends. `look` learns the piece of each end too.
+  void VisitGeneratedEnds(const std::string& where,
+                          const std::function<void(const std::string&, const RandomMapPieceFsmBase&)>& look) {
+    const auto lookIn = [&](const RandomMapPieceFsmBase& piece) {
+      return [&look, &piece](const std::string& on) { look(on, piece); };
+    };
+    std::vector<RandomMapPieceFsmBase*> pieces = World::Get().Root().FindAllInChildren<RandomMapPieceFsmBase>();
+    std::erase_if(pieces, [](const RandomMapPieceFsmBase* piece) { return !piece->Object().IsActiveInHierarchy(); });
+    VisitEnd(where, {Hero().Position(), -1}, 2,
+             lookIn(**std::ranges::find(pieces, RandomMapPieceType::Start, &RandomMapPieceFsmBase::Piece)));
+    for (const RandomMapPieceFsmBase* piece : pieces) {
+      if (piece->Piece == RandomMapPieceType::Start) continue;
+      const std::string name = fmt::format("{}, {}", where, piece->Object().Name);
+      if (piece->Space == RandomMapPieceSpaceType::UnderGround) {
+        const RandomMapChannelFsmBase* way = piece->GetChannel(RandomMapChannelType::Left)
+                                                 ? piece->GetChannel(RandomMapChannelType::Left)
+                                                 : piece->GetChannel(RandomMapChannelType::Right);
+        const float floor = way->Position().y;
+        for (const auto& [closed, side] :
+             {std::pair{RandomMapChannelType::Left, -1.f}, {RandomMapChannelType::Right, 1.f}}) {
+          if (piece->GetChannel(closed)) continue;
+          const float wall = side < 0 ? piece->Bounds().Min.x : piece->Bounds().Max.x;
+          VisitEnd(name, {{wall - 8 * side, floor + 3}, side}, 3, lookIn(*piece));
+        }
+        continue;
+      }
+      if (!piece->IsDeadEnd() || piece->Space != RandomMapPieceSpaceType::Ground) continue;
       const Vec2 exit = piece->Channels().front()->Position();
       const float side = exit.x < piece->Bounds().Center().x ? 1 : -1;
       Vec2 stand = exit + Vec2(2 * side, 1.5f);
       if (const SceneObject* threshold = piece->Object().Find("Threshold"))
         stand.x = threshold->Position().x + 2 * side;
-      VisitEnd(fmt::format("{}, {}", where, piece->Object().Name), {stand, side}, 5, faults);
+      VisitEnd(name, {stand, side}, 5, lookIn(*piece));
     }
+  }
+
+  // A layer of a generated map: the places open in it at every height (and just over a piece on the surface, the
+  // sky), and the foot of its drawn ground.
+  struct Layer {
+    std::optional<Rect> Open;
+    float Floor = 0;
+  };
+
+  // The surface, for a piece on it; for a cave, the chain of caves that it belongs to.
+  static Layer LayerOf(const RandomMapPieceFsmBase& piece) {
+    std::vector<const RandomMapPieceFsmBase*> pieces;
+    Layer layer;
+    const auto rootOf = [](const RandomMapPieceFsmBase* cave) {
+      while (cave->BeforeMapPiece && cave->BeforeMapPiece->Space == cave->Space) cave = cave->BeforeMapPiece;
+      return cave;
+    };
+    for (const RandomMapPieceFsmBase* other : World::Get().Root().FindAllInChildren<RandomMapPieceFsmBase>()) {
+      if (!other->Object().IsActiveInHierarchy() || other->Space != piece.Space) continue;
+      if (piece.Space == RandomMapPieceSpaceType::UnderGround && rootOf(other) != rootOf(&piece)) continue;
+      pieces.push_back(other);
+    }
+    const bool isSurface = piece.Space != RandomMapPieceSpaceType::UnderGround;
+    const ContactFilter rock = ContactFilter::SolidOnly(LayerMask{"Ground"});
+    layer.Floor = std::ranges::min(pieces, {}, [](const auto* one) { return one->Bounds().Min.y; })->Bounds().Min.y;
+    for (const RandomMapPieceFsmBase* one : pieces) {
+      const Rect bounds = one->Bounds();
+      const float top = bounds.Max.y + (isSurface ? 1 : 0);
+      for (float x = bounds.Min.x + 0.5f; x < bounds.Max.x; ++x) {
+        for (float y = bounds.Min.y + 0.5f; y < top; ++y) {
+          const Shape cell = Shape::Circle({x, y}, 0.25f);
+          if (Physics::Get().OverlapAll(cell, rock).size() > 0) continue;
+          layer.Open = layer.Open ? layer.Open->Including({x, y}) : Rect{{x, y}, {x, y}};
+        }
+      }
+    }
+    return layer;
   }
 };
 
@@ -171,11 +233,17 @@ TEST_F(WorldView, StaysInsideTheDrawnWorldAtBothEndsOfEveryScene) {
       Game().ChangeScene(scene);
       const bool generated = World::Get().Root().FindInChildren<RandomMapPieceFsmBase>() != nullptr;
       if (generated) {
-        VisitGeneratedEnds(fmt::format("{} with seed {}", name, seed), faults);
+        // In a cave the limits are near, and a view of another shape stands elsewhere than this one: the caves' ends
+        // are measured on a screen of each shape below.
+        VisitGeneratedEnds(fmt::format("{} with seed {}", name, seed),
+                           [&](const std::string& on, const RandomMapPieceFsmBase& piece) {
+                             if (piece.Space != RandomMapPieceSpaceType::UnderGround) LookAround(on, faults);
+                           });
         continue;
       }
       ASSERT_NE(ends, kHandMadeEnds.end()) << "Where does " << name << " end?";
-      for (const End& end : ends->second) VisitEnd(name, end, 1.5f, faults);
+      for (const End& end : ends->second)
+        VisitEnd(name, end, 1.5f, [&](const std::string& on) { LookAround(on, faults); });
       // A turning room draws the camera back to show the whole of it.
       for (MagicSquareMapItem* room : World::Get().Root().FindAllInChildren<MagicSquareMapItem>()) {
         HoldEveryoneElse();
@@ -307,6 +375,49 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeS
         StepSeconds(1.5f);
         Release(outward);
         lookAround(fmt::format("{} on {}x{}, its {} end", name, screen.x, screen.y, end.Side < 0 ? "left" : "right"));
+      }
+    }
+    QuitGame();
+  }
+  EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+// A generated map closes in rock: a cliff past each end of its surface, and the walls of each chain of caves, past
+// which nothing is drawn. On every screen shape, at each of those ends on a few maps of every generated level, standing
+// and looking down and up, the view shows no more rock to either side of the places open in that layer (its rooms, and
+// the sky over the surface) than the lit edge of it, and nothing under the foot of its ground.
+TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheClosedEndsOfEveryGeneratedMap) {
+  constexpr float kLitEdge = 4;  // three units, and a cell's leeway
+  std::vector<std::string> faults;
+  for (const IVec2& screen : kScreens) {
+    Options.Engine.WindowSize = screen * 10;
+    Game().ReachMenu();
+    for (const int scene : PlayableSceneIds()) {
+      const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
+      if (kHandMadeEnds.contains(name)) continue;
+      for (int seed = 1; seed <= kSeeds; ++seed) {
+        Random::Seed(seed);
+        Game().ChangeScene(scene);
+        ASSERT_TRUE(World::Get().Root().FindInChildren<RandomMapPieceFsmBase>()) << name << " is not generated";
+        const std::string where = fmt::format("{} with seed {} on {}x{}", name, seed, screen.x, screen.y);
+        VisitGeneratedEnds(where, [&](const std::string& on, const RandomMapPieceFsmBase& piece) {
+          const Layer layer = LayerOf(piece);
+          const Rect view = View();
+          if (!layer.Open) return faults.push_back(fmt::format("{}: nothing open", on));
+          const Rect& open = *layer.Open;
+          // Past a wall that he stands at, as much more as keeps him clear of the controls at that side (from his
+          // middle, half a cell from the last open one).
+          const float rock = std::max({open.Min.x - view.Min.x, view.Max.x - open.Max.x, 0.f});
+          const float clearance = MyGameEntry::MyCamera->SideClearance() + 0.5f;
+          if (view.Size().x <= open.Size().x + 2 * kLitEdge && rock > std::max(kLitEdge, clearance))
+            faults.push_back(fmt::format("{}: {:.1f} of rock at the side", on, rock));
+          // Looking up, he may stand lower, where the controls are.
+          const bool isLookingDown = on.ends_with("looking down");
+          if (const std::string_view control = isLookingDown ? ControlOver(HeroOnScreen()) : ""; !control.empty())
+            faults.push_back(fmt::format("{}: he stands under the {} control", on, control));
+          if (view.Min.y < layer.Floor - kLeeway)
+            faults.push_back(fmt::format("{}: {:.1f} under the foot of the ground", on, layer.Floor - view.Min.y));
+        });
       }
     }
     QuitGame();

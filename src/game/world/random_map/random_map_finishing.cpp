@@ -1,6 +1,8 @@
 // The controller's way from the start of the scene to the hero's arrival.
 #include <algorithm>
+#include <map>
 
+#include "engine/physics/physics.h"
 #include "engine/render/tile_map.h"
 #include "framework/entity/entity_component.h"
 #include "game/characters/base/object_base_entity.h"
@@ -22,12 +24,85 @@ namespace {
 
 constexpr int kMaxAttempts = 8;
 constexpr Vec2 kMaskMargin{40, 40};
+// The rock about the open places is drawn lit for this far, and fades into the dark deeper in.
+constexpr float kLitEdge = 3;
 
 // Far enough out for a view twice as wide as high to show the whole map.
 int WidestZoom(Vec2 mapSize, float nearestZoom) {
   const bool isTall = mapSize.y > mapSize.x / 2;
   const float fitted = std::max(isTall ? mapSize.y / 2 : mapSize.x / 4, nearestZoom);
   return static_cast<int>(fitted) + (isTall ? 20 : 10);
+}
+
+bool IsOnSurface(const RandomMapPieceFsmBase& piece) { return piece.Space != RandomMapPieceSpaceType::UnderGround; }
+
+// The first piece of the chain of caves that the cave belongs to: the one under a shaft.
+const RandomMapPieceFsmBase& ChainOf(const RandomMapPieceFsmBase& cave) {
+  const RandomMapPieceFsmBase* first = &cave;
+  while (first->BeforeMapPiece && !IsOnSurface(*first->BeforeMapPiece)) first = first->BeforeMapPiece;
+  return *first;
+}
+
+// From the left of the leftmost place that no rock fills to the right of the rightmost, among the pieces; over a piece
+// on the surface the sky is open too. Each piece is looked at one cell a column, from its sides inwards.
+std::pair<float, float> OpenBetween(const std::vector<const RandomMapPieceFsmBase*>& pieces) {
+  const ContactFilter rock = ContactFilter::SolidOnly(LayerMask{"Ground"});
+  const auto isOpen = [&](const RandomMapPieceFsmBase& piece, float x) {
+    const Rect bounds = piece.Bounds();
+    const float top = bounds.Max.y + (IsOnSurface(piece) ? 1 : 0);
+    for (float y = bounds.Min.y + 0.5f; y < top; ++y) {
+      if (!Physics::Get().Overlaps(Shape::Circle({x, y}, 0.25f), rock)) return true;
+    }
+    return false;
+  };
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  for (const RandomMapPieceFsmBase* piece : pieces) {
+    const Rect bounds = piece->Bounds();
+    for (float x = bounds.Min.x + 0.5f; x < std::min(left, bounds.Max.x); ++x) {
+      if (!isOpen(*piece, x)) continue;
+      left = x - 0.5f;
+      break;
+    }
+    for (float x = bounds.Max.x - 0.5f; x > std::max(right, bounds.Min.x); --x) {
+      if (!isOpen(*piece, x)) continue;
+      right = x + 0.5f;
+      break;
+    }
+  }
+  return {left, right};
+}
+
+// The areas that the play camera keeps its view in: the surface from the foot of its ground to its roof, and each
+// chain of caves from the foot of its ground up to the surface's floor (the ground of the surface or the bedrock over
+// the caves); each from its leftmost open place to its rightmost, and the lit edge of the rock past them. At the ends
+// of the surface the sky over an outer wall is open up to the face of the cliff, so the hero is in view on its top.
+std::vector<Rect> ViewAreasOf(const std::vector<Ref<RandomMapPieceFsmBase>>& pieces, float roof) {
+  std::vector<const RandomMapPieceFsmBase*> surface;
+  std::map<const RandomMapPieceFsmBase*, std::vector<const RandomMapPieceFsmBase*>> chains;
+  float floor = std::numeric_limits<float>::lowest();
+  for (const auto& piece : pieces) {
+    if (!IsOnSurface(*piece)) {
+      chains[&ChainOf(*piece)].push_back(piece);
+      continue;
+    }
+    surface.push_back(piece);
+    for (const auto& exit : piece->Channels()) {
+      const bool isSide = exit->Channel == RandomMapChannelType::Left || exit->Channel == RandomMapChannelType::Right;
+      if (isSide) floor = std::max(floor, exit->ChannelPoint().y);
+    }
+  }
+  const auto foot = [](const auto& layer) {
+    return std::ranges::min(layer, {}, [](const auto* piece) { return piece->Bounds().Min.y; })->Bounds().Min.y;
+  };
+  std::vector<Rect> areas;
+  const auto add = [&](const std::vector<const RandomMapPieceFsmBase*>& layer, float top) {
+    const auto [left, right] = OpenBetween(layer);
+    if (left < right) areas.push_back({{left - kLitEdge, foot(layer)}, {right + kLitEdge, top}});
+  };
+  if (!surface.empty()) add(surface, roof);
+  for (const auto& [first, chain] : chains) add(chain, std::max(floor, chain.front()->Bounds().Max.y));
+  return areas;
 }
 
 }  // namespace
@@ -38,6 +113,10 @@ void RandomMapPieceController::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add<RequestSetSceneMapCameraDataEventArgs>(
       this, &RandomMapPieceController::OnRequestSetSceneMapCameraDataEvent);
   m_subscriptions.Add(this, &RandomMapPieceController::OnRequestSetTileMapSizeEvent);
+  m_subscriptions.Add<ExcutedMapSkyColliderFinishedEventArgs>(this, [this](const auto& finished) {
+    if (const Ref<RandomMapSkyCollider> sky = finished.Sender.template As<RandomMapSkyCollider>())
+      FrameView(sky->SkyHeight());
+  });
   InitData();
   StartOrStopWaitRandomMapSpawn(true);
 }
@@ -61,7 +140,24 @@ Routine RandomMapPieceController::ExcuteWaitRandomMapSpawn() {
   FrameMap();
   Populate();
   SetUpPortals(*end);
-  if (sky) sky->Excute(AllSpawnedMaps);
+  if (sky) {
+    sky->Excute(AllSpawnedMaps);
+  } else {
+    FrameView(CalculateSize().Max.y);
+  }
+}
+
+// The map is finished once its sky is laid, and the play camera's view keeps inside it from then on: on its surface
+// or in the chain of caves that holds the hero.
+void RandomMapPieceController::FrameView(float roof) {
+  std::vector<CameraComponent::ViewLayer> layers;
+  for (const Rect& area : ViewAreasOf(AllSpawnedMaps, roof)) layers.push_back({area});
+  MyGameEntry::MyCamera->SetViewAreas(std::move(layers));
+}
+
+void RandomMapPieceController::OnRequestEndSceneObjectBehaviourEvent() {
+  StartOrStopWaitRandomMapSpawn(false);
+  MyGameEntry::MyCamera->SetViewAreas({});
 }
 
 void RandomMapPieceController::FrameMap() {

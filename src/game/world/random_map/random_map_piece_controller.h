@@ -54,7 +54,7 @@ class RandomMapPieceController : public SceneBehaviour {
   void OnCreated() override;
   void OnDestroyed() override;
   void OnRequestStartSceneObjectBehaviourEvent() override;
-  void OnRequestEndSceneObjectBehaviourEvent() override { StartOrStopWaitRandomMapSpawn(false); }
+  void OnRequestEndSceneObjectBehaviourEvent() override;
   void InitData();
   int CountOf(int index) const;
   void StartSpawnRandomMap();
@@ -65,6 +65,7 @@ class RandomMapPieceController : public SceneBehaviour {
   void StartOrStopWaitRandomMapSpawn(bool value);
   Routine ExcuteWaitRandomMapSpawn();
   void FrameMap();
+  void FrameView(float roof);
   void SendCameraData() { Fire(m_cameraData, this); }
   // The hero is back from an inner room.
   void OnRequestSetSceneMapCameraDataEvent() { SendCameraData(); }

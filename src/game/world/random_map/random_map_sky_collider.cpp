@@ -69,7 +69,6 @@ void RandomMapSkyCollider::Excute(const std::vector<Ref<RandomMapPieceFsmBase>>&
 // A cave lies under the deep ground of the surface pieces. Past the ends of the surface nothing lies above it, and its
 // roof would end in the sky; there the bedrock goes on over it, up to the surface's floor, as far as a view reaches.
 void RandomMapSkyCollider::CoverCavesPastTheSurface(const std::vector<Ref<RandomMapPieceFsmBase>>& pieces) {
-  m_caveCovers.clear();
   if (!m_bedrock) return;
   m_bedrock->ResetTiles();
   std::vector<std::pair<float, float>> surface;
@@ -90,18 +89,16 @@ void RandomMapSkyCollider::CoverCavesPastTheSurface(const std::vector<Ref<Random
     const Rect room = cave->Bounds();
     if (floor <= room.Max.y) continue;
     for (const auto& [from, to] : StretchesBetween(room.Min.x - kViewReach, room.Max.x + kViewReach, surface)) {
-      m_caveCovers.push_back({{from, room.Max.y}, {to, floor}});
-      m_bedrock->AddPatch(std::string(kBedrockSprite), m_caveCovers.back());
+      m_bedrock->AddPatch(std::string(kBedrockSprite), {{from, room.Max.y}, {to, floor}});
     }
   }
 }
 
 float RandomMapSkyCollider::CoverTop(float x) const {
-  float top = std::numeric_limits<float>::lowest();
-  for (const Rect& cover : m_caveCovers) {
-    if (x >= cover.Min.x && x < cover.Max.x) top = std::max(top, cover.Max.y);
-  }
-  return top;
+  if (!m_bedrock) return std::numeric_limits<float>::lowest();
+  const Vec2 origin = m_bedrock->Position();
+  const float top = m_bedrock->PatchTopAt(x - origin.x);
+  return top == std::numeric_limits<float>::lowest() ? top : top + origin.y;
 }
 
 }  // namespace qv

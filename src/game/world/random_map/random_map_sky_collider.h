@@ -15,7 +15,8 @@ class RandomMapSkyCollider : public Component {
   void Excute(const std::vector<Ref<RandomMapPieceFsmBase>>& pieces);
   // The underside of the roof.
   float SkyHeight() const { return m_skyHeight; }
-  // The top of the bedrock that covers a cave there, past the ends of the surface; the lowest number if none does.
+  // The top of the bedrock drawn there: the deep rock under the whole map, and over a cave past the ends of the surface
+  // up to the surface's floor; the lowest number where none is.
   float CoverTop(float x) const;
 
  private:
@@ -26,7 +27,6 @@ class RandomMapSkyCollider : public Component {
   Ref<BoxCollider> m_colliderRight;
   Ref<BoxCollider> m_colliderTop;
   Ref<TileMap> m_bedrock;
-  std::vector<Rect> m_caveCovers;
   float m_height = 20;  // above the highest piece
   float m_skyHeight = 0;
 };
