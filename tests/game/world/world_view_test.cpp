@@ -71,29 +71,23 @@ class WorldView : public BossMapTest {
     return extent.value_or(Rect{});
   }
 
-  // What the play camera would show from where it stands, on each screen at the normal zoom of its shape, or that
-  // many times as far out.
-  static void LookAround(const std::string& where, std::vector<std::string>& faults, float zoom = 1) {
+  // What the play camera shows, on the screen of that shape that it is launched on, as far as the terrain reaches and
+  // whether the terrain or the backdrop paints every pixel of it.
+  static void LookAround(const std::string& where, IVec2 screen, std::vector<std::string>& faults) {
     Camera& camera = MyGameEntry::MyCamera->MainCamera();
-    const float size = camera.OrthographicSize;
     const std::optional<Color> background = camera.Background;
     const Rect terrain = TerrainExtent();
-    for (const IVec2& screen : kScreens) {
-      camera.OrthographicSize = CameraComponent::NormalSizeFor(screen) * zoom;
-      camera.Background = kUnpainted;
-      const Vec2 viewSize = Vec2(static_cast<float>(screen.x) / screen.y, 1) * (2 * camera.OrthographicSize);
-      const Rect view = Rect::Around(camera.Object().Position(), viewSize);
-      const std::string on = fmt::format("{} on {}x{}", where, screen.x, screen.y);
-      if (view.Min.x < terrain.Min.x - kLeeway || view.Max.x > terrain.Max.x + kLeeway) {
-        faults.push_back(fmt::format("{}: the view runs from x {:.1f} to {:.1f}, the terrain from {:.1f} to {:.1f}", on,
-                                     view.Min.x, view.Max.x, terrain.Min.x, terrain.Max.x));
-      }
-      const Bitmap shown = Renderer::Get().Capture(camera, screen);
-      const auto unpainted = std::ranges::count(shown.Pixels(), kUnpainted.ToPixel());
-      if (unpainted > 0)
-        faults.push_back(fmt::format("{}: {} of {} pixels unpainted", on, unpainted, shown.Pixels().size()));
+    camera.Background = kUnpainted;
+    const Rect view = View();
+    const std::string on = fmt::format("{} on {}x{}", where, screen.x, screen.y);
+    if (view.Min.x < terrain.Min.x - kLeeway || view.Max.x > terrain.Max.x + kLeeway) {
+      faults.push_back(fmt::format("{}: the view runs from x {:.1f} to {:.1f}, the terrain from {:.1f} to {:.1f}", on,
+                                   view.Min.x, view.Max.x, terrain.Min.x, terrain.Max.x));
     }
-    camera.OrthographicSize = size;
+    const Bitmap shown = Renderer::Get().Capture(camera, screen);
+    const auto unpainted = std::ranges::count(shown.Pixels(), kUnpainted.ToPixel());
+    if (unpainted > 0)
+      faults.push_back(fmt::format("{}: {} of {} pixels unpainted", on, unpainted, shown.Pixels().size()));
     camera.Background = background;
   }
 
@@ -222,38 +216,37 @@ class WorldView : public BossMapTest {
 };
 
 TEST_F(WorldView, StaysInsideTheDrawnWorldAtBothEndsOfEveryScene) {
-  Game().ReachMenu();
   std::vector<std::string> faults;
-  for (const int scene : PlayableSceneIds()) {
-    const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
-    const auto ends = kHandMadeEnds.find(name);
-    const int seeds = ends == kHandMadeEnds.end() ? kSeeds : 1;
-    for (int seed = 1; seed <= seeds; ++seed) {
-      Random::Seed(seed);
-      Game().ChangeScene(scene);
-      const bool generated = World::Get().Root().FindInChildren<RandomMapPieceFsmBase>() != nullptr;
-      if (generated) {
-        // In a cave the limits are near, and a view of another shape stands elsewhere than this one: the caves' ends
-        // are measured on a screen of each shape below.
-        VisitGeneratedEnds(fmt::format("{} with seed {}", name, seed),
-                           [&](const std::string& on, const RandomMapPieceFsmBase& piece) {
-                             if (piece.Space != RandomMapPieceSpaceType::UnderGround) LookAround(on, faults);
-                           });
-        continue;
-      }
-      ASSERT_NE(ends, kHandMadeEnds.end()) << "Where does " << name << " end?";
-      for (const End& end : ends->second)
-        VisitEnd(name, end, 1.5f, [&](const std::string& on) { LookAround(on, faults); });
-      // A turning room draws the camera back to show the whole of it.
-      for (MagicSquareMapItem* room : World::Get().Root().FindAllInChildren<MagicSquareMapItem>()) {
-        HoldEveryoneElse();
-        room->StartOrStopRotateIn(true, 0);
-        StepSeconds(0.8f);
-        const float zoom = MyGameEntry::MyCamera->MainCamera().OrthographicSize / MyGameEntry::MyCamera->CameraSize();
-        LookAround(fmt::format("{}, {} turning", name, room->Object().Name), faults, zoom);
-        StepSeconds(3);
+  for (const IVec2& screen : kScreens) {
+    Options.Engine.WindowSize = screen * 10;
+    Game().ReachMenu();
+    const auto look = [&](const std::string& on) { LookAround(on, screen, faults); };
+    for (const int scene : PlayableSceneIds()) {
+      const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
+      const auto ends = kHandMadeEnds.find(name);
+      const int seeds = ends == kHandMadeEnds.end() ? kSeeds : 1;
+      for (int seed = 1; seed <= seeds; ++seed) {
+        Random::Seed(seed);
+        Game().ChangeScene(scene);
+        const bool generated = World::Get().Root().FindInChildren<RandomMapPieceFsmBase>() != nullptr;
+        if (generated) {
+          VisitGeneratedEnds(fmt::format("{} with seed {}", name, seed),
+                             [&](const std::string& on, const RandomMapPieceFsmBase&) { look(on); });
+          continue;
+        }
+        ASSERT_NE(ends, kHandMadeEnds.end()) << "Where does " << name << " end?";
+        for (const End& end : ends->second) VisitEnd(name, end, 1.5f, look);
+        // A turning room draws the camera back to show the whole of it.
+        for (MagicSquareMapItem* room : World::Get().Root().FindAllInChildren<MagicSquareMapItem>()) {
+          HoldEveryoneElse();
+          room->StartOrStopRotateIn(true, 0);
+          StepSeconds(0.8f);
+          look(fmt::format("{}, {} turning", name, room->Object().Name));
+          StepSeconds(3);
+        }
       }
     }
+    QuitGame();
   }
   EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }

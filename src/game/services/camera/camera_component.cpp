@@ -141,8 +141,9 @@ void CameraComponent::OnRequestResetCameraPositionEvent() {
   ResumeFollowing();
 }
 
-void CameraComponent::SetViewAreas(std::vector<ViewLayer> layers) {
+void CameraComponent::SetViewAreas(std::vector<ViewLayer> layers, std::optional<Rect> drawn) {
   m_viewLayers = std::move(layers);
+  m_drawn = drawn;
   // Until the target is found in one, all of them.
   m_holdsTarget.assign(m_viewLayers.size(), true);
   NoteLayersHoldingTarget();
@@ -213,7 +214,9 @@ Vec2 CameraComponent::WithinLimits(Vec2 position) const {
   if (FollowTargetBody && position.x != free.x) {
     const float body = FollowTargetBody->DrawPosition().x;
     const float clear = std::min(SideClearance(), half.x);
-    const float cleared = Clamp(position.x, body - half.x + clear, body + half.x - clear);
+    float cleared = Clamp(position.x, body - half.x + clear, body + half.x - clear);
+    if (m_drawn && m_drawn->Size().x >= Size().x)
+      cleared = Clamp(cleared, m_drawn->Min.x + half.x, m_drawn->Max.x - half.x);
     position.x = Clamp(cleared, std::min(position.x, free.x), std::max(position.x, free.x));
   }
   return position;

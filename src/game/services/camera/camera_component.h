@@ -77,8 +77,8 @@ class CameraComponent : public FrameworkComponent {
   // target, or to those that held him last while he is in none: across within all their parts, and up and down within
   // the parts that it spans, on each axis that it fits along; along one that it overflows, it is centred on them. As
   // it moves over other parts, the limits ease over to theirs. None, as at the start of every scene, lets it go
-  // anywhere.
-  void SetViewAreas(std::vector<ViewLayer> layers);
+  // anywhere. Nor does it go past `drawn`, where the world is drawn, to keep the target clear of the controls.
+  void SetViewAreas(std::vector<ViewLayer> layers, std::optional<Rect> drawn = std::nullopt);
   const std::vector<ViewLayer>& ViewAreas() const { return m_viewLayers; }
   // How near to a side of the view the limits may hold the target: on a wide screen, clear of the controls there.
   float SideClearance() const;
@@ -128,6 +128,7 @@ class CameraComponent : public FrameworkComponent {
   // From the character to the centre of the view.
   Vec2 m_offsetValue;
   std::vector<ViewLayer> m_viewLayers;
+  std::optional<Rect> m_drawn;
   std::vector<bool> m_holdsTarget;  // of each layer
   std::optional<Rect> m_viewLimits;
   FollowAxis m_followX;

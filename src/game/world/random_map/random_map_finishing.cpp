@@ -26,6 +26,8 @@ constexpr int kMaxAttempts = 8;
 constexpr Vec2 kMaskMargin{40, 40};
 // The rock about the open places is drawn lit for this far, and fades into the dark deeper in.
 constexpr float kLitEdge = 3;
+// What the baker names a piece's drawn ground.
+constexpr std::string_view kGroundTiles = "GroundTiles";
 
 // Far enough out for a view twice as wide as high to show the whole map.
 int WidestZoom(Vec2 mapSize, float nearestZoom) {
@@ -152,7 +154,15 @@ Routine RandomMapPieceController::ExcuteWaitRandomMapSpawn() {
 void RandomMapPieceController::FrameView(float roof) {
   std::vector<CameraComponent::ViewLayer> layers;
   for (const Rect& area : ViewAreasOf(AllSpawnedMaps, roof)) layers.push_back({area});
-  MyGameEntry::MyCamera->SetViewAreas(std::move(layers));
+  std::optional<Rect> drawn;
+  for (const auto& piece : AllSpawnedMaps) {
+    for (const TileMap* tiles : piece->Object().FindAllInChildren<TileMap>()) {
+      if (tiles->Object().Name != kGroundTiles || !tiles->LocalBounds()) continue;
+      const Rect ground = BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds());
+      drawn = drawn ? drawn->Including(ground.Min).Including(ground.Max) : ground;
+    }
+  }
+  MyGameEntry::MyCamera->SetViewAreas(std::move(layers), drawn);
 }
 
 void RandomMapPieceController::OnRequestEndSceneObjectBehaviourEvent() {
