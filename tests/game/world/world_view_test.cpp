@@ -36,6 +36,8 @@ constexpr IVec2 kScreens[] = {{90, 210}, {160, 160}, {210, 90}};
 constexpr Color kUnpainted = Color::Rgb(0x00ff00);
 constexpr int kSeeds = 3;
 constexpr float kLeeway = 0.01f;
+// How finely the open places in view are looked for.
+constexpr float kSample = 0.5f;
 
 // Where the hero stands near each end of a scene made by hand; the end lies on the side of its sign.
 struct End {
@@ -89,6 +91,26 @@ class WorldView : public BossMapTest {
     if (unpainted > 0)
       faults.push_back(fmt::format("{}: {} of {} pixels unpainted", on, unpainted, shown.Pixels().size()));
     camera.Background = background;
+  }
+
+  // The places open in the columns that the view shows, but for a sliver at either side that the camera does not yet
+  // make room for, and as far again under and over it; over a column open at the top of the terrain, the sky.
+  static std::optional<Rect> OpenInColumns(const Rect& view) {
+    constexpr float kSliver = 1.5f;
+    const Rect terrain = TerrainExtent();
+    const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+    const auto isOpen = [&](Vec2 place) {
+      return terrain.Contains(place) && !Physics::Get().Overlaps(Shape::Circle(place, kSample / 2), ground);
+    };
+    std::optional<Rect> open;
+    for (float x = view.Min.x + kSliver; x <= view.Max.x - kSliver; x += kSample) {
+      const bool isUnderTheSky = isOpen({x, terrain.Max.y - kSample});
+      for (float y = view.Min.y - view.Size().y; y <= view.Max.y + view.Size().y; y += kSample) {
+        const bool isSky = isUnderTheSky && y > terrain.Max.y && terrain.Contains({x, terrain.Max.y});
+        if (isSky || isOpen({x, y})) open = open ? open->Including({x, y}) : Rect{{x, y}, {x, y}};
+      }
+    }
+    return open;
   }
 
   // Where the middle of the hero's body is drawn, half as wide and high as the body, in the pixels of the screen: what
@@ -258,9 +280,7 @@ TEST_F(WorldView, StaysInsideTheDrawnWorldAtBothEndsOfEveryScene) {
 // shows at the other end where the rooms there are too short to fill it.
 TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeScene) {
   constexpr float kLitEdge = 4;  // three units, and a sample's leeway
-  constexpr float kSample = 0.5f;
   constexpr float kStandEvery = 6;
-  constexpr float kSliver = 1.5f;
   std::vector<std::string> faults;
   // Measures the view from where the hero stands, after he has looked down, and then up.
   const auto lookAround = [&](const std::string& where) {
@@ -287,17 +307,7 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeS
           if (isOpen({x, y})) open = open ? open->Including({x, y}) : Rect{{x, y}, {x, y}};
         }
       }
-      // In the columns that it shows, but for a sliver at either side that the camera does not yet make room for, and
-      // as far again under and over it; over a column open at the top of the terrain, the sky.
-      std::optional<Rect> openInColumns;
-      for (float x = view.Min.x + kSliver; x <= view.Max.x - kSliver; x += kSample) {
-        const bool isUnderTheSky = isOpen({x, terrain.Max.y - kSample});
-        for (float y = view.Min.y - view.Size().y; y <= view.Max.y + view.Size().y; y += kSample) {
-          const bool isSky = isUnderTheSky && y > terrain.Max.y && terrain.Contains({x, terrain.Max.y});
-          if (isSky || isOpen({x, y}))
-            openInColumns = openInColumns ? openInColumns->Including({x, y}) : Rect{{x, y}, {x, y}};
-        }
-      }
+      const std::optional<Rect> openInColumns = OpenInColumns(view);
       if (!open || !openInColumns) {
         faults.push_back(fmt::format("{}: nothing open in view", on));
         continue;
@@ -408,6 +418,14 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheClosedEndsOfEveryGene
           const bool isLookingDown = on.ends_with("looking down");
           if (const std::string_view control = isLookingDown ? ControlOver(HeroOnScreen()) : ""; !control.empty())
             faults.push_back(fmt::format("{}: he stands under the {} control", on, control));
+          // On the surface, no more rock under the lowest floor in view than the lit edge, or than over its rooms.
+          const std::optional<Rect> openInColumns = OpenInColumns(view);
+          if (piece.Space != RandomMapPieceSpaceType::UnderGround && openInColumns) {
+            const float under = openInColumns->Min.y - view.Min.y;
+            const float over = view.Max.y - openInColumns->Max.y;
+            if (under > std::max(kLitEdge, over + kSample))
+              faults.push_back(fmt::format("{}: {:.1f} of rock under the floor, {:.1f} over it", on, under, over));
+          }
           if (view.Min.y < layer.Floor - kLeeway)
             faults.push_back(fmt::format("{}: {:.1f} under the foot of the ground", on, layer.Floor - view.Min.y));
         });

@@ -75,11 +75,28 @@ std::pair<float, float> OpenBetween(const std::vector<const RandomMapPieceFsmBas
   return {left, right};
 }
 
-// The areas that the play camera keeps its view in: the surface from the foot of its ground to its roof, and each
-// chain of caves from the foot of its ground up to the surface's floor (the ground of the surface or the bedrock over
-// the caves); each from its leftmost open place to its rightmost, and the lit edge of the rock past them. At the ends
-// of the surface the sky over an outer wall is open up to the face of the cliff, so the hero is in view on its top.
-std::vector<Rect> ViewAreasOf(const std::vector<Ref<RandomMapPieceFsmBase>>& pieces, float roof) {
+// The bottom of the lowest place in the piece that no rock fills, looked at one cell a column from the foot up.
+float LowestOpen(const RandomMapPieceFsmBase& piece) {
+  const ContactFilter rock = ContactFilter::SolidOnly(LayerMask{"Ground"});
+  const Rect bounds = piece.Bounds();
+  float lowest = bounds.Max.y;
+  for (float x = bounds.Min.x + 0.5f; x < bounds.Max.x; ++x) {
+    for (float y = bounds.Min.y + 0.5f; y < lowest; ++y) {
+      if (Physics::Get().Overlaps(Shape::Circle({x, y}, 0.25f), rock)) continue;
+      lowest = y - 0.5f;
+      break;
+    }
+  }
+  return lowest;
+}
+
+// The layers that the play camera keeps its view in. The surface: a part over each of its pieces, from the lit edge of
+// the rock under the lowest place open in it (at most the foot of the ground) up to the roof; and each chain of caves,
+// from the foot of its ground up to the surface's floor (the ground of the surface or the bedrock over the caves). Each
+// reaches from its leftmost open place to its rightmost, and the lit edge of the rock past them. At the ends of the
+// surface the sky over an outer wall is open up to the face of the cliff, so the hero is in view on its top.
+std::vector<CameraComponent::ViewLayer> ViewLayersOf(const std::vector<Ref<RandomMapPieceFsmBase>>& pieces,
+                                                     float roof) {
   std::vector<const RandomMapPieceFsmBase*> surface;
   std::map<const RandomMapPieceFsmBase*, std::vector<const RandomMapPieceFsmBase*>> chains;
   float floor = std::numeric_limits<float>::lowest();
@@ -97,14 +114,25 @@ std::vector<Rect> ViewAreasOf(const std::vector<Ref<RandomMapPieceFsmBase>>& pie
   const auto foot = [](const auto& layer) {
     return std::ranges::min(layer, {}, [](const auto* piece) { return piece->Bounds().Min.y; })->Bounds().Min.y;
   };
-  std::vector<Rect> areas;
-  const auto add = [&](const std::vector<const RandomMapPieceFsmBase*>& layer, float top) {
-    const auto [left, right] = OpenBetween(layer);
-    if (left < right) areas.push_back({{left - kLitEdge, foot(layer)}, {right + kLitEdge, top}});
-  };
-  if (!surface.empty()) add(surface, roof);
-  for (const auto& [first, chain] : chains) add(chain, std::max(floor, chain.front()->Bounds().Max.y));
-  return areas;
+  std::vector<CameraComponent::ViewLayer> layers;
+  if (!surface.empty()) {
+    const auto [left, right] = OpenBetween(surface);
+    const float ground = foot(surface);
+    CameraComponent::ViewLayer parts;
+    for (const RandomMapPieceFsmBase* piece : surface) {
+      const Rect bounds = piece->Bounds();
+      const float from = std::max(bounds.Min.x, left - kLitEdge);
+      const float to = std::min(bounds.Max.x, right + kLitEdge);
+      if (from < to) parts.push_back({{from, std::max(ground, LowestOpen(*piece) - kLitEdge)}, {to, roof}});
+    }
+    if (!parts.empty()) layers.push_back(std::move(parts));
+  }
+  for (const auto& [first, chain] : chains) {
+    const auto [left, right] = OpenBetween(chain);
+    const float top = std::max(floor, chain.front()->Bounds().Max.y);
+    if (left < right) layers.push_back({{{left - kLitEdge, foot(chain)}, {right + kLitEdge, top}}});
+  }
+  return layers;
 }
 
 }  // namespace
@@ -152,8 +180,6 @@ Routine RandomMapPieceController::ExcuteWaitRandomMapSpawn() {
 // The map is finished once its sky is laid, and the play camera's view keeps inside it from then on: on its surface
 // or in the chain of caves that holds the hero.
 void RandomMapPieceController::FrameView(float roof) {
-  std::vector<CameraComponent::ViewLayer> layers;
-  for (const Rect& area : ViewAreasOf(AllSpawnedMaps, roof)) layers.push_back({area});
   std::optional<Rect> drawn;
   for (const auto& piece : AllSpawnedMaps) {
     for (const TileMap* tiles : piece->Object().FindAllInChildren<TileMap>()) {
@@ -162,7 +188,7 @@ void RandomMapPieceController::FrameView(float roof) {
       drawn = drawn ? drawn->Including(ground.Min).Including(ground.Max) : ground;
     }
   }
-  MyGameEntry::MyCamera->SetViewAreas(std::move(layers), drawn);
+  MyGameEntry::MyCamera->SetViewAreas(ViewLayersOf(AllSpawnedMaps, roof), drawn);
 }
 
 void RandomMapPieceController::OnRequestEndSceneObjectBehaviourEvent() {
