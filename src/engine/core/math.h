@@ -91,6 +91,7 @@ struct Rect {
   }
   Vec2 ClosestPoint(Vec2 p) const { return {Clamp(p.x, Min.x, Max.x), Clamp(p.y, Min.y, Max.y)}; }
   Rect Including(Vec2 point) const;
+  Rect Including(const Rect& other) const { return Including(other.Min).Including(other.Max); }
   Rect Shifted(Vec2 by) const { return {Min + by, Max + by}; }
   // Larger by that much on every side.
   Rect Grown(Vec2 margin) const { return {Min - margin, Max + margin}; }

@@ -24,7 +24,7 @@ void ColliderProxy::Measure() {
   Bounds = Pieces.empty() ? Rect::Around(Owner.Center(), {}) : Pieces.front().Bounds();
   for (std::size_t i = 1; i < Pieces.size(); ++i) {
     const Rect piece = Pieces[i].Bounds();
-    Bounds = Bounds.Including(piece.Min).Including(piece.Max);
+    Bounds = Bounds.Including(piece);
   }
   if (!IsFinite(Bounds.Size())) Pieces.clear();
 }

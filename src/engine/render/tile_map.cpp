@@ -25,7 +25,7 @@ void TileMap::LayTiles() {
   m_bounds = {};
   const auto add = [this](std::vector<Tile>& tiles, const Tile& tile) {
     tiles.push_back(tile);
-    m_bounds = m_bounds.Including(tile.Area.Min).Including(tile.Area.Max);
+    m_bounds = m_bounds.Including(tile.Area);
   };
   for (const auto& [name, numbers] : Patches) {
     const Sprite& sprite = SpriteNamed(name);
@@ -46,7 +46,7 @@ void TileMap::LayTiles() {
 
 void TileMap::AddPatch(const std::string& sprite, const Rect& area) {
   m_patches.push_back({&SpriteNamed(sprite), area});
-  m_bounds = m_bounds.Including(area.Min).Including(area.Max);
+  m_bounds = m_bounds.Including(area);
 }
 
 bool TileMap::Covers(Vec2 point) const {

@@ -41,7 +41,7 @@ Area PieceArea(const RandomMapPieceFsmBase& piece, const RandomMapSkyCollider& s
 
 Area MapArea(const Pieces& pieces, const RandomMapSkyCollider& sky) {
   Rect room = pieces.front()->Bounds();
-  for (const auto& piece : pieces) room = room.Including(piece->Bounds().Min).Including(piece->Bounds().Max);
+  for (const auto& piece : pieces) room = room.Including(piece->Bounds());
   room.Min.x -= kAside;
   room.Max.x += kAside;
   room.Max.y = room.Min.y + std::ceil(sky.SkyHeight() + 2 - room.Min.y);

@@ -113,6 +113,28 @@ class WorldView : public BossMapTest {
     return open;
   }
 
+  // The rock that the view shows past the open places to either side.
+  static float RockAtTheSide(const Rect& view, const Rect& open) {
+    return std::max({open.Min.x - view.Min.x, view.Max.x - open.Max.x, 0.f});
+  }
+
+  // The rock that the view shows under the lowest floor in its columns, and over the highest ceiling.
+  struct RockUnderAndOver {
+    float Under;
+    float Over;
+  };
+  static std::optional<RockUnderAndOver> RockInColumns(const Rect& view) {
+    const std::optional<Rect> open = OpenInColumns(view);
+    if (!open) return std::nullopt;
+    return RockUnderAndOver{.Under = open->Min.y - view.Min.y, .Over = view.Max.y - open->Max.y};
+  }
+
+  // The hero stands clear of the on-screen controls.
+  static void ExpectClearOfTheControls(const std::string& on, std::vector<std::string>& faults) {
+    if (const std::string_view control = ControlOver(HeroOnScreen()); !control.empty())
+      faults.push_back(fmt::format("{}: he stands under the {} control", on, control));
+  }
+
   // Where the middle of the hero's body is drawn, half as wide and high as the body, in the pixels of the screen: what
   // must be seen of him, if a control may cover his feet or the tips of his hair.
   static Rect HeroOnScreen() {
@@ -290,8 +312,7 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeS
       return terrain.Contains(place) && !Physics::Get().Overlaps(Shape::Circle(place, kSample / 2), ground);
     };
     StepSeconds(1);
-    if (const std::string_view control = ControlOver(HeroOnScreen()); !control.empty())
-      faults.push_back(fmt::format("{}, standing: he stands under the {} control", where, control));
+    ExpectClearOfTheControls(fmt::format("{}, standing", where), faults);
     for (const auto& [key, look] : {std::pair{Key::S, "looking down"}, std::pair{Key::W, "looking up"}}) {
       // He may stand in a trap.
       Hero().SetHpOffset(Hero().HpValue());
@@ -307,26 +328,19 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeS
           if (isOpen({x, y})) open = open ? open->Including({x, y}) : Rect{{x, y}, {x, y}};
         }
       }
-      const std::optional<Rect> openInColumns = OpenInColumns(view);
-      if (!open || !openInColumns) {
+      const std::optional<RockUnderAndOver> inColumns = RockInColumns(view);
+      if (!open || !inColumns) {
         faults.push_back(fmt::format("{}: nothing open in view", on));
         continue;
       }
       // Past a wall that he stands at, it shows as much more as keeps him clear of the controls at that side.
-      const float rock = std::max({open->Min.x - view.Min.x, view.Max.x - open->Max.x, 0.f});
+      const float rock = RockAtTheSide(view, *open);
       const float clearance = MyGameEntry::MyCamera->SideClearance();
       if (view.Size().x <= open->Size().x + 2 * kLitEdge && rock > std::max(kLitEdge, clearance + kSample))
         faults.push_back(fmt::format("{}: {:.1f} of rock at the side", on, rock));
       // Looking up, he may stand lower, where the controls are.
-      const std::string_view control = key == Key::S ? ControlOver(HeroOnScreen()) : "";
-      if (!control.empty()) faults.push_back(fmt::format("{}: he stands under the {} control", on, control));
-      if (const auto& l = MyGameEntry::MyCamera->ViewLimits())
-        fmt::print("DBG {} view {} {} {} {} open {} {} {} {} limits {} {} {} {} hero {} {}\n", on, view.Min.x,
-                   view.Min.y, view.Max.x, view.Max.y, openInColumns->Min.x, openInColumns->Min.y, openInColumns->Max.x,
-                   openInColumns->Max.y, l->Min.x, l->Min.y, l->Max.x, l->Max.y, Hero().Position().x,
-                   Hero().Position().y);
-      const float under = openInColumns->Min.y - view.Min.y;
-      const float over = view.Max.y - openInColumns->Max.y;
+      if (key == Key::S) ExpectClearOfTheControls(on, faults);
+      const auto [under, over] = *inColumns;
       if (under > std::max(kLitEdge, over + kSample))
         faults.push_back(fmt::format("{}: {:.1f} of rock under the floor, {:.1f} over the rooms", on, under, over));
       if (over > std::max(kLitEdge, under + kSample))
@@ -410,19 +424,16 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheClosedEndsOfEveryGene
           const Rect& open = *layer.Open;
           // Past a wall that he stands at, as much more as keeps him clear of the controls at that side (from his
           // middle, half a cell from the last open one).
-          const float rock = std::max({open.Min.x - view.Min.x, view.Max.x - open.Max.x, 0.f});
+          const float rock = RockAtTheSide(view, open);
           const float clearance = MyGameEntry::MyCamera->SideClearance() + 0.5f;
           if (view.Size().x <= open.Size().x + 2 * kLitEdge && rock > std::max(kLitEdge, clearance))
             faults.push_back(fmt::format("{}: {:.1f} of rock at the side", on, rock));
           // Looking up, he may stand lower, where the controls are.
-          const bool isLookingDown = on.ends_with("looking down");
-          if (const std::string_view control = isLookingDown ? ControlOver(HeroOnScreen()) : ""; !control.empty())
-            faults.push_back(fmt::format("{}: he stands under the {} control", on, control));
+          if (on.ends_with("looking down")) ExpectClearOfTheControls(on, faults);
           // On the surface, no more rock under the lowest floor in view than the lit edge, or than over its rooms.
-          const std::optional<Rect> openInColumns = OpenInColumns(view);
-          if (piece.Space != RandomMapPieceSpaceType::UnderGround && openInColumns) {
-            const float under = openInColumns->Min.y - view.Min.y;
-            const float over = view.Max.y - openInColumns->Max.y;
+          const std::optional<RockUnderAndOver> inColumns = RockInColumns(view);
+          if (piece.Space != RandomMapPieceSpaceType::UnderGround && inColumns) {
+            const auto [under, over] = *inColumns;
             if (under > std::max(kLitEdge, over + kSample))
               faults.push_back(fmt::format("{}: {:.1f} of rock under the floor, {:.1f} over it", on, under, over));
           }

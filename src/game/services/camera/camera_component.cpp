@@ -167,7 +167,7 @@ std::optional<Rect> CameraComponent::LimitsAt(float x) const {
     const ViewLayer& layer = m_viewLayers[index];
     if (!m_holdsTarget[index] || layer.empty()) continue;
     Rect all = layer.front();
-    for (const Rect& part : layer) all = all.Including(part.Min).Including(part.Max);
+    for (const Rect& part : layer) all = all.Including(part);
     // As far past them as it may stand to keep the target clear of the controls; on their middle if it overflows them.
     const float reach = half - SideClearance();
     const float across =
@@ -175,11 +175,11 @@ std::optional<Rect> CameraComponent::LimitsAt(float x) const {
     std::optional<Rect> spanned;
     for (const Rect& part : layer) {
       if (std::min(part.Max.x, across + half) - std::max(part.Min.x, across - half) < kSpannedWidth) continue;
-      spanned = spanned ? spanned->Including(part.Min).Including(part.Max) : part;
+      spanned = spanned ? spanned->Including(part) : part;
     }
     const Rect heights = spanned.value_or(all);
     const Rect own{{all.Min.x, heights.Min.y}, {all.Max.x, heights.Max.y}};
-    limits = limits ? limits->Including(own.Min).Including(own.Max) : own;
+    limits = limits ? limits->Including(own) : own;
   }
   return limits;
 }

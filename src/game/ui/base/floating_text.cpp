@@ -50,7 +50,7 @@ float LowestClear(std::vector<Bar> bars, float start) {
 
 Rect BoxOf(const std::vector<Rect>& path) {
   Rect box = path.front();
-  for (const Rect& own : path) box = box.Including(own.Min).Including(own.Max);
+  for (const Rect& own : path) box = box.Including(own);
   return box;
 }
 

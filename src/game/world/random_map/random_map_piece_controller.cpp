@@ -81,7 +81,7 @@ RandomMapPieceFsmBase* RandomMapPieceController::FindEndPiece() const {
 
 Rect RandomMapPieceController::CalculateSize() const {
   Rect whole = AllSpawnedMaps.front()->Bounds();
-  for (const auto& piece : AllSpawnedMaps) whole = whole.Including(piece->Bounds().Min).Including(piece->Bounds().Max);
+  for (const auto& piece : AllSpawnedMaps) whole = whole.Including(piece->Bounds());
   return whole;
 }
 
