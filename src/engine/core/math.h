@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <type_traits>
 
 namespace qv {
@@ -97,6 +98,10 @@ struct Rect {
   Rect Grown(Vec2 margin) const { return {Min - margin, Max + margin}; }
   bool operator==(const Rect&) const = default;
 };
+
+// Widens bounds that may not have begun yet to take in an area or a point; the first one begins them.
+inline void Extend(std::optional<Rect>& bounds, const Rect& area) { bounds = bounds ? bounds->Including(area) : area; }
+inline void Extend(std::optional<Rect>& bounds, Vec2 point) { Extend(bounds, Rect{point, point}); }
 
 // A 2D affine map: where the two axes and the origin go.
 struct Affine {

@@ -25,7 +25,7 @@ class UiDrawing : public UiFixture {
     for (int y = 0; y < shot.Height(); ++y) {
       for (int x = 0; x < shot.Width(); ++x) {
         const Vec2 point = Vec2(x, shot.Height() - y) / 2.f;
-        if (shot.At(x, y) == color) bounds = bounds.value_or(Rect{point, point}).Including(point);
+        if (shot.At(x, y) == color) Extend(bounds, point);
       }
     }
     return bounds;

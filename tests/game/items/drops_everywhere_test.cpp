@@ -131,7 +131,7 @@ Rect GroundArea() {
         collider->Layer() != LayerId("Ground"))
       continue;
     const Rect box = collider->Bounds();
-    area = area ? area->Including(box) : box;
+    Extend(area, box);
   }
   Rect ground = area.value_or(Rect{});
   // Between the walls that bound the world and under its sky, where there are any.

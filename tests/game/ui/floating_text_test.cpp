@@ -471,7 +471,7 @@ class FloatingTextsBesideLabels : public FloatingTexts {
     std::optional<Rect> around;
     for (const Rect& label : FixedLabel::Shown(false, WorldToScreen())) {
       if (!Meet(label, CameraView())) continue;
-      around = around ? around->Including(label) : label;
+      Extend(around, label);
     }
     return around;
   }

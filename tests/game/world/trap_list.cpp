@@ -35,7 +35,7 @@ std::optional<Rect> TriggersOf(const SceneObject& object) {
   std::optional<Rect> area;
   for (const Collider* collider : object.FindAllInChildren<Collider>()) {
     if (!collider->IsTrigger()) continue;
-    area = area ? area->Including(collider->Bounds()) : collider->Bounds();
+    Extend(area, collider->Bounds());
   }
   return area;
 }

@@ -107,7 +107,7 @@ class WorldView : public BossMapTest {
       const bool isUnderTheSky = isOpen({x, terrain.Max.y - kSample});
       for (float y = view.Min.y - view.Size().y; y <= view.Max.y + view.Size().y; y += kSample) {
         const bool isSky = isUnderTheSky && y > terrain.Max.y && terrain.Contains({x, terrain.Max.y});
-        if (isSky || isOpen({x, y})) open = open ? open->Including({x, y}) : Rect{{x, y}, {x, y}};
+        if (isSky || isOpen({x, y})) Extend(open, Vec2{x, y});
       }
     }
     return open;
@@ -251,7 +251,7 @@ class WorldView : public BossMapTest {
         for (float y = bounds.Min.y + 0.5f; y < top; ++y) {
           const Shape cell = Shape::Circle({x, y}, 0.25f);
           if (Physics::Get().OverlapAll(cell, rock).size() > 0) continue;
-          layer.Open = layer.Open ? layer.Open->Including({x, y}) : Rect{{x, y}, {x, y}};
+          Extend(layer.Open, Vec2{x, y});
         }
       }
     }
@@ -325,7 +325,7 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeS
       std::optional<Rect> open;
       for (float x = view.Min.x - view.Size().x; x <= view.Max.x + view.Size().x; x += kSample) {
         for (float y = view.Min.y; y <= view.Max.y; y += kSample) {
-          if (isOpen({x, y})) open = open ? open->Including({x, y}) : Rect{{x, y}, {x, y}};
+          if (isOpen({x, y})) Extend(open, Vec2{x, y});
         }
       }
       const std::optional<RockUnderAndOver> inColumns = RockInColumns(view);

@@ -234,7 +234,7 @@ void CurrencyBlockItem::HeapCounts() {
     for (size_t j = i; j < blocks.size(); ++j) {
       if (!own[j] || first(j) != i) continue;
       sum += blocks[j]->m_count;
-      over = over.Including(own[j]->Min).Including(own[j]->Max);
+      over = over.Including(*own[j]);
     }
     block.m_txtCount->Value = CountText(sum);
     Rect count = block.RestingCount().value_or(*own[i]);

@@ -175,11 +175,11 @@ std::optional<Rect> CameraComponent::LimitsAt(float x) const {
     std::optional<Rect> spanned;
     for (const Rect& part : layer) {
       if (std::min(part.Max.x, across + half) - std::max(part.Min.x, across - half) < kSpannedWidth) continue;
-      spanned = spanned ? spanned->Including(part) : part;
+      Extend(spanned, part);
     }
     const Rect heights = spanned.value_or(all);
     const Rect own{{all.Min.x, heights.Min.y}, {all.Max.x, heights.Max.y}};
-    limits = limits ? limits->Including(own) : own;
+    Extend(limits, own);
   }
   return limits;
 }

@@ -54,7 +54,7 @@ std::optional<Rect> AreaTrap::Course() const {
   for (const Ref<Collider>& collider : *m_triggers) {
     if (!collider) continue;
     const Rect bounds = collider->Bounds();
-    area = area ? area->Including(bounds) : bounds;
+    Extend(area, bounds);
   }
   return area;
 }

@@ -185,7 +185,7 @@ void RandomMapPieceController::FrameView(float roof) {
     for (const TileMap* tiles : piece->Object().FindAllInChildren<TileMap>()) {
       if (tiles->Object().Name != kGroundTiles || !tiles->LocalBounds()) continue;
       const Rect ground = BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds());
-      drawn = drawn ? drawn->Including(ground) : ground;
+      Extend(drawn, ground);
     }
   }
   MyGameEntry::MyCamera->SetViewAreas(ViewLayersOf(AllSpawnedMaps, roof), drawn);
