@@ -14,6 +14,7 @@
 #include "game/tables/data_table_cache_component.h"
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/interaction/inter_active.h"
+#include "game/world/scenery/waters.h"
 
 namespace qv {
 namespace {
@@ -108,14 +109,6 @@ std::optional<Rect> ChasmAlong(Vec2 point, Vec2 way, float reach) {
 std::optional<Rect> ChasmAt(Vec2 point) {
   if (auto below = ChasmAlong(point, WorldGravity::Down(), kDeepestFall)) return below;
   return ChasmAlong(point, Up(), kChasmFloorToHarm);
-}
-
-// The water that the point lies in.
-std::optional<Rect> WaterAt(Vec2 point) {
-  for (const Collider* water : Physics::Get().OverlapAll(Shape::Point(point), LayerMask(LayerId("Water")))) {
-    if (water->IsTrigger()) return water->Bounds();
-  }
-  return std::nullopt;
 }
 
 // A floor where the hero takes what lies on it: in no chasm and under no water.

@@ -1,4 +1,5 @@
 // The snowman in play: called beside the hero, following him on foot, by a leap or a blink, and fighting with him.
+#include "game/characters/enemy/enemy_base_entity.h"
 #include "game/companions/partner/partner_component.h"
 #include "game/companions/partner/snow_man_entity.h"
 #include "game/companions/partner/snow_man_states.h"
@@ -228,6 +229,78 @@ TEST_F(Companion, SwitchingToTheRunningStateChangesNothingAndIsLoggedWhenAsked) 
   MyGameEntry::MyGameManager->PrintPartnerFsmLog = false;
   EXPECT_EQ(snowMan.States.CurrentFsm()->EnterTime, entered);
   EXPECT_THAT(Game().TakeErrors(), testing::ElementsAre(testing::HasSubstr("重复设置状态机")));
+}
+
+// Called however the hero is off his feet, he comes in clear of him and of the ground, and soon stands on a floor out
+// of water: in mid-jump, on the ladder and the rope, hanging under the high platform and from the wall's top.
+TEST_F(Companion, CalledWhileTheHeroIsOffHisFeetHeComesInBesideHim) {
+  using enum ObjectMotionStatusType;
+  Call();
+  const struct {
+    std::string_view Name;
+    Vec2 Feet;
+    std::vector<Key> Held;
+    ObjectMotionStatusType Reached;
+    int Steps;
+  } kCases[] = {
+      {"in mid-jump", {10, 0.01f}, {Key::Space}, JumpUp, 4},
+      {"on the ladder", {64.3f, 0.01f}, {Key::W}, SpeelLadder, 40},
+      {"on the rope", {-66.5f, 2.5f}, {Key::W}, SpeelRope, 10},
+      {"hanging under the high platform", {66, 6.01f}, {Key::S, Key::Space}, SpeelHorizontal, 5},
+      {"hanging from the wall's top", {81.7f, 6.5f}, {Key::D}, HoldSpeelWall, 5},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Game().Tap("Partner");
+    ASSERT_FALSE(Partners().HasPartnerEntity());
+    PlaceHero(c.Feet + Vec2{0, 1});
+    Step(5);
+    for (const Key key : c.Held) {
+      Game().SetKey(key, true);
+      Step(10);
+    }
+    if (c.Reached != JumpUp) {
+      ASSERT_TRUE(StepUntil([&] { return Hero().IsIn({c.Reached}); }, 100)) << EnumName(Hero().CurrentStatus);
+    }
+    Step(c.Steps);
+    for (const Key key : c.Held) Game().SetKey(key, false);
+    Partners().MyData.PartnerDict[kSnowMan].CallCDTime = Partners().GetPartnerCallCDTime(kSnowMan, 0);
+    ASSERT_TRUE(StepUntil([] { return Partners().EnablePartnerCall(kSnowMan); }, 20));
+    const Vec2 heroAt = Hero().Position();
+    Game().Tap("Partner");
+    ASSERT_TRUE(StepUntil([] { return Partners().HasPartnerEntity(); }, 100));
+    SnowManEntity& snowMan = SnowMan();
+    const Vec2 at = snowMan.Position();
+    const auto where = fmt::format("he is at ({}, {}), the hero at ({}, {}) in {}", at.x, at.y, heroAt.x, heroAt.y,
+                                   EnumName(Hero().CurrentStatus));
+    EXPECT_GE(std::abs(at.x - heroAt.x), (Hero().Width() + snowMan.Width()) / 2) << where;
+    EXPECT_FALSE(snowMan.IsInsideGround()) << where;
+    StepSeconds(2);
+    EXPECT_TRUE(snowMan.OnAllGround() && !snowMan.FeetInWater()) << where;
+  }
+}
+
+// A foe that hovers over the chasm just past the rim he stands at, which he can neither reach nor give up by its
+// distance while the hero stays near: he never stands before it for more than 3 s.
+TEST_F(Companion, HeGivesUpAFoeOverTheChasmThatHeCannotReach) {
+  SnowManEntity& snowMan = Call();
+  Hero().Object().Tag = "Bystander";
+  PlaceHero({67, 1});
+  snowMan.Object().SetPosition({70.4f, 0.8f});
+  StepSeconds(1);
+  const Vec2 hover{72.6f, 1};
+  auto& foe = Spawn<EnemyBaseEntity>(CharacterTypeId("GiantMosquito"), hover - Hero().FootPoint());
+  float still = 0, longest = 0, tracked = 0;
+  for (int step = 0; step < StepsOf(8); ++step) {
+    foe.Object().SetPosition(hover);
+    Step();
+    const bool tracks = snowMan.CurrentEnemy() == &foe;
+    tracked += tracks ? Clock::FixedStep() : 0;
+    still = tracks && Length(snowMan.MoveVelocity) < 1e-4f ? still + Clock::FixedStep() : 0;
+    longest = std::max(longest, still);
+  }
+  EXPECT_GT(tracked, 0) << "he never takes it up";
+  EXPECT_LE(longest, 3) << "he stands in " << snowMan.States.CurrentName() << " at " << snowMan.Position().x;
 }
 
 }  // namespace

@@ -32,17 +32,6 @@ bool IsSwimming(const ArdunEntity& hero) { return hero.IsIn({SwimIdle, SwimMove}
 
 class OutOfEveryWater : public EveryWorld {
  protected:
-  // The water of the world, each merged stretch once.
-  static std::vector<Rect> Waters() {
-    std::vector<Rect> waters;
-    for (const Collider* collider : World::Get().Root().FindAllInChildren<Collider>()) {
-      if (collider->IsTrigger() && collider->IsEnabled() && collider->Object().IsActiveInHierarchy() &&
-          collider->Layer() == LayerId("Water"))
-        waters.push_back(collider->Bounds());
-    }
-    return waters;
-  }
-
   // Tries him in the water in every way, and tells what held him: from the middle towards either bank, and from near
   // either side towards that side's bank.
   void TryWater(const std::string& where, const Rect& water, std::vector<std::string>& faults) {
@@ -118,15 +107,7 @@ TEST_F(OutOfEveryWater, EveryWaterLetsAResterFloatAndJumpOutOntoEitherBank) {
     const std::string world = where.substr(0, where.find(" with seed"));
     worlds.insert(world);
     for (const Rect& water : Waters()) {
-      std::string key = fmt::format("{} at ({:.0f}, {:.0f})", world, water.Min.x, water.Min.y);
-      if (RandomMapPieceController* level = RandomLevel()) {
-        for (const auto& piece : level->AllSpawnedMaps) {
-          const Rect room = piece->Bounds();
-          if (!room.Contains(water.Center())) continue;
-          const Vec2 offset = water.Min - room.Min;
-          key = fmt::format("{}, {} at ({:.0f}, {:.0f})", world, piece->Object().Name, offset.x, offset.y);
-        }
-      }
+      const std::string key = WaterKey(where, water);
       if (tried.insert(key).second) TryWater(where, water, faults);
     }
   };

@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/game_fixture.h"
 #include "game/tables/data_table_cache_component.h"
@@ -19,6 +21,33 @@ class EveryWorld : public GameTest {
 
   static RandomMapPieceController* RandomLevel() {
     return World::Get().Root().FindInChildren<RandomMapPieceController>();
+  }
+
+  // The water of the world, each merged stretch once.
+  static std::vector<Rect> Waters() {
+    std::vector<Rect> waters;
+    for (const Collider* collider : World::Get().Root().FindAllInChildren<Collider>()) {
+      if (collider->IsTrigger() && collider->IsEnabled() && collider->Object().IsActiveInHierarchy() &&
+          collider->Layer() == LayerId("Water"))
+        waters.push_back(collider->Bounds());
+    }
+    return waters;
+  }
+
+  // A water by the world's name, or in a random level by its piece's name, which says whether the piece is turned, and
+  // where it lies in the piece: a piece's water has the same banks in every map.
+  static std::string WaterKey(const std::string& where, const Rect& water) {
+    const std::string world = where.substr(0, where.find(" with seed"));
+    std::string key = fmt::format("{} at ({:.0f}, {:.0f})", world, water.Min.x, water.Min.y);
+    if (RandomMapPieceController* level = RandomLevel()) {
+      for (const auto& piece : level->AllSpawnedMaps) {
+        const Rect room = piece->Bounds();
+        if (!room.Contains(water.Center())) continue;
+        const Vec2 offset = water.Min - room.Min;
+        key = fmt::format("{}, {} at ({:.0f}, {:.0f})", world, piece->Object().Name, offset.x, offset.y);
+      }
+    }
+    return key;
   }
 
   // `visit` is called with the name of the world, for the faults found in it.

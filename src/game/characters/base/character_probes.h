@@ -105,9 +105,20 @@ class CharacterProbes : public CharacterBody {
 
   // Where a follower should stand: two units towards it, else two units away, else right here.
   Vec2 GetFollowPoint(const SceneObject& follower) const;
-  // Where another body can stand beside this one, clear of it and of the ground, on a floor no lower than a short drop:
-  // two units, or one, to `side`, else to the other side; nothing where both are walled or bottomless.
+  // Where another body can stand beside this one, clear of it and of the ground, on a floor no lower than a short drop
+  // that no water covers: two units, or one, to `side`, else to the other side; else the nearest such floor farther
+  // out, or a step above, first at this height, then from the water's surface for a swimmer, or a bank of his water,
+  // and then from the floor below; nothing where all are walled or bottomless.
   std::optional<Vec2> GetPlaceBeside(Vec2 side) const;
+
+  // Water. No body but a swimming hero stays in it.
+
+  // Whether water covers a floor at that point.
+  static bool IsUnderWater(Vec2 floor);
+  bool FeetInWater() const { return IsUnderWater(FootPoint()); }
+  // Where the body stands on the nearer bank of the water that its feet are in, else on the farther one; none out of
+  // the water or where neither bank has room for it.
+  std::optional<Vec2> WaterBank() const;
   // Behind the opponent, else in front of it, else on its very spot.
   std::optional<Vec2> GetEnemyBodyBackFollowPoint(const IBattleObject& opponent) const;
   // The farthest free spot on the floor at the origin's height, trying each direction in turn.
@@ -158,6 +169,7 @@ class CharacterProbes : public CharacterBody {
   bool IsFlashPoint(Vec2 origin, Vec2 direction, float distance) const;
   Collider* FindSpeelablePlatform(Vec2 center) const;
   std::optional<Vec2> HoldBelowLedge(Vec2 outward) const;
+  std::optional<Vec2> PlaceBesideFrom(Vec2 origin, Vec2 away) const;
   Collider* FindFunction(const Shape& shape, FunctionColliderType kind) const;
   Collider* FindByBody(FunctionColliderType kind) const { return FindFunction(BodyCapsule(BodyCenter()), kind); }
   Collider* FindByHead(FunctionColliderType kind) const { return FindFunction(BodyCircle(HeadCenter()), kind); }

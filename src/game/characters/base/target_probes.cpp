@@ -1,15 +1,31 @@
 // The probes that look for others, and for places to stand beside them.
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "game/characters/base/object_base_entity.h"
 #include "game/services/world_gravity.h"
 #include "game/world/interaction/inter_active.h"
+#include "game/world/scenery/waters.h"
 
 namespace qv {
 namespace {
 
 constexpr float kFollowDistance = 2;
+// Where the places beside a body are walled, under water or bottomless, the floor is looked for farther out, in these
+// strides up to this reach; and from the floor below a body that climbs, hangs or leaps, so far down.
+constexpr float kBesideStride = 0.5f;
+constexpr float kBesideReach = 10;
+constexpr float kDeepestBeside = 12;
+constexpr float kStepDown = 3;
+// Farther out, a floor up to a step above him counts too, as a bank over a swimmer.
+constexpr std::array kBesideRises{0.f, 1.5f, 3.f, 4.5f};
+// A floor this far under the surface is under water; a body's feet this far in are in it.
+constexpr float kWaterDepth = 0.05f;
+// A bank is looked for from these heights over the water's surface, in strides out from its edge up to the reach.
+constexpr std::array kBankRises{0.5f, 1.5f, 2.5f, 3.5f};
+constexpr float kBankStride = 0.25f;
+constexpr float kBankReach = 2;
 // A capsule that rests on a floor overlaps it, and lifted by this much it does not.
 constexpr float kRestingTolerance = 0.01f;
 
@@ -69,25 +85,83 @@ Vec2 CharacterProbes::GetFollowPoint(const SceneObject& follower) const {
   const Vec2 towards = Normalized(WorldGravity::HorizontalPart(follower.Position() - Position()));
   const float floorDepth = Height() * 0.51f;
   std::optional<Vec2> floor = GetHorizontalDownGround(towards, kFollowDistance, floorDepth);
-  if (!floor) floor = GetHorizontalDownGround(-towards, kFollowDistance, floorDepth);
-  if (!floor) floor = TryGetGroundPoint(Position());
-  return floor ? *floor + Up() * (Height() * 0.48f) : Position();
+  if (!floor || IsUnderWater(*floor)) floor = GetHorizontalDownGround(-towards, kFollowDistance, floorDepth);
+  if (!floor || IsUnderWater(*floor)) floor = TryGetGroundPoint(Position());
+  if (floor && !IsUnderWater(*floor)) return *floor + Up() * (Height() * 0.48f);
+  return GetPlaceBeside(towards).value_or(Position());
 }
 
 // The floor level with his first, then one a little below it; the far place before the near one, and the given side
 // before the other.
 std::optional<Vec2> CharacterProbes::GetPlaceBeside(Vec2 side) const {
-  constexpr float kStepDown = 3;
   const Vec2 away = Normalized(WorldGravity::HorizontalPart(side));
+  if (auto place = PlaceBesideFrom(Position(), away)) return place;
+  // A swimmer's banks are looked for as if he stood on the water.
+  if (const std::optional<Rect> water = WaterAt(BodyCenter())) {
+    const float surface = std::max(Dot(water->Min, Up()), Dot(water->Max, Up()));
+    const Vec2 afloat = Position() + Up() * (surface - Dot(FootPoint(), Up()) + kRestingTolerance);
+    if (auto place = PlaceBesideFrom(afloat, away)) return place;
+    if (auto bank = WaterBank()) return bank;
+  }
+  const std::optional<CastHit> below = RayToGround(Position(), kDeepestBeside);
+  if (!below || below->Distance <= 0) return std::nullopt;
+  return PlaceBesideFrom(below->Point + Up() * (Height() * 0.48f), away);
+}
+
+// From a place of this body's: the sweep to each place runs a little above the floor, which it would otherwise touch.
+std::optional<Vec2> CharacterProbes::PlaceBesideFrom(Vec2 origin, Vec2 away) const {
   const float floorDepth = Height() * 0.51f;
+  const Vec2 sweepFrom = origin + BodyCenter() - Position() + Up() * (Width() / 2);
+  const auto floorAt = [&](Vec2 way, float distance, bool level, float rise = 0) -> std::optional<Vec2> {
+    if (!CapsuleCheckHorizontalDirection(way, distance, sweepFrom + Up() * rise)) return std::nullopt;
+    const Vec2 place = origin + way * distance + Up() * rise;
+    const std::optional<CastHit> floor = RayToGround(place, floorDepth + (level ? Width() / 2 : kStepDown + rise));
+    if (!floor || floor->Distance <= 0 || (level && floor->Distance < floorDepth - Width() / 2)) return std::nullopt;
+    if (IsUnderWater(floor->Point)) return std::nullopt;
+    return floor->Point + Up() * (Height() * 0.48f);
+  };
   for (const bool level : {true, false}) {
     for (const Vec2& way : {away, -away}) {
       for (const float distance : {kFollowDistance, kFollowDistance / 2}) {
-        if (!CapsuleCheckDirectionGround(way, distance)) continue;
-        const Vec2 place = Position() + way * distance;
-        const std::optional<CastHit> floor = RayToGround(place, floorDepth + (level ? Width() / 2 : kStepDown));
-        if (floor && (!level || floor->Distance >= floorDepth - Width() / 2))
-          return floor->Point + Up() * (Height() * 0.48f);
+        if (auto place = floorAt(way, distance, level)) return place;
+      }
+    }
+  }
+  for (float distance = kFollowDistance + kBesideStride; distance <= kBesideReach; distance += kBesideStride) {
+    for (const Vec2& way : {away, -away}) {
+      for (const float rise : kBesideRises) {
+        if (auto place = floorAt(way, distance, false, rise)) return place;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+bool CharacterProbes::IsUnderWater(Vec2 floor) {
+  return WaterAt(floor - WorldGravity::Down() * kWaterDepth).has_value();
+}
+
+std::optional<Vec2> CharacterProbes::WaterBank() const {
+  const std::optional<Rect> water = WaterAt(FootPoint() + Up() * kWaterDepth);
+  if (!water) return std::nullopt;
+  const Vec2 across = WorldGravity::Across();
+  const float low = std::min(Dot(water->Min, across), Dot(water->Max, across));
+  const float high = std::max(Dot(water->Min, across), Dot(water->Max, across));
+  const float surface = std::max(Dot(water->Min, Up()), Dot(water->Max, Up()));
+  const float along = Dot(Position(), across);
+  const float lowSide = along - low < high - along ? -1.f : 1.f;
+  const ContactFilter solid = ContactFilter::SolidOnly(Data().GroundLayerMask);
+  for (const float side : {lowSide, -lowSide}) {
+    const float edge = side < 0 ? low : high;
+    for (float out = Width() / 2 + kBankStride; out <= Width() / 2 + kBankReach; out += kBankStride) {
+      for (const float rise : kBankRises) {
+        const Vec2 from = across * (edge + side * out) + Up() * (surface + rise);
+        if (Physics::Get().Overlaps(Shape::Point(from), solid)) continue;
+        const std::optional<CastHit> floor = RayToGround(from, rise + Height());
+        if (!floor || floor->Distance <= 0 || IsUnderWater(floor->Point)) continue;
+        const Vec2 center = floor->Point + Up() * (Height() / 2 + kRestingTolerance);
+        if (IsInsideGround(center)) continue;
+        return center - BodyCenter() + Position();
       }
     }
   }

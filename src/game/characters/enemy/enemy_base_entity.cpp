@@ -17,6 +17,13 @@
 #include "game/world/map/map_markers.h"
 
 namespace qv {
+namespace {
+
+// Out of water a body leaps onto the bank in this time, this much higher at the top of its arc than on a straight way.
+constexpr float kBankLeapSeconds = 0.45f;
+constexpr float kBankLeapLift = 1.5f;
+
+}  // namespace
 
 void EnemyBaseEntity::OnInit(const UserData& userData) {
   ObjectBaseEntity::OnInit(userData);
@@ -38,6 +45,7 @@ void EnemyBaseEntity::OnShow(const UserData& userData) {
   EffectNameHead = AnimationController->ObjectName() + "_Effect";
   MoveVelocity = {0, 0};
   SetMoveOffsetVelocity(MoveVelocity);
+  m_bankLeap.reset();
   FullBaseProperty();
   FullDataRowAttackData();
 
@@ -85,7 +93,32 @@ void EnemyBaseEntity::OnFixedUpdateEvent(float step, float realStep) {
   RunDownFreeze();
   if (!TakeLogicStep(step)) return SetMoveOffsetVelocity({0, 0});
   if (Object().Rotation() != WorldGravity::Angle()) Object().SetRotation(WorldGravity::Angle());
+  if (LeaveWater(step)) return;
   States.FixedUpdate(step);
+}
+
+// Only the hero swims. A body knocked or fallen into water, which no patrol or chase takes it into, would stand on its
+// floor out of his reach and strike from there: it leaps out, through whatever stands in the way, and its state goes
+// on on the bank.
+bool EnemyBaseEntity::LeaveWater(float step) {
+  if (!m_bankLeap) {
+    if (Flies() || IsDeath() || !FeetInWater()) return false;
+    const std::optional<Vec2> bank = WaterBank();
+    if (!bank) return false;
+    m_bankLeap = BankLeap{Position(), *bank};
+    SetBodyDirection(GetTargetHorizontalDirection(*bank));
+    EnabledMainColliderCollision(false);
+  }
+  BankLeap& leap = *m_bankLeap;
+  leap.Seconds = std::min(leap.Seconds + step, kBankLeapSeconds);
+  const float share = leap.Seconds / kBankLeapSeconds;
+  MoveVelocity = {0, 0};
+  SetMoveOffsetVelocity(MoveVelocity);
+  Object().SetPosition(Lerp(leap.From, leap.To, share) + Up() * (4 * share * (1 - share) * kBankLeapLift));
+  if (share < 1) return true;
+  m_bankLeap.reset();
+  EnabledMainColliderCollision(!Flies());
+  return true;
 }
 
 void EnemyBaseEntity::OnSelfWillStartAttack(IBattleObject* target) {

@@ -121,8 +121,18 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   void OnUpdateEvent(float elapseSeconds, float realElapseSeconds) { States.Update(elapseSeconds); }
   void OnFixedUpdateEvent(float step, float realStep);
   void OnRequestReliveEnemyEvent();
+  // Takes a body whose feet are in water out onto the nearer bank; answers whether it is on its way there.
+  bool LeaveWater(float step);
+
+  // A leap out of water, which no state interrupts.
+  struct BankLeap {
+    Vec2 From;
+    Vec2 To;
+    float Seconds = 0;
+  };
 
   const DREnemyBaseProperty* m_baseProperty = nullptr;
+  std::optional<BankLeap> m_bankLeap;
   std::vector<BattleFsmPropertyData> m_choices;
   ColliderList m_resultTemp;
 };

@@ -36,15 +36,24 @@ void FsmWalkerLogicBase::FaceTowards(Vec2 point) {
   ObjectEntity().SetBodyDirection(ObjectEntity().GetTargetHorizontalDirection(point));
 }
 
-bool FsmWalkerLogicBase::HasFloor(Vec2 direction, float widths) const {
+// Only the hero swims: a floor under water is none to walk on.
+bool FsmWalkerLogicBase::HasDryFloorAt(Vec2 direction, float distance) const {
   const ObjectBaseEntity& body = ObjectEntity();
-  return body.CheckHorizontalDownGround(direction, widths * body.Width(), body.Height() / 2);
+  const std::optional<Vec2> floor = body.GetHorizontalDownGround(direction, distance, body.Height() / 2);
+  return floor && !CharacterProbes::IsUnderWater(*floor);
+}
+
+bool FsmWalkerLogicBase::HasFloor(Vec2 direction, float widths) const {
+  return HasDryFloorAt(direction, widths * ObjectEntity().Width());
 }
 
 bool FsmWalkerLogicBase::HasFloorAllTheWay(Vec2 direction, float widths) const {
   const ObjectBaseEntity& body = ObjectEntity();
   const float reach = widths * body.Width();
-  if (!body.SeriesCheckHorizontalDownGround(direction, reach, body.Height() / 2)) return false;
+  if (reach < 1) return false;
+  for (float distance = 1; distance <= reach; ++distance) {
+    if (!HasDryFloorAt(direction, distance)) return false;
+  }
   // From its leading side to the end of the way, feet to head.
   const Vec2 way = Normalized(direction);
   const Vec2 front = body.FootPoint() + way * (body.Width() / 2);

@@ -37,6 +37,10 @@ class FsmWalkerLogicBase : public FsmLogicBase {
   bool HasFloorAllTheWay(Vec2 direction, float widths) const;
   // Turns about if there is room behind. Answers whether there is room ahead afterwards.
   bool TurnToFreeSide(float widths = 3);
+
+ private:
+  // A free step of that length that way lands on a floor about half the body's height below, and out of water.
+  bool HasDryFloorAt(Vec2 direction, float distance) const;
 };
 
 }  // namespace qv

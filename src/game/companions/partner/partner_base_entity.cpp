@@ -13,6 +13,14 @@
 #include "game/tables/rows/character_rows.h"
 
 namespace qv {
+namespace {
+
+// A foe it has stood before this long without reaching it, as one below a step's rim, it leaves alone for a while, and
+// then tries again.
+constexpr float kGiveUpSeconds = 1.5f;
+constexpr float kLeftAloneSeconds = 8;
+
+}  // namespace
 
 const DRPartnerBaseProperty* PartnerBaseEntity::PropertyRow() const {
   return MyGameEntry::MyDataTable->GetPartnerProperty(Data().Partner);
@@ -94,13 +102,24 @@ void PartnerBaseEntity::OnBattleVertigo(const OnHitData& hit) {
 }
 
 bool PartnerBaseEntity::CanTarget(const ObjectBaseEntity& opponent) const {
-  return dynamic_cast<const EnemyBaseEntity*>(&opponent) && IsHorizontalDirection(opponent.Object()) &&
-         IsVisibleTargetToSelf(opponent.Object());
+  return dynamic_cast<const EnemyBaseEntity*>(&opponent) && &opponent != m_givenUp &&
+         IsHorizontalDirection(opponent.Object()) && IsVisibleTargetToSelf(opponent.Object());
 }
 
 void PartnerBaseEntity::OnFixedUpdateEvent(float step, float realStep) {
   if (Object().Rotation() != WorldGravity::Angle()) Object().SetRotation(WorldGravity::Angle());
+  if (m_givenUp && (m_givenUpSeconds -= step) <= 0) m_givenUp = nullptr;
   States.FixedUpdate(step);
+}
+
+void PartnerBaseEntity::StandBefore(const ObjectBaseEntity& foe, float step) {
+  if (m_stoodBefore != &foe) m_stoodSeconds = 0;
+  m_stoodBefore = &foe;
+  m_stoodSeconds += step;
+  if (m_stoodSeconds < kGiveUpSeconds) return;
+  m_givenUp = &foe;
+  m_givenUpSeconds = kLeftAloneSeconds;
+  m_stoodSeconds = 0;
 }
 
 bool PartnerBaseEntity::HasBattleCollision(std::string_view animation, std::string_view frame) const {

@@ -78,6 +78,10 @@ class PartnerBaseEntity : public ObjectBaseEntity {
   float GetMasterDistance() const;
   float GetMasterHorizontalDistance() const;
 
+  // A foe that it has stood before for a while, unable to reach it, it gives up and leaves alone for some time.
+  void StandBefore(const ObjectBaseEntity& foe, float step);
+  void MoveOn() { m_stoodSeconds = 0; }
+
  protected:
   void OnInit(const UserData& userData) override;
   void OnShow(const UserData& userData) override;
@@ -99,6 +103,11 @@ class PartnerBaseEntity : public ObjectBaseEntity {
   void OnFixedUpdateEvent(float step, float realStep);
 
   ColliderList m_resultTemp;
+  // Only compared, never followed: a foe may be gone by the time it is forgotten.
+  const ObjectBaseEntity* m_stoodBefore = nullptr;
+  float m_stoodSeconds = 0;
+  const ObjectBaseEntity* m_givenUp = nullptr;
+  float m_givenUpSeconds = 0;
 };
 
 }  // namespace qv

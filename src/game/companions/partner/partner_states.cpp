@@ -24,12 +24,10 @@ float FsmPartnerBase::HorizontalDistanceTo(Vec2 point) const {
   return Length(WorldGravity::HorizontalPart(point - Partner().Position()));
 }
 
-bool FsmPartnerBase::GroundAhead() const {
-  const PartnerBaseEntity& body = Partner();
-  return body.CheckHorizontalDownGround(body.Forward(), body.Width(), body.Height() * 0.5f);
-}
+bool FsmPartnerBase::GroundAhead() const { return HasFloor(Partner().Forward(), 1); }
 
 void FsmPartnerBase::RunStep(bool animate) {
+  Partner().MoveOn();
   SetVelocity({Partner().BodyDirection() * Data().RunSpeed * FixedDeltaTime, 0});
   if (animate) PlayLooped(AnimationName);
 }

@@ -31,6 +31,15 @@ void CatchUp(PartnerBaseEntity& partner, Vec2 followPoint) {
   partner.SetOperateAndFsm<FsmSnowManFollowFlash>(flash);
 }
 
+// Only the hero swims: one whose feet are in water leaps out onto the nearer bank.
+bool LeaveWater(PartnerBaseEntity& partner) {
+  if (!partner.FeetInWater()) return false;
+  const std::optional<Vec2> bank = partner.WaterBank();
+  if (!bank) return false;
+  CatchUp(partner, *bank);
+  return true;
+}
+
 }  // namespace
 
 // The figure for hire
@@ -66,6 +75,7 @@ void FsmSnowManIdle::OnEnter() { EnterStanding(); }
 
 void FsmSnowManIdle::OnFixedUpdate(float step) {
   if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
+  if (LeaveWater(Partner())) return;
   StandStill();
   HeroBaseEntity* master = Master();
   if (!master) return;
@@ -84,6 +94,7 @@ void FsmSnowManFollowRun::OnEnter() {
 
 void FsmSnowManFollowRun::OnFixedUpdate(float step) {
   if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
+  if (LeaveWater(Partner())) return;
   HeroBaseEntity* master = Master();
   if (!master) return SwitchTo<FsmSnowManIdle>();
   PartnerBaseEntity& self = Partner();
@@ -207,6 +218,7 @@ void FsmSnowManBattleIdle::OnEnter() { EnterStanding(); }
 void FsmSnowManBattleIdle::OnFixedUpdate(float step) {
   PartnerBaseEntity& self = Partner();
   if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
+  if (LeaveWater(self)) return;
   StandStill();
   if (MasterDistance() >= Data().BattleStatusMaxMasterDistance) return SwitchTo<FsmSnowManFollowRun>();
   ObjectBaseEntity* enemy = self.CurrentEnemy();
@@ -217,7 +229,10 @@ void FsmSnowManBattleIdle::OnFixedUpdate(float step) {
   const bool reachable =
       self.IsVisibleTargetToSelf(enemy->Object()) && self.IsForwardHorizontalDirection(enemy->Object()) &&
       self.CheckTargetDirectionGround(self.Position(), EnemyHorizontalDirection, enemy->Object(), reach);
-  if (!reachable) return SwitchTo<FsmSnowManIdle>();
+  if (!reachable) {
+    self.StandBefore(*enemy, step);
+    return SwitchTo<FsmSnowManIdle>();
+  }
   if (reach <= Data().MinAttackDistance) return SwitchTo<FsmSnowManBattleAttack>();
   SwitchTo<FsmSnowManBattleTrackRun>();
 }
@@ -227,6 +242,7 @@ void FsmSnowManBattleTrackRun::OnEnter() { EnterStanding(); }
 void FsmSnowManBattleTrackRun::OnFixedUpdate(float step) {
   PartnerBaseEntity& self = Partner();
   if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
+  if (LeaveWater(self)) return;
   ObjectBaseEntity* enemy = self.CurrentEnemy();
   if (!enemy) return SwitchTo<FsmSnowManIdle>();
   FaceTowards(enemy->Position());
@@ -237,8 +253,10 @@ void FsmSnowManBattleTrackRun::OnFixedUpdate(float step) {
   if (!self.IsForwardHorizontalDirection(enemy->Object())) return SwitchTo<FsmSnowManIdle>();
   if (Length(EnemyHorizontalDirection) <= Data().MinAttackDistance) return SwitchTo<FsmSnowManBattleIdle>();
   if (self.IsHorizontalDirection(enemy->Object()) && GroundAhead()) return RunStep();
+  // Where the floor ends short of it, he stands, and gives it up after a while.
   PlayLooped("Idle");
   StandStill();
+  self.StandBefore(*enemy, step);
 }
 
 void FsmSnowManBattleAttack::OnEnter() {
@@ -273,6 +291,7 @@ void FsmSnowManBattleAttack::OnAnimationEventCallBack(std::string_view key, floa
 
 void FsmSnowManBattleAttack::OnFixedUpdate(float step) {
   if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
+  Partner().MoveOn();
   StandStill();
   if (IsAnimationEnd() && MayFight()) return SwitchTo<FsmSnowManBattleIdle>();
   if (!MayFight()) SwitchTo<FsmSnowManIdle>();

@@ -52,7 +52,8 @@ bool FsmEnemyLeapAttackBase::IsSafeAhead() const {
     return false;
   }
   const Vec2 ahead = enemy.BodyCenter() + enemy.Forward() * (kLookAheadWidths * enemy.Width());
-  if (!enemy.RayToGround(ahead)) return false;
+  const std::optional<CastHit> floor = enemy.RayToGround(ahead);
+  if (!floor || CharacterProbes::IsUnderWater(floor->Point)) return false;
   const float rise = Length(WorldGravity::VerticalPart(enemy.BodyCenter() - m_cachedPosition));
   return enemy.RayCheckDownGroundDistance(ahead) - rise <= kSafeDrop;
 }
