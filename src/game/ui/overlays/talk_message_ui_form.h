@@ -60,6 +60,7 @@ class TalkMessageUIForm : public FramixForm {
 
   TalkMessageUIFormData m_data;
   RoutineSlot m_typing;
+  std::optional<float> m_rightPadding;  // the bubble's own, as its template has it
 
   Child<RectTransform> m_tfViewParent{this, "View"};
   Child<RectTransform> m_tfWindowParent{this, "Bubble"};
