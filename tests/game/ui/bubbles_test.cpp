@@ -1,5 +1,6 @@
 // What floats over someone or something in the world, at each edge of the view, at every shape of screen and in every
 // language: each lies whole on the screen, even where a label that stands over the speaker leaves it no room above.
+// And the dialogs' texts, which wrap as their boxes have them: no paragraph ends in a line of a word or two alone.
 #include "engine/render/camera.h"
 #include "engine/ui/fixed_label.h"
 #include "engine/ui/text/text.h"
@@ -7,7 +8,9 @@
 #include "game/puppet.h"
 #include "game/services/camera/camera_component.h"
 #include "game/ui/base/form_text.h"
+#include "game/ui/overlays/hero_dead_ui_form.h"
 #include "game/ui/overlays/talk_message_ui_form.h"
+#include "game/ui/popups/message_box_ui_form.h"
 #include "game/world/interaction/inter_active_tip.h"
 #include "menu_fixture.h"
 
@@ -115,6 +118,53 @@ TEST_F(Bubbles, EveryKindLiesWholeOnTheScreenAtEachEdgeOfTheView) {
       number.Destroy();
       speaker.Destroy();
       Step(3);
+    }
+  });
+}
+
+// The last line of a paragraph that wrapped, when it holds no more than this many characters.
+std::vector<std::string> LoneTails(Text& text) {
+  constexpr int kLeastTail = 4;
+  const TextLayout& layout = text.Layout();
+  const auto& characters = layout.Characters();
+  std::vector<std::string> tails;
+  const auto endsParagraph = [&](const TextLayout::Line& line) {
+    return line.End == characters.size() || (line.End > line.Begin && characters[line.End - 1].CodePoint == '\n');
+  };
+  for (std::size_t row = 1; row < layout.Lines().size(); ++row) {
+    const TextLayout::Line& line = layout.Lines()[row];
+    if (!endsParagraph(line) || endsParagraph(layout.Lines()[row - 1])) continue;
+    std::u32string shown;
+    for (std::size_t at = line.Begin; at < line.End; ++at) {
+      if (characters[at].CodePoint > ' ') shown += characters[at].CodePoint;
+    }
+    if (std::ssize(shown) < kLeastTail) tails.push_back(fmt::format("line {} of {}", row + 1, text.Value));
+  }
+  return tails;
+}
+
+TEST_F(Bubbles, NoDialogEndsAParagraphWithALoneTail) {
+  const char* deaths[] = {"HeroTrainDeadContent", "HeroBattleDeadContent"};
+  const char* questions[] = {"SwitchLanguageContent", "Download Remote Archive Content",
+                             "Please check your network connection or reboot the app"};
+  InEveryLanguage({{1280, 720}, {720, 1280}}, [&] {
+    for (const char* death : deaths) {
+      UIExtension::OpenUIForm(UIFormId::HeroDeadUIForm, HeroDeadUIFormData{.DeadContent = death});
+      ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::HeroDeadUIForm); }, 100));
+      Step(2);
+      FramixForm& form = *UIExtension::GetUIForm(UIFormId::HeroDeadUIForm);
+      EXPECT_THAT(LoneTails(FindNamed(form.Object(), "Content").Get<Text>()), testing::IsEmpty()) << death;
+      UIExtension::CloseUIForm(form);
+      Step(60);
+    }
+    for (const char* question : questions) {
+      MessageBoxUIForm::Instance->AddMessageBoxDataAndShow(
+          {.Mode = 1, .Title = "LoadFailedTitle", .Message = question});
+      Step(2);
+      EXPECT_THAT(LoneTails(FindNamed(MessageBoxUIForm::Instance->Object(), "Message").Get<Text>()), testing::IsEmpty())
+          << question;
+      Game().Tap("Confirm");
+      Step(30);
     }
   });
 }
