@@ -101,6 +101,11 @@ TEST_F(Bubbles, EveryKindLiesWholeOnTheScreenAtEachEdgeOfTheView) {
         const float speakerX = View().WorldToScreen(at).x;
         EXPECT_NEAR(tail.Center().x, speakerX, 1) << "the tail points at the speaker";
       }
+      if (edge.Side.y < 0) {
+        // Over a speaker low in the view it hangs over his head, as near on a tall screen as on a wide one.
+        const float unit = View().WorldToScreen(at + Vec2(0, 1)).y - View().WorldToScreen(at).y;
+        EXPECT_LT(tail.Min.y - View().WorldToScreen(at).y, 2.5f * unit) << "the spoken line hangs far over its speaker";
+      }
 
       for (const FixedLabel* label : World::Get().Root().FindAllInChildren<FixedLabel>()) {
         if (!label->Object().IsActiveInHierarchy() || &label->Object() == &number) continue;
