@@ -69,7 +69,7 @@ float FixedLabel::LiftClear(const Rect& own, std::span<const Rect> standing) {
   return lift;
 }
 
-void FixedLabel::KeepApart(const Affine& worldToScreen) {
+void FixedLabel::KeepApart(const Affine& worldToScreen, float screenHeight) {
   // A little room between them, in pixels.
   constexpr float kGap = 4;
   const auto onScreen = [&](const FixedLabel& label) -> std::optional<Rect> {
@@ -94,8 +94,9 @@ void FixedLabel::KeepApart(const Affine& worldToScreen) {
     label->m_lift = {};
     const std::optional<Rect> own = onScreen(*label);
     if (!own) continue;
-    const float lift = LiftClear(*own, label->IsOnScreen() ? standing : standingInWorld);
-    if (lift == 0) continue;
+    const float clear = LiftClear(*own, label->IsOnScreen() ? standing : standingInWorld);
+    const float lift = std::min(clear, std::max(screenHeight - own->Max.y, 0.f));
+    if (lift <= 0) continue;
     Affine toParent = object.Parent() ? object.Parent()->Matrix().Inverse() : Affine();
     if (!label->IsOnScreen()) toParent = toParent * worldToScreen.Inverse();
     label->m_lift = toParent.Vector(Vec2(0, lift));

@@ -22,8 +22,9 @@ class FixedLabel : public Component {
   bool Covers = false;
 
   // Once a frame, after everything has moved and before it is drawn: lifts each that rises clear of those that stand,
-  // as they meet on the screen.
-  static void KeepApart(const Affine& worldToScreen);
+  // as they meet on the screen, but never past the top of the screen, `screenHeight` pixels up: one that would have to
+  // leave the view to clear them rises only as far as the view goes, and is drawn over what it cannot clear.
+  static void KeepApart(const Affine& worldToScreen, float screenHeight);
 
   // Where each that is shown now stands, in the world or on the screen in pixels, as `onScreen` asks; `worldToScreen`
   // takes the world to the screen. Without `otherSpace`, only those that stand in the space asked for.

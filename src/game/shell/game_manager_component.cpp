@@ -62,7 +62,7 @@ void GameManagerComponent::OnStarted() {
   Subscribe<RequestPrintExceptionLogEventArgs>(
       this, [](const RequestPrintExceptionLogEventArgs& request) { Log::Write(LogLevel::Error, request.Error); });
   Subscribe<RequestShowTipEventArgs>(this, [](const RequestShowTipEventArgs& tip) {
-    UIExtension::OpenUIForm(UIFormId::TipUIForm, TipUIFormData{.TipContent = tip.TipContent, .Plain = tip.Plain});
+    TipUIForm::Show({.TipContent = tip.TipContent, .Plain = tip.Plain});
   });
   Subscribe<RequestShowPlayerInputMainUIFormEventArgs>(this, &GameManagerComponent::ShowPlayerInputForm);
   Subscribe<RequestClosePlayerInputMainUIFormEventArgs>(this, &GameManagerComponent::ClosePlayerInputForm);

@@ -21,6 +21,8 @@
 #include "game/proving_ground.h"
 #include "game/savedata/game_data_component.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/ui/base/form_text.h"
+#include "game/ui/overlays/tip_ui_form.h"
 #include "game/world/game_scene_setting_component.h"
 
 namespace qv {
@@ -222,6 +224,67 @@ TEST_F(Pickups, AnEnemysRedSoulReachesThePortalOnce) {
   StepSeconds(6);
   EXPECT_EQ(arrivals.Count, 1);
   EXPECT_TRUE(ItemsOut<RedSoulItem>().empty());
+}
+
+// A thing that refuses the use key says why in a tip, and says it once however often he presses: the stand's weapon
+// that he holds, the box that is not charged and the portal that is not, and a tip asked for straight.
+TEST_F(Pickups, WhatRefusesSaysWhyOnceHoweverOftenHeAsks) {
+  const auto tipsReading = [](std::string_view text) {
+    return std::ranges::count_if(World::Get().Root().FindAllInChildren<TipUIForm>(), [text](const TipUIForm* tip) {
+      return tip->Object().IsActiveInHierarchy() && FindNamed(tip->Object(), "Label").Get<Text>().Value == text;
+    });
+  };
+  struct Refusal {
+    const char* Key;
+    std::function<void()> Set;  // what he then stands at; none for a tip asked for straight
+  };
+  const Refusal refusals[] = {
+      {"Has Held",
+       [] {
+         Place("WeaponStand", {10, 0});
+         Fire(RequestStartSceneObjectBehaviourEventArgs{});
+         const std::vector<WeaponsItem*> row = ItemsOut<WeaponsItem>();
+         const auto held = std::ranges::find(row, Save().CurrentWeapon(), &WeaponsItem::HeroWeapon);
+         ASSERT_NE(held, row.end());
+         PlaceHero({(*held)->Position().x, 1});
+       }},
+      {"Box energy charge is not complete",
+       [] {
+         auto& box = Place("RewardBox", {10, 0}).Get<RandomMapRandomRewardBoxItem>();
+         MyGameEntry::MyGameSceneSetting->TotalRedSoulCount = 10;
+         MyGameEntry::MyGameSceneSetting->RedSoulCount = 0;
+         box.SetData();
+         PlaceHero({10, 1});
+       }},
+      {"Portal energy charge is not complete",
+       [this] {
+         constexpr int kForest = 3;
+         Game().ChangeScene(kForest);
+         const Ref<SceneObject> portal = MyGameEntry::MyGameSceneSetting->Portal;
+         ASSERT_TRUE(portal);
+         ASSERT_FALSE(MyGameEntry::MyGameSceneSetting->EnabledPortal());
+         PlaceHero(portal->Position() + Vec2(0, 1.01f));
+       }},
+      {"InvalidCDKey", nullptr},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.Key);
+    Game().ChangeScene(kSceneId);
+    if (refusal.Set) refusal.Set();
+    StepSeconds(0.5f);
+    const std::string text = Localize(refusal.Key);
+    for (int press = 0; press < 3; ++press) {
+      refusal.Set ? Press(Key::O) : ShowTip(text);
+      Step(8);
+    }
+    StepSeconds(0.3f);
+    EXPECT_EQ(tipsReading(text), 1);
+    StepSeconds(3);
+    EXPECT_EQ(tipsReading(text), 0);
+    ShowTip(text);
+    StepSeconds(0.3f);
+    EXPECT_EQ(tipsReading(text), 1) << "once it has gone, it may come again";
+  }
 }
 
 TEST_F(Pickups, AStandOffersEveryOwnedWeaponAndKeepsIt) {

@@ -1,4 +1,9 @@
 // What the shipped values must get right, however they are tuned.
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "framework/localization/localization_component.h"
 #include "game/data_fixture.h"
 #include "game/tables/state_classes.h"
@@ -13,6 +18,48 @@ class TableContent : public DataFixture {
   void SetUp() override { Launch(); }
 
   static float Damage(float attack, float defence, float value) { return attack / (attack + defence) * value; }
+
+  // Every key that the game's code names outright as a text's, with the file it is named in: the string literals of
+  // the first argument of a call that localizes (`Localize(held ? "A" : "B")` names two). A literal with a brace is a
+  // key's pattern, which the tables' own test walks.
+  static std::vector<std::pair<std::string, std::string>> KeysNamedInCode() {
+    static const std::regex call(R"((?:\bLocalize|Localization->GetString|Localization->HasRawString)\()");
+    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUORVANE_SOURCE_DIR "/src/game")) {
+      if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+      std::stringstream read;
+      read << std::ifstream(entry.path()).rdbuf();
+      const std::string code = read.str();
+      for (auto at = std::sregex_iterator(code.begin(), code.end(), call); at != std::sregex_iterator(); ++at) {
+        // The first argument runs to the comma or bracket that closes it.
+        const std::size_t begin = at->position() + at->length();
+        std::size_t end = begin;
+        bool quoted = false;
+        for (int depth = 0; end < code.size(); ++end) {
+          const char c = code[end];
+          if (quoted) {
+            if (c == '\\') ++end;
+            if (c == '"') quoted = false;
+          } else if (c == '"') {
+            quoted = true;
+          } else if (c == '(') {
+            ++depth;
+          } else if ((c == ')' || c == ',') && depth-- == 0) {
+            break;
+          }
+        }
+        const std::string argument = code.substr(begin, end - begin);
+        if (argument.find("fmt::") != std::string::npos) continue;
+        for (auto key = std::sregex_iterator(argument.begin(), argument.end(), literal); key != std::sregex_iterator();
+             ++key) {
+          if ((*key)[1].str().find('{') == std::string::npos)
+            keys.emplace_back((*key)[1].str(), entry.path().filename().string());
+        }
+      }
+    }
+    return keys;
+  }
 };
 
 TEST_F(TableContent, EveryEnemyCanAppearInEveryMap) {
@@ -121,6 +168,24 @@ TEST_F(TableContent, EveryRowHasItsTextsInEveryLanguage) {
       }
     }
     for (const std::string& key : keys) EXPECT_TRUE(texts.HasRawString(key)) << key;
+  }
+}
+
+TEST_F(TableContent, EveryTextThatTheCodeAsksForHasItsRowInEveryLanguage) {
+  const auto keys = KeysNamedInCode();
+  // The walk itself must find the calls: a few that are known to be there.
+  ASSERT_GT(keys.size(), 30u);
+  EXPECT_THAT(keys, testing::Contains(testing::Pair("Has Held", "equipment_items.cpp")));
+  EXPECT_THAT(keys, testing::Contains(testing::Pair("PartnerDismiss", "hero_status_main_ui_form.cpp")));
+  for (const Language language : {Language::English, Language::ChineseSimplified, Language::ChineseTraditional}) {
+    Launch();
+    LocalizationComponent& texts = *MyGameEntry::Localization;
+    texts.CurrentLanguage = language;
+    // The texts that start-up shows come with the game, before the dictionary of its language.
+    ASSERT_TRUE(texts.ParseData(Assets::Get().Read("Configs/DefaultDictionary.xml")));
+    ASSERT_TRUE(texts.ParseData(Assets::Get().Read(fmt::format("Localization/{}/Dictionaries/Default.xml", language))));
+    for (const auto& [key, file] : keys)
+      EXPECT_TRUE(texts.HasRawString(key)) << fmt::format("{}: {} in {}", language, key, file);
   }
 }
 

@@ -38,18 +38,25 @@ class SparringPicker : public MenuTest, public Tracked {
   std::vector<int> m_chosen;
 };
 
-TEST_F(SparringPicker, AFreshSaveOffersNobodyAndIgnoresTheArrowsAndTheStick) {
+TEST_F(SparringPicker, AFreshSaveOffersOnlyThePedestalsOwnKindUnderItsName) {
   Open();
-  EXPECT_EQ(StripX(), 0);
-  EXPECT_EQ(Name(), "Horned Beetle") << "the pedestal's own kind is named, though not offered";
+  EXPECT_EQ(StripX(), -kStep) << "the beetle stands on the pedestal, so the strip opens on it";
+  EXPECT_EQ(Name(), "Horned Beetle");
   EXPECT_FALSE(InputReachesHero());
   EXPECT_FALSE(Game().CanTap("Punch")) << "the on-screen controls make room";
+  // Every card is named as itself: the empty one too, whichever way the strip comes to it.
   TapAndSettle("Next");
+  EXPECT_EQ(StripX(), 0);
+  EXPECT_EQ(Name(), "No one");
   Hold(Key::D);
   Step(10);
   Release(Key::D);
-  Step(10);
-  EXPECT_EQ(StripX(), 0);
+  StepSeconds(1.1f);
+  EXPECT_EQ(StripX(), -kStep);
+  EXPECT_EQ(Name(), "Horned Beetle");
+  TapAndSettle("Previous");
+  EXPECT_EQ(Name(), "No one");
+  TapAndSettle("Previous");
   EXPECT_EQ(Name(), "Horned Beetle");
   Game().Tap("Confirm");
   EXPECT_THAT(m_chosen, testing::ElementsAre(kBeetle));
@@ -93,11 +100,11 @@ TEST_F(SparringPicker, TheKindsMetAndTheEmptyChoiceMakeARing) {
 TEST_F(SparringPicker, ASlideOfNoLengthEndsAtOnce) {
   Battle().AddDeadCounter(kKingCobra);
   Open();
-  EXPECT_EQ(StripX(), 0);
-  Part(SelectEnemyUIForm, "Strip").SetLocalPosition({-kStep, 0});
+  EXPECT_EQ(StripX(), -2 * kStep) << "the cobra, then the pedestal's beetle";
+  Part(SelectEnemyUIForm, "Strip").SetLocalPosition({0, 0});
   Game().Tap("Next");
-  EXPECT_EQ(StripX(), -kStep);
-  EXPECT_EQ(Name(), "King Cobra");
+  EXPECT_EQ(StripX(), 0);
+  EXPECT_EQ(Name(), "No one");
 }
 
 class BattleRecords : public MenuTest {

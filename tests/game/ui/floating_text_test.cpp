@@ -408,8 +408,8 @@ TEST_F(FloatingTexts, TipsShownTogetherShowOneAboveTheOtherOnTheScreen) {
   // Two that are as tall as a tip grows have no room above each other.
   std::string message;
   for (int word = 0; word < 60; ++word) message += "message ";
-  ShowTip(message);
-  ShowTip(message);
+  ShowTip(message + "one");
+  ShowTip(message + "two");
   ASSERT_TRUE(StepUntil([] { return TipsShown().size() == 2; }));
   EXPECT_TRUE(StayApartOnScreen());
 }

@@ -72,7 +72,7 @@ void CameraComponent::OnStarted() {
 
 void CameraComponent::KeepLabelsApart() {
   const Camera& camera = MainCamera();
-  FixedLabel::KeepApart(camera.WorldToPixels(camera.PixelSize()));
+  FixedLabel::KeepApart(camera.WorldToPixels(camera.PixelSize()), static_cast<float>(camera.PixelSize().y));
 }
 
 void CameraComponent::InitAllData() {

@@ -70,7 +70,9 @@ void SelectEnemyUIForm::OfferWhatWasMet() {
   m_currentEnemySet.clear();
   for (LabelInt* preview : m_lis) {
     const int id = preview->Label;
-    const bool offered = offerAll || (std::ranges::find(m_ignoreSet, id) == m_ignoreSet.end() && HasMet(id));
+    // The kind that stands on the pedestal is in view already, met or not: the strip opens on it, under its name.
+    const bool offered =
+        offerAll || id == m_data.EntityID || (std::ranges::find(m_ignoreSet, id) == m_ignoreSet.end() && HasMet(id));
     preview->Object().SetActive(offered);
     if (!offered) continue;
     m_currentEnemySet.push_back(id);

@@ -1,4 +1,5 @@
-// The training room's picker: a strip of the enemies that the player has met, and an empty choice, to step through
+// The training room's picker: a strip of the enemies that the player has met, with the one that the pedestal holds,
+// and an empty choice, to step through
 // with the arrows or the stick and send back to the pedestal that opened it.
 #pragma once
 

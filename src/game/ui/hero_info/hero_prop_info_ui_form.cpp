@@ -43,8 +43,8 @@ constexpr Bonus kBonuses[] = {
 void HeroPropInfoUIForm::Describe(Fields& fields) {
   FramixForm::Describe(fields);
   fields("ClampHorizontalX", m_clampHorizontalX);
-  fields("MinY", m_minY);
-  fields("MaxY", m_maxY);
+  fields("BottomRoom", m_bottomRoom);
+  fields("TopRoom", m_topRoom);
   fields("HeightOffset", m_heightOffset);
 }
 
@@ -70,26 +70,35 @@ void HeroPropInfoUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) 
   FollowTarget();
 }
 
+// The window hangs a height of the world over the pickup, so that it clears the pickup's own name and prompt however
+// large the camera shows them, and inside the view's upper part. It stays at the middle while its tail can reach the
+// pickup from there, and beyond that follows it, inside the view.
 void HeroPropInfoUIForm::FollowTarget() {
   const Rect view = m_tfViewParent->Area();
-  const Vec2 viewport = MyGameEntry::MyCamera->MainCamera().WorldToViewport(Target()->Position());
-  const Vec2 point = view.Min + viewport * view.Size();
-  const float height = Clamp(point.y + view.Size().y * m_heightOffset, m_minY, m_maxY);
-  const Vec2 aside = AsideOfLabels(point.x, height);
-  m_tfWindowParent.Object().SetLocalPosition(Vec2(0, height) + aside);
-  m_tfArrow.Object().SetLocalPosition(
-      {Clamp(point.x - aside.x, -m_clampHorizontalX, m_clampHorizontalX), m_tfArrow.Object().LocalPosition().y});
+  const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+  const auto inView = [&](Vec2 world) { return view.Min + camera.WorldToViewport(world) * view.Size(); };
+  const Vec2 point = inView(Target()->Position());
+  const float lowest = view.Min.y + m_bottomRoom;
+  const float height =
+      Clamp(inView(Target()->Position() + Vec2(0, m_heightOffset)).y, lowest, std::max(view.Max.y - m_topRoom, lowest));
+  const float reach = std::max(view.Size().x / 2 - m_tfWindowParent->Width() / 2, 0.f);
+  const float middle = Clamp(point.x - Clamp(point.x, -m_clampHorizontalX, m_clampHorizontalX), -reach, reach);
+  const Vec2 base{middle, height};
+  const Vec2 aside = AsideOfLabels(point.x - middle, base);
+  m_tfWindowParent.Object().SetLocalPosition(base + aside);
+  m_tfArrow.Object().SetLocalPosition({Clamp(point.x - middle - aside.x, -m_clampHorizontalX, m_clampHorizontalX),
+                                       m_tfArrow.Object().LocalPosition().y});
 }
 
 // A portal's title or a prompt that the window would hide: the shortest way to either side of each that it meets, or
 // up over it, that keeps it inside the view and meets none of them, and its tail over the pickup where one can; where
 // none does, it stays.
-Vec2 HeroPropInfoUIForm::AsideOfLabels(float arrowX, float height) {
+Vec2 HeroPropInfoUIForm::AsideOfLabels(float arrowX, Vec2 base) {
   constexpr float kGap = 8;
   SceneObject& viewObject = m_tfViewParent.Object();
   const Affine toView = viewObject.Matrix().Inverse();
   const Camera& camera = MyGameEntry::MyCamera->MainCamera();
-  m_tfWindowParent.Object().SetLocalPosition({0, height});
+  m_tfWindowParent.Object().SetLocalPosition(base);
   const Rect window = BoundsAfter(toView, m_tfWindowParent->WorldBounds()).Grown(Vec2(kGap));
   std::vector<Rect> labels;
   for (const Rect& label : FixedLabel::StandingInWorld(camera.WorldToPixels(camera.PixelSize()), &Target()->Object()))

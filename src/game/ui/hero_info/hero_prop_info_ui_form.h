@@ -30,13 +30,15 @@ class HeroPropInfoUIForm : public FramixForm {
 
  private:
   void FollowTarget();
-  // How far aside the window, standing at that height, goes to hide no title or prompt in the world.
-  Vec2 AsideOfLabels(float arrowX, float height);
+  // How far aside the window, standing at `base`, goes to hide no title or prompt in the world; `arrowX` is the
+  // pickup's from there.
+  Vec2 AsideOfLabels(float arrowX, Vec2 base);
 
   float m_clampHorizontalX = 180;
-  float m_minY = -280;
-  float m_maxY = 150;
-  float m_heightOffset = 0.125f;  // of the screen's height, above the pickup
+  // In canvas units, the least room under the window's bottom edge, and over it.
+  float m_bottomRoom = 80;
+  float m_topRoom = 210;
+  float m_heightOffset = 3.5f;  // world units, from the pickup to the window's bottom edge
 
   Child<Button> m_btnClose{this, "Close"};
   Child<RectTransform> m_tfViewParent{this, "View"};

@@ -12,9 +12,12 @@
 namespace qv {
 namespace {
 
-// In canvas units: between the text and the side of the screen, and between the tail and the bubble's round corner.
-constexpr float kScreenMargin = 30;
+// In canvas units: between the bubble and the side of the screen, and between the tail and the bubble's round corner.
+constexpr float kScreenMargin = 12;
 constexpr float kTailMargin = 22;
+// The room at the bubble's right that Next takes, with a little to spare, key cap and hand alike: the text of a line
+// that waits for the key keeps out of it.
+constexpr float kNextRoom = 38;
 // The tail hangs below the bubble, and must clear the head of a standing speaker.
 constexpr float kTailLength = 14;
 
@@ -26,9 +29,9 @@ bool IsChinese(Language language) {
 
 void TalkMessageUIForm::Describe(Fields& fields) {
   FramixForm::Describe(fields);
-  fields("HeightOffsetPercent", m_heightOffsetPercent);
-  fields("MinY", m_minY);
-  fields("MaxY", m_maxY);
+  fields("Rise", m_rise);
+  fields("BottomRoom", m_bottomRoom);
+  fields("TopRoom", m_topRoom);
   fields("MaxHorizontalSize", m_maxHorizontalSize);
 }
 
@@ -110,6 +113,9 @@ void TalkMessageUIForm::FitBubbleTo(const std::string& message) {
   m_txtMessage->Value = message;
   m_txtMessage->ShownCharacters = 0;
   m_txtMessage->Frame().SetWidth(std::min(m_txtMessage->PreferredWidth(), m_maxHorizontalSize));
+  LayoutGroup& layout = m_tfWindowParent.Object().Get<LayoutGroup>();
+  if (!m_rightPadding) m_rightPadding = layout.Padding.High.x;
+  layout.Padding.High.x = m_data.WaitsForKey ? std::max(*m_rightPadding, kNextRoom) : *m_rightPadding;
   RebuildLayout(m_tfWindowParent.Object());
   FollowTarget();
 }
@@ -122,13 +128,18 @@ float TalkMessageUIForm::SecondsPerCharacter() const {
 void TalkMessageUIForm::FollowTarget() {
   if (!m_data.Target) return;
   const Rect view = m_tfViewParent->Area();
-  const Vec2 viewport = MyGameEntry::MyCamera->MainCamera().WorldToViewport(m_data.Target->DrawPosition());
-  const Vec2 target = view.Min + viewport * view.Size();
+  const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+  const auto inView = [&](Vec2 world) { return view.Min + camera.WorldToViewport(world) * view.Size(); };
+  const Vec2 speaker = m_data.Target->DrawPosition();
+  const Vec2 target = inView(speaker);
 
-  const float reach = (view.Size().x - m_txtMessage->Frame().Width()) / 2 - kScreenMargin;
-  const float height = target.y + m_data.HeightOffset + m_heightOffsetPercent * view.Size().y + kTailLength;
-  const float highest = std::min(m_maxY, view.Max.y - m_tfWindowParent->Height());
-  const Vec2 place{Clamp(target.x, -reach, reach), Clamp(height, m_minY, highest)};
+  // The bubble rises a height of the world over its speaker, as far on a tall screen, which shows the world larger,
+  // as on a wide one.
+  const float reach = (view.Size().x - m_tfWindowParent->Width()) / 2 - kScreenMargin;
+  const float height = inView(speaker + Vec2(0, m_rise)).y + m_data.HeightOffset + kTailLength;
+  const float lowest = view.Min.y + m_bottomRoom;
+  const float highest = std::max(std::min(view.Max.y - m_topRoom, view.Max.y - m_tfWindowParent->Height()), lowest);
+  const Vec2 place{Clamp(target.x, -reach, reach), Clamp(height, lowest, highest)};
   m_tfWindowParent.Object().SetLocalPosition(place);
 
   // A speaker off the side of the screen is pointed at from the bubble's side.

@@ -52,14 +52,16 @@ class TalkMessageUIForm : public FramixForm {
   void FollowTarget();
   void ShowNext(bool shown);
 
-  // The bubble floats this share of the screen's height above its target, within these heights from the middle.
-  float m_heightOffsetPercent = 0.125f;
-  float m_minY = -280;
-  float m_maxY = 250;
+  // The bubble floats this many world units above its target, and keeps at least this much room, in canvas units,
+  // under its bottom edge and over it.
+  float m_rise = 1.7f;
+  float m_bottomRoom = 80;
+  float m_topRoom = 110;
   float m_maxHorizontalSize = 500;  // of the text, which wraps there
 
   TalkMessageUIFormData m_data;
   RoutineSlot m_typing;
+  std::optional<float> m_rightPadding;  // the bubble's own, as its template has it
 
   Child<RectTransform> m_tfViewParent{this, "View"};
   Child<RectTransform> m_tfWindowParent{this, "Bubble"};

@@ -4,6 +4,7 @@
 
 #include "engine/ui/fixed_label.h"
 #include "engine/ui/layout.h"
+#include "framework/ui/ui_component.h"
 #include "game/services/tween.h"
 #include "game/ui/base/ui_extension.h"
 
@@ -34,6 +35,12 @@ std::vector<Ref<TipUIForm>>& Waiting() {
 std::vector<Ref<TipUIForm>>& Risen() {
   static std::vector<Ref<TipUIForm>> risen;
   return risen;
+}
+
+// Those asked for whose forms are still loading, by serial id: their text is on its way too.
+std::vector<std::pair<int, std::string>>& Loading() {
+  static std::vector<std::pair<int, std::string>> loading;
+  return loading;
 }
 
 // How many have come, so that one that stands aside waits again in its turn.
@@ -99,6 +106,15 @@ void TipUIForm::StandAside() {
   m_rising.Start(*this, ExcuteRise(true));
 }
 
+void TipUIForm::Show(TipUIFormData data) {
+  std::erase_if(Loading(), [](const auto& tip) { return !MyGameEntry::UI->IsLoadingUIForm(tip.first); });
+  if (ShownSince(data.TipContent)) return;
+  std::string content = data.TipContent;
+  if (const std::optional<int> id = UIExtension::OpenUIForm(UIFormId::TipUIForm, std::move(data));
+      id && MyGameEntry::UI->IsLoadingUIForm(*id))
+    Loading().emplace_back(*id, std::move(content));
+}
+
 bool TipUIForm::AnyWaiting() {
   if (UIExtension::IsLoadingUIForm(UIFormId::TipUIForm)) return true;
   return std::ranges::any_of(Waiting(), [](const Ref<TipUIForm>& tip) { return tip.IsSameUse(); });
@@ -106,7 +122,10 @@ bool TipUIForm::AnyWaiting() {
 
 std::optional<double> TipUIForm::ShownSince(std::string_view content) {
   const auto of = [&](const Ref<TipUIForm>& tip) { return tip.IsSameUse() && tip->m_txtTip->Value == content; };
-  if (std::ranges::any_of(Waiting(), of)) return Clock::PreciseRealTime();
+  const auto loading = [&](const auto& tip) {
+    return tip.second == content && MyGameEntry::UI->IsLoadingUIForm(tip.first);
+  };
+  if (std::ranges::any_of(Waiting(), of) || std::ranges::any_of(Loading(), loading)) return Clock::PreciseRealTime();
   const auto risen = std::ranges::find_if(Risen(), of);
   return risen != Risen().end() ? std::optional((*risen)->m_startTime) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 // A line of text that floats up and fades away by itself. ShowTip opens one. Tips go through one layer of their own:
 // they keep clear of each other and of every label, popup and window, stay on the screen, and read from the top in the
-// order they came; one that a window leaves no room waits for it to close. A pause does not hold them up.
+// order they came; one that a window leaves no room waits for it to close. A pause does not hold them up. A text is up
+// once at a time: asking again for one that is on its way, however it was asked, adds nothing.
 #pragma once
 
 #include "game/ui/base/floating_text.h"
@@ -21,6 +22,8 @@ class TipUIForm : public FramixForm, public FloatingText {
   void MoveBy(Vec2 shift) override;
   void StandAside() override;
 
+  // Opens a tip of that text unless one is loading, waiting or shown.
+  static void Show(TipUIFormData data);
   // Whether a tip that was asked for is still to be seen: loading, or waiting for its turn or for room.
   static bool AnyWaiting();
   // Since when, on the unscaled clock, a tip of that text has been on its way; now for one that waits to be shown;

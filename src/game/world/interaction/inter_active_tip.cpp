@@ -2,12 +2,16 @@
 
 #include "framework/localization/localization_component.h"
 #include "game/items/item_object_pool_component.h"
+#include "game/services/camera/camera_component.h"
 #include "game/world/interaction/inter_active.h"
 
 namespace qv {
 namespace {
 
 constexpr float kPopUpSeconds = 0.16f;
+// In the bubble's units: between it and the side of the view, and between the tail and the bubble's round corner.
+constexpr float kViewMargin = 12;
+constexpr float kTailMargin = 14;
 
 }  // namespace
 
@@ -15,13 +19,34 @@ void InterActiveTipItem::Describe(Fields& fields) {
   ItemBase::Describe(fields);
   fields("Bubble", m_bubble);
   fields("Text", m_txtTip);
+  fields("Tail", m_tail);
   fields("Padding", m_padding);
 }
 
 void InterActiveTipItem::SetData(std::string_view tipContent) {
   m_txtTip->Value = MyGameEntry::Localization->GetString(tipContent);
   m_bubble->SetSize({m_txtTip->PreferredWidth() + m_padding, m_bubble->Size().y});
+  KeepInView();
   StartRoutine(PopUp());
+}
+
+// The bubble's units are its canvas's, whose scale takes them to the world.
+void InterActiveTipItem::KeepInView() {
+  SceneObject& bubble = m_bubble->Object();
+  const Camera& camera = MyGameEntry::MyCamera->MainCamera();
+  const Vec2 corner = camera.ScreenToWorld({0, 0});
+  const Vec2 opposite = camera.ScreenToWorld(Vec2(camera.PixelSize()));
+  const float toWorld = bubble.Parent()->Matrix().Vector({1, 0}).x;
+  if (toWorld <= 0) return;
+  const float halfWidth = m_bubble->Width() / 2;
+  const float reach = (std::abs(opposite.x - corner.x) / toWorld) / 2 - halfWidth - kViewMargin;
+  const float middle = ((corner.x + opposite.x) / 2 - Object().Position().x) / toWorld;
+  const float shift = reach > 0 ? Clamp(0.f, middle - reach, middle + reach) : middle;
+  bubble.SetLocalPosition({shift, bubble.LocalPosition().y});
+  if (m_tail) {
+    const float tailReach = std::max(halfWidth - m_tail->Width() / 2 - kTailMargin, 0.f);
+    m_tail->Object().SetLocalPosition({Clamp(-shift, -tailReach, tailReach), m_tail->Object().LocalPosition().y});
+  }
 }
 
 Routine InterActiveTipItem::PopUp() {
@@ -50,7 +75,9 @@ void InterActiveTipTrigger::OnDisabled() {
 }
 
 void InterActiveTipTrigger::OnLateUpdate() {
-  if (IsTip()) m_tipItem->Object().SetPosition(BubblePosition());
+  if (!IsTip()) return;
+  m_tipItem->Object().SetPosition(BubblePosition());
+  m_tipItem->KeepInView();
 }
 
 void IInterActive::ShowOrHideInterActiveTip(bool show) {

@@ -15,11 +15,15 @@ class InterActiveTipItem : public ItemBase {
   // A text key, or else the text itself. The bubble takes the text's width.
   void SetData(std::string_view tipContent);
   const std::string& ShownText() const { return m_txtTip->Value; }
+  // Slides the bubble along, inside the camera's view where the thing stands near its side, with its tail still over
+  // the thing.
+  void KeepInView();
 
  private:
   Routine PopUp();
 
   Ref<RectTransform> m_bubble;
+  Ref<RectTransform> m_tail;
   Ref<Text> m_txtTip;
   float m_padding = 0;  // the bubble's width without any text
 };
