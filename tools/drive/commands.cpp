@@ -43,6 +43,12 @@ void Touch(Call& call) {
 
 void Tap(Call& call) { call.Game.Tap(call.Arguments[0]); }
 
+void Window(Call& call) {
+  const std::string_view change = call.Arguments[0];
+  if (change == "blur" || change == "focus") return call.Game.SetFocus(change == "focus");
+  call.Game.SetMinimised(change == "minimise");
+}
+
 void Enter(Call& call) { call.Game.Enter(); }
 
 void Scene(Call& call) { call.Game.ChangeScene(call.Int(0)); }
@@ -75,18 +81,19 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"step N", Step},                           // N frames
-    {"key NAME down|up", SetKey},               // by its SDL name
-    {"touch ID down|move|up X Y", Touch},       // in window pixels
-    {"tap NAME", Tap},                          // the visible widget of that name
-    {"enter", Enter},                           // from the launch into play
-    {"scene ID", Scene},                        // as a portal does, or straight from the launch
-    {"place X Y", Place},                       // the centre of the hero's body
-    {"spawn TYPE DX DY", Spawn},                // by id or name, from the hero's feet to its own
-    {"give weapon|skill NAME", GiveEquipment},  // granted and taken up
-    {"give gold|diamond N", GiveCurrency},      // added to the purse
-    {"shot FILE", Shot},                        // the screen as a PNG
-    {"state", State},                           // see game_state.h
+    {"step N", Step},                                // N frames
+    {"key NAME down|up", SetKey},                    // by its SDL name
+    {"touch ID down|move|up X Y", Touch},            // in window pixels
+    {"tap NAME", Tap},                               // the visible widget of that name
+    {"window blur|focus|minimise|restore", Window},  // as the system reports it, in the next frame
+    {"enter", Enter},                                // from the launch into play
+    {"scene ID", Scene},                             // as a portal does, or straight from the launch
+    {"place X Y", Place},                            // the centre of the hero's body
+    {"spawn TYPE DX DY", Spawn},                     // by id or name, from the hero's feet to its own
+    {"give weapon|skill NAME", GiveEquipment},       // granted and taken up
+    {"give gold|diamond N", GiveCurrency},           // added to the purse
+    {"shot FILE", Shot},                             // the screen as a PNG
+    {"state", State},                                // see game_state.h
 };
 
 bool Accepts(std::string_view pattern, std::string_view word) {

@@ -39,6 +39,9 @@ class Harness {
   // Input arrives with the next frame.
   void SetKey(Key key, bool down) { Input::Get().SendKey(key, down); }
   void Touch(int finger, PointerPhase phase, Vec2 windowPoint) { Input::Get().SendPointer(finger, phase, windowPoint); }
+  // As the window's system reports them: the focus going elsewhere or coming back, the window minimised or restored.
+  void SetFocus(bool focused) { Input::Get().SendFocus(focused); }
+  void SetMinimised(bool minimised) { Input::Get().SendPause(minimised); }
   // These run a frame after the press and another after the release.
   void Press(Key key);
   void Tap(std::string_view widgetName);

@@ -1,5 +1,7 @@
 #include "framework/base/base_component.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
@@ -16,20 +18,26 @@ void BaseComponent::SetFrameRate(int frameRate) {
 
 float BaseComponent::GameSpeed() const { return Clock::Scale(); }
 
-void BaseComponent::SetGameSpeed(float speed) { Clock::SetScale(speed > 0 ? speed : 0); }
-
-void BaseComponent::PauseGame() {
-  if (IsGamePaused()) return;
-  m_gameSpeedBeforePause = GameSpeed();
-  SetGameSpeed(0);
+void BaseComponent::SetGameSpeed(float speed) {
+  m_speedOfPlay = speed > 0 ? speed : 0;
+  ApplySpeed();
 }
 
-void BaseComponent::ResumeGame() {
-  if (IsGamePaused()) SetGameSpeed(m_gameSpeedBeforePause);
+void BaseComponent::StopPlay(const void* holder) {
+  if (std::ranges::count(m_stops, holder) == 0) m_stops.push_back(holder);
+  ApplySpeed();
 }
+
+void BaseComponent::LetPlayGo(const void* holder) {
+  std::erase(m_stops, holder);
+  ApplySpeed();
+}
+
+void BaseComponent::ApplySpeed() { Clock::SetScale(m_stops.empty() ? m_speedOfPlay : 0); }
 
 void BaseComponent::OnWake() {
   IsPause = false;
+  m_stops.clear();
   SetFrameRate(m_frameRate);
   ResetNormalGameSpeed();
 }
@@ -63,13 +71,17 @@ void BaseComponent::UpdateModules() {
   for (const Ref<FrameworkModule>& module : m_modules) module->UpdateModule(Clock::Delta(), Clock::RealDelta());
 }
 
+// A desktop window that is minimised or has lost the focus stops play as a phone's system does, so that nothing
+// strikes the hero while the player looks away.
 void BaseComponent::OnApplicationFocus(bool focus) {
+  focus ? LetPlayGo(&m_focus) : StopPlay(&m_focus);
   int place = 0;
   m_focus.Run(m_eventIDSet, place, focus);
 }
 
 void BaseComponent::OnApplicationPause(bool pause) {
   IsPause = pause;
+  pause ? StopPlay(&m_pause) : LetPlayGo(&m_pause);
   int place = 0;
   m_pause.Run(m_eventIDSet, place, pause);
   // There may be no next frame in which to deliver what the hooks have queued.

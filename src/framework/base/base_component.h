@@ -58,14 +58,24 @@ class BaseComponent : public FrameworkComponent {
   int FrameRate() const { return m_frameRate; }
   void SetFrameRate(int frameRate);
 
+  // The speed that play runs at now: 0 while anything stops it.
   float GameSpeed() const;
-  // A negative speed counts as 0. At 0 no fixed steps run.
+  // The speed that play runs at while nothing stops it: slow motion, a boss's fall, the developer's choice. A negative
+  // speed counts as 0. At 0 no fixed steps run. Setting it never lifts a stop.
+  float SpeedOfPlay() const { return m_speedOfPlay; }
   void SetGameSpeed(float speed);
   bool IsGamePaused() const { return GameSpeed() <= 0; }
   bool IsNormalGameSpeed() const { return GameSpeed() == 1; }
-  void PauseGame();
-  void ResumeGame();
   void ResetNormalGameSpeed() { SetGameSpeed(1); }
+  // Each reason to stop play (a window over it, a lost focus, a minimised window, the system's pause) holds its stop
+  // from here until it lets go, whatever sets the speed meanwhile; play goes on once the last has let go. A holder
+  // holds one stop however often it asks.
+  void StopPlay(const void* holder);
+  void LetPlayGo(const void* holder);
+  bool IsPlayStopped() const { return !m_stops.empty(); }
+  // A stop of the base's own, for the developer's tools.
+  void PauseGame() { StopPlay(this); }
+  void ResumeGame() { LetPlayGo(this); }
 
   // The application's notices, passed on by Framework.
   void OnApplicationFocus(bool focus);
@@ -81,6 +91,7 @@ class BaseComponent : public FrameworkComponent {
   void OnLateUpdate() override;
   void OnFixedStep() override;
   void UpdateModules();
+  void ApplySpeed();
 
   OrderedHooks<float, float> m_updateStart{"UpdateStartEventSet"};
   OrderedHooks<float, float> m_updateEnd{"UpdateEndEventSet"};
@@ -105,7 +116,8 @@ class BaseComponent : public FrameworkComponent {
   std::vector<Ref<FrameworkModule>> m_modules;
   std::int64_t m_fixedSteps = 0;
   int m_frameRate = 30;
-  float m_gameSpeedBeforePause = 1;
+  float m_speedOfPlay = 1;
+  std::vector<const void*> m_stops;
   bool m_shutDown = false;
 };
 

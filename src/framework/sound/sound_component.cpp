@@ -1,5 +1,7 @@
 #include "framework/sound/sound_component.h"
 
+#include "engine/core/clock.h"
+
 namespace qv {
 namespace {
 
@@ -35,7 +37,12 @@ int SoundComponent::PlaySound(std::string_view assetName, std::string_view group
                                                  .Position = worldPosition,
                                                  .MaxDistance = params.MaxDistance});
   Played(assetName);
-  if (serialId != 0) m_playing.push_back({serialId, group, params.VolumeInSoundGroup});
+  if (serialId != 0) {
+    m_playing.push_back({.SerialId = serialId,
+                         .Group = group,
+                         .VolumeInGroup = params.VolumeInSoundGroup,
+                         .HoldsWithPlay = params.HoldsWithPlay});
+  }
   return serialId;
 }
 
@@ -54,7 +61,12 @@ SoundGroup* SoundComponent::GetSoundGroup(std::string_view name) {
 void SoundComponent::UpdateModule(float, float) {
   if (Listener) Audio::Get().SetListener(Listener->Position());
   std::erase_if(m_playing, [this](const Playing& sound) { return !IsPlaying(sound.SerialId); });
-  for (const Playing& sound : m_playing) {
+  const bool isPlayStopped = Clock::Scale() <= 0;
+  for (Playing& sound : m_playing) {
+    if (sound.HoldsWithPlay && sound.IsHeld != isPlayStopped) {
+      sound.IsHeld = isPlayStopped;
+      Audio::Get().SetPaused(sound.SerialId, isPlayStopped);
+    }
     Audio::Get().SetVolume(sound.SerialId, VolumeOf(*sound.Group, sound.VolumeInGroup));
     if (!sound.Binding) continue;
     if (sound.Binding->IsSameUse()) {

@@ -20,6 +20,8 @@ struct PlaySoundParams {
   float Pitch = 1;
   float SpatialBlend = 0;  // 0 is flat, 1 positional
   float MaxDistance = SoundSettings{}.MaxDistance;
+  // A sound of play, such as a saw's whirr, stands still while play is stopped and goes on with it.
+  bool HoldsWithPlay = false;
 };
 
 // A change reaches the sounds that are playing in the next update.
@@ -60,6 +62,8 @@ class SoundComponent : public FrameworkModule {
     const SoundGroup* Group;
     float VolumeInGroup;
     std::optional<Ref<SceneObject>> Binding;
+    bool HoldsWithPlay;
+    bool IsHeld = false;
   };
 
   void OnWake() override;

@@ -12,7 +12,8 @@ int SoundCue::Play(Vec2 position) const {
                                         .Loop = Loop,
                                         .Priority = kPriority,
                                         .VolumeInSoundGroup = Volume,
-                                        .SpatialBlend = SpatialBlend},
+                                        .SpatialBlend = SpatialBlend,
+                                        .HoldsWithPlay = Loop},
                                        position);
 }
 

@@ -15,7 +15,7 @@ struct SoundCue {
   float StartTime = 0;  // seconds into the clip
   float Volume = 1;
   float SpatialBlend = 0;  // 0 is flat, 1 positional
-  bool Loop = false;
+  bool Loop = false;       // a loop is of play, and stands still while play is stopped
 
   // Answers the sound's serial id.
   int Play(Vec2 position = {}) const;

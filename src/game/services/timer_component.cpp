@@ -33,6 +33,17 @@ bool IsHeld(const TimerData& data) {
   return data.Pause || (data.PauseOnApplicationLoseFocus && !MyGameEntry::MyHotFix->IsFocus);
 }
 
+// A frame, or the timer's update time of game time; it looks at the hold on every frame and ends when that changes,
+// so that a lost focus is told at once although play stands still meanwhile.
+Routine AwaitUpdate(TimerPtr data) {
+  constexpr double kTimeSlack = 1e-6;
+  const double until = Clock::PreciseTime() + data->UpdateTime - kTimeSlack;
+  const bool held = IsHeld(*data);
+  do {
+    co_await NextFrame();
+  } while (data->UpdateTime > 0 && Clock::PreciseTime() < until && IsHeld(*data) == held);
+}
+
 void Call(const TimerData::StepHandler& handler, const TimerData& data) {
   if (handler) handler(data.Label, data.m_userData);
 }
@@ -84,7 +95,7 @@ std::optional<std::uint64_t> TimerComponent::StartTimer(const TimerPtr& data, bo
 }
 
 Routine TimerComponent::Count(TimerPtr data) {
-  const auto wait = [&data] { return data->UpdateTime > 0 ? Seconds(data->UpdateTime) : NextFrame(); };
+  const auto wait = [&data] { return AwaitUpdate(data); };
   data->IsRuning = true;
   data->Status = TimerStatus::Start;
   SaveTimerDataAllData(*data);

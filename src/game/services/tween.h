@@ -18,7 +18,8 @@ Routine Tween(float seconds, Apply apply, double (*now)() = &Clock::PreciseTime)
   }
 }
 
-// The same on the unscaled clock, which a pause does not hold up: for what is read over a menu.
+// The same on the unscaled clock, which a stop of play does not hold up: for what only shows (a curtain, a panel's
+// slide, a count), so that nothing a window's stop freezes can cover the way out of it.
 template <class Apply>
 Routine RealTween(float seconds, Apply apply) {
   return Tween(seconds, std::move(apply), &Clock::PreciseRealTime);

@@ -108,7 +108,7 @@ const CommandRow kCommands[] = {
        const std::optional<float> speed = ParseFloat(argument);
        if (!speed || !std::isfinite(*speed) || *speed > kMaxGameSpeed) return std::nullopt;
        MyGameEntry::Base->SetGameSpeed(*speed);
-       return fmt::format("游戏速度：{0}", PlainNumber(MyGameEntry::Base->GameSpeed()));
+       return fmt::format("游戏速度：{0}", PlainNumber(MyGameEntry::Base->SpeedOfPlay()));
      }},
     {"addgold", Match::Contains,
      [](auto&, std::string_view argument) -> std::optional<std::string> {

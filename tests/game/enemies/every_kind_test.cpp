@@ -1,4 +1,5 @@
 // What every kind of enemy must be able to do. A kind is tested as soon as it has a template.
+#include "framework/base/base_component.h"
 #include "game/enemies/enemy_fixture.h"
 #include "game/events/combat_events.h"
 
@@ -66,6 +67,16 @@ class EveryKind : public EnemyTest, public testing::WithParamInterface<std::stri
     Step();
   }
 
+  // The kind's attacks, and the distance at which a foe touches it.
+  std::pair<std::vector<BattleFsmPropertyData>, float> AttackChoices() {
+    EnemyBaseEntity& sample = SpawnEnemy(GetParam());
+    const float touching = (sample.Width() + Hero().Width()) / 2;
+    std::vector<BattleFsmPropertyData> choices = sample.BattleFsmDataSet();
+    std::erase_if(choices, [](const auto& choice) { return !choice.FsmLogic.template As<FsmEnemyAttackBase>(); });
+    sample.HideSelf();
+    return {std::move(choices), touching};
+  }
+
   bool Hurts(std::string_view attack, float distance) {
     EnemyBaseEntity& enemy = SpawnEnemy(GetParam());
     Puppet& foe = ShowFoe(enemy, distance);
@@ -95,16 +106,48 @@ TEST_P(EveryKind, PatrolsFightsReelsAndDies) {
 }
 
 TEST_P(EveryKind, EachAttackHurtsFromBothEndsOfItsRange) {
-  EnemyBaseEntity& sample = SpawnEnemy(GetParam());
-  const float touching = (sample.Width() + Hero().Width()) / 2;
-  std::vector<BattleFsmPropertyData> choices = sample.BattleFsmDataSet();
-  std::erase_if(choices, [](const auto& choice) { return !choice.FsmLogic.template As<FsmEnemyAttackBase>(); });
-  sample.HideSelf();
+  const auto [choices, touching] = AttackChoices();
 
   for (const BattleFsmPropertyData& choice : choices) {
     for (const float distance : {std::max(choice.MinAttackDistance, touching), choice.MaxAttackDistance}) {
       EXPECT_TRUE(Hurts(choice.FsmType, distance)) << choice.FsmType << " misses from " << distance;
     }
+  }
+}
+
+// Play stops after every step of each attack, as a lost focus or a minimised window stops it, for two frames: no blow,
+// chain, splash or wave that the attack sends out strikes behind a stop, and the attack still lands as play goes on.
+TEST_P(EveryKind, EachAttackStandsStillBehindAStopAfterEveryStep) {
+  const auto [choices, touching] = AttackChoices();
+  const BaseComponent& base = *MyGameEntry::Base;
+
+  for (const BattleFsmPropertyData& choice : choices) {
+    EnemyBaseEntity& enemy = SpawnEnemy(GetParam());
+    Puppet& foe = ShowFoe(enemy, std::max(choice.MinAttackDistance, touching));
+    enemy.States.SetFsm<FsmEnemyVertigoBase>();
+    Step(2);
+    enemy.States.SetFsm(choice.FsmType);
+    std::vector<int> struck;
+    // On past the first blow, so that what follows it (a splash, the next link of a chain) is stopped as well.
+    for (int cycle = 0, after = 0; cycle < 150 && after < 50; ++cycle) {
+      if (foe.LostHp() > 0 && !enemy.States.IsIn<FsmEnemyAttackBase>()) ++after;
+      const bool minimises = cycle % 2 == 1;
+      minimises ? Game().SetMinimised(true) : Game().SetFocus(false);
+      Step();
+      const int lost = foe.LostHp();
+      const std::int64_t steps = base.FixedUpdateFrameCounter();
+      Step(2);
+      if (foe.LostHp() != lost || base.FixedUpdateFrameCounter() != steps) struck.push_back(cycle);
+      minimises ? Game().SetMinimised(false) : Game().SetFocus(true);
+      Step();
+      if (!enemy.States.IsIn<FsmEnemyAttackBase>()) enemy.States.SetFsm<FsmEnemyVertigoBase>();
+    }
+    EXPECT_THAT(struck, testing::IsEmpty()) << choice.FsmType << " strikes behind a stop after these steps";
+    EXPECT_GT(foe.LostHp(), 0) << choice.FsmType << " never lands between the stops";
+    foe.HideSelf();
+    enemy.HideSelf();
+    for (ItemBase* item : ItemsOut<ItemBase>()) item->Unspawn();
+    Step();
   }
 }
 

@@ -93,6 +93,7 @@ TEST_F(Timers, RefuseBadDataAndASecondTimerOfALiveLabel) {
   EXPECT_FALSE(Timer().IsNormalEnd("Chest"));
 }
 
+// Out of focus play stands still, and every timer with it; those that are held by it say so.
 TEST_F(Timers, HoldWhilePausedOrOutOfFocusAndResumeOncePerHold) {
   auto kept = std::make_shared<TimerData>("Kept", 10.f, true);
   auto free = std::make_shared<TimerData>("Free", 10.f, false);
@@ -102,12 +103,15 @@ TEST_F(Timers, HoldWhilePausedOrOutOfFocusAndResumeOncePerHold) {
   Timer().StartTimer(kept, true);
   Timer().StartTimer(free, true);
 
+  StepSeconds(1);
   MyGameEntry::Base->OnApplicationFocus(false);
   StepSeconds(1);
   const float held = kept->CurrentSecond;
+  const float standing = free->CurrentSecond;
   StepSeconds(1);
   EXPECT_EQ(kept->CurrentSecond, held);
-  EXPECT_GT(free->CurrentSecond, 1.5f);
+  EXPECT_EQ(free->CurrentSecond, standing);
+  EXPECT_GT(free->CurrentSecond, 0.5f);
   MyGameEntry::Base->OnApplicationFocus(true);
   StepSeconds(1);
   EXPECT_GT(kept->CurrentSecond, held + 0.5f);
@@ -124,6 +128,9 @@ TEST_F(Timers, HoldWhilePausedOrOutOfFocusAndResumeOncePerHold) {
   StepSeconds(1);
   EXPECT_GT(free->CurrentSecond, paused);
   EXPECT_EQ(freeDiary.Resumes, 1);
+  // The diaries go before the game does.
+  Timer().StopTimer(kept);
+  Timer().StopTimer(free);
 }
 
 TEST_F(Timers, OnlyMarkedRunningTimersComeBackAfterARestart) {

@@ -19,8 +19,9 @@ using enum UIFormId;
 
 class Menus : public MenuTest {};
 
-// What each menu does to the game behind it, in a level and in the village.
-TEST_F(Menus, PauseOnlyOutsideTheVillageAndGiveBackInputAndExactlyNormalSpeed) {
+// What each menu does to the game behind it, in a level and in the village: closing it gives back the speed that play
+// had before.
+TEST_F(Menus, PauseOnlyOutsideTheVillageAndGiveBackInputAndTheSpeedBefore) {
   struct Case {
     const char* Button;
     UIFormId Form;
@@ -40,7 +41,7 @@ TEST_F(Menus, PauseOnlyOutsideTheVillageAndGiveBackInputAndExactlyNormalSpeed) {
       EXPECT_EQ(GameSpeed(), scene == kVillage ? 0.5f : 0) << menu.Button;
       EXPECT_EQ(InputReachesHero(), !menu.TakesInput) << menu.Button;
       TapToClose(menu.CloseButton, menu.Form);
-      EXPECT_EQ(GameSpeed(), scene == kVillage ? 0.5f : 1) << menu.Button;
+      EXPECT_EQ(GameSpeed(), 0.5f) << menu.Button;
       EXPECT_TRUE(InputReachesHero()) << menu.Button;
       EXPECT_TRUE(Game().CanTap("Setting")) << menu.Button;
     }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "framework/base/base_component.h"
@@ -9,6 +11,7 @@
 #include "game/savedata/game_data_component.h"
 #include "game/services/camera/camera_component.h"
 #include "game/ui/base/framix_form.h"
+#include "game/ui/base/ui_extension.h"
 #include "game/world/boss_map_fixture.h"
 #include "game/world/boss_maps/boss_battle_map_manager.h"
 #include "game/world/boss_maps/boss_rewards.h"
@@ -92,6 +95,47 @@ TEST_F(BossArena, FromTheTriggerThroughTheGreetingAndTheFightToTheRewardAndThePo
   EXPECT_EQ(finished.Count, 1);
   EXPECT_EQ(battlesWon.Count, 1);
   EXPECT_TRUE(PortalShown());
+}
+
+// The boss's fall slows play for a moment. A window opened at once, a lost focus or a minimised window stops play all
+// the same, and once the stop ends the slow motion goes on where it stood.
+TEST_F(BossArena, ItsFallLiftsNoStopAndItsSlowMotionGoesOnWhereItStood) {
+  struct Stop {
+    const char* Name;
+    std::function<void(bool)> Set;
+  };
+  const auto window = [this](UIFormId form) {
+    return [this, form](bool open) {
+      if (!open) return UIExtension::GetUIForm(form)->Close(true);
+      UIExtension::OpenUIForm(form);
+      ASSERT_TRUE(StepUntil([form] { return UIExtension::HasUIForm(form); }, 200));
+    };
+  };
+  const Stop stops[] = {{"Settings", window(UIFormId::SettingUIForm)},
+                        {"the map", window(UIFormId::MapUIForm)},
+                        {"focus lost", [this](bool stops) { Game().SetFocus(!stops), Step(); }},
+                        {"minimised", [this](bool stops) { Game().SetMinimised(stops), Step(); }}};
+  Setting().CurrentSceneID = kRuins;
+  AddArena({BossStandIn::kType});
+  EnterArena();
+  ASSERT_TRUE(StepUntil([this] { return m_actor->Boss; }, 100));
+  ASSERT_TRUE(AwaitFight());
+  KillBoss();
+  BaseComponent& base = *MyGameEntry::Base;
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.Name);
+    stop.Set(true);
+    const float slowed = base.SpeedOfPlay();
+    EXPECT_LT(slowed, 1) << "Time slows as the boss falls.";
+    const std::int64_t steps = base.FixedUpdateFrameCounter();
+    Step(50);
+    EXPECT_EQ(base.FixedUpdateFrameCounter(), steps);
+    EXPECT_EQ(base.SpeedOfPlay(), slowed);
+    stop.Set(false);
+    EXPECT_FLOAT_EQ(base.GameSpeed(), slowed);
+  }
+  StepSeconds(1);
+  EXPECT_EQ(base.GameSpeed(), 1);
 }
 
 TEST_F(BossArena, NothingHurtsTheHeroFromTheTriggerUntilTheFightLetsHimMove) {

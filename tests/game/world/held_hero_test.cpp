@@ -66,6 +66,52 @@ TEST_F(HeldHero, NothingHurtsHimFromADoorOrAPortalToTheOtherSideUntilHeCanMove) 
   }
 }
 
+// A window opened on any frame of a journey through a door or a portal, as the curtain falls, stands or lifts, can be
+// closed, and he comes out on the other side under control, the curtain gone. The frames on which a window's button
+// is offered are found first; each of them is then tried with one of the four windows.
+TEST_F(HeldHero, AWindowOpenedOnAnyFrameOfAJourneyCanBeClosedAndHeArrives) {
+  const std::array<const char*, 4> buttons = {"Setting", "Map", "Option", "Properties"};
+  struct Way {
+    const char* Name;
+    int Scene;
+    Vec2 At;
+  };
+  const auto setOut = [this](const Way& way) {
+    Game().ChangeScene(way.Scene);
+    PlaceHero(way.At);
+    ASSERT_TRUE(StepUntil([] { return ShownHero().CurrentStatus == ObjectMotionStatusType::Idle; }, 300));
+    Game().Press(Key::O);
+  };
+  const auto arrived = [] { return PackAtHisBack::CanMove() && !UIExtension::HasUIForm(UIFormId::MaskUIForm); };
+  int tried = 0;
+  for (const Way& way :
+       {Way{"the high door", kProvingGround, kHighDoor}, Way{"the training portal", kVillage, kTrainingPortal}}) {
+    SCOPED_TRACE(way.Name);
+    setOut(way);
+    std::vector<int> offered;
+    for (int frame = 0; frame < 1000 && !arrived(); ++frame) {
+      if (Game().CanTap(buttons[frame % buttons.size()])) offered.push_back(frame);
+      Step();
+    }
+    ASSERT_TRUE(arrived());
+    for (const int frame : offered) {
+      setOut(way);
+      Step(frame);
+      const char* button = buttons[frame % buttons.size()];
+      if (!Game().CanTap(button)) continue;
+      Game().Tap(button);
+      ++tried;
+      if (!StepUntil([this] { return Game().CanTap("Close"); }, 300)) {
+        ADD_FAILURE() << button << " opened on frame " << frame << " cannot be closed";
+        continue;
+      }
+      Game().Tap("Close");
+      EXPECT_TRUE(StepUntil(arrived, 600)) << "after " << button << " on frame " << frame;
+    }
+  }
+  EXPECT_GT(tried, 4);
+}
+
 TEST_F(HeldHero, NothingHurtsHimFromARevivalUntilHeCanMove) {
   Game().ChangeScene(kProvingGround);
   Tracked banner;

@@ -152,7 +152,9 @@ Routine ObjectBaseEntity::Shake(float delay, float seconds) {
   // The tremble only decorates, and draws a frame at a time: on a stream of its own, so that it cannot change a run.
   RandomStream tremble = DecorationStream(Body->Object());
   for (; seconds >= 0; seconds -= Clock::Delta()) {
-    Body->Object().SetLocalPosition(rest + kRight * tremble.Range(-kShakeDistance, kShakeDistance));
+    // A stopped game shows a still frame.
+    if (Clock::Delta() > 0)
+      Body->Object().SetLocalPosition(rest + kRight * tremble.Range(-kShakeDistance, kShakeDistance));
     co_await NextFrame();
   }
   ShowIceExplosion();

@@ -80,7 +80,7 @@ Routine AttackItem::StrikeForAMoment(int checkColliderCount) {
       if (std::ranges::count(gathered, collider) == 0) gathered.push_back(collider);
     }
     Strike(gathered);
-    co_await NextFrame();
+    co_await NextPhysicsStep();
   }
 }
 

@@ -50,7 +50,7 @@ class AttackItem : public ItemBase, public OwnedAttack, public ContactListener {
   // Any of these may send the item back to its pool: a parry, or a kill that hides its owner.
   void Strike(const ColliderList& colliders);
   bool Agrees(IBattleObject& victim, int attackID);
-  // Strikes on that many frames in a row, at whoever has been inside on any of them.
+  // Strikes on that many fixed steps in a row, at whoever has been inside on any of them: a stop holds it.
   Routine StrikeForAMoment(int checkColliderCount);
   // Asks each opponent that it touches, and strikes if one agrees. Answers whether one did.
   bool StrikeIfAgreed(HitRule rule);

@@ -54,9 +54,9 @@ Routine GroundAreaItem::ExcuteDelayUnSpawn(float delayTime) {
 
 void GroundFireAttackItem::SetData(float radius, float delayTime, float attackInterval, float buffDamageRatio,
                                    const BattleAttackData& attack, const ContactFilter& filter, bool enableLight) {
-  m_soundID = MyGameEntry::Sound->PlaySound("Sounds/Attacks/Function/GroundFire.mp3", "Sound",
-                                            {.Loop = true, .Priority = 100, .FadeInSeconds = 0.5f, .SpatialBlend = 1},
-                                            Position());
+  m_soundID = MyGameEntry::Sound->PlaySound(
+      "Sounds/Attacks/Function/GroundFire.mp3", "Sound",
+      {.Loop = true, .Priority = 100, .FadeInSeconds = 0.5f, .SpatialBlend = 1, .HoldsWithPlay = true}, Position());
   m_attackCDTime = attackInterval;
   m_buffDamageRatio = buffDamageRatio;
   m_cf2dAttackable = filter;

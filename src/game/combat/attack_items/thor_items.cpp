@@ -112,7 +112,7 @@ void ThorLightningItem::OnUnspawn() {
 }
 
 Routine ThorLightningItem::ExcuteDelayHide(float delayHideTime) {
-  for (int frame = 0; frame < m_waitFragmentNext; ++frame) co_await NextFrame();
+  for (int step = 0; step < m_waitFragmentNext; ++step) co_await NextPhysicsStep();
   const std::optional<Vec2> place = m_index + 1 < m_maxCount ? NextPlace(m_direction) : std::nullopt;
   if (auto* next = place ? CreateItem<ThorLightningItem>(Pose::Of(Object()).At(*place)) : nullptr) {
     RenewChainID(MyGameEntry::MyBattle->AttackID());

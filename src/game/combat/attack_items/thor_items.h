@@ -48,8 +48,8 @@ class ThorLightningItem : public AttackItem {
   void RenewChainID(int attackID);
 
   int m_maxCount = 10;
-  int m_checkColliderCount = 5;  // frames of damage checks
-  int m_waitFragmentNext = 3;    // frames before the next strike
+  int m_checkColliderCount = 5;  // steps of damage checks
+  int m_waitFragmentNext = 3;    // steps before the next strike
   int m_index = 0;
   Vec2 m_direction;
   RoutineSlot m_corDelayUnspawn;

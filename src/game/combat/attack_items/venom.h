@@ -35,7 +35,7 @@ class KingCobraVenomExplosionItem : public AttackItem {
  private:
   Routine ExcuteExplosion();
 
-  int m_checkColliderCount = 5;  // frames of damage checks
+  int m_checkColliderCount = 5;  // steps of damage checks
   RoutineSlot m_corDelayUnspawn;
   RoutineSlot m_corExplosion;
 };

@@ -54,14 +54,14 @@ void BattleConfigUIForm::OnOpen(const UserData& userData) {
   FramixForm::OnOpen(userData);
   Listen<GameDifficultyLevelChangedEventArgs>(&BattleConfigUIForm::RefreshDifficulty);
   CoverPlay();
-  MyGameEntry::Base->SetGameSpeed(0);
+  MyGameEntry::Base->StopPlay(this);
   RefreshDifficulty();
   RefreshBattleMap();
 }
 
 void BattleConfigUIForm::OnClose(bool isShutdown, const UserData& userData) {
   FramixForm::OnClose(isShutdown, userData);
-  if (!isShutdown) MyGameEntry::Base->SetGameSpeed(1);
+  if (!isShutdown) MyGameEntry::Base->LetPlayGo(this);
 }
 
 void BattleConfigUIForm::RefreshDifficulty() {

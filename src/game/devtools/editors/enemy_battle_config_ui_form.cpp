@@ -56,14 +56,14 @@ void EnemyBattleConfigUIForm::OnOpen(const UserData& userData) {
   ScreenEffectComponent& screen = *MyGameEntry::MyScreenEffect;
   m_cachedDepth = screen.EnableDepth();
   if (m_cachedDepth) screen.EnableDepth(false);
-  MyGameEntry::Base->SetGameSpeed(0);
+  MyGameEntry::Base->StopPlay(this);
 }
 
 void EnemyBattleConfigUIForm::OnClose(bool isShutdown, const UserData& userData) {
   FramixForm::OnClose(isShutdown, userData);
   if (isShutdown) return;
   if (m_cachedDepth) MyGameEntry::MyScreenEffect->EnableDepth(true);
-  MyGameEntry::Base->SetGameSpeed(1);
+  MyGameEntry::Base->LetPlayGo(this);
 }
 
 void EnemyBattleConfigUIForm::OnAnnounced(const RequestSetEnemyAttackDataConfigEventArgs& announcement) {

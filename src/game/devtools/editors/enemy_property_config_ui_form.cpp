@@ -101,7 +101,7 @@ void EnemyPropertyConfigUIForm::OnOpen(const UserData& userData) {
   m_data = {};
   Fire(RequestGetEnemyAttackDataConfigEventArgs{}, this);
   CoverPlay();
-  MyGameEntry::Base->SetGameSpeed(0);
+  MyGameEntry::Base->StopPlay(this);
   for (const EntityGroup& group : MyGameEntry::Entity->GetAllEntityGroups()) {
     for (const Ref<EntityLogic>& entity : group.Entities) {
       if (auto* enemy = entity ? dynamic_cast<EnemyBaseEntity*>(entity.Get()) : nullptr; enemy && !m_data.Target) {
@@ -119,7 +119,7 @@ void EnemyPropertyConfigUIForm::OnClose(bool isShutdown, const UserData& userDat
   FramixForm::OnClose(isShutdown, userData);
   if (isShutdown) return;
   if (m_cachedDepth) MyGameEntry::MyScreenEffect->EnableDepth(true);
-  MyGameEntry::Base->SetGameSpeed(1);
+  MyGameEntry::Base->LetPlayGo(this);
 }
 
 std::array<InputField*, 10> EnemyPropertyConfigUIForm::DecimalFields() const {

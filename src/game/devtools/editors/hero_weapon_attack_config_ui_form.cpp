@@ -62,7 +62,7 @@ void HeroWeaponAttackConfigUIForm::OnInit(const UserData& userData) {
 void HeroWeaponAttackConfigUIForm::OnOpen(const UserData& userData) {
   FramixForm::OnOpen(userData);
   CoverPlay();
-  MyGameEntry::Base->SetGameSpeed(0);
+  MyGameEntry::Base->StopPlay(this);
   const ArdunEntity* hero = MyGameEntry::MyHero->Hero.Get();
   m_drHeroAttack = hero ? hero->DRCurrentWeaponAttack : nullptr;
   m_weapon = hero ? hero->CurrentWeapon() : HeroWeaponsType::GongFu;
@@ -71,7 +71,7 @@ void HeroWeaponAttackConfigUIForm::OnOpen(const UserData& userData) {
 
 void HeroWeaponAttackConfigUIForm::OnClose(bool isShutdown, const UserData& userData) {
   FramixForm::OnClose(isShutdown, userData);
-  if (!isShutdown) MyGameEntry::Base->SetGameSpeed(1);
+  if (!isShutdown) MyGameEntry::Base->LetPlayGo(this);
 }
 
 void HeroWeaponAttackConfigUIForm::UpdateAttackData() {

@@ -215,13 +215,13 @@ void SpriteAnimationConfigUIForm::OnOpen(const UserData& userData) {
   ScreenEffectComponent& screen = *MyGameEntry::MyScreenEffect;
   m_cachedDepth = screen.EnableDepth();
   if (m_cachedDepth) screen.EnableDepth(false);
-  MyGameEntry::Base->SetGameSpeed(0);
+  MyGameEntry::Base->StopPlay(this);
 }
 
 void SpriteAnimationConfigUIForm::OnClose(bool isShutdown, const UserData& userData) {
   FramixForm::OnClose(isShutdown, userData);
   if (isShutdown) return;
-  MyGameEntry::Base->SetGameSpeed(1);
+  MyGameEntry::Base->LetPlayGo(this);
   if (m_cachedDepth) MyGameEntry::MyScreenEffect->EnableDepth(true);
 }
 

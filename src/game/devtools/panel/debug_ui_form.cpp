@@ -46,8 +46,8 @@ void DebugUIForm::OnInit(const UserData& userData) {
 
   using Kind = BattleSoulBallType;
   const auto count = [](Kind kind) { return Saved().GetCurrentSoulBallCount(kind); };
-  Bind(m_btnGameSpeedDecrease, [this] { SetGameSpeed(Base().GameSpeed() - 1); });
-  Bind(m_btnGameSpeedPlus, [this] { SetGameSpeed(Base().GameSpeed() + 1); });
+  Bind(m_btnGameSpeedDecrease, [this] { SetGameSpeed(Base().SpeedOfPlay() - 1); });
+  Bind(m_btnGameSpeedPlus, [this] { SetGameSpeed(Base().SpeedOfPlay() + 1); });
   Bind(m_btnGameSpeedConfirm, &DebugUIForm::ConfirmGameSpeed);
   Bind(m_btnViolentDecrease, [this, count] { SetSoulBall(Kind::Violent, std::max(0, count(Kind::Violent) - 1)); });
   Bind(m_btnGuardDecrease, [this, count] { SetSoulBall(Kind::Guard, std::max(0, count(Kind::Guard) - 1)); });
@@ -118,7 +118,7 @@ void DebugUIForm::OnOpen(const UserData& userData) {
 void DebugUIForm::Refresh() {
   using Kind = BattleSoulBallType;
   m_txtUserID->Value = MyGameEntry::MyTap->UserID();
-  m_inputGameSpeed->SetValue(GeneralDecimal(Base().GameSpeed()));
+  m_inputGameSpeed->SetValue(GeneralDecimal(Base().SpeedOfPlay()));
   m_inputViolent->SetValue(std::to_string(Saved().GetCurrentSoulBallCount(Kind::Violent)));
   m_inputGuard->SetValue(std::to_string(Saved().GetCurrentSoulBallCount(Kind::Guard)));
   m_inputFistFight->SetValue(std::to_string(Saved().GetCurrentSoulBallCount(Kind::FistFight)));

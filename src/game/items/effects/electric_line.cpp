@@ -64,9 +64,12 @@ void ElectricLineItem::SetData(float delayTime, SceneObject& startPoint, SceneOb
 Routine ElectricLineItem::Flicker(float delayTime, End start, End end, Ref<LineRenderer> line) {
   co_await NextFrame();
   line->Object().SetActive(true);
-  for (; delayTime > 0; delayTime -= Clock::Delta()) {
-    Arc.Lay(line->Points, start.Follow(), end.Follow(), Random::Stream());
-    line->Points.back() += Arc.Noise(Random::Stream());
+  for (bool isFirst = true; delayTime > 0; delayTime -= Clock::Delta(), isFirst = false) {
+    // A stopped game shows a still frame.
+    if (isFirst || Clock::Delta() > 0) {
+      Arc.Lay(line->Points, start.Follow(), end.Follow(), Random::Stream());
+      line->Points.back() += Arc.Noise(Random::Stream());
+    }
     co_await NextFrame();
   }
   Unspawn();

@@ -45,7 +45,7 @@ class Walk {
 
 Routine FadeWindow(Ref<CanvasGroup> window, bool show, Ref<SceneObject> bottomMask, Callback<void()> done,
                    float seconds) {
-  co_await Tween(seconds, [&](float share) {
+  co_await RealTween(seconds, [&](float share) {
     if (window) window->Alpha = show ? share : 1 - share;
   });
   if (show && bottomMask) bottomMask->SetActive(false);

@@ -96,7 +96,7 @@ void MenuOverlay::Apply(unsigned steps, bool covered, const Tracked* sender) {
   if (steps & kControlsClosed) {
     FireEither<RequestClosePlayerInputMainUIFormEventArgs, RequestShowPlayerInputMainUIFormEventArgs>(covered, sender);
   }
-  if (steps & kPause) MyGameEntry::Base->SetGameSpeed(covered ? 0 : 1);
+  if (steps & kPause) covered ? MyGameEntry::Base->StopPlay(sender) : MyGameEntry::Base->LetPlayGo(sender);
 }
 
 void SlideMainPanels(bool back, const Tracked* sender) {

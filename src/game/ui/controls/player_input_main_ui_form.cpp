@@ -235,7 +235,7 @@ Routine PlayerInputMainUIForm::ExcuteMovePanel(bool status, bool slides) {
   const Vec2 target = status ? Vec2(0) : m_movePanelPosition;
   const auto place = [this, start, target](float way) { m_tfPanelParent->SetLocalPosition(Lerp(start, target, way)); };
   m_goPanelMask.Show();
-  if (slides) co_await Tween(Distance(start, target) / m_movePanelSpeed, place);
+  if (slides) co_await RealTween(Distance(start, target) / m_movePanelSpeed, place);
   place(1);
   m_goPanelMask.Show(!status);
 }

@@ -23,7 +23,8 @@ void MaskUIForm::OnRequestCloseScreenMaskEvent(const RequestCloseScreenMaskEvent
   m_isCloseRequested = true;
 }
 
-// A close request that comes early waits until the screen has been covered.
+// A close request that comes early waits until the screen has been covered. The curtain slides on real time, so that
+// a window opened as it lifts cannot hold it over that window's Close.
 Routine MaskUIForm::ExcuteMask() {
   co_await Slide(&*m_tfUpPoint, &*m_TfOriginPoint);
   m_data.m_onOpenCallBack();
@@ -34,7 +35,7 @@ Routine MaskUIForm::ExcuteMask() {
 }
 
 Routine MaskUIForm::Slide(Ref<SceneObject> from, Ref<SceneObject> to) {
-  return Tween(m_data.m_maskTime, [this, from, to](float progress) {
+  return RealTween(m_data.m_maskTime, [this, from, to](float progress) {
     m_tfMask->SetLocalPosition(Lerp(from->LocalPosition(), to->LocalPosition(), progress));
   });
 }

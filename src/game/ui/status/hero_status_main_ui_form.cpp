@@ -33,7 +33,7 @@ Routine Count(Ref<Text> text, int from, int to) {
   const auto show = [text, from, to](float done) {
     text->Value = std::to_string(TruncateToInt(Lerp<double>(from, to, done)));
   };
-  co_await Tween(kCountSeconds, show);
+  co_await RealTween(kCountSeconds, show);
   text->Value = std::to_string(to);
 }
 
@@ -266,7 +266,7 @@ void HeroStatusMainUIForm::OnScreenColorFade(const EnableScreenColorFadeEventArg
 
 Routine HeroStatusMainUIForm::ExcuteColorFade(float seconds, Curve alpha) {
   const auto show = [this, &alpha](float done) { m_cgpFade->Alpha = alpha.Evaluate(done); };
-  co_await Tween(seconds, show);
+  co_await RealTween(seconds, show);
 }
 
 void HeroStatusMainUIForm::StopColorFade() {
@@ -287,7 +287,7 @@ Routine HeroStatusMainUIForm::ExcuteMovePanel(bool status) {
   const Vec2 to = PanelPlace(status);
   const auto move = [this, from, to](float done) { m_tfPanelParent->SetLocalPosition(Lerp(from, to, done)); };
   m_goPanelMask.Show();
-  if (from != to) co_await Tween(Distance(from, to) / m_movePanelSpeed, move);
+  if (from != to) co_await RealTween(Distance(from, to) / m_movePanelSpeed, move);
   PlacePanel(status);
 }
 

@@ -35,7 +35,7 @@ Routine HitPointBar::ExcuteChange(int oldValue, int newValue) {
     m_imgMinusOffset->SetFillAmount(ShareOf(passing));
     ShowValue(gains ? passing : newValue);
   };
-  if (newValue != oldValue) co_await Tween(ShareOf(std::abs(newValue - oldValue)), show);
+  if (newValue != oldValue) co_await RealTween(ShareOf(std::abs(newValue - oldValue)), show);
   ShowValue(newValue);
   HideOverlays();
 }

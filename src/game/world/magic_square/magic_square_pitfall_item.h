@@ -23,7 +23,7 @@ class MagicSquarePitfallItem : public Component, public IPitfallController, publ
   DmagePropType Prop() const override { return m_prop; }
   void ResetData();
 
-  float MoveDampValue = 0.2f;  // of the way left, per frame
+  float MoveDampValue = 0.2f;  // of the way left, per frame at 60 a second
   float OriginWaitTime = 0;    // before the first cycle only
   float WaitTime = 1;
   float ReadyTime = 1;
@@ -34,9 +34,10 @@ class MagicSquarePitfallItem : public Component, public IPitfallController, publ
  private:
   void OnStarted() override;
   void OnFixedStep() override;
-  void OnUpdate() override;
   void StartCycle();
-  void MoveTowards(Vec2 target);
+  void RunPhases();
+  void MoveBlade(float step);
+  void MoveTowards(Vec2 target, float step);
   void SetArmed(bool armed);
 
   Ref<SceneObject> m_tfPitfall;
