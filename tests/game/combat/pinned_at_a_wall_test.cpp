@@ -20,7 +20,7 @@
 #include "game/game_fixture.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/items/item_base.h"
-#include "game/world/random_map/random_map_sky_collider.h"
+#include "game/world/map_area.h"
 #include "game/world/spawning/spawn_points.h"
 
 namespace qv {
@@ -47,27 +47,14 @@ struct WallFoot {
   float Towards;  // the side of the wall: +1 east, -1 west
 };
 
-Rect GroundArea() {
-  std::optional<Rect> area;
-  for (const Collider* collider : World::Get().Root().FindAllInChildren<Collider>()) {
-    if (collider->IsTrigger() || !collider->IsEnabled() || !collider->Object().IsActiveInHierarchy() ||
-        collider->Layer() != LayerId("Ground"))
-      continue;
-    Extend(area, collider->Bounds());
-  }
-  return area.value_or(Rect{});
-}
-
 // The floors of the map, half a unit apart and every one of each column under its roof, whose wall on one side rises
 // clear over the hero's head: the feet of the map's walls, pits and the world's ends among them, those of one side
 // at least a few units apart.
 std::vector<WallFoot> WallFeet() {
   const Rect ground = GroundArea();
-  const auto* sky = World::Get().Root().FindInChildren<RandomMapSkyCollider>();
-  const float top = sky ? sky->SkyHeight() : ground.Max.y;
   std::map<float, std::vector<WallFoot>> sides;
   for (float x = ground.Min.x + 1; x < ground.Max.x - 1; x += 0.5f) {
-    for (float y = top - 1; y > ground.Min.y;) {
+    for (float y = ground.Max.y - 1; y > ground.Min.y;) {
       const Vec2 from{x, y};
       if (Physics::Get().Overlaps(Shape::Point(from), Stops())) {
         y -= 1;
