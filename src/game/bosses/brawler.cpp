@@ -118,7 +118,7 @@ class BossBrawlerEntity : public BossEntity {
   void OnHit(const OnHitData& hit) override {
     BossEntity::OnHit(hit);
     ObjectBaseEntity* foe = CurrentEnemy();
-    if (IsDeath() || !foe || !States.IsIn<BrawlerBattleIdle>()) return;
+    if (IsDeath() || !MayStrike(foe) || !States.IsIn<BrawlerBattleIdle>()) return;
     if (!CheckHorizontalDownGround(Forward(), Width(), Height() / 2) || !IsForwardHorizontalDirection(foe->Self())) {
       return;
     }

@@ -1,9 +1,12 @@
 // The tricks of the third roster's first half: Thor's hammer, the spider's leap, the brass robot's ground wave and the
 // zombies' skins.
+#include "drive/character_control.h"
+#include "drive/hero_control.h"
 #include "game/combat/attack_items/ground_waves.h"
 #include "game/combat/attack_items/thor_items.h"
 #include "game/combat/battle_component.h"
 #include "game/enemies/enemy_fixture.h"
+#include "game/hero/entity/ardun_entity.h"
 
 namespace qv {
 namespace {
@@ -75,6 +78,34 @@ TEST_F(Roster3, AThorsDeathRecallsOnlyTheHammerThatHeHasOut) {
   ASSERT_TRUE(StepUntil([] { return !ItemsOut<ThorHammerItem>().empty(); }, 100));
   Hurt(second, {.DamageValue = 1e6});
   EXPECT_TRUE(ItemsOut<ThorHammerItem>().empty()) << "A dead Thor's hammer goes with him.";
+}
+
+// Under the deck at the training room's east end, too low for Thor to follow him there, his lightning runs along the
+// floor to the hero, from wherever he stops.
+class ThorUnderADeck : public GameTest {};
+
+TEST_F(ThorUnderADeck, HisLightningReachesAHeroUnderTheTrainingRoomsLowDeck) {
+  constexpr int kTrainingRoom = 11;
+  Harness& game = Game();
+  game.ChangeScene(kTrainingRoom);
+  std::vector<std::string> missed;
+  for (const float x : {17.5f, 18.6f, 19.7f}) {
+    for (const float apart : {3.f, 6.f}) {
+      PlaceHero({x, 1.01f});
+      game.Step(10);
+      ArdunEntity& hero = ShownHero();
+      hero.SetHpOffset(hero.HpValue());
+      const int hp = hero.CurrentHp();
+      ObjectBaseEntity& thor = SpawnBesideHero(game, CharacterTypeId("Thor"), {-apart, 0});
+      if (!game.StepUntil([&] { return hero.CurrentHp() < hp; }, 600)) {
+        missed.push_back(
+            fmt::format("the hero at {} with Thor {} west, who stops at {:.1f}", x, apart, thor.Position().x));
+      }
+      thor.HideSelf();
+      game.Step(60);
+    }
+  }
+  EXPECT_THAT(missed, testing::IsEmpty()) << "Thor never struck";
 }
 
 TEST_F(Roster3, TheHammerBlowShocksAndTheMaidensTouchChillsButNothingElseOfTheirs) {

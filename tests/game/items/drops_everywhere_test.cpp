@@ -124,34 +124,6 @@ std::vector<Vec2> FloorsOf(const Rect& area) {
   return floors;
 }
 
-Rect GroundArea() {
-  std::optional<Rect> area;
-  for (const Collider* collider : World::Get().Root().FindAllInChildren<Collider>()) {
-    if (collider->IsTrigger() || !collider->IsEnabled() || !collider->Object().IsActiveInHierarchy() ||
-        collider->Layer() != LayerId("Ground"))
-      continue;
-    const Rect box = collider->Bounds();
-    Extend(area, box);
-  }
-  Rect ground = area.value_or(Rect{});
-  // Between the walls that bound the world and under its sky, where there are any.
-  std::vector<Rect> bounds;
-  for (const Collider* collider : World::Get().Root().FindAllInChildren<Collider>()) {
-    const Rect box = collider->Bounds();
-    if (collider->Object().Tag != "Bound") continue;
-    if (box.Size().y > box.Size().x)
-      bounds.push_back(box);
-    else
-      ground.Max.y = std::min(ground.Max.y, box.Min.y);
-  }
-  if (bounds.size() >= 2) {
-    const auto byMiddle = [](const Rect& box) { return box.Center().x; };
-    ground.Min.x = std::max(ground.Min.x, std::ranges::min(bounds, {}, byMiddle).Max.x);
-    ground.Max.x = std::min(ground.Max.x, std::ranges::max(bounds, {}, byMiddle).Min.x);
-  }
-  return ground;
-}
-
 // The leaves of the doors of the scene: what stops a body without being ground, standing on a floor, no taller than a
 // passage.
 std::vector<Rect> Doors() {

@@ -1,5 +1,7 @@
 // The boss maps of the game as they are built: the Iron Fist's arena at the end of the ruins, the foundry's rooms and
 // the dead tower's floors.
+#include <set>
+
 #include "engine/core/random.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/hero/hero_component.h"
@@ -169,10 +171,13 @@ TEST_F(BossMaps, TheDeadTowerIsClimbedFloorByFloorToTheDespot) {
 }
 
 // Whichever of its groups a floor draws, its wave stands well away from where the ladder from the floor below brings
-// him up, two or three seeds each, and a moment after it came: he never comes up with his back to the wall and the
-// wave between him and the room.
+// him up, two or three seeds each, a moment after it came; and however long he waits below, its patrols keep off the
+// ladder's landing: he never comes up with his back to the wall and the wave between him and the room.
 TEST_F(BossMaps, NoFloorOfTheDeadTowerBeginsWithTheHeroCornered) {
   constexpr float kLeastRoom = 8;
+  // The hole and a body beside it.
+  constexpr float kLandingRoom = 2.5f;
+  constexpr float kWaitSeconds = 12;
   std::vector<std::string> cornered;
   for (int seed = 1; seed <= 6; ++seed) {
     Random::Seed(seed);
@@ -190,6 +195,17 @@ TEST_F(BossMaps, NoFloorOfTheDeadTowerBeginsWithTheHeroCornered) {
         if (room >= kLeastRoom) continue;
         cornered.push_back(fmt::format("seed {}, floor {}: {} {:.1f} from the ladder at {:.1f}", seed, floor + 1,
                                        enemy->Object().Name, room, arrival));
+      }
+      std::set<std::string> onTheLanding;
+      for (int step = 0; step < StepsOf(kWaitSeconds); ++step) {
+        Step();
+        for (const EnemyBaseEntity* enemy : Standing()) {
+          const float room = std::abs(enemy->Position().x - arrival);
+          if (room >= kLandingRoom || !onTheLanding.insert(enemy->Object().Name).second) continue;
+          cornered.push_back(fmt::format("seed {}, floor {}: {} on the landing at {:.1f} after {:.1f} s", seed,
+                                         floor + 1, enemy->Object().Name, arrival,
+                                         2 + static_cast<float>(step) * Clock::FixedStep()));
+        }
       }
     }
     ResetActor();

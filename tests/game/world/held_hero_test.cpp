@@ -5,6 +5,7 @@
 #include "drive/character_control.h"
 #include "engine/core/random.h"
 #include "game/characters/enemy/enemy_base_entity.h"
+#include "game/enemies/enemy_fixture.h"
 #include "game/events/hero_events.h"
 #include "game/events/ui_events.h"
 #include "game/hero/hero_component.h"
@@ -127,47 +128,76 @@ TEST_F(HeldHero, NothingHurtsHimFromARevivalUntilHeCanMove) {
   ExpectUnhurtUntilHeMoves(pack, 10);
 }
 
-// Three swordsmen close about him while the game holds him: none of them starts a blow on him, whether they met him
-// before the hold or during it, and none lands until half a second after he can move. Then they fight him.
-TEST_F(HeldHero, NoEnemyStartsABlowOnAHeroWhoCannotBeHurt) {
+// Three of a kind close about him while the game holds him, every kind in turn: none of them starts an attack on
+// him, whether they met him before the hold (and wait, chase or strike when it begins) or during it (and notice him
+// from their patrol), and none lands until half a second after he can move. Then the swordsmen fight him.
+TEST_F(HeldHero, NoEnemyOfAnyKindStartsAnAttackOnAHeroWhoCannotBeHurt) {
+  constexpr int kSwordsman = 20011;
   Game().ChangeScene(kProvingGround);
   ArdunEntity& hero = ShownHero();
   std::vector<EnemyBaseEntity*> pack;
-  const auto attacking = [&pack] {
-    return std::ranges::any_of(pack, [](const EnemyBaseEntity* enemy) {
-      return enemy->States.CurrentName().find("Attack") != std::string_view::npos;
-    });
+  const auto attacks = [](const EnemyBaseEntity* enemy) {
+    return enemy->IsActive() && (enemy->States.IsIn<FsmEnemyAttackBase>() ||
+                                 enemy->States.CurrentName().find("Attack") != std::string_view::npos);
   };
-  const auto spawnPack = [&] {
-    pack.clear();
-    for (const float x : {-2.5f, 2.5f, 3.5f}) {
-      pack.push_back(&dynamic_cast<EnemyBaseEntity&>(SpawnBesideHero(Game(), 20011, {x, 0})));
+  const auto attacking = [&] { return std::ranges::any_of(pack, attacks); };
+  std::vector<std::string> started;
+  int hold = 100;
+  for (const std::string& kind : KindsWithTemplates(/*withBosses=*/false)) {
+    const int typeId = CharacterTypeId(kind);
+    for (const bool metBefore : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", kind, metBefore ? "met before the hold" : "met under it"));
+      const auto spawnPack = [&] {
+        pack.clear();
+        for (const float x : {-2.5f, 2.5f, 3.5f}) {
+          pack.push_back(&dynamic_cast<EnemyBaseEntity&>(SpawnBesideHero(Game(), typeId, {x, 0})));
+        }
+      };
+      PlaceHero({0, 1.01f});
+      Fire(RequestSetHeroHpEventArgs{.Value = hero.HpValue()});
+      if (metBefore) {
+        spawnPack();
+        StepUntil(attacking, 200);
+      }
+      const Tracked holder;
+      Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false, .GuardsHero = true}, &holder);
+      if (!metBefore) spawnPack();
+      const int hp = hero.CurrentHp();
+      std::vector<char> was(pack.size());
+      hold = 100 + (hold + 37) % 61;
+      for (int step = 0; step < hold; ++step) {
+        for (size_t i = 0; i < pack.size(); ++i) was[i] = attacks(pack[i]);
+        Step();
+        for (size_t i = 0; i < pack.size(); ++i) {
+          if (!was[i] && attacks(pack[i])) {
+            started.push_back(fmt::format("{} enters {} after {} steps of {}", kind, pack[i]->States.CurrentName(),
+                                          step + 1, metBefore ? "a hold over a fight" : "a hold"));
+          }
+        }
+      }
+      Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, &holder);
+      int hpWhileGuarded = hp;
+      StepUntil(
+          [&] {
+            if (!hero.IsUnhurtable()) return true;
+            hpWhileGuarded = hero.CurrentHp();
+            return false;
+          },
+          StepsOf(InputControllerComponent::kGuardAfterHold) + 1);
+      EXPECT_EQ(hpWhileGuarded, hp) << "A blow landed in the half second after his freedom.";
+      if (typeId == kSwordsman) {
+        EXPECT_TRUE(StepUntil([&] { return hero.CurrentHp() < hp; }, 300)) << "Once he can be hurt, they fight him.";
+      }
+      for (EnemyBaseEntity* enemy : pack) {
+        if (enemy->IsActive()) enemy->HideSelf();
+      }
+      for (ItemBase* item : World::Get().Root().FindAllInChildren<ItemBase>()) {
+        if (item->IsSpawned()) item->Unspawn();
+      }
+      Step(2);
     }
-  };
-  for (const bool metBefore : {true, false}) {
-    SCOPED_TRACE(metBefore ? "met before the hold" : "met under it");
-    Fire(RequestSetHeroHpEventArgs{.Value = hero.HpValue()});
-    if (metBefore) {
-      spawnPack();
-      StepUntil(attacking, 300);
-    }
-    const Tracked holder;
-    Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false, .GuardsHero = true}, &holder);
-    if (!metBefore) spawnPack();
-    const int hp = hero.CurrentHp();
-    int started = 0;
-    for (int step = 0; step < 200; ++step) {
-      const bool wasAttacking = attacking();
-      Step();
-      started += !wasAttacking && attacking();
-    }
-    EXPECT_EQ(started, 0) << "Blows were started on a hero who could not be hurt.";
-    Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, &holder);
-    Step(StepsOf(InputControllerComponent::kGuardAfterHold));
-    EXPECT_EQ(hero.CurrentHp(), hp) << "A blow landed within half a second of his freedom.";
-    EXPECT_TRUE(StepUntil([&] { return hero.CurrentHp() < hp; }, 300)) << "Once he can be hurt, they fight him.";
-    for (EnemyBaseEntity* enemy : pack) enemy->HideSelf();
   }
+  EXPECT_THAT(started, testing::IsEmpty()) << "Attacks were started on a hero who could not be hurt.";
 }
 
 // Over a fight in a level, with three swordsmen about him, every window that takes his controls stops the game, or

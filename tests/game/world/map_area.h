@@ -2,10 +2,12 @@
 // holds and exits, laid from the colliders that are on.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "engine/physics/physics.h"
+#include "engine/scene/world.h"
 #include "game/world/hero_reach.h"
 #include "game/world/interaction/function_collider.h"
 #include "game/world/random_map/random_map_piece.h"
@@ -19,6 +21,35 @@ constexpr float kMiddle = 0.25f;
 constexpr float kEdge = 0.05f;
 
 inline bool IsOn(const SceneObject& object) { return object.IsActiveInHierarchy(); }
+
+// What the ground that is on covers, between the walls that bound the world and under its sky.
+inline Rect GroundArea() {
+  std::optional<Rect> area;
+  for (const Collider* collider : World::Get().Root().FindAllInChildren<Collider>()) {
+    if (collider->IsTrigger() || !collider->IsEnabled() || !collider->Object().IsActiveInHierarchy() ||
+        collider->Layer() != LayerId("Ground"))
+      continue;
+    const Rect box = collider->Bounds();
+    Extend(area, box);
+  }
+  Rect ground = area.value_or(Rect{});
+  // Between the walls that bound the world and under its sky, where there are any.
+  std::vector<Rect> bounds;
+  for (const Collider* collider : World::Get().Root().FindAllInChildren<Collider>()) {
+    const Rect box = collider->Bounds();
+    if (collider->Object().Tag != "Bound") continue;
+    if (box.Size().y > box.Size().x)
+      bounds.push_back(box);
+    else
+      ground.Max.y = std::min(ground.Max.y, box.Min.y);
+  }
+  if (bounds.size() >= 2) {
+    const auto byMiddle = [](const Rect& box) { return box.Center().x; };
+    ground.Min.x = std::max(ground.Min.x, std::ranges::min(bounds, {}, byMiddle).Max.x);
+    ground.Max.x = std::min(ground.Max.x, std::ranges::max(bounds, {}, byMiddle).Min.x);
+  }
+  return ground;
+}
 
 // The cells of an area of the map, one a unit, on the lattice on which all pieces are laid.
 class Area {

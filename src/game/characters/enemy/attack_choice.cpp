@@ -50,8 +50,12 @@ TargetSurvey EnemyBaseEntity::Survey(const ObjectBaseEntity& target) const {
 }
 
 // No attack is started on one who cannot be hurt: it would land the moment that he can.
+bool EnemyBaseEntity::MayStrike(const ObjectBaseEntity* target) const {
+  return IsEnemy(target) && !target->IsUnhurtable();
+}
+
 bool EnemyBaseEntity::AttackableTarget(const ObjectBaseEntity* target, bool ignoreHorizontal) const {
-  if (!IsEnemy(target) || target->IsUnhurtable() || m_choices.empty()) return false;
+  if (!MayStrike(target) || m_choices.empty()) return false;
   TargetSurvey survey = Survey(*target);
   survey.HorizontalVisible |= ignoreHorizontal;
   return std::ranges::any_of(m_choices, [&](const auto& choice) { return NeedsAreMet(choice, survey); });

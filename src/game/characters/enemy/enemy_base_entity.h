@@ -68,6 +68,8 @@ class EnemyBaseEntity : public ObjectBaseEntity {
   // The way to a target, across gravity.
   Vec2 EnemyHorizontalDirection(const ObjectBaseEntity& target) const;
   TargetSurvey Survey(const ObjectBaseEntity& target) const;
+  // Whether a blow may be begun on it at all: a foe who can be hurt now. Every road into an attack asks this first.
+  bool MayStrike(const ObjectBaseEntity* target) const;
   // Whether some attack could be used on it, whatever the distance and the cool-downs: never while it cannot be hurt.
   bool AttackableTarget(const ObjectBaseEntity* target, bool ignoreHorizontal = false) const;
   // The ready attack of the highest priority that suits; null when none does.

@@ -113,7 +113,8 @@ void ThorLightningItem::OnUnspawn() {
 
 Routine ThorLightningItem::ExcuteDelayHide(float delayHideTime) {
   for (int step = 0; step < m_waitFragmentNext; ++step) co_await NextPhysicsStep();
-  const std::optional<Vec2> place = m_index + 1 < m_maxCount ? NextPlace(m_direction) : std::nullopt;
+  const std::optional<Vec2> place =
+      m_index + 1 < m_maxCount ? PlaceAhead(Position(), m_direction, Object()) : std::nullopt;
   if (auto* next = place ? CreateItem<ThorLightningItem>(Pose::Of(Object()).At(*place)) : nullptr) {
     RenewChainID(MyGameEntry::MyBattle->AttackID());
     next->m_previous = this;
@@ -125,15 +126,21 @@ Routine ThorLightningItem::ExcuteDelayHide(float delayHideTime) {
 
 Routine ThorLightningItem::ExcuteLightningDamage() { co_await StrikeForAMoment(m_checkColliderCount); }
 
-std::optional<Vec2> ThorLightningItem::NextPlace(Vec2 direction) const {
+std::optional<Vec2> ThorLightningItem::PlaceAhead(Vec2 from, Vec2 step, const SceneObject& frame) {
   constexpr Vec2 kWallProbe{0.8f, 0.5f};
   constexpr float kGreatestDrop = 2;
   constexpr float kLift = 0.5f;
-  const Vec2 ahead = Position() + direction;
-  if (Physics::Get().Overlaps(Shape::Box(ahead, kWallProbe, Object().Rotation()), GroundMask())) return {};
-  const auto floor = MyGameEntry::MyGameSceneSetting->RayCheckDownGroundDistance(ahead + Object().Up());
+  // The last strike before a wall stands at its foot, however short the step there.
+  constexpr float kShortestStep = 0.25f;
+  const float length = Length(step);
+  float reach = length;
+  const Shape probe = Shape::Box(from, kWallProbe, frame.Rotation());
+  if (const auto wall = Physics::Get().Cast(probe, step / length, length, GroundMask())) reach = wall->Distance;
+  if (reach < kShortestStep) return {};
+  const Vec2 ahead = from + step * (reach / length);
+  const auto floor = MyGameEntry::MyGameSceneSetting->RayCheckDownGroundDistance(ahead + frame.Up());
   if (!floor || floor->Distance >= kGreatestDrop) return {};
-  return floor->Point + Object().Up() * kLift;
+  return floor->Point + frame.Up() * kLift;
 }
 
 void ThorLightningItem::RenewChainID(int attackID) {

@@ -28,7 +28,8 @@ class ThorHammerItem : public AttackItem {
   RoutineSlot m_flight;
 };
 
-// One strike. It raises the next a unit further on, unless a wall or a gap comes first.
+// One strike. It raises the next a unit further on, or at the foot of a wall short of that, unless the wall or a gap
+// comes first.
 class ThorLightningItem : public AttackItem {
  public:
   void Describe(Fields& fields) override;
@@ -36,6 +37,10 @@ class ThorLightningItem : public AttackItem {
   void SetData(float delayHideTime, const BattleAttackData& attack, int index, Vec2 direction, float buffDamageRatio);
 
   Vec2 GetAttackDirection(IBattleObject& victim, int attackID) override { return -WayTo(victim); }
+  // Where the strike after one that stands at `from` stands, `step` on along the floor, upright as `frame` is, or at
+  // the foot of a wall short of that: nothing at a wall or over a gap. It keeps so low that it runs on under a deck
+  // that a hero stands under.
+  static std::optional<Vec2> PlaceAhead(Vec2 from, Vec2 step, const SceneObject& frame);
   // Each stops its routine and, when `value`, starts it anew: the chain and the end, or the damage checks.
   void StartOrStopDelayHide(bool value, float delayHideTime);
   void StartOrStopLightningDamage(bool value);
@@ -44,7 +49,6 @@ class ThorLightningItem : public AttackItem {
   void OnUnspawn() override;
   Routine ExcuteDelayHide(float delayHideTime);
   Routine ExcuteLightningDamage();
-  std::optional<Vec2> NextPlace(Vec2 direction) const;
   void RenewChainID(int attackID);
 
   int m_maxCount = 10;

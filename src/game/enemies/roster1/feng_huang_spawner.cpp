@@ -1,6 +1,8 @@
 #include "game/enemies/roster1/feng_huang_spawner.h"
 
 #include "engine/core/random.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
 #include "game/services/entities/entity_extension.h"
 #include "game/shell/my_game_entry.h"
 #include "game/world/game_scene_setting_component.h"
@@ -35,9 +37,11 @@ void FengHuangSpawner::OnPlayerExitCallBack(Collider& other) {
   if (IsHero(other)) m_cachedStep.reset();
 }
 
+// A bird is one attack, so none is sent while the hero cannot be hurt; the one that is due waits for him.
 void FengHuangSpawner::OnUpdate() {
   const bool isDue = m_cachedStep && Clock::HasPassedSince(*m_cachedStep, m_cdTime);
-  if (!isDue || m_randomFengHuangs.empty()) return;
+  const ObjectBaseEntity* hero = MyGameEntry::MyHero->Hero;
+  if (!isDue || m_randomFengHuangs.empty() || !hero || hero->IsUnhurtable()) return;
   m_cachedStep = Clock::StepCount();
   UpdateCDTime();
 

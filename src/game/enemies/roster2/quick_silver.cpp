@@ -52,8 +52,9 @@ class FsmQuickSilverBattleAttackFlash : public FsmEnemyAttackBase {
   std::optional<Vec2> m_point;
 };
 
+// It may flash to a hero that it cannot strike from where it stands, but never to one who cannot be hurt.
 bool TryFlash(FsmEnemyLogicBase& state) {
-  if (!FlashPoint(state)) return false;
+  if (!state.Enemy().MayStrike(state.Target()) || !FlashPoint(state)) return false;
   state.Enemy().States.SetFsm<FsmQuickSilverBattleAttackFlash>();
   return true;
 }

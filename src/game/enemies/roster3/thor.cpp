@@ -19,14 +19,17 @@ constexpr float kThrowSpeed = 20;
 constexpr float kFlySeconds = 0.3f;
 constexpr float kBrakeSeconds = 0.2f;
 
+// The first strikes stand where the chain's next ones would, so that they run along the floor under a deck too low
+// for his own body.
 void CallLightning(FsmEnemyLogicBase& state, float) {
   auto& attack = dynamic_cast<FsmEnemyAttackBase&>(state);
   EnemyBaseEntity& thor = state.Enemy();
+  const Vec2 origin = thor.FootPoint() + thor.Up() * kStrikeLift;
   for (const Vec2& way : {thor.Forward(), -thor.Forward()}) {
-    const std::optional<Vec2> ground = thor.GetHorizontalDownGround(way, kLightEffectDistance, thor.Height() * 0.5f);
-    if (!ground) continue;
-    auto* strike = attack.CreateAttackItem(&ItemObjectPoolComponent::CreateThorLightningItem,
-                                           thor.FacingPose().At(*ground + thor.Up() * kStrikeLift));
+    const std::optional<Vec2> place = ThorLightningItem::PlaceAhead(origin, way * kLightEffectDistance, thor.Object());
+    if (!place) continue;
+    auto* strike =
+        attack.CreateAttackItem(&ItemObjectPoolComponent::CreateThorLightningItem, thor.FacingPose().At(*place));
     if (!strike) continue;
     const std::optional<BattleAttackData> armed = attack.ItemAttack(*strike);
     if (!armed) return strike->Unspawn();

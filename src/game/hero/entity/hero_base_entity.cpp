@@ -32,6 +32,7 @@ void HeroBaseEntity::OnInit(const UserData& userData) {
 
 void HeroBaseEntity::OnShow(const UserData& userData) {
   ObjectBaseEntity::OnShow(userData);
+  m_isPinned = false;
   m_subscriptions.Add(this, &HeroBaseEntity::OnRequestResetObjectEntitySafePointEvent);
   m_subscriptions.Add(this, &HeroBaseEntity::OnAllowConsumeBloodVialEvent);
   CurrentStatus = Null;
@@ -136,6 +137,11 @@ void HeroBaseEntity::OnFixedUpdateEvent(float step, float realStep) {
   if (IsDeath() && CurrentMontionFsm && !IsIn({OnHitBackDeath, OnHitFrontDeath})) OnDeath({});
   if (m_isWaking && !IsDeath() && !IsIn({OnHitBackDeath, OnHitFrontDeath, GetUp, GetUpBack, GetUpFront})) {
     m_isWaking = false;
+    MyGameEntry::MyInput->GuardHeroAMoment();
+  }
+  const bool reels = Status == BattleObjectStatusType::OnHit || Status == BattleObjectStatusType::Vertigo;
+  if (m_isPinned && (IsDeath() || !reels)) {
+    m_isPinned = false;
     MyGameEntry::MyInput->GuardHeroAMoment();
   }
   MoveCursor(step);

@@ -106,8 +106,10 @@ class HeroBaseEntity : public ObjectBaseEntity {
   // An untouchable hero refuses every attack and has no shell.
   void SetUntouchable(bool untouchable);
   // Untouchable, or held by the game, which leaves him unhurt until it lets him move and for a moment after; or
-  // revived and not yet on his feet again.
+  // revived and not yet on his feet again; or pinned at a wall by a run of blows and still reeling from them.
   bool IsUnhurtable() const override;
+  // Whether a wall or a bound at his back, on the side away from the attacker, stops a knock-back.
+  bool HasWallAtBackFrom(IBattleObject* attacker) const;
 
   // The body
 
@@ -156,6 +158,7 @@ class HeroBaseEntity : public ObjectBaseEntity {
   void ForceResetCurrentMontionFsm();
   void SetAndAnnounceHp(int hp);
 
+  void OnHit(const OnHitData& hit) override;
   void OnBattleOnHit(const OnHitData& hit) override;
   void OnBattleBreak(const OnHitData& hit) override;
   void OnBattleVertigo(const OnHitData& hit) override;
@@ -188,6 +191,10 @@ class HeroBaseEntity : public ObjectBaseEntity {
   // Set on a revival: he is kept from harm until he stands free, and for a moment after, so that he wakes with time
   // to act among those who felled him.
   bool m_isWaking = false;
+  // Set by a blow that finds him still reeling from another with a wall at his back, where no knock-back can carry him
+  // out of reach: he is kept from harm until he stops reeling, and for a moment after, so that a crowd cannot chain
+  // its blows until he dies before he could jump, roll or guard. On open floor the knock-backs part them.
+  bool m_isPinned = false;
 };
 
 }  // namespace qv

@@ -7,12 +7,17 @@
 #include "game/items/effects/timed_effect_item.h"
 #include "game/savedata/game_data_component.h"
 #include "game/services/input/input_controller_component.h"
+#include "game/services/world_gravity.h"
 #include "game/tables/data_table_cache_component.h"
 
 namespace qv {
 namespace {
 
 constexpr float kOnHitEffectSeconds = 0.4f;
+// A wall this near behind him leaves no room for a knock-back.
+constexpr float kPinnedWallGap = 0.5f;
+// An attacker nearer than this along the ground strikes from neither side.
+constexpr float kSameSpot = 0.01f;
 using enum ObjectMotionStatusType;
 
 struct Reaction {
@@ -73,7 +78,25 @@ void HeroBaseEntity::SetUntouchable(bool untouchable) {
 }
 
 bool HeroBaseEntity::IsUnhurtable() const {
-  return ObjectBaseEntity::IsUnhurtable() || m_isWaking || (MyGameEntry::MyInput && MyGameEntry::MyInput->GuardsHero());
+  return ObjectBaseEntity::IsUnhurtable() || m_isWaking || m_isPinned ||
+         (MyGameEntry::MyInput && MyGameEntry::MyInput->GuardsHero());
+}
+
+// Measured from the one who struck, or from whoever threw what struck him.
+bool HeroBaseEntity::HasWallAtBackFrom(IBattleObject* attacker) const {
+  Vec2 back = -Forward();
+  if (attacker) {
+    const IBattleObject* owner = attacker->Owner();
+    const Vec2 from = WorldGravity::HorizontalPart(Position() - (owner ? *owner : *attacker).Self().Position());
+    if (Length(from) > kSameSpot) back = Normalized(from);
+  }
+  return GroundAhead(back, kPinnedWallGap).has_value();
+}
+
+void HeroBaseEntity::OnHit(const OnHitData& hit) {
+  const bool reels = Status == BattleObjectStatusType::OnHit || Status == BattleObjectStatusType::Vertigo;
+  ObjectBaseEntity::OnHit(hit);
+  if (reels && !IsDeath() && HasWallAtBackFrom(hit.Attacker)) m_isPinned = true;
 }
 
 bool HeroBaseEntity::IsInFront(const IBattleObject* attacker) const {

@@ -8,6 +8,8 @@
 #include "game/combat/reward_draws.h"
 #include "game/events/level_events.h"
 #include "game/events/talk_events.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
 #include "game/items/pickups/hero_prop_base.h"
 #include "game/items/pickups/random_map_boxes.h"
 #include "game/services/sound_cue.h"
@@ -21,6 +23,11 @@ constexpr SoundCue kMoveLadder{.Path = "Sounds/Common/MoveLadder.mp3"};
 constexpr float kLadderUp = 10;   // out of reach, above the floor's ceiling
 constexpr float kLadderDown = 6;  // its foot on the floor below
 constexpr float kLadderSeconds = 0.4f;
+
+// The landing kept clear: the hole's three units and room beyond them for a blow, from the floor to above a head.
+constexpr Vec2 kLanding{8, 3};
+// A hero's feet this near the floor's level stand on it, whatever floor is above.
+constexpr float kOnTheFloor = 0.5f;
 
 // The local x of the left, right and top walls that close the top floor.
 constexpr Vec3 kLeftLayoutWalls{-10.5f, 13, 1.25f};
@@ -100,6 +107,7 @@ void DeadTowerItem::InitData() {
   LeftOrRight = Number % 2 == 0;
   UpdateEnemyWall();
   m_link = false;
+  m_keepsLandingClear = false;
   SetLinkPointStatus(false);
   SetAirWallStatus(true);
   HideAllPlatform();
@@ -142,6 +150,7 @@ void DeadTowerItem::StartExcute() {
     return;
   }
   m_allEnemys.Clear();
+  m_keepsLandingClear = m_belowItem.IsSameUse();
   if (Spawner) {
     m_allEnemys.Reserve(*Spawner);
     Spawner->Object().SetActive(true);
@@ -149,6 +158,23 @@ void DeadTowerItem::StartExcute() {
     Spawner->Object().SetActive(false);
   }
   if (m_allEnemys.IsEmpty()) OnWaveCleared();
+}
+
+void DeadTowerItem::OnFixedStep() {
+  if (!m_keepsLandingClear) return;
+  const ObjectBaseEntity* hero = MyGameEntry::MyHero->Hero;
+  if (!hero) return;
+  const float height = hero->FootPoint().y - Object().Position().y;
+  if (height > -kOnTheFloor && height < kOnTheFloor) m_keepsLandingClear = false;
+}
+
+std::optional<Rect> DeadTowerItem::Course() const {
+  if (!m_keepsLandingClear || !m_belowItem.IsSameUse()) return std::nullopt;
+  const DeadTowerItem& below = *m_belowItem;
+  const SceneObject* ladder = below.LeftOrRight ? below.m_goLeftLinkPoint.Get() : below.m_goRightLinkPoint.Get();
+  if (!ladder) return std::nullopt;
+  const Vec2 foot{ladder->Position().x, Object().Position().y};
+  return Rect::Around(foot + Vec2(0, kLanding.y / 2), kLanding);
 }
 
 void DeadTowerItem::OnMemberGone(int serialId) {

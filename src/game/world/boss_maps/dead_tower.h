@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/world/boss_maps/enemy_wave.h"
+#include "game/world/mechanisms/trap_courses.h"
 #include "game/world/scene_behaviour.h"
 
 namespace qv {
@@ -34,7 +35,9 @@ class DeadTowerController : public SceneBehaviour {
   std::vector<Ref<DeadTowerItem>> m_allItems;
 };
 
-class DeadTowerItem : public Component {
+// Until the hero has stood on a floor, its wave keeps off the landing where the ladder from the floor below comes up,
+// as walkers keep off a trap's course: nobody waits at the ladder's top to strike him as he climbs.
+class DeadTowerItem : public Component, public TrapCourse {
  public:
   void Describe(Fields& fields) override;
 
@@ -42,7 +45,10 @@ class DeadTowerItem : public Component {
   int Number = 0;
   bool LeftOrRight = true;  // the ladder and the platform stand on the left
 
-  void SetNextItem(DeadTowerItem* next) { m_nextItem = next; }
+  void SetNextItem(DeadTowerItem* next) {
+    m_nextItem = next;
+    if (next) next->m_belowItem = this;
+  }
   void InitData();
   // The floor's wave, or on the top floor the boss's trigger.
   void StartExcute();
@@ -66,9 +72,12 @@ class DeadTowerItem : public Component {
   void ExcuteRandomRewardBox();
   void StartOrStopMoveLinkPoint(bool value);
   const EnemyWave& Wave() const { return m_allEnemys; }
+  // The landing, while its wave is kept off it.
+  std::optional<Rect> Course() const override;
 
  private:
   void OnEnabled() override;
+  void OnFixedStep() override;
   void OnDisabled() override;
   void OnMemberGone(int serialId);
   void OnWaveCleared();
@@ -105,6 +114,8 @@ class DeadTowerItem : public Component {
   std::vector<Ref<RandomMapRandomRewardBoxItem>> m_randomRewardBoxs;
 
   Ref<DeadTowerItem> m_nextItem;
+  Ref<DeadTowerItem> m_belowItem;
+  bool m_keepsLandingClear = false;
   EnemyWave m_allEnemys;
   bool m_link = false;
   bool m_windStatus = false;
