@@ -41,6 +41,8 @@ struct RequestSitDownOrSitUpEventArgs : Event<RequestSitDownOrSitUpEventArgs> {
   IChair* Chair = nullptr;
 };
 struct TryEnableFunctionObjectEventArgs : Event<TryEnableFunctionObjectEventArgs> {};
+// The player asks to end the conversation that he is stepping through (Escape).
+struct RequestLeaveTalkEventArgs : Event<RequestLeaveTalkEventArgs> {};
 
 // Death. A banner can offer a revival inside the first event, and the second then does not follow.
 struct HeroDeadStartEventArgs : Event<HeroDeadStartEventArgs> {

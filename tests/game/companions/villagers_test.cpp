@@ -204,6 +204,34 @@ TEST_F(InTheVillage, ABubbleThatWaitsForTheUseKeyShowsItOnceItsLineIsTyped) {
   }
 }
 
+// Escape ends a talk at any line, while it is typed or once it waits for the use key, and gives the hero his feet back.
+TEST_F(InTheVillage, EscapeEndsATalkAtAnyLine) {
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "a line that waits" : "a line being typed");
+    UseAt(Talker("Farmer").Position().x);
+    ASSERT_EQ(Hero().CurrentStatus, ObjectMotionStatusType::Talk);
+    if (typed) {
+      ASSERT_TRUE(StepUntil(
+          [] {
+            return FindNamed(UIExtension::GetUIForm(UIFormId::TalkMessageUIForm)->Object(), "Next")
+                .IsActiveInHierarchy();
+          },
+          StepsOf(10)));
+    }
+    Press(Key::Escape);
+    Step(5);
+    EXPECT_NE(Hero().CurrentStatus, ObjectMotionStatusType::Talk);
+    EXPECT_FALSE(UIExtension::HasUIForm(UIFormId::TalkMessageUIForm));
+    EXPECT_FALSE(UIExtension::HasUIForm(UIFormId::SettingUIForm)) << "the same press opened Settings too";
+    const float x = Hero().Position().x;
+    Hold(Key::D);
+    Step(30);
+    Release(Key::D);
+    EXPECT_GT(Hero().Position().x, x + 1);
+    StepSeconds(1);
+  }
+}
+
 // With OnlyRandom every use draws afresh, so a conversation may come again before all were heard.
 TEST_F(Villagers, AFreeTalkerMayRepeatHimselfAndOneWithoutTalksSaysNothing) {
   const auto make = [](std::string_view talks) -> NPCDemos& {

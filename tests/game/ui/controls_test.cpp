@@ -8,18 +8,25 @@
 namespace qv {
 namespace {
 
-// A point keeps its distance from the corner of the area nearest to it; the middle goes with the top right.
-TEST(ControlPlaces, APointKeepsItsDistanceFromItsOwnCorner) {
+// A control keeps its distance from its own corner of the area, unless all of it lies across the middle from there: a
+// button of the bottom right corner that a crowd pushed just over the middle stays with the crowd, and one laid out at
+// the left edge keeps to that edge.
+TEST(ControlPlaces, AControlKeepsItsDistanceFromItsOwnCornerUnlessLaidOutWhollyAcrossTheMiddle) {
   const Vec2 from(1280, 720);
   const Vec2 to(1422, 640);
-  for (const auto& [point, carried] : {std::pair{Vec2(100, 100), Vec2(100, 100)},
-                                       {Vec2(1180, 100), Vec2(1322, 100)},
-                                       {Vec2(100, 620), Vec2(100, 540)},
-                                       {Vec2(1180, 620), Vec2(1322, 540)},
-                                       {Vec2(640, 360), Vec2(782, 280)},
-                                       {Vec2(1300, -20), Vec2(1442, -20)}}) {
-    EXPECT_EQ(FromOwnCorner(point, from, to), carried) << point.x << ", " << point.y;
-    EXPECT_EQ(FromOwnCorner(point, from, from), point);
+  const Vec2 bottomLeft(0, 0), bottomRight(1, 0);
+  struct Case {
+    Vec2 Point, Own, Half, Carried;
+  };
+  for (const Case& one :
+       {Case{{100, 100}, bottomLeft, {50, 50}, {100, 100}}, Case{{1180, 100}, bottomRight, {50, 50}, {1322, 100}},
+        Case{{100, 620}, bottomLeft, {50, 50}, {100, 540}}, Case{{1180, 620}, bottomRight, {50, 50}, {1322, 540}},
+        Case{{100, 100}, bottomRight, {50, 50}, {100, 100}}, Case{{913, 364}, bottomRight, {73, 73}, {1055, 364}},
+        Case{{913, 440}, bottomRight, {73, 73}, {1055, 360}}, Case{{600, 300}, bottomRight, {73, 73}, {742, 300}},
+        Case{{560, 300}, bottomRight, {73, 73}, {560, 300}}, Case{{700, 300}, bottomLeft, {73, 73}, {700, 300}},
+        Case{{1300, -20}, bottomRight, {50, 50}, {1442, -20}}}) {
+    EXPECT_EQ(FromOwnCorner(one.Point, from, to, one.Own, one.Half), one.Carried) << one.Point.x << ", " << one.Point.y;
+    EXPECT_EQ(FromOwnCorner(one.Point, from, from, one.Own, one.Half), one.Point);
   }
 }
 

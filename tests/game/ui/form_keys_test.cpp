@@ -3,6 +3,7 @@
 #include "game/ui/base/form_keys.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/ui.h"
+#include "game/events/camera_events.h"
 #include "game/proving_ground.h"
 #include "game/title_fixture.h"
 #include "game/ui/hero_info/hero_info_form_data.h"
@@ -106,6 +107,62 @@ TEST_F(FormKeysInPlay, ADialogOverAWindowTakesTheKeysFirst) {
   StepSeconds(1);  // the blocker stays up a moment after a box, in case another follows
   Press(Key::Escape);
   EXPECT_TRUE(StepUntil([] { return !UIExtension::HasUIForm(UIFormId::SettingUIForm); }, 60));
+}
+
+// Escape in play opens Settings, as the gear does, and closes it again; in the village as in a level.
+TEST_F(FormKeysInPlay, EscapeInPlayOpensSettingsAndClosesIt) {
+  constexpr int kVillage = 2;
+  for (const int scene : {kSceneId, kVillage}) {
+    SCOPED_TRACE(scene);
+    Game().ChangeScene(scene);
+    StepSeconds(2);
+    Press(Key::Escape);
+    ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::SettingUIForm); }, 60));
+    Step(20);
+    Press(Key::Escape);
+    EXPECT_TRUE(StepUntil([] { return !UIExtension::HasUIForm(UIFormId::SettingUIForm); }, 60));
+  }
+}
+
+// What only shows over a window, as an arrival's curtain does, leaves its ✕ to Escape; what stands over play and not
+// over a window, such as the status panel's gear under the curtain, it does not press.
+TEST_F(FormKeysInPlay, EscapeClosesTheWindowOnTopUnderACurtainThatCoversItsClose) {
+  for (const UIFormId form :
+       {UIFormId::SettingUIForm, UIFormId::MapUIForm, UIFormId::OptionUIForm, UIFormId::HeroBattlePropertyUIForm}) {
+    SCOPED_TRACE(EnumName(form));
+    Game().ChangeScene(kSceneId);
+    Open(UIFormId::MaskUIForm);
+    Step(60);  // the curtain is down
+    Open(form);
+    const SceneObject& close = FindNamed(UIExtension::GetUIForm(form)->Object(), "Close");
+    ASSERT_TRUE(StepUntil([&close] { return !IsReachable(close); }, 120)) << "the curtain never covers the ✕";
+    Press(Key::Escape);
+    EXPECT_TRUE(StepUntil([form] { return !UIExtension::HasUIForm(form); }, 60)) << "Escape leaves it open";
+    Press(Key::Escape);
+    Step(30);
+    EXPECT_FALSE(UIExtension::HasUIForm(UIFormId::SettingUIForm)) << "the gear was pressed under the curtain";
+    Fire(RequestCloseScreenMaskEventArgs{});
+    EXPECT_TRUE(StepUntil([] { return !UIExtension::HasUIForm(UIFormId::MaskUIForm); }, 200));
+  }
+}
+
+// A box with one answer, such as the one that tells a second copy of the game that the first is running, gives it to
+// Escape as well as to Enter; a box with two keeps Escape for its Cancel.
+TEST_F(FormKeysInPlay, EscapeAnswersABoxThatOffersOneAnswer) {
+  std::vector<std::string> answers;
+  const auto answer = [&](const char* said) {
+    return MeesageData::Handler(this, [&answers, said](const UserData&) { answers.emplace_back(said); });
+  };
+  for (const int mode : {1, 2}) {
+    MessageBoxUIForm::Instance->AddMessageBoxDataAndShow(
+        {.Mode = mode, .Title = "DataFolderInUseTitle", .Config = answer("confirm"), .Cancle = answer("cancel")});
+    Step(10);
+    Press(Key::Escape);
+    Step(10);
+    EXPECT_EQ(MessageBoxUIForm::Instance->CurrentMessageData(), nullptr);
+    StepSeconds(1);
+  }
+  EXPECT_THAT(answers, testing::ElementsAre("confirm", "cancel"));
 }
 
 class FormKeysAtTheTitle : public TitleScreenTest {};

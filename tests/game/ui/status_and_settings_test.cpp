@@ -11,6 +11,7 @@
 #include "game/events/shop_events.h"
 #include "game/proving_ground.h"
 #include "game/savedata/game_data_component.h"
+#include "game/services/camera/camera_component.h"
 #include "game/services/input/input_controller_component.h"
 #include "game/services/timer_component.h"
 #include "game/shell/game_manager_component.h"
@@ -18,6 +19,7 @@
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
 #include "game/ui/controls/input_panels.h"
 #include "game/ui/menu_fixture.h"
+#include "game/ui/overlays/direction_tip_ui_form.h"
 #include "game/ui/status/hero_status_main_ui_form.h"
 #include "game/world/game_scene_setting_component.h"
 
@@ -537,14 +539,15 @@ TEST_F(ControlLayouts, TheUseButtonThatWasLostUnderPunchTakesAFingerOnEveryScree
 }
 
 // Controls laid out clear of everything near each corner and the left and right edges of 1280x720 keep, on the other
-// screens, their distance in layout units from the corner nearest to each.
+// screens, their distance in layout units from their own corners, or from the corner across the middle for one laid
+// out wholly past it.
 TEST_F(ControlLayouts, EachKeepsItsPlaceFromItsOwnCornerOnEveryScreen) {
   Options.Engine.WindowSize = {1280, 720};
   Game().Enter();
   Step(30);
   OpenEditor();
   const std::vector<std::pair<std::string_view, Vec2>> drops{
-      {"Stick", {150, 580}}, {"Jump", {1220, 660}}, {"Function", {60, 310}}, {"Defend", {1220, 345}},
+      {"Stick", {150, 580}}, {"Jump", {1220, 660}}, {"Function", {60, 380}}, {"Defend", {1220, 420}},
       {"Roll", {700, 660}},  {"Leg", {1100, 660}},  {"Punch", {1220, 540}},  {"Skill", {560, 660}}};
   for (const auto& [name, to] : drops) Drag(name, to);
   Game().Tap("Save");
@@ -557,11 +560,20 @@ TEST_F(ControlLayouts, EachKeepsItsPlaceFromItsOwnCornerOnEveryScreen) {
     const Rect bounds = area.WorldBounds();
     const float pixels = bounds.Size().x / area.Width();
     std::vector<Vec2> offsets;
-    for (const Vec2& centre : Places(UIFormId::PlayerInputMainUIForm)) {
-      const Vec2 offset = (centre - bounds.Min) / pixels;
-      const Vec2 half = area.Size() / 2.f;
-      if (corners.size() < kPanels.size()) corners.emplace_back(offset.x >= half.x, offset.y >= half.y);
-      offsets.push_back(offset - corners[offsets.size()] * area.Size());
+    for (size_t i = 0; i < kPanels.size(); ++i) {
+      const Rect panel = AreaOf(Panel(kPanels[i]));
+      const Vec2 offset = (panel.Center() - bounds.Min) / pixels;
+      if (corners.size() < kPanels.size()) {
+        // Its own, unless all of it lies across the middle from there.
+        Vec2 corner = i == 0 ? Vec2(0, 0) : Vec2(1, 0);
+        for (int axis = 0; axis < 2; ++axis) {
+          const float middle = bounds.Center()[axis];
+          if (corner[axis] > 0.5f ? panel.Max[axis] <= middle : panel.Min[axis] >= middle)
+            corner[axis] = 1 - corner[axis];
+        }
+        corners.push_back(corner);
+      }
+      offsets.push_back(offset - corners[i] * area.Size());
     }
     return offsets;
   };
@@ -574,6 +586,152 @@ TEST_F(ControlLayouts, EachKeepsItsPlaceFromItsOwnCornerOnEveryScreen) {
     Step(30);
     ExpectSamePlaces(fromCorners(), saved, "from its own corner");
     ExpectReachableAndApart(UIFormId::PlayerInputMainUIForm, HudParts());
+  }
+}
+
+// Layouts with the controls enlarged, and one with the stick dropped in the middle, made on three screens and played on
+// four others: every control keeps to its own corner's side of the screen's middle (the stick's is the bottom left, the
+// buttons' the bottom right) unless the layout put all of it across the middle.
+TEST_F(ControlLayouts, EveryControlKeepsToItsOwnCornersSideOnEveryShape) {
+  for (const IVec2& saved : {IVec2(1100, 900), IVec2(1280, 720), IVec2(720, 1280)}) {
+    const TempFolder folder;
+    Options.Engine.DataFolder = folder.Path();
+    Options.Engine.WindowSize = saved;
+    Game().Enter();
+    Step(30);
+    OpenEditor();
+    for (const char* slider : {"ButtonSize/Slider", "StickSize/Slider"}) {
+      FindNamed(Form(UIFormId::SetInputPanelUIForm), slider).Get<Slider>().SetValue(1);
+      Step(3);
+    }
+    if (saved == IVec2(1100, 900)) Drag("Stick", {698, 698});
+    Game().Tap("Save");
+    Step();
+    CloseEditor();
+    // On each axis: 0 where it keeps to the low side, 1 to the high one.
+    std::vector<Vec2> sides;
+    const Rect laidOut = Screen::Get().SafeArea();
+    for (size_t i = 0; i < kPanels.size(); ++i) {
+      const Rect area = AreaOf(Panel(kPanels[i]));
+      const Vec2 own = i == 0 ? Vec2(0, 0) : Vec2(1, 0);
+      Vec2 side = own;
+      for (int axis = 0; axis < 2; ++axis) {
+        const float middle = laidOut.Center()[axis];
+        if (own[axis] > 0.5f ? area.Max[axis] <= middle : area.Min[axis] >= middle) side[axis] = 1 - own[axis];
+      }
+      sides.push_back(side);
+    }
+    QuitGame();
+    for (const IVec2& played : {IVec2(600, 1400), IVec2(1000, 1000), IVec2(1280, 720), IVec2(2400, 1080)}) {
+      SCOPED_TRACE(fmt::format("laid out at {}x{}, played at {}x{}", saved.x, saved.y, played.x, played.y));
+      Options.Engine.WindowSize = played;
+      Game().Enter();
+      Step(30);
+      const Vec2 middle = Screen::Get().SafeArea().Center();
+      for (size_t i = 0; i < kPanels.size(); ++i) {
+        const Rect area = AreaOf(Panel(kPanels[i]));
+        for (int axis = 0; axis < 2; ++axis) {
+          const bool across = sides[i][axis] > 0.5f ? area.Max[axis] <= middle[axis] : area.Min[axis] >= middle[axis];
+          EXPECT_FALSE(across) << Where(kPanels[i], area) << " has crossed the middle "
+                               << (axis ? "upwards" : "sideways");
+        }
+      }
+      ExpectReachableAndApart(UIFormId::PlayerInputMainUIForm, HudParts());
+      QuitGame();
+    }
+  }
+}
+
+// Every window that keeps the status display in view leaves its top row (the health, the purse and the menu buttons)
+// clear and lies whole on the screen; every window that moves the controls away moves all of them out of view, even
+// one laid out at the top of the screen; on every shape.
+TEST_F(ControlLayouts, WindowsLeaveTheStatusBarClearAndTakeTheControlsWhollyOutOfView) {
+  for (const IVec2& size : {IVec2(2400, 1080), IVec2(1280, 720), IVec2(720, 1280), IVec2(600, 1400)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    const TempFolder folder;
+    Options.Engine.DataFolder = folder.Path();
+    Options.Engine.WindowSize = size;
+    Game().Enter();
+    Step(30);
+    SceneObject& jump = Panel("Jump");
+    jump.SetPosition(Vec2(Screen::Get().Size()) * Vec2(0.75f, 0.9f));
+    MyGameEntry::MyGameData->SetInputPanelData(7, jump.LocalPosition());
+    Fire(RequestUpdateInputPanelPositionEventArgs{});
+    Step(5);
+    std::vector<std::pair<std::string, Rect>> topRow;
+    for (const auto& [path, area] : HudParts()) {
+      if (path.find("/Menus") != std::string::npos || path.find("/Health") != std::string::npos) {
+        topRow.emplace_back(path, area);
+      }
+    }
+    ASSERT_FALSE(topRow.empty());
+    int kept = 0, moved = 0;
+    for (const UIFormId form : EnumValues<UIFormId>()) {
+      if (!IsWindow(form) || !UIExtension::HasTemplate(form) || form == UIFormId::HeroSoulBallInfoUIForm) continue;
+      SCOPED_TRACE(EnumName(form));
+      UIExtension::OpenUIForm(form);
+      ASSERT_TRUE(StepUntil([form] { return UIExtension::HasUIForm(form); }, 200));
+      Step(40);
+      const SceneObject& shown = Form(form);
+      if (MenuOverlay::KeepsStatusInView(form)) {
+        const Rect screen = Rect{{0, 0}, Vec2(Screen::Get().Size())}.Grown(Vec2(kPixel));
+        for (const RectTransform* frame : FindNamed(shown, "Window").FindAllInChildren<RectTransform>()) {
+          if (!frame->Object().IsActiveInHierarchy() || !frame->Object().Find<Graphic>()) continue;
+          const Rect area = frame->WorldBounds();
+          // The frame, its plate and its ✕; what scrolls inside it may run under its mask.
+          const bool isFrame = frame->Object().Name == "Window" || frame->Object().Parent()->Name == "Window";
+          EXPECT_TRUE(!isFrame || (screen.Contains(area.Min) && screen.Contains(area.Max)))
+              << Where(frame->Object().Path(), area);
+          for (const auto& [what, part] : topRow) {
+            EXPECT_FALSE(part.Overlaps(area.Grown(Vec2(-kPixel))))
+                << Where(frame->Object().Path(), area) << " covers " << what;
+          }
+        }
+        ++kept;
+      }
+      // The layout editor closes them instead.
+      if (UIExtension::HasUIForm(UIFormId::PlayerInputMainUIForm) && Panel("Controls").LocalPosition() != Vec2(0)) {
+        for (std::string_view name : kPanels) {
+          EXPECT_LE(AreaOf(Panel(name)).Max.y, 0) << name << " is still in view";
+        }
+        ++moved;
+      }
+      UIExtension::CloseUIForm(*UIExtension::GetUIForm(form));
+      ASSERT_TRUE(StepUntil([form] { return !UIExtension::HasUIForm(form); }, 200));
+      Step(40);
+    }
+    EXPECT_GE(kept, 4);
+    EXPECT_GE(moved, 4);
+    QuitGame();
+  }
+}
+
+// The portal's arrow and its distance lie off every control, whichever way they point, on every shape.
+TEST_F(ControlLayouts, TheArrowAndItsDistanceLieOffTheControls) {
+  for (const IVec2& size : {IVec2(2400, 1080), IVec2(1280, 720), IVec2(720, 1280), IVec2(600, 1400)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Options.Engine.WindowSize = size;
+    Game().Enter();
+    Step(180);
+    SceneObject& target = SceneObject::Create("Target");
+    UIExtension::OpenUIForm(UIFormId::DirectionTipUIForm, DirectionTipUIFormData{&target, 100});
+    ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::DirectionTipUIForm); }, 200));
+    const SceneObject& tip = Form(UIFormId::DirectionTipUIForm);
+    for (int way = 0; way < 32; ++way) {
+      const float angle = way * 2 * kPi / 32;
+      target.SetPosition(MyGameEntry::MyCamera->MainCamera().Object().Position() +
+                         Vec2(std::cos(angle), std::sin(angle)) * 40.f);
+      Step(2);
+      const Rect arrow = AreaOf(FindNamed(tip, "Arrow")).Including(AreaOf(FindNamed(tip, "Distance")));
+      for (std::string_view name : kPanels) {
+        const SceneObject& panel = Panel(name);
+        if (!panel.IsActiveInHierarchy()) continue;
+        EXPECT_FALSE(AreaOf(panel).Grown(Vec2(-kPixel)).Overlaps(arrow))
+            << Where(name, AreaOf(panel)) << " at " << way * 360 / 32 << " degrees";
+      }
+    }
+    target.Destroy();
+    QuitGame();
   }
 }
 

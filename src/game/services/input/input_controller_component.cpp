@@ -20,6 +20,7 @@ constexpr int kFixedEndPriority = 100000;
 
 constexpr Key kDefendKey = Key::L;
 constexpr Key kFunctionKey = Key::O;
+constexpr Key kLeaveKey = Key::Escape;
 // Only the first that goes down in a frame counts.
 constexpr std::pair<Key, InputOperateType> kActionKeys[] = {
     {Key::Space, InputOperateType::Jump}, {Key::I, InputOperateType::Roll},  {Key::J, InputOperateType::Punch},
@@ -94,6 +95,7 @@ void InputControllerComponent::ReadActionKeys() {
   }
   // An open menu covers the on-screen function button, and mutes its key likewise.
   if (EnableOutput && Input::Get().WasPressed(kFunctionKey)) Fire(TryEnableFunctionObjectEventArgs{}, this);
+  if (EnableOutput && Input::Get().WasPressed(kLeaveKey)) Fire(RequestLeaveTalkEventArgs{}, this);
 }
 
 void InputControllerComponent::OnFixedUpdateStartEvent() {

@@ -2,10 +2,21 @@
 
 #include <filesystem>
 
+#include "engine/render/screen.h"
+#include "engine/ui/layout.h"
 #include "game/shell/framix_group_helper.h"
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
+#include "game/ui/status/hero_status_main_ui_form.h"
 
 namespace qv {
+namespace {
+
+// The frame of a form's window, and what it keeps between itself and the status display or the screen's edge, in
+// canvas units.
+constexpr std::string_view kWindowName = "Window";
+constexpr float kStatusMargin = 8;
+
+}  // namespace
 
 void FramixForm::Describe(Fields& fields) {
   fields("DepthFactor", DepthFactor);
@@ -43,6 +54,46 @@ void FramixForm::FitMainPanel() {
   RectTransform* frame = panel->Find<RectTransform>();
   if (!frame) return Log::Error("rtf == null");
   MyGameEntry::MyUIFill->ResetPanelSize(*frame);
+}
+
+void FramixForm::CoverPlay() {
+  m_overlay.Begin(Id(), this);
+  if (MenuOverlay::KeepsStatusInView(Id())) FitUnderStatus();
+}
+
+// A window that leaves the status display in view lies under its top row, which holds the health, the purse and the
+// menu buttons: lowered, and made smaller where the screen is too low for it, as it is on one wider than 2:1.
+void FramixForm::FitUnderStatus() {
+  const auto* hud = dynamic_cast<const HeroStatusMainUIForm*>(UIExtension::GetUIForm(UIFormId::HeroStatusMainUIForm));
+  const auto windows = Object().FindAllInChildren<RectTransform>();
+  const auto found = std::ranges::find(windows, std::string_view(kWindowName), [](const RectTransform* frame) {
+    return std::string_view(frame->Object().Name);
+  });
+  if (!hud || found == windows.end()) return;
+  SceneObject& window = (*found)->Object();
+  if (!m_windowAsMade) m_windowAsMade.emplace(window.LocalPosition(), window.LocalScale());
+  window.SetLocalPosition(m_windowAsMade->first);
+  window.SetLocalScale(m_windowAsMade->second);
+  RebuildLayout(Object());
+  std::optional<Rect> drawn;
+  for (const RectTransform* part : window.FindAllInChildren<RectTransform>()) {
+    if (part->Object().IsActiveInHierarchy() && part->Object().Find<Graphic>()) Extend(drawn, part->WorldBounds());
+  }
+  if (!drawn) return;
+  const float unit = window.Scale().y / window.LocalScale().y;
+  const float margin = kStatusMargin * unit;
+  const Rect safe = Screen::Get().SafeArea();
+  float ceiling = safe.Max.y;
+  for (const Rect& part : hud->TopRowAreasInView()) {
+    if (part.Min.x < drawn->Max.x && drawn->Min.x < part.Max.x) ceiling = std::min(ceiling, part.Min.y - margin);
+  }
+  if (drawn->Max.y <= ceiling) return;
+  const float room = ceiling - (safe.Min.y + margin);
+  const float shrink = std::clamp(room / drawn->Size().y, 0.f, 1.f);
+  const Vec2 pivot = window.Position();
+  window.SetLocalScale(window.LocalScale() * shrink);
+  const float top = pivot.y + (drawn->Max.y - pivot.y) * shrink;
+  window.SetPosition(pivot + Vec2(0, ceiling - top));
 }
 
 void FramixForm::ResetRecttfSize() {

@@ -50,13 +50,14 @@ class FramixForm : public UIFormLogic {
   // Makes that button close the form at once, with the closing sound.
   void CloseOnClick(const Child<Button>& button);
   // Takes this form's steps of the MenuOverlay table. Closing undoes them.
-  void CoverPlay() { m_overlay.Begin(Id(), this); }
+  void CoverPlay();
   // Only the blur of those steps, for a form that has its own work between the blur and the rest.
   void BlurPlay() { m_overlay.BeginBlur(Id(), this); }
 
  private:
   void LocalizeTexts();
   void FitMainPanel();
+  void FitUnderStatus();
   void FadeIn();
   Routine FadeOutAndClose();
 
@@ -66,6 +67,8 @@ class FramixForm : public UIFormLogic {
   Ref<CanvasGroup> m_CanvasGroup;
   int m_originalDepth = 0;
   MenuOverlay m_overlay;
+  // The window's own place and scale, before it was fitted under the status display.
+  std::optional<std::pair<Vec2, Vec2>> m_windowAsMade;
 };
 
 }  // namespace qv

@@ -70,6 +70,11 @@ void MenuOverlay::Begin(UIFormId menu, const Tracked* sender) {
   Take(steps, sender);
 }
 
+bool MenuOverlay::KeepsStatusInView(UIFormId menu) {
+  const unsigned steps = StepsOf(menu);
+  return (steps & kInputOff) && !(steps & kStatusAway);
+}
+
 void MenuOverlay::BeginBlur(UIFormId menu, const Tracked* sender) { Take(StepsOf(menu) & kBlur, sender); }
 
 void MenuOverlay::Take(unsigned steps, const Tracked* sender) {

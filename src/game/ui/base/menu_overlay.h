@@ -17,6 +17,8 @@ class MenuOverlay {
   void End(const Tracked* sender);
   // From Begin or BeginBlur to End, whether or not the menu takes any step.
   bool IsBegun() const { return m_isBegun; }
+  // Whether the menu covers play and leaves the status display in view above it.
+  static bool KeepsStatusInView(UIFormId menu);
 
  private:
   void Take(unsigned steps, const Tracked* sender);

@@ -56,10 +56,12 @@ std::vector<Rect> ControlsKeepOut(const RectTransform& area) {
   return kept;
 }
 
-Vec2 FromOwnCorner(Vec2 point, Vec2 from, Vec2 to) {
+Vec2 FromOwnCorner(Vec2 point, Vec2 from, Vec2 to, Vec2 own, Vec2 half) {
   Vec2 carried = point;
   for (int axis = 0; axis < 2; ++axis) {
-    if (point[axis] >= from[axis] / 2) carried[axis] = to[axis] - (from[axis] - point[axis]);
+    const float middle = from[axis] / 2;
+    const bool byFarEdge = own[axis] > 0.5f ? point[axis] + half[axis] > middle : point[axis] - half[axis] >= middle;
+    if (byFarEdge) carried[axis] = to[axis] - (from[axis] - point[axis]);
   }
   return carried;
 }
@@ -122,8 +124,11 @@ Vec2 CarriedPlace(const SceneObject& panel, Vec2 place, Vec2 from) {
   if (!frame || !hangs) return place;
   const Vec2 now = frame->Size();
   const Vec2 cornerNow = (corner->Position() - frame->WorldBounds().Min) / PixelsPerUnit(*frame);
-  const Vec2 cornerThen = cornerNow + hangs->GetAnchors().Min * (from - now);
-  return FromOwnCorner(place + cornerThen, from, now) - cornerNow;
+  const Vec2 own = hangs->GetAnchors().Min;
+  const Vec2 cornerThen = cornerNow + own * (from - now);
+  const RectTransform* shape = panel.Find<RectTransform>();
+  const Vec2 half = shape ? shape->Size() * panel.LocalScale() / 2.f : Vec2(0);
+  return FromOwnCorner(place + cornerThen, from, now, own, half) - cornerNow;
 }
 
 void MoveClear(SceneObject& panel, std::span<const Rect> taken) {
@@ -134,16 +139,33 @@ void MoveClear(SceneObject& panel, std::span<const Rect> taken) {
   if (shift != Vec2(0)) panel.SetPosition(panel.Position() + shift);
 }
 
+// How far in from the nearest corner of the screen a control lies, along both axes.
+float DepthIn(const Rect& area, const Rect& screen) {
+  float depth = 0;
+  for (int axis = 0; axis < 2; ++axis) {
+    depth += std::max(0.f, std::min(area.Min[axis] - screen.Min[axis], screen.Max[axis] - area.Max[axis]));
+  }
+  return depth;
+}
+
+// Those nearest their corners keep their places, and those laid out further in make way for them: a stick dropped in
+// the middle moves aside for the buttons of the corner, rather than sending them across the screen.
 void PlacePanels(std::span<SceneObject* const> panels, std::span<const Vec2> places, Vec2 from,
                  std::span<const Rect> keepOut) {
-  std::vector<Rect> taken(keepOut.begin(), keepOut.end());
+  const Rect screen = Screen::Get().SafeArea();
+  std::vector<std::pair<float, SceneObject*>> order;
   for (size_t i = 0; i < panels.size() && i < places.size(); ++i) {
     SceneObject* panel = panels[i];
     const RectTransform* frame = panel ? panel->Find<RectTransform>() : nullptr;
     if (!frame) continue;
     panel->SetLocalPosition(CarriedPlace(*panel, places[i], from));
+    order.emplace_back(DepthIn(frame->WorldBounds(), screen), panel);
+  }
+  std::ranges::stable_sort(order, {}, &std::pair<float, SceneObject*>::first);
+  std::vector<Rect> taken(keepOut.begin(), keepOut.end());
+  for (const auto& [depth, panel] : order) {
     MoveClear(*panel, taken);
-    taken.push_back(frame->WorldBounds());
+    taken.push_back(panel->Get<RectTransform>().WorldBounds());
   }
 }
 

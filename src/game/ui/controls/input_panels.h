@@ -1,8 +1,9 @@
 // The places and sizes of the on-screen controls, as the player has laid them out.
 //
-// Each control keeps its place from the corner of the screen nearest to it, in layout units, on every screen; it lies
-// whole on the screen, clear of the status display and of the layout editor's toolbar, and clear of the controls before
-// it. Play and the layout editor place them alike, so that the editor shows each where play puts it.
+// Each control keeps its place from its own corner of the screen, or from the one across the middle where it was laid
+// out wholly past the middle, in layout units, on every screen; it lies whole on the screen, clear of the status
+// display and of the layout editor's toolbar, and clear of the controls that lie nearer their corners. Play and the
+// layout editor place them alike, so that the editor shows each where play puts it.
 #pragma once
 
 #include <span>
@@ -28,8 +29,11 @@ inline constexpr Rect kLayoutToolbar{{-430, -222}, {452, 6}};
 // layout editor's toolbar. `area` is the screen's safe area that the controls are laid out in.
 std::vector<Rect> ControlsKeepOut(const RectTransform& area);
 
-// Where a point of an area `from` large stands in one `to` large: as far from the corner nearest to it.
-Vec2 FromOwnCorner(Vec2 point, Vec2 from, Vec2 to);
+// Where a control's middle, at `point` in an area `from` large, stands in one `to` large: as far, on each axis, from
+// the edge that it is carried from. That is the edge of its own corner (`own`: 0 for the left or the bottom, 1 for the
+// right or the top), unless all of the control, `half` its size each way from its middle, lies past the middle of the
+// area from that edge: then it was laid out by the other one.
+Vec2 FromOwnCorner(Vec2 point, Vec2 from, Vec2 to, Vec2 own, Vec2 half);
 
 // The place nearest `wanted`, of its size, that lies whole in `screen` and covers none of `taken` (edges may touch);
 // when there is none, `wanted` moved into `screen`.
@@ -44,7 +48,7 @@ Vec2 CarriedPlace(const SceneObject& panel, Vec2 place, Vec2 from);
 void MoveClear(SceneObject& panel, std::span<const Rect> taken);
 
 // Puts each panel at its place, laid out in an area `from` large, and moves it clear of `keepOut` and of the panels
-// before it. The panels are scaled already.
+// that lie nearer their corners of the screen. The panels are scaled already.
 void PlacePanels(std::span<SceneObject* const> panels, std::span<const Vec2> places, Vec2 from,
                  std::span<const Rect> keepOut);
 

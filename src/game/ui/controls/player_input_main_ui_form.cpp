@@ -17,6 +17,9 @@
 namespace qv {
 namespace {
 
+// In layout units, between the screen's bottom edge and the highest control slid away under it.
+constexpr float kAwayMargin = 20;
+
 // After the input controller's own hook.
 constexpr int kUpdatePriority = 1000;
 constexpr float kSkillRefreshSeconds = 0.1f;
@@ -167,6 +170,15 @@ void PlayerInputMainUIForm::UpdateInputPanelPositionData() {
   m_tfPanelParent->SetLocalPosition(slide);
 }
 
+std::vector<Rect> PlayerInputMainUIForm::PanelAreasInView() const {
+  std::vector<Rect> areas;
+  for (const Ref<SceneObject>& panel : m_tfInputPanels) {
+    const RectTransform* frame = panel ? panel->Find<RectTransform>() : nullptr;
+    if (frame && panel->IsActiveInHierarchy()) areas.push_back(frame->WorldBounds());
+  }
+  return areas;
+}
+
 // The safe area is the controls' holder, which stays where it is while they slide.
 std::vector<Rect> PlayerInputMainUIForm::KeepOut() const {
   const SceneObject* holder = m_tfPanelParent->Parent();
@@ -220,6 +232,22 @@ void PlayerInputMainUIForm::UpdateRollCDTime() {
   m_imgRoll->SetFillAmount(Progress(Clock::Time() - roll->LastFixedUpdateTime, coolDown));
 }
 
+// At least the form's own slide, and far enough down that the highest control, wherever the player has laid it, is
+// out of view.
+Vec2 PlayerInputMainUIForm::AwayPlace() const {
+  const SceneObject* holder = m_tfPanelParent->Parent();
+  const float scale = holder && holder->Scale().y > 0 ? holder->Scale().y : 1;
+  const float slid = m_tfPanelParent->LocalPosition().y * scale;
+  float top = 0;
+  for (const Ref<SceneObject>& panel : m_tfInputPanels) {
+    if (!panel) continue;
+    for (const RectTransform* frame : panel->FindAllInChildren<RectTransform>()) {
+      if (frame->Object().IsActiveInHierarchy()) top = std::max(top, frame->WorldBounds().Max.y - slid);
+    }
+  }
+  return {m_movePanelPosition.x, std::min(m_movePanelPosition.y, -top / scale - kAwayMargin)};
+}
+
 // The latest request wins, so that a slide cannot carry the controls off after a menu has put them back.
 void PlayerInputMainUIForm::OnRequestMovePanelEvent(const RequestMovePlayerInputMainPanelEventArgs& request) {
   StartOrStopMovePanel(true, request.Status, request.AnimationTime);
@@ -232,7 +260,7 @@ void PlayerInputMainUIForm::StartOrStopMovePanel(bool value, bool status, bool s
 
 Routine PlayerInputMainUIForm::ExcuteMovePanel(bool status, bool slides) {
   const Vec2 start = m_tfPanelParent->LocalPosition();
-  const Vec2 target = status ? Vec2(0) : m_movePanelPosition;
+  const Vec2 target = status ? Vec2(0) : AwayPlace();
   const auto place = [this, start, target](float way) { m_tfPanelParent->SetLocalPosition(Lerp(start, target, way)); };
   m_goPanelMask.Show();
   if (slides) co_await RealTween(Distance(start, target) / m_movePanelSpeed, place);

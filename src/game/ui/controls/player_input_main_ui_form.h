@@ -32,6 +32,8 @@ class PlayerInputMainUIForm : public FramixForm {
   int StatusCount() const;
   // Whether the controls name their keys: until the player touches the screen, and again once he uses the keys.
   bool ShowsKeyHints() const { return m_showsKeyHints; }
+  // Where the controls stand on the screen now, in pixels: what a mark over play keeps clear of.
+  std::vector<Rect> PanelAreasInView() const;
 
  private:
   void OnInit(const UserData& userData) override;
@@ -63,6 +65,7 @@ class PlayerInputMainUIForm : public FramixForm {
   // Stops the running slide and, when `value` is true, moves the controls in (`status` true) or out.
   void StartOrStopMovePanel(bool value, bool status, bool slides);
   Routine ExcuteMovePanel(bool status, bool slides);
+  Vec2 AwayPlace() const;
 
   PlayerInputMainUIFormData m_data;
   // While one is held, the other buttons are ignored. Only the guard is ever held.
@@ -71,7 +74,7 @@ class PlayerInputMainUIForm : public FramixForm {
   RoutineSlot m_corUpdateSkillTime;
   RoutineSlot m_corMovePanel;
 
-  Vec2 m_movePanelPosition{0, -400};  // out of view
+  Vec2 m_movePanelPosition{0, -400};  // the least slide away, in layout units
   // What the controls were last placed for: the screen and what they keep clear of on it.
   IVec2 m_placedOnScreen{0, 0};
   std::vector<Rect> m_placedClearOf;

@@ -1,9 +1,13 @@
 #include "game/ui/overlays/direction_tip_ui_form.h"
 
+#include "engine/render/screen.h"
 #include "game/services/camera/camera_component.h"
 #include "game/services/utilities/extend_tool.h"
 #include "game/services/utilities/figures.h"
 #include "game/shell/game_manager_component.h"
+#include "game/ui/controls/input_panels.h"
+#include "game/ui/controls/player_input_main_ui_form.h"
+#include "game/ui/status/hero_status_main_ui_form.h"
 
 namespace qv {
 namespace {
@@ -41,6 +45,26 @@ void DirectionTipUIForm::PointAlong(Vec2 way) {
   m_tfTipArrow->SetLocalPosition(*point);
   m_tfTipArrow->SetLocalRotation(AngleOf(*point));
   m_txtTipDistance.Object().SetRotation(0);
+  KeepOffControls();
+}
+
+// The frame keeps the arrow clear of the status display; the controls lie wherever the player laid them, so the arrow
+// and its distance move off them by as little as it takes.
+void DirectionTipUIForm::KeepOffControls() {
+  std::vector<Rect> taken;
+  if (const auto* controls =
+          dynamic_cast<const PlayerInputMainUIForm*>(UIExtension::GetUIForm(UIFormId::PlayerInputMainUIForm))) {
+    taken = controls->PanelAreasInView();
+  }
+  if (taken.empty()) return;
+  if (const auto* hud =
+          dynamic_cast<const HeroStatusMainUIForm*>(UIExtension::GetUIForm(UIFormId::HeroStatusMainUIForm))) {
+    std::ranges::copy(hud->PartAreasInView(), std::back_inserter(taken));
+  }
+  const Rect mark = m_tfTipArrow->Get<RectTransform>().WorldBounds().Including(
+      m_txtTipDistance.Object().Get<RectTransform>().WorldBounds());
+  const Rect clear = NearestClear(mark, Screen::Get().SafeArea(), taken);
+  m_tfTipArrow->SetPosition(m_tfTipArrow->Position() + clear.Min - mark.Min);
 }
 
 void DirectionTipUIForm::HideArrow() {

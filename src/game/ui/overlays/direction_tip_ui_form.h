@@ -17,6 +17,7 @@ class DirectionTipUIForm : public FramixForm {
   void OnResume() override;
   Routine ExcuteShowArrow();
   void PointAlong(Vec2 way);
+  void KeepOffControls();
   void HideArrow();
   // Where a ray from the middle of the screen leaves the frame that the four corners mark.
   std::optional<Vec2> FindEdgePoint(Vec2 direction) const;

@@ -1,5 +1,6 @@
 #include "game/ui/popups/message_box_ui_form.h"
 
+#include "game/ui/base/form_keys.h"
 #include "game/ui/base/form_text.h"
 
 namespace qv {
@@ -44,6 +45,9 @@ void MessageBoxUIForm::ShowMessageBox() {
   m_txtTitle->Value = box->Title;
   m_txtMesage->Value = box->Message;
   Offer(m_btnConfig, true);
+  // A box with one answer gives it to Escape as well, as it would to a ✕.
+  m_btnConfig->Object().Get<KeyButton>().AlsoPressedBy =
+      box->Mode < kWithCancel ? std::optional(Key::Escape) : std::nullopt;
   Offer(m_btnCancel, box->Mode >= kWithCancel);
   Offer(m_btnOther, box->Mode >= kWithOther);
   m_goMask.Show();

@@ -26,6 +26,9 @@
 namespace qv {
 namespace {
 
+// In canvas units from the top: a part whose top lies this near it is of the top row.
+constexpr float kTopRowDepth = 64;
+
 constexpr float kCountSeconds = 0.3f;
 constexpr int kAboveEveryForm = 32767;
 
@@ -299,6 +302,16 @@ std::vector<Rect> HeroStatusMainUIForm::PartAreasInView() const {
     if (part && part->Object().IsActiveInHierarchy()) areas.push_back(part->WorldBounds().Shifted(shift));
   }
   return areas;
+}
+
+std::vector<Rect> HeroStatusMainUIForm::TopRowAreasInView() const {
+  const SceneObject* holder = m_tfPanelParent->Parent();
+  const RectTransform* area = holder ? holder->Find<RectTransform>() : nullptr;
+  if (!area) return {};
+  const float below = area->WorldBounds().Max.y - kTopRowDepth * holder->Scale().y;
+  std::vector<Rect> row = PartAreasInView();
+  std::erase_if(row, [below](const Rect& part) { return part.Max.y < below; });
+  return row;
 }
 
 void HeroStatusMainUIForm::PlacePanel(bool status) {

@@ -28,6 +28,8 @@ class HeroStatusMainUIForm : public FramixForm {
   // Where each part that it shows stands on the screen, in pixels, as it does with the panel in view, wherever the
   // panel is now.
   std::vector<Rect> PartAreasInView() const;
+  // Those of the row along the top edge: the health, the weapon, the soul balls, the purse and the menu buttons.
+  std::vector<Rect> TopRowAreasInView() const;
 
   void Describe(Fields& fields) override;
 

@@ -58,6 +58,7 @@ class FsmHeroTalk : public Conversation {
  private:
   void OnEnter() override {
     m_subscriptions.Add<TryEnableFunctionObjectEventArgs>(this, [this] { m_excuted = true; });
+    m_subscriptions.Add<RequestLeaveTalkEventArgs>(this, [this] { m_isLeaving = true; });
     m_subscriptions.Add(this, &FsmHeroTalk::OnTalkMessageEvent);
     Fire(RequestEnableHeroStatusMaskEventArgs{}, this);
     Begin();
@@ -66,7 +67,7 @@ class FsmHeroTalk : public Conversation {
     m_tfTarget = Speaker();
     m_heroMessageSet.clear();
     m_messageIndex = 0;
-    m_excuted = m_isHeroSpeaking = false;
+    m_excuted = m_isHeroSpeaking = m_isLeaving = false;
     m_isTyping = HasSpeakerLine();
     if (!m_isTyping) return;
     OpenBubble({.Target = m_tfTarget,
@@ -77,9 +78,10 @@ class FsmHeroTalk : public Conversation {
                 .WaitsForKey = true});
   }
 
-  // A press while a line is being typed is lost.
+  // A press while a line is being typed is lost. Escape ends the talk at any line: its lines only tell.
   void OnFixedUpdate(float step) override {
     if (TryFall()) return;
+    if (m_isLeaving) return SwitchTo(Idle);
     StandAndListen();
     if (std::exchange(m_excuted, false) && !m_isTyping) GoOn();
   }
@@ -136,6 +138,7 @@ class FsmHeroTalk : public Conversation {
   std::size_t m_messageIndex = 0;            // of the speaker's next line
   std::deque<std::string> m_heroMessageSet;  // text keys
   bool m_excuted = false;                    // the function button, since the last step
+  bool m_isLeaving = false;                  // Escape, since the last step
   bool m_isTyping = false;
   bool m_isHeroSpeaking = false;
 };
