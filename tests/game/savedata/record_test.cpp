@@ -181,8 +181,8 @@ TEST_F(Record, AHeroSavedDeadWakesInTheVillage) {
 }
 
 // A value edited by hand, of any number of the hero's record or the companion's, costs that value alone: too large for
-// a whole number or for its range, below 0, no number at all, or of another type, it is held or reset with a warning
-// (never an error), while the other half of the numbers, untouched, come back as they were.
+// a whole number, for its range or for any number, below 0, no number at all, or of another type, it is held or reset
+// with a warning (never an error), while the other half of the numbers, untouched, come back as they were.
 TEST_F(Record, EachHandEditedNumberCostsOnlyItself) {
   Launch();
   Fire(AddGoldValueEventArgs{.GoldValue = 500});
@@ -203,20 +203,26 @@ TEST_F(Record, EachHandEditedNumberCostsOnlyItself) {
   // These two change with every launch.
   const auto changes = [](const Path& path) { return path.back() == "StartGameCount" || path.back() == "GameTime"; };
 
-  const Json bad[] = {
-      Json(std::int64_t{99999999999}), Json(2147483647), Json(-5), Json("many"), Json(true), Json(Json::Array{1})};
+  // As written in the file: the last four are beyond any double, which no Json holds as text.
+  const std::string bad[] = {"99999999999", "2147483647", "-5",     R"("many")", "true",
+                             "[1]",         "1e999",      "-1e999", "1e400",     std::string(400, '9')};
+  const std::string placeholder = R"("edited")";
   for (const auto& [entry, text] : played) {
     Json record = Json::Parse(text);
     std::vector<Path> numbers;
     FindNumbers(record, {}, numbers);
     ASSERT_GE(numbers.size(), entry == "MyGameData" ? 60u : 4u);
-    for (const Json& value : bad) {
+    for (const std::string& value : bad) {
       for (const int half : {0, 1}) {
-        SCOPED_TRACE(fmt::format("{} {} in half {}", entry, value.Dump(), half));
+        SCOPED_TRACE(fmt::format("{} {:.20} in half {}", entry, value, half));
         Json edited = record;
-        for (std::size_t i = half; i < numbers.size(); i += 2) *At(edited, numbers[i]) = value;
+        for (std::size_t i = half; i < numbers.size(); i += 2) *At(edited, numbers[i]) = Json::Parse(placeholder);
+        std::string editedText = edited.Dump();
+        for (std::size_t at = 0; (at = editedText.find(placeholder, at)) != std::string::npos; at += value.size()) {
+          editedText.replace(at, placeholder.size(), value);
+        }
         SettingMap entries = played;
-        entries[entry] = edited.Dump();
+        entries[entry] = editedText;
         Quit();
         m_dataFolder.Write("Quorvane.dat", EncodeSaveFile(entries));
         const LogListener warnings([this](LogLevel level, std::string_view line) {
@@ -244,7 +250,7 @@ TEST_F(Record, EachHandEditedNumberCostsOnlyItself) {
           EXPECT_GE(now->AsDouble(), least) << name;
         }
         // What is only held is no damage; what cannot be read has its file kept.
-        const bool readable = value == Json(-5) || value == Json(2147483647);
+        const bool readable = value == "-5" || value == "2147483647";
         EXPECT_NE(std::filesystem::remove(m_dataFolder / "Quorvane.dat.damaged-1"), readable);
       }
     }
