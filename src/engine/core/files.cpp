@@ -283,7 +283,6 @@ FileLook LookAt(const fs::path& path) {
 }
 
 bool CanWriteIn(const fs::path& folder) {
-  if (Injected(FileCall::Write, folder)) return false;
   struct stat info {};
   return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
          faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;

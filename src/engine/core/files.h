@@ -50,7 +50,8 @@ struct FileLook {
 FileLook LookAt(const std::filesystem::path& path);
 
 // Whether files can be made and replaced in the folder: it is one, and neither the disk (mounted read-only) nor the
-// folder's owner (who let this player only read it) refuses. A look, which cannot tell of a full disk.
+// folder's permissions (which let this player only read it) refuse. A look at the disk as it stands, which a FileFault
+// does not change, and which cannot tell of a full disk.
 bool CanWriteIn(const std::filesystem::path& folder);
 
 // Holds a folder for this process while it lives, through advisory locks on the folder itself and on the file `name`
