@@ -69,17 +69,34 @@ TEST_F(Record, ComesBackAsItWasSaved) {
   EXPECT_NEAR(Data().TotalGameTime(), 3, 0.01f);
 }
 
+// Each repair is named in a warning.
 TEST_F(Record, OnlyWhatIsMissingOrImpossibleIsRepaired) {
-  LaunchWith(R"({"HP": 40, "FromALaterVersion": 1, "CurrentSceneID": 77, "CurrentDifficultyLevel": 99,
-    "MyCurrency": {"1": {"Currency": "Gold", "CurrentCount": 12}}, "SoulBallSet": null, "InputPanel": {"1": [5, 6]},
-    "Ammunitions": {"Bow": {"CurrentSurplus": 2}}, "StreamerSet": {"900": {"Count": 1, "CurrentCDTime": 5}},
-    "MyWeapons": {"CurrentWeapon": 40, "AllWeapons": {"Sword": {"Hased": true}, "GongFu": {"Hased": false}}}})");
+  std::vector<std::string> warnings;
+  const LogListener log([&warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  LaunchWith(R"({"HP": 40, "FromALaterVersion": 1, "CurrentSceneID": 77, "MainPortalTargetSceneID": -9,
+    "CurrentDifficultyLevel": 2147483647, "MyCurrency": {"1": {"Currency": "Gold", "CurrentCount": 12}},
+    "SoulBallSet": null, "InputPanel": {"1": [5, 6], "2": [1e12, -1e12], "3": [-1e12, 30]},
+    "Ammunitions": {"Bow": {"CurrentSurplus": 2}, "Pistol": {"CapacityLevel": 0}},
+    "StreamerSet": {"900": {"Count": 1, "CurrentCDTime": 5}}, "MySkills": {"CurrentSkill": -5},
+    "MyWeapons": {"CurrentWeapon": -5, "AllWeapons": {"Sword": {"Hased": true}, "GongFu": {"Hased": false}}}})");
   RunSeconds(0.1f);
+  for (const char* told :
+       {"weapon -5", "skill -5", "scene 77", "portal's scene -9", "difficulty 2147483647",
+        "place of control 2 1000000000000", "place of control 2 -1000000000000", "place of control 3 -1000000000000"}) {
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(told)));
+  }
+  EXPECT_EQ(Data().GetInputPanelData(2), Vec2(1280, -720));
+  EXPECT_EQ(Data().GetInputPanelData(3), Vec2(-1280, 30));
+  EXPECT_EQ(Data().MyData.MySkills.CurrentSkill, HeroSkillType::Null);
   EXPECT_EQ(Data().HP(), 40);
   EXPECT_EQ(Data().GoldValue(), 12);
   EXPECT_TRUE(Data().HasCurrencyValue(CurrencyType::Diamond, 0));
   EXPECT_EQ(Data().GetAmmunitionCount(Bow), 2);
-  EXPECT_EQ(Data().GetAmmunitionCount(Pistol), Data().GetAmmunitionCapacity(Pistol));
+  EXPECT_EQ(Data().GetAmmunitionCount(Pistol), Tables().GetHeroAmmunitionConfig(Pistol)->OriginCapacity)
+      << "a count that is not stored is a new game's";
+  EXPECT_EQ(Data().CurrentBloodVialSurplus(), Tables().BloodVial->OriginBloodVialSurplus);
   EXPECT_EQ(Data().MyData.SoulBallSet.size(), 3);
   EXPECT_EQ(Data().GetInputPanelData(1), Vec2(5, 6));
   EXPECT_EQ(Data().GetInputPanelData(0), Vec2(180, 170));
