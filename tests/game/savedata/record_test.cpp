@@ -326,14 +326,17 @@ TEST_F(Record, AutoSavesAtTheFirstCheckAfterItsInterval) {
   EXPECT_EQ(Heard(), "");
 }
 
-// The tallies of kills, of the hero's deaths and of trips are never below 0, and one edited costs only itself.
+// The tallies of kills, of the hero's deaths and of trips are never below 0, and one edited, even beyond any number,
+// costs only itself.
 class Tallies : public GameTest {};
 
 TEST_F(Tallies, AreNeverBelowZero) {
-  DataFolder.Write("Quorvane.dat", EncodeSaveFile({{"MyBattleData", R"({"Counter": {"Datas": {
+  DataFolder.Write("Quorvane.dat",
+                   EncodeSaveFile({{"MyBattleData", R"({"Counter": {"Datas": {
                                       "20011": {"EntityTypeID": 20011, "DeadCount": -5, "KillHeroCount": 3},
-                                      "11": {"EntityTypeID": 11, "DeadCount": 4, "KillHeroCount": -2147483648}}}})"},
-                                                   {"MyMapData", R"({"EnterSceneCounter": {"3": -2, "4": 6}})"}}));
+                                      "11": {"EntityTypeID": 11, "DeadCount": 4, "KillHeroCount": -2147483648},
+                                      "20001": {"EntityTypeID": 20001, "DeadCount": 1e400, "KillHeroCount": 2}}}})"},
+                                   {"MyMapData", R"({"EnterSceneCounter": {"3": -2, "4": 6, "5": -1e999}})"}}));
   int held = 0;
   const LogListener warnings([&held](LogLevel level, std::string_view line) {
     if (level == LogLevel::Warning && line.find("so it is 0") != line.npos) ++held;
@@ -346,6 +349,9 @@ TEST_F(Tallies, AreNeverBelowZero) {
   EXPECT_EQ(battle.GetKillHeroCount(11), 0);
   EXPECT_EQ(MyGameEntry::MyMap->GetMapCounter(3), 0);
   EXPECT_EQ(MyGameEntry::MyMap->GetMapCounter(4), 6);
+  EXPECT_EQ(battle.GetDeadCount(20001), 0);
+  EXPECT_EQ(battle.GetKillHeroCount(20001), 2);
+  EXPECT_EQ(MyGameEntry::MyMap->GetMapCounter(5), 0);
   EXPECT_EQ(held, 3);
 }
 
