@@ -282,18 +282,51 @@ FileLook LookAt(const fs::path& path) {
   return {.Type = type, .Size = type == file_type::regular ? static_cast<std::uintmax_t>(info.st_size) : 0};
 }
 
-FolderLock::FolderLock(const fs::path& folder, std::string_view name) {
-  m_descriptor = open((folder / name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (m_descriptor < 0) return;
+bool CanWriteIn(const fs::path& folder) {
+  struct stat info {};
+  return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+         faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+namespace {
+
+// The lock file, to be written where it may be and read where it may not: a lock needs neither. Whatever else has its
+// name (a folder, a link, a pipe) is left as it is and not opened.
+int OpenLockFile(const fs::path& path) {
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  struct stat info {};
+  if (lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return -1;
+  int descriptor = open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+  if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | kFlags);
+  if (descriptor >= 0 && (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))) {
+    close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
+// False only when another holds it.
+bool TakeLock(int descriptor) {
+  if (descriptor < 0) return true;
   int taken = 0;
   do {
-    taken = flock(m_descriptor, LOCK_EX | LOCK_NB);
+    taken = flock(descriptor, LOCK_EX | LOCK_NB);
   } while (taken != 0 && errno == EINTR);
-  m_heldElsewhere = taken != 0 && errno == EWOULDBLOCK;
+  return taken == 0 || errno != EWOULDBLOCK;
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const fs::path& folder, std::string_view name)
+    : m_folderDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      m_fileDescriptor(OpenLockFile(folder / name)) {
+  m_heldElsewhere = !TakeLock(m_folderDescriptor) || !TakeLock(m_fileDescriptor);
 }
 
 FolderLock::~FolderLock() {
-  if (m_descriptor >= 0) close(m_descriptor);
+  for (const int descriptor : {m_folderDescriptor, m_fileDescriptor}) {
+    if (descriptor >= 0) close(descriptor);
+  }
 }
 
 FileFault::FileFault(fs::path below, FileCall call, int error) { AddFault({this, std::move(below), call, error}); }

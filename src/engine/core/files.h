@@ -49,10 +49,16 @@ struct FileLook {
 };
 FileLook LookAt(const std::filesystem::path& path);
 
-// Holds a folder for this process while it lives, through an advisory lock on the file `name` in it: another holder,
-// in this process or any other, finds it held. The system lets go when the process ends, however it ends, so a copy
-// that crashed or was killed holds nothing. A folder where no lock file can be opened (a disk that may not be
-// written) cannot be shared either, and counts as held here.
+// Whether files can be made and replaced in the folder: it is one, and neither the disk (mounted read-only) nor the
+// folder's permissions (which let this player only read it) refuse. A look at the disk as it stands, which a FileFault
+// does not change, and which cannot tell of a full disk.
+bool CanWriteIn(const std::filesystem::path& folder);
+
+// Holds a folder for this process while it lives, through advisory locks on the folder itself and on the file `name`
+// in it, which copies that know only the file look at: another holder, in this process or any other, finds it held.
+// The system lets go when the process ends, however it ends, so a copy that crashed or was killed holds nothing. The
+// folder's own lock holds whatever has the file's name (a folder, a link, a pipe), and in a folder that may only be
+// read; the file, when it is one, is locked even when it may only be read.
 class FolderLock {
  public:
   FolderLock(const std::filesystem::path& folder, std::string_view name);
@@ -63,7 +69,8 @@ class FolderLock {
   bool IsHeldElsewhere() const { return m_heldElsewhere; }
 
  private:
-  int m_descriptor = -1;
+  int m_folderDescriptor = -1;
+  int m_fileDescriptor = -1;
   bool m_heldElsewhere = false;
 };
 

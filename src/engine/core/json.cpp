@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/text.h"
@@ -48,7 +49,10 @@ int Json::AsInt() const {
 
 double Json::AsDouble() const {
   if (!IsNumber()) Fail("expected a number");
-  return IsInteger() ? static_cast<double>(std::get<std::int64_t>(m_value)) : std::get<double>(m_value);
+  if (IsInteger()) return static_cast<double>(std::get<std::int64_t>(m_value));
+  const double value = std::get<double>(m_value);
+  if (!std::isfinite(value)) Fail("the number is too large for any kind");
+  return value;
 }
 
 float Json::AsFloat() const {
@@ -174,7 +178,13 @@ void Json::Fail(std::string_view reason) const {
 }
 
 bool Json::operator==(const Json& other) const {
-  if (IsNumber() && other.IsNumber() && IsInteger() != other.IsInteger()) return AsDouble() == other.AsDouble();
+  if (IsNumber() && other.IsNumber() && IsInteger() != other.IsInteger()) {
+    const auto number = [](const Json& json) {
+      return json.IsInteger() ? static_cast<double>(std::get<std::int64_t>(json.m_value))
+                              : std::get<double>(json.m_value);
+    };
+    return number(*this) == number(other);
+  }
   return m_value == other.m_value;
 }
 

@@ -51,6 +51,7 @@ class Json {
   bool IsArray() const { return std::holds_alternative<Array>(m_value); }
   bool IsObject() const { return std::holds_alternative<Object>(m_value); }
 
+  // Each fails on a value of another kind, and a number reader on a number beyond a double (1e999), which parses.
   bool AsBool() const;
   int AsInt() const;
   std::int64_t AsInt64() const;
@@ -98,6 +99,7 @@ class Json {
 
  private:
   friend class JsonReader;
+  friend class JsonWriter;
 
   std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> m_value;
   std::shared_ptr<const std::string> m_source;

@@ -75,8 +75,9 @@ class BattleComponent : public FrameworkComponent {
   BattleData MyBattleData;
   void InitAllData();
   void SaveGameData();
-  void AddDeadCounter(int entityTypeID) { ++CounterOf(entityTypeID).DeadCount; }
-  void AddKillHeroCounter(int entityTypeID) { ++CounterOf(entityTypeID).KillHeroCount; }
+  // Each stops at the largest int.
+  void AddDeadCounter(int entityTypeID);
+  void AddKillHeroCounter(int entityTypeID);
   int GetDeadCount(int entityTypeID) const;
   int GetKillHeroCount(int entityTypeID) const;
 

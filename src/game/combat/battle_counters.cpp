@@ -55,6 +55,12 @@ BattleCounterData& BattleComponent::CounterOf(int entityTypeID) {
   return counter;
 }
 
+void BattleComponent::AddDeadCounter(int entityTypeID) { savedata::Increase(CounterOf(entityTypeID).DeadCount); }
+
+void BattleComponent::AddKillHeroCounter(int entityTypeID) {
+  savedata::Increase(CounterOf(entityTypeID).KillHeroCount);
+}
+
 int BattleComponent::GetDeadCount(int entityTypeID) const {
   const BattleCounterData* counter = MyBattleData.Counter.Datas.Find(entityTypeID);
   return counter ? counter->DeadCount : 0;

@@ -95,6 +95,31 @@ void KeepNumbersWithinRanges(GameData& data, const GameDataComponent& ranges) {
   count("count of support ads", data.SupportAdCount.Value);
 }
 
+// A place of a control is held to the area it was laid out in, on whichever corner it hangs from, as the area is held
+// to what a screen could measure.
+void KeepControlsOnTheScreen(GameData& data) {
+  constexpr float kLargestScreen = 100000;
+  for (int axis = 0; axis < 2; ++axis)
+    HoldStored("size of the controls' area", data.InputPanelArea[axis], 1.f, kLargestScreen);
+  for (auto& [index, place] : data.InputPanel) {
+    for (int axis = 0; axis < 2; ++axis) {
+      const float side = data.InputPanelArea[axis];
+      HoldStored(fmt::format("place of control {}", index), place[axis], -side, side);
+    }
+  }
+}
+
+// A stock that the record lacks, or could not read, is as a new game has it (full shots and a full vial), not empty:
+// the stored record is read again over a new game's for them.
+void FillStocksTheRecordLacks(GameData& data, std::string_view stored) {
+  GameData fresh = NewGameData(Tables());
+  LoadField(Json::Parse(stored), fresh, {.Strict = false, .Fault = [](const std::string&, const DataError&) {}});
+  data.CurrentBloodVialSurplus = fresh.CurrentBloodVialSurplus;
+  for (auto& [weapon, record] : data.Ammunitions) {
+    if (const HeroAmmunitionData* read = fresh.Ammunitions.Find(weapon)) record.CurrentSurplus = read->CurrentSurplus;
+  }
+}
+
 // The hit points last: the most there are follows from the weapon and the soul balls.
 void KeepHitPointsWithinRange(GameData& data, int most) {
   HoldStored("hit points", data.HP, 0, most);
@@ -135,7 +160,9 @@ void GameDataComponent::InitAllData() {
   m_cachedGameTime = Clock::PreciseTime();
   if (std::optional<GameData> stored = MyGameEntry::Setting->GetObject<GameData>(GameData::kSettingName)) {
     MyData = std::move(*stored);
+    FillStocksTheRecordLacks(MyData, MyGameEntry::Setting->GetString(GameData::kSettingName));
     CompleteGameData(MyData, Tables());
+    KeepControlsOnTheScreen(MyData);
     KeepLevelsWithinTables(MyData, *this);
     KeepNumbersWithinRanges(MyData, *this);
     KeepHitPointsWithinRange(MyData, TotalHPValue());

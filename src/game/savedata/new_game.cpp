@@ -1,6 +1,8 @@
 #include "game/savedata/new_game.h"
 
+#include "engine/core/log.h"
 #include "game/savedata/game_data_component.h"
+#include "game/savedata/save_data_support.h"
 #include "game/tables/data_table_cache_component.h"
 
 namespace qv {
@@ -14,7 +16,11 @@ void FillWeaponDefaultData(HeroWeaponDatas& weapons, const DataTableCacheCompone
     record.Weapon = weapon;
     record.Hased |= row->DefaultHas;
   }
-  if (!tables.GetHeroWeaponBase(weapons.CurrentWeapon)) weapons.CurrentWeapon = HeroWeaponsType::GongFu;
+  if (!tables.GetHeroWeaponBase(weapons.CurrentWeapon)) {
+    Log::Warning("The saved weapon {} has no table row, so the fists are taken up.",
+                 static_cast<int>(weapons.CurrentWeapon));
+    weapons.CurrentWeapon = HeroWeaponsType::GongFu;
+  }
 }
 
 void FillSkillDefaultData(HeroSKillDatas& skills, const DataTableCacheComponent& tables) {
@@ -23,7 +29,10 @@ void FillSkillDefaultData(HeroSKillDatas& skills, const DataTableCacheComponent&
     record.Skill = skill;
     record.Hased |= row->DefaultHas;
   }
-  if (EnumName(skills.CurrentSkill).empty()) skills.CurrentSkill = HeroSkillType::Null;
+  if (EnumName(skills.CurrentSkill).empty()) {
+    Log::Warning("The saved skill {} is none that there is, so none is chosen.", static_cast<int>(skills.CurrentSkill));
+    skills.CurrentSkill = HeroSkillType::Null;
+  }
 }
 
 void FillStocks(GameData& data, const DataTableCacheComponent& tables) {
@@ -47,10 +56,17 @@ void FillInputPanel(OrderedMap<int, Vec2>& panel) {
 }
 
 void KeepProgressWithinTables(GameData& data, const DataTableCacheComponent& tables) {
-  if (!tables.IsMap(data.CurrentSceneID)) data.CurrentSceneID = tables.GetVillageScene()->Id();
-  if (!tables.IsMap(data.MainPortalTargetSceneID)) data.MainPortalTargetSceneID = tables.GetFirstBattleSceneID();
+  if (!tables.IsMap(data.CurrentSceneID)) {
+    Log::Warning("The saved scene {} is no map, so the hero is in the village.", data.CurrentSceneID);
+    data.CurrentSceneID = tables.GetVillageScene()->Id();
+  }
+  if (!tables.IsMap(data.MainPortalTargetSceneID)) {
+    Log::Warning("The saved portal's scene {} is no map, so it leads to the first level.",
+                 data.MainPortalTargetSceneID);
+    data.MainPortalTargetSceneID = tables.GetFirstBattleSceneID();
+  }
   for (int* level : {&data.CurrentDifficultyLevel, &data.CurrentMaxDifficultyLevel}) {
-    *level = Clamp(*level, 0, tables.GetMaxGameDifficultyLevel());
+    savedata::HoldStored("difficulty", *level, 0, tables.GetMaxGameDifficultyLevel());
   }
 }
 

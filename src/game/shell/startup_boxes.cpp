@@ -17,6 +17,10 @@ void ShowAndQuit(const std::string& title, const std::string& message) {
       {.Mode = 1, .Title = title, .Message = message, .Config = Quit()});
 }
 
+void Tell(const std::string& title, const std::string& message, Answer goOn) {
+  MessageBoxUIForm::Instance->AddMessageBoxDataAndShow({.Mode = 1, .Title = title, .Message = message, .Config = goOn});
+}
+
 void ShowNoNetwork() { ShowAndQuit("Please check your network connection", kCheckNetwork); }
 void ShowRequestFailure() { ShowAndQuit("Network request failed", kCheckNetwork); }
 void ShowUpdateFailure() { ShowAndQuit("Update failed", kCheckNetwork); }

@@ -12,6 +12,8 @@ using Answer = Callback<void(const UserData&)>;
 
 // One button, which quits.
 void ShowAndQuit(const std::string& title, const std::string& message);
+// One button, which goes on.
+void Tell(const std::string& title, const std::string& message, Answer goOn);
 void ShowNoNetwork();
 void ShowRequestFailure();
 void ShowUpdateFailure();

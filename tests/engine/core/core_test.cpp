@@ -109,6 +109,37 @@ TEST(Records, KeepTheirOrderAndDefaultsThroughJson) {
   EXPECT_EQ(ToJson(purse).Dump(), R"({"Coins":{"Iron":1,"Tin":2},"Favourite":5,"Weight":0.1})");
 }
 
+// A number too large for a double parses, in its place and on its line, and only what reads it fails: a record
+// read leniently loses that member alone, and the text around it reads as written.
+TEST(Records, ANumberBeyondADoubleCostsOnlyItsMember) {
+  const std::string digits(400, '9');
+  const std::string numbers[] = {"1e999", "-1e999", "1e400", "-1E+400", digits, "-" + digits + ".5e3"};
+  for (const std::string& beyond : numbers) {
+    SCOPED_TRACE(beyond);
+    const Json list = Json::Parse(fmt::format("[{0}, 2.5,\n {0}, 7, -0e0]", beyond), "list");
+    ASSERT_EQ(list.Items().size(), 5u);
+    EXPECT_EQ(list[1].AsDouble(), 2.5);
+    EXPECT_EQ(list[3].AsInt(), 7);
+    EXPECT_EQ(list[4].AsDouble(), 0);
+    for (const std::size_t i : {0, 2}) {
+      EXPECT_TRUE(list[i].IsNumber());
+      EXPECT_THROW(list[i].AsFloat(), DataError);
+      EXPECT_THROW(list[i].AsInt(), DataError);
+    }
+    EXPECT_EQ(list[2].Place(), "list:2");
+    EXPECT_EQ(list.Dump(), "[null,2.5,null,7,-0.0]");
+
+    Purse purse;
+    std::vector<std::string> faults;
+    const auto fault = [&faults](const std::string& path, const DataError&) { faults.push_back(path); };
+    LoadField(Json::Parse(fmt::format(R"({{"Coins": {{"Tin": {0}, "Gold": 3}}, "Weight": {0}}})", beyond)), purse,
+              {.Strict = false, .Fault = fault});
+    EXPECT_EQ(ToJson(purse).Dump(), R"({"Coins":{"Gold":3},"Favourite":0,"Weight":0.1})");
+    EXPECT_EQ(faults, (std::vector<std::string>{"Coins.Tin", "Weight"}));
+  }
+  EXPECT_THROW(Json::Parse("[1e999, 1e99x]"), DataError);
+}
+
 TEST(Records, EndlessNestingIsRefused) { EXPECT_THROW(Json::Parse(std::string(100000, '[')), DataError); }
 
 TEST(Pictures, SurviveEncodingAndGarbageIsRefused) {

@@ -8,6 +8,7 @@
 #include "game/online/mail/mail_box_events.h"
 #include "game/online/service_fixture.h"
 #include "game/savedata/game_data_component.h"
+#include "game/savedata/save_file.h"
 #include "support/file_faults.h"
 
 namespace qv {
@@ -129,6 +130,20 @@ TEST_F(Mailbox, AConfirmedLetterStaysPaidWhenTheGameIsKilled) {
   EXPECT_EQ(Diamonds(), diamonds + 2);
   Fire(RequestMailContentConfirmEventArgs{.MailID = 1, .Gold = 100, .Diamond = 2});
   EXPECT_EQ(Gold(), gold + 100);
+}
+
+// A status edited past the last is a letter paid, and one below the first a letter unread.
+TEST_F(Mailbox, AStoredStatusIsHeldToThoseThereAre) {
+  DataFolder.Write(
+      "Quorvane.dat",
+      EncodeSaveFile({{"MyMailBoxData", R"({"MailDataSet": [{"ID": 1, "Status": 7}, {"ID": 2, "Status": -3}]})"}}));
+  EnterWithMail({{.Id = 1, .Gold = 100}, {.Id = 2, .Gold = 50}});
+  EXPECT_TRUE(Mail().IsConfirmed(1));
+  EXPECT_FALSE(Mail().IsReaded(2));
+  const int gold = Gold();
+  Fire(RequestMailContentConfirmEventArgs{.MailID = 1, .Gold = 100});
+  Fire(RequestMailContentConfirmEventArgs{.MailID = 2, .Gold = 50});
+  EXPECT_EQ(Gold(), gold + 50);
 }
 
 TEST_F(Mailbox, ALetterOnlyInAnotherLanguageIsNotListedButCountsAsUnread) {

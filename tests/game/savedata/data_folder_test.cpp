@@ -238,14 +238,19 @@ TEST(DataFolderFiles, EveryOtherFileOfTheDataFolderMeetsEveryFaultWithoutLosingW
 }
 
 // The launch on a folder that cannot be searched ends, whether it is a loop of links or a folder that the player may
-// not enter, and the save in it is there for the run that can reach it.
+// not enter, and the save in it is there for the run that can reach it. Where nothing can be kept at all, the player
+// is told so first.
 class DataFolderLaunch : public GameTest {};
 
 TEST_F(DataFolderLaunch, AFolderThatCannotBeSearchedHoldsNeitherTheLaunchNorTheSave) {
   const fs::path loop = DataFolder / "loop";
   fs::create_symlink("loop", loop);
   Options.Engine.DataFolder = loop;
-  const auto expectEveryKeptThingToFail = [this] {
+  const auto expectEveryKeptThingToFail = [this](bool toldFirst) {
+    if (toldFirst) {
+      ASSERT_TRUE(StepUntil([this] { return Game().CanTap("Confirm"); }));
+      Game().Tap("Confirm");
+    }
     Game().Enter();
     Game().StepSeconds(2);
     EXPECT_THAT(Game().TakeErrors(),
@@ -253,7 +258,7 @@ TEST_F(DataFolderLaunch, AFolderThatCannotBeSearchedHoldsNeitherTheLaunchNorTheS
                                      HasSubstr("Keeping a copy of the damaged save file"), "Load settings failure."));
     QuitGame();
   };
-  expectEveryKeptThingToFail();
+  expectEveryKeptThingToFail(true);
 
   Options.Engine.DataFolder = DataFolder / "closed";
   Game().Enter();
@@ -261,7 +266,7 @@ TEST_F(DataFolderLaunch, AFolderThatCannotBeSearchedHoldsNeitherTheLaunchNorTheS
   const std::string save = ReadFile(DataFolder / "closed" / "Quorvane.dat");
   {
     const FileFault closed(DataFolder / "closed", EACCES);
-    expectEveryKeptThingToFail();
+    expectEveryKeptThingToFail(false);
   }
   EXPECT_EQ(ReadFile(DataFolder / "closed" / "Quorvane.dat"), save);
   Game().Enter();

@@ -69,17 +69,34 @@ TEST_F(Record, ComesBackAsItWasSaved) {
   EXPECT_NEAR(Data().TotalGameTime(), 3, 0.01f);
 }
 
+// Each repair is named in a warning.
 TEST_F(Record, OnlyWhatIsMissingOrImpossibleIsRepaired) {
-  LaunchWith(R"({"HP": 40, "FromALaterVersion": 1, "CurrentSceneID": 77, "CurrentDifficultyLevel": 99,
-    "MyCurrency": {"1": {"Currency": "Gold", "CurrentCount": 12}}, "SoulBallSet": null, "InputPanel": {"1": [5, 6]},
-    "Ammunitions": {"Bow": {"CurrentSurplus": 2}}, "StreamerSet": {"900": {"Count": 1, "CurrentCDTime": 5}},
-    "MyWeapons": {"CurrentWeapon": 40, "AllWeapons": {"Sword": {"Hased": true}, "GongFu": {"Hased": false}}}})");
+  std::vector<std::string> warnings;
+  const LogListener log([&warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  LaunchWith(R"({"HP": 40, "FromALaterVersion": 1, "CurrentSceneID": 77, "MainPortalTargetSceneID": -9,
+    "CurrentDifficultyLevel": 2147483647, "MyCurrency": {"1": {"Currency": "Gold", "CurrentCount": 12}},
+    "SoulBallSet": null, "InputPanel": {"1": [5, 6], "2": [1e12, -1e12], "3": [-1e12, 30]},
+    "Ammunitions": {"Bow": {"CurrentSurplus": 2}, "Pistol": {"CapacityLevel": 0}},
+    "StreamerSet": {"900": {"Count": 1, "CurrentCDTime": 5}}, "MySkills": {"CurrentSkill": -5},
+    "MyWeapons": {"CurrentWeapon": -5, "AllWeapons": {"Sword": {"Hased": true}, "GongFu": {"Hased": false}}}})");
   RunSeconds(0.1f);
+  for (const char* told :
+       {"weapon -5", "skill -5", "scene 77", "portal's scene -9", "difficulty 2147483647",
+        "place of control 2 1000000000000", "place of control 2 -1000000000000", "place of control 3 -1000000000000"}) {
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(told)));
+  }
+  EXPECT_EQ(Data().GetInputPanelData(2), Vec2(1280, -720));
+  EXPECT_EQ(Data().GetInputPanelData(3), Vec2(-1280, 30));
+  EXPECT_EQ(Data().MyData.MySkills.CurrentSkill, HeroSkillType::Null);
   EXPECT_EQ(Data().HP(), 40);
   EXPECT_EQ(Data().GoldValue(), 12);
   EXPECT_TRUE(Data().HasCurrencyValue(CurrencyType::Diamond, 0));
   EXPECT_EQ(Data().GetAmmunitionCount(Bow), 2);
-  EXPECT_EQ(Data().GetAmmunitionCount(Pistol), Data().GetAmmunitionCapacity(Pistol));
+  EXPECT_EQ(Data().GetAmmunitionCount(Pistol), Tables().GetHeroAmmunitionConfig(Pistol)->OriginCapacity)
+      << "a count that is not stored is a new game's";
+  EXPECT_EQ(Data().CurrentBloodVialSurplus(), Tables().BloodVial->OriginBloodVialSurplus);
   EXPECT_EQ(Data().MyData.SoulBallSet.size(), 3);
   EXPECT_EQ(Data().GetInputPanelData(1), Vec2(5, 6));
   EXPECT_EQ(Data().GetInputPanelData(0), Vec2(180, 170));
@@ -181,8 +198,8 @@ TEST_F(Record, AHeroSavedDeadWakesInTheVillage) {
 }
 
 // A value edited by hand, of any number of the hero's record or the companion's, costs that value alone: too large for
-// a whole number or for its range, below 0, no number at all, or of another type, it is held or reset with a warning
-// (never an error), while the other half of the numbers, untouched, come back as they were.
+// a whole number, for its range or for any number, below 0, no number at all, or of another type, it is held or reset
+// with a warning (never an error), while the other half of the numbers, untouched, come back as they were.
 TEST_F(Record, EachHandEditedNumberCostsOnlyItself) {
   Launch();
   Fire(AddGoldValueEventArgs{.GoldValue = 500});
@@ -203,20 +220,26 @@ TEST_F(Record, EachHandEditedNumberCostsOnlyItself) {
   // These two change with every launch.
   const auto changes = [](const Path& path) { return path.back() == "StartGameCount" || path.back() == "GameTime"; };
 
-  const Json bad[] = {
-      Json(std::int64_t{99999999999}), Json(2147483647), Json(-5), Json("many"), Json(true), Json(Json::Array{1})};
+  // As written in the file: the last four are beyond any double, which no Json holds as text.
+  const std::string bad[] = {"99999999999", "2147483647", "-5",     R"("many")", "true",
+                             "[1]",         "1e999",      "-1e999", "1e400",     std::string(400, '9')};
+  const std::string placeholder = R"("edited")";
   for (const auto& [entry, text] : played) {
     Json record = Json::Parse(text);
     std::vector<Path> numbers;
     FindNumbers(record, {}, numbers);
     ASSERT_GE(numbers.size(), entry == "MyGameData" ? 60u : 4u);
-    for (const Json& value : bad) {
+    for (const std::string& value : bad) {
       for (const int half : {0, 1}) {
-        SCOPED_TRACE(fmt::format("{} {} in half {}", entry, value.Dump(), half));
+        SCOPED_TRACE(fmt::format("{} {:.20} in half {}", entry, value, half));
         Json edited = record;
-        for (std::size_t i = half; i < numbers.size(); i += 2) *At(edited, numbers[i]) = value;
+        for (std::size_t i = half; i < numbers.size(); i += 2) *At(edited, numbers[i]) = Json::Parse(placeholder);
+        std::string editedText = edited.Dump();
+        for (std::size_t at = 0; (at = editedText.find(placeholder, at)) != std::string::npos; at += value.size()) {
+          editedText.replace(at, placeholder.size(), value);
+        }
         SettingMap entries = played;
-        entries[entry] = edited.Dump();
+        entries[entry] = editedText;
         Quit();
         m_dataFolder.Write("Quorvane.dat", EncodeSaveFile(entries));
         const LogListener warnings([this](LogLevel level, std::string_view line) {
@@ -244,7 +267,7 @@ TEST_F(Record, EachHandEditedNumberCostsOnlyItself) {
           EXPECT_GE(now->AsDouble(), least) << name;
         }
         // What is only held is no damage; what cannot be read has its file kept.
-        const bool readable = value == Json(-5) || value == Json(2147483647);
+        const bool readable = value == "-5" || value == "2147483647";
         EXPECT_NE(std::filesystem::remove(m_dataFolder / "Quorvane.dat.damaged-1"), readable);
       }
     }
@@ -303,14 +326,17 @@ TEST_F(Record, AutoSavesAtTheFirstCheckAfterItsInterval) {
   EXPECT_EQ(Heard(), "");
 }
 
-// The tallies of kills, of the hero's deaths and of trips are never below 0, and one edited costs only itself.
+// The tallies of kills, of the hero's deaths and of trips are never below 0, and one edited, even beyond any number,
+// costs only itself.
 class Tallies : public GameTest {};
 
 TEST_F(Tallies, AreNeverBelowZero) {
-  DataFolder.Write("Quorvane.dat", EncodeSaveFile({{"MyBattleData", R"({"Counter": {"Datas": {
+  DataFolder.Write("Quorvane.dat",
+                   EncodeSaveFile({{"MyBattleData", R"({"Counter": {"Datas": {
                                       "20011": {"EntityTypeID": 20011, "DeadCount": -5, "KillHeroCount": 3},
-                                      "11": {"EntityTypeID": 11, "DeadCount": 4, "KillHeroCount": -2147483648}}}})"},
-                                                   {"MyMapData", R"({"EnterSceneCounter": {"3": -2, "4": 6}})"}}));
+                                      "11": {"EntityTypeID": 11, "DeadCount": 4, "KillHeroCount": -2147483648},
+                                      "20001": {"EntityTypeID": 20001, "DeadCount": 1e400, "KillHeroCount": 2}}}})"},
+                                   {"MyMapData", R"({"EnterSceneCounter": {"3": -2, "4": 6, "5": -1e999}})"}}));
   int held = 0;
   const LogListener warnings([&held](LogLevel level, std::string_view line) {
     if (level == LogLevel::Warning && line.find("so it is 0") != line.npos) ++held;
@@ -323,6 +349,9 @@ TEST_F(Tallies, AreNeverBelowZero) {
   EXPECT_EQ(battle.GetKillHeroCount(11), 0);
   EXPECT_EQ(MyGameEntry::MyMap->GetMapCounter(3), 0);
   EXPECT_EQ(MyGameEntry::MyMap->GetMapCounter(4), 6);
+  EXPECT_EQ(battle.GetDeadCount(20001), 0);
+  EXPECT_EQ(battle.GetKillHeroCount(20001), 2);
+  EXPECT_EQ(MyGameEntry::MyMap->GetMapCounter(5), 0);
   EXPECT_EQ(held, 3);
 }
 

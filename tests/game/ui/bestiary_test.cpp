@@ -2,6 +2,7 @@
 #include "game/companions/npcs/npc_entities.h"
 #include "game/events/combat_events.h"
 #include "game/events/hero_events.h"
+#include "game/world/map/map_component.h"
 #include "menu_fixture.h"
 
 namespace qv {
@@ -147,6 +148,29 @@ TEST_F(BattleRecords, ListOnlyTheKindsMetAndCountOnlyThoseListed) {
   EXPECT_EQ(FindNamed(*rows[1], "Deaths/Label").Get<Text>().Value, "1");
   TapToClose("Close", BattleCounterUIForm);
   EXPECT_TRUE(InputReachesHero());
+}
+
+// Counts and their totals stop at the largest number there is, however they were stored or reached.
+TEST_F(BattleRecords, CountsAndTotalsStopAtTheLargestNumber) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (const int kind : {kKingCobra, kBullKing}) {
+    Battle().AddDeadCounter(kind);
+    Battle().AddKillHeroCounter(kind);
+    Battle().MyBattleData.Counter.Datas[kind].DeadCount = kMost;
+    Battle().MyBattleData.Counter.Datas[kind].KillHeroCount = kMost;
+    Battle().AddDeadCounter(kind);
+    Battle().AddKillHeroCounter(kind);
+  }
+  MapComponent& maps = *MyGameEntry::MyMap;
+  for (const int scene : {3, 4}) maps.MyData->EnterSceneCounter[scene] = kMost;
+  maps.AddMapCounter(3);
+  EXPECT_EQ(Battle().GetDeadCount(kKingCobra), kMost);
+  EXPECT_EQ(Battle().GetKillHeroCount(kBullKing), kMost);
+  EXPECT_EQ(maps.GetMapCounter(3), kMost);
+  Open();
+  for (const char* total : {"TotalDeadCount", "TotalKillHeroCount", "TotalMapCount"}) {
+    EXPECT_EQ(Figure(total), std::to_string(kMost)) << total;
+  }
 }
 
 TEST_F(BattleRecords, ShareTheKillsAmongTheWeaponsAndReturnToTheLastTab) {

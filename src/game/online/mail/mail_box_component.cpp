@@ -13,6 +13,7 @@
 #include "game/online/mail/mail_box_events.h"
 #include "game/online/online_support.h"
 #include "game/online/picture_cache.h"
+#include "game/savedata/save_data_support.h"
 #include "game/services/utilities/stack_trace.h"
 #include "game/shell/game_manager_component.h"
 #include "game/shell/service_address.h"
@@ -80,6 +81,13 @@ Routine MailBoxComponent::ExcuteDownLoadGift() {
 
 void MailBoxComponent::InitAllData() {
   MyData = online::ReadSaved<MailBoxDataSet>("MyMailBoxData");
+  // A status past the last is a letter already paid, and one below the first a letter not yet read.
+  for (MailBoxData& record : MyData->MailDataSet) {
+    int status = static_cast<int>(record.Status);
+    savedata::HoldStored("mail status", status, static_cast<int>(MailStatus::Null),
+                         static_cast<int>(MailStatus::Confirmed));
+    record.Status = static_cast<MailStatus>(status);
+  }
   SyncMailBoxData();
   CheckMailImage();
 }

@@ -1,5 +1,7 @@
 #include "game/shell/procedures/procedure_launch.h"
 
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "framework/framework.h"
 #include "framework/localization/localization_component.h"
 #include "framework/setting/setting_component.h"
@@ -88,11 +90,22 @@ void ProcedureLaunch::OnEnter() {
   }
   MyGameEntry::BuiltinData->InitDefaultDictionary();
   // The other copy is left to play: this one goes no further than saying so.
-  if (Framework::Get().DataFolderInUse()) StartupBoxes::ShowAndQuit("DataFolderInUseTitle", "DataFolderInUseMessage");
+  if (Framework::Get().DataFolderInUse()) {
+    return StartupBoxes::ShowAndQuit("DataFolderInUseTitle", "DataFolderInUseMessage");
+  }
+  // He may play, but knowing that it is for this run alone.
+  const std::filesystem::path& folder = Framework::Get().Options().DataFolder;
+  m_awaitsPlayer = !folder.empty() && !CanWriteIn(folder);
+  if (m_awaitsPlayer) {
+    Log::Warning("The data folder {} cannot be written: nothing of this run will be kept.", folder.string());
+    StartupBoxes::Tell("DataFolderReadOnlyTitle",
+                       MyGameEntry::Localization->GetString("DataFolderReadOnlyMessage", folder.string()),
+                       {this, [this] { m_awaitsPlayer = false; }});
+  }
 }
 
 void ProcedureLaunch::OnUpdate(float, float) {
-  if (!Framework::Get().DataFolderInUse()) ChangeState<ProcedureSplash>();
+  if (!Framework::Get().DataFolderInUse() && !m_awaitsPlayer) ChangeState<ProcedureSplash>();
 }
 
 void ProcedureSplash::OnUpdate(float, float) {

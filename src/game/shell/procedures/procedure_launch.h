@@ -12,6 +12,8 @@ class ProcedureLaunch : public ProcedureBase {
  private:
   void OnEnter() override;
   void OnUpdate(float, float) override;
+
+  bool m_awaitsPlayer = false;  // until he has read that nothing will be kept
 };
 
 class ProcedureSplash : public ProcedureBase {

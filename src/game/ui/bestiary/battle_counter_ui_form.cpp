@@ -2,6 +2,7 @@
 
 #include "game/combat/battle_component.h"
 #include "game/savedata/game_data_component.h"
+#include "game/savedata/save_data_support.h"
 #include "game/services/timer_component.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/ui/bestiary/battle_counter_items.h"
@@ -99,8 +100,8 @@ void BattleCounterUIForm::RefreshEnemies() {
     const int killedHero = battle.GetKillHeroCount(id);
     row->Object().SetActive(dead > 0 || killedHero > 0);
     row->SetData(id, dead, killedHero);
-    totalDeadCount += dead;
-    totalKillHeroCount += killedHero;
+    savedata::Increase(totalDeadCount, dead);
+    savedata::Increase(totalKillHeroCount, killedHero);
   }
   RefreshGeneral(totalDeadCount, totalKillHeroCount);
 }
@@ -139,7 +140,7 @@ void BattleCounterUIForm::RefreshMaps() {
     const int count = MyGameEntry::MyMap->GetMapCounter(sceneID);
     row->SetData(Localize(scene.LanguageKey), std::to_string(count), scene.AssetName);
     row->Object().SetActive(count > 0);
-    totalMapCount += count;
+    savedata::Increase(totalMapCount, count);
   }
   Write(m_txtTotalMapCount, totalMapCount);
 }

@@ -78,6 +78,8 @@ void MapComponent::InitAllData() {
   SaveGameData();
 }
 
+void MapComponent::AddMapCounter(int sceneID) { savedata::Increase(MyData->EnterSceneCounter[sceneID]); }
+
 void MapComponent::SaveGameData() {
   if (MyData) MyGameEntry::Setting->SetObject(MapData::kSettingName, *MyData);
 }

@@ -29,7 +29,8 @@ class MapComponent : public FrameworkComponent {
 
   void Describe(Fields& fields) override;
 
-  void AddMapCounter(int sceneID) { ++MyData->EnterSceneCounter[sceneID]; }
+  // It stops at the largest int.
+  void AddMapCounter(int sceneID);
   // A scene that is asked about is listed from then on.
   int GetMapCounter(int sceneID) { return MyData->EnterSceneCounter[sceneID]; }
 
