@@ -16,6 +16,7 @@
 #include "game/world/mechanisms/saws.h"
 #include "game/world/mechanisms/traps.h"
 #include "game/world/prop_looks.h"
+#include "game/world/random_map/random_map_piece.h"
 
 namespace qv {
 namespace {
@@ -148,6 +149,28 @@ class Footing : public EveryWorld {
       if (!IsIn(solids, hold)) {
         faults.push_back(fmt::format("the trap {} at {} is held by nothing", trap->Path(), At(trap->Position())));
       }
+      CheckCourse(*trap, solids, faults);
+    }
+  }
+
+  // A saw runs along the ground under it from end to end, and a launcher's blades end in its own piece, however the
+  // piece is turned.
+  static void CheckCourse(const SceneObject& trap, const std::vector<Rect>& solids, std::vector<std::string>& faults) {
+    const SceneObject* end = trap.Find("End");
+    if (!end) return;
+    const Vec2 from = trap.Position();
+    const Vec2 to = end->Position();
+    if (trap.Find<MoveSawItem>()) {
+      for (float share = 0; share <= 1; share += 1.f / 16) {
+        const Vec2 hold = Lerp(from, to, share) - Normalized(trap.Up()) * kProbe;
+        if (IsIn(solids, hold)) continue;
+        faults.push_back(fmt::format("the saw {} runs off its ground at {}", trap.Path(), At(hold)));
+        return;
+      }
+    }
+    const RandomMapPieceFsmBase* piece = trap.FindInParents<RandomMapPieceFsmBase>();
+    if (trap.Find<FlySawItem>() && piece && !piece->Bounds().Contains(to)) {
+      faults.push_back(fmt::format("the blades of {} fly out of their piece to {}", trap.Path(), At(to)));
     }
   }
 
