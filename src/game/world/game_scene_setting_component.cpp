@@ -12,6 +12,7 @@
 #include "game/events/scene_events.h"
 #include "game/events/ui_events.h"
 #include "game/items/effects/blood_items.h"
+#include "game/services/camera/camera_component.h"
 #include "game/services/world_gravity.h"
 #include "game/tables/data_table_cache_component.h"
 #include "game/world/map/map_bounds.h"
@@ -28,6 +29,9 @@ constexpr float kSearchHeight = 500;
 constexpr int kSearchReach = 30;
 constexpr int kSafeGroundRays = 3;
 constexpr float kSafePointHeight = 3;
+// Where a body that stands on the ground is seen, over its top.
+constexpr float kShownHeight = 1;
+constexpr float kOpenProbe = 0.1f;
 
 const DataTableCacheComponent& Tables() { return *MyGameEntry::MyDataTable; }
 
@@ -102,20 +106,25 @@ std::optional<CastHit> GameSceneSettingComponent::RayCheckDownGroundDistance(Vec
   return Physics::Get().Raycast(position, WorldGravity::Down(), kUnlimited, AllGroundLayerMask);
 }
 
-// The bounds are nothing to stand on, and ground outside the world is not safe: each ray passes the roofs over the
-// world and meets the first top of ground inside it. A ray that meets a wall of the world runs along it, and finds
-// nothing.
+// The bounds are nothing to stand on, and ground outside the world is not safe, nor ground that the view cannot show,
+// as the top of the rock over a room: each ray passes the roofs over the world and meets the first top of ground
+// inside it that the view shows. A ray that meets a wall of the world runs along it, and finds nothing.
 std::optional<Vec2> GameSceneSettingComponent::SearchSafeGround(Vec2 position, Vec2 stride) const {
   const Vec2 down = WorldGravity::Down();
   WorldBounds world;
+  const ContactFilter rock = ContactFilter::SolidOnly(AllGroundLayerMask);
   int hitsInARow = 0;
   for (float ray = 0; ray <= kSearchReach; ++ray) {
     const Vec2 origin = position - down * kSearchHeight + stride * ray;
     const CastHitList hits = Physics::Get().RaycastAll(origin, down, 2 * kSearchHeight, AllGroundLayerMask);
-    const auto ground = std::ranges::find_if(hits, [&world, down](const CastHit& hit) {
+    const auto ground = std::ranges::find_if(hits, [&](const CastHit& hit) {
       const Rect box = hit.Target->Bounds();
       const bool isWall = IsBound(*hit.Target) && box.Size().y >= box.Size().x;
-      return isWall || (!IsBound(*hit.Target) && !world.IsOutside(hit.Point - down * kSafePointHeight));
+      // Where two boxes of rock meet, the lower one's top lies inside the rock.
+      const bool isOpen = !Physics::Get().Overlaps(Shape::Circle(hit.Point - down * kOpenProbe, kOpenProbe / 2), rock);
+      const bool isShown = MyGameEntry::MyCamera->CanShow(hit.Point - down * kShownHeight);
+      return isWall ||
+             (!IsBound(*hit.Target) && isOpen && isShown && !world.IsOutside(hit.Point - down * kSafePointHeight));
     });
     const bool isGround = ground != hits.end() && !IsBound(*ground->Target);
     hitsInARow = isGround ? hitsInARow + 1 : 0;

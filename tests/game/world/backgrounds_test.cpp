@@ -2,7 +2,9 @@
 
 #include "app/game_options.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/object_tree.h"
+#include "game/services/camera/camera_component.h"
 #include "support/logged_errors.h"
 
 namespace qv {
@@ -48,22 +50,43 @@ TEST_F(Backgrounds, CloudsRollAndWrap) {
   EXPECT_NEAR(clouds.Position().x, 2, 1e-3f);
 }
 
-// A screen as tall as it is wide, or taller, shows 24 units from top to bottom, the most that any screen shows.
-TEST_F(Backgrounds, EveryThemeFillsTheTallestViewWhereverTheCameraGoes) {
+// At every shape of screen the view shows what the backdrops are composed for, at any height of the camera: each layer
+// from the same line near its top to the same line near its foot as a screen of 16:9 does, and nothing bare.
+TEST_F(Backgrounds, EveryBackdropCoversTheViewAtEveryShape) {
+  const IVec2 before = Screen::Get().Size();
   auto& camera = SceneObject::Create("Camera").Add<Camera>();
-  camera.OrthographicSize = 12;
   camera.Background = Color::Rgb(0x00ff00);
+  const auto shown = [&](const SceneObject& layer) {
+    const float half = camera.ViewSize().y / 2;
+    const float middle = camera.Object().Position().y - layer.Position().y;
+    return Vec2(middle - half, middle + half) / layer.LocalScale().y;
+  };
   for (const char* theme :
        {"Village", "Forest", "Ruins", "Tomb", "Snowfield", "Foundry", "DeadTower", "Mine", "TrainingRoom"}) {
     SceneObject& backdrop = Template::Load(fmt::format("Templates/Themes/{}.prefab", theme))->Instantiate();
-    for (const Vec2& position : {Vec2(66, -40), Vec2(-530, 90)}) {
-      camera.Object().SetPosition(position);
-      backdrop.Get<StepLoopRollBackGroundController>().OnCameraUpdatePosition(position);
-      const Bitmap view = Renderer::Get().Capture(camera, {192, 144});
-      EXPECT_EQ(std::ranges::count(view.Pixels(), camera.Background->ToPixel()), 0) << theme;
+    auto& controller = backdrop.Get<StepLoopRollBackGroundController>();
+    for (const Vec2& position : {Vec2(66, -40), Vec2(0, 4), Vec2(20, 12), Vec2(-530, 90)}) {
+      std::vector<Vec2> composed;
+      for (const IVec2& screen :
+           {IVec2(1280, 720), IVec2(600, 1400), IVec2(720, 1280), IVec2(1000, 1000), IVec2(2400, 1080)}) {
+        Screen::Get().SetResolution(screen);
+        camera.OrthographicSize = CameraComponent::NormalSizeFor(screen);
+        camera.Object().SetPosition(position);
+        controller.OnCameraUpdatePosition(position);
+        const Bitmap view = Renderer::Get().Capture(camera, screen / 10);
+        const std::string where =
+            fmt::format("{} at {}x{}, the camera at ({}, {})", theme, screen.x, screen.y, position.x, position.y);
+        EXPECT_EQ(std::ranges::count(view.Pixels(), camera.Background->ToPixel()), 0) << where;
+        for (std::size_t i = 0; i < controller.AllBackGround.size(); ++i) {
+          const Vec2 rows = shown(controller.AllBackGround[i]->Object());
+          if (composed.size() <= i) composed.push_back(rows);
+          EXPECT_LT(Distance(rows, composed[i]), 0.05f) << where << ", " << controller.AllBackGround[i]->Object().Name;
+        }
+      }
     }
     backdrop.SetActive(false);
   }
+  Screen::Get().SetResolution(before);
 }
 
 // The title's camera stays at the origin; on a portrait screen it shows 24 units from top to bottom, the most that

@@ -16,6 +16,7 @@
 #include "game/world/mechanisms/saws.h"
 #include "game/world/mechanisms/traps.h"
 #include "game/world/prop_looks.h"
+#include "game/world/random_map/random_map_piece.h"
 
 namespace qv {
 namespace {
@@ -29,9 +30,12 @@ constexpr float kRoot = 0.25f;
 constexpr float kStepOff = 1.5f;
 constexpr float kLeeway = 0.05f;
 constexpr float kHalfCell = 0.5f;
+// How far under its top a deck is drawn.
+constexpr float kDeckDepth = 0.4f;
 
 // What the ground tiles show solid: the terrain's colliders, and each deck as the whole cell that it is drawn in.
-std::vector<Rect> DrawnSolids() {
+// Those of the decks alone go to `decks`, if it is given, as they are drawn.
+std::vector<Rect> DrawnSolids(std::vector<Rect>* decks = nullptr) {
   std::vector<Rect> solids;
   for (const Collider* collider : World::Get().Root().FindAllInChildren<Collider>()) {
     const SceneObject* folder = collider->Object().Parent();
@@ -39,7 +43,10 @@ std::vector<Rect> DrawnSolids() {
         folder->Name != "Colliders" || !folder->Parent() || !folder->Parent()->FindInChildren<TileMap>())
       continue;
     Rect box = collider->Bounds();
-    if (LayerMask{"Platform"}.Contains(collider->Layer())) box.Min.y = box.Max.y - 1;
+    if (LayerMask{"Platform"}.Contains(collider->Layer())) {
+      box.Min.y = box.Max.y - 1;
+      if (decks) decks->push_back({{box.Min.x, box.Max.y - kDeckDepth}, box.Max});
+    }
     solids.push_back(box);
   }
   return solids;
@@ -74,7 +81,8 @@ class Faults {
 class Footing : public EveryWorld {
  protected:
   // A prop that stands on its foot or hangs from its top, with solid ground there and none painted over by it.
-  void CheckProp(const PropLook& prop, const std::vector<Rect>& solids, std::vector<std::string>& faults) {
+  void CheckProp(const PropLook& prop, const std::vector<Rect>& solids, const std::vector<Rect>& decks,
+                 std::vector<std::string>& faults) {
     const Rect bounds = prop.Picture->Bounds();
     const bool stands = bounds.Min.y > -kTexel;
     const bool hangs = bounds.Max.y < kTexel;
@@ -106,6 +114,19 @@ class Footing : public EveryWorld {
         return;
       }
     }
+    // A deck beside it that is drawn across it cuts it, as a tree's crown shows above and under a deck that runs
+    // past its trunk.
+    const auto any = [](Vec2) { return true; };
+    for (const Rect& deck : decks) {
+      const bool isBeside = deck.Min.x >= x + kHalfCell - kLeeway || deck.Max.x <= x - kHalfCell + kLeeway;
+      if (!isBeside || (stands ? deck.Max.y <= root + kRoot : deck.Min.y >= root - kRoot)) continue;
+      const Rect common{glm::max(deck.Min, prop.Area.Min), glm::min(deck.Max, prop.Area.Max)};
+      if (common.Min.x >= common.Max.x || common.Min.y >= common.Max.y) continue;
+      if (const std::optional<Vec2> painted = m_painted.FirstPaintedIn(prop, common, any)) {
+        faults.push_back(fmt::format("{} is cut by a deck at {}", prop.Name, At(*painted)));
+        return;
+      }
+    }
   }
 
   // A trap is set down on its foot, or hung by it when it is turned over, as a laser is. Each of a row of spikes stands
@@ -128,11 +149,35 @@ class Footing : public EveryWorld {
       if (!IsIn(solids, hold)) {
         faults.push_back(fmt::format("the trap {} at {} is held by nothing", trap->Path(), At(trap->Position())));
       }
+      CheckCourse(*trap, solids, faults);
     }
   }
 
-  // A ladder, a rope or a pole reaches up to the deck or the floor that it serves, or to the rock that it hangs from.
+  // A saw runs along the ground under it from end to end, and a launcher's blades end in its own piece, however the
+  // piece is turned.
+  static void CheckCourse(const SceneObject& trap, const std::vector<Rect>& solids, std::vector<std::string>& faults) {
+    const SceneObject* end = trap.Find("End");
+    if (!end) return;
+    const Vec2 from = trap.Position();
+    const Vec2 to = end->Position();
+    if (trap.Find<MoveSawItem>()) {
+      for (float share = 0; share <= 1; share += 1.f / 16) {
+        const Vec2 hold = Lerp(from, to, share) - Normalized(trap.Up()) * kProbe;
+        if (IsIn(solids, hold)) continue;
+        faults.push_back(fmt::format("the saw {} runs off its ground at {}", trap.Path(), At(hold)));
+        return;
+      }
+    }
+    const RandomMapPieceFsmBase* piece = trap.FindInParents<RandomMapPieceFsmBase>();
+    if (trap.Find<FlySawItem>() && piece && !piece->Bounds().Contains(to)) {
+      faults.push_back(fmt::format("the blades of {} fly out of their piece to {}", trap.Path(), At(to)));
+    }
+  }
+
+  // A ladder, a rope or a pole reaches up to the deck or the floor that it serves, or to the rock that it hangs from,
+  // as it is drawn: a rope is drawn into what it hangs from.
   void CheckClimbs(const std::vector<Rect>& solids, std::vector<std::string>& faults) {
+    const std::vector<PropLook> ground = StampLooks("GroundTiles");
     for (const FunctionColliderBase* climb : World::Get().Root().FindAllInChildren<FunctionColliderBase>()) {
       using enum FunctionColliderType;
       const FunctionColliderType type = climb->FunctionType;
@@ -142,13 +187,30 @@ class Footing : public EveryWorld {
           !climb->Object().IsActiveInHierarchy())
         continue;
       ++m_climbs;
-      const Rect area = box->Bounds();
+      const SpriteRenderer* look = climb->Object().Find<SpriteRenderer>();
+      const Rect area = look ? look->WorldBounds() : box->Bounds();
       const Rect top{{area.Center().x - kStepOff, area.Max.y - 1}, {area.Center().x + kStepOff, area.Max.y + kProbe}};
-      if (std::ranges::none_of(solids, [&](const Rect& solid) { return solid.Overlaps(top); })) {
-        faults.push_back(
-            fmt::format("{} ends at {} by nothing", climb->Object().Path(), At({area.Center().x, area.Max.y})));
+      const Vec2 knot(area.Center().x, area.Max.y - kTexel);
+      const bool isTied = type != SpeelableRope || IsPaintedGround(ground, knot);
+      if (!isTied || std::ranges::none_of(solids, [&](const Rect& solid) { return solid.Overlaps(top); })) {
+        faults.push_back(fmt::format("{} ends at {} by nothing", climb->Object().Path(), At(knot)));
       }
     }
+  }
+
+  // Whether the ground's tiles paint the point: a patch of rock, or a painted texel of a strip, a face or a deck.
+  bool IsPaintedGround(const std::vector<PropLook>& ground, Vec2 point) {
+    for (const TileMap* tiles : World::Get().Root().FindAllInChildren<TileMap>()) {
+      if (!tiles->IsActive() || tiles->Object().Name != "GroundTiles") continue;
+      for (const auto& [name, numbers] : tiles->Patches) {
+        for (std::size_t i = 0; i + 3 < numbers.size(); i += 4) {
+          const Vec2 corner = tiles->Object().Position() + Vec2(numbers[i], numbers[i + 1]);
+          if (Rect{corner, corner + Vec2(numbers[i + 2], numbers[i + 3])}.Contains(point)) return true;
+        }
+      }
+    }
+    return std::ranges::any_of(
+        ground, [&](const PropLook& stamp) { return stamp.Area.Contains(point) && m_painted.IsPainted(stamp, point); });
   }
 
   // A part of something drawn, as a lamp on a machine or a door's lintel, is held by another part of it.
@@ -184,7 +246,8 @@ TEST_F(Footing, EveryPropTrapAndClimbIsHeldByDrawnGroundAndGrowsThroughNothingOv
   Faults faults;
   VisitEveryWorld([&](const std::string& where) {
     std::vector<std::string> found;
-    const std::vector<Rect> solids = DrawnSolids();
+    std::vector<Rect> decks;
+    const std::vector<Rect> solids = DrawnSolids(&decks);
     // Props as sprites of their own: on the layer of props, or painted for a theme's letters.
     std::vector<AtlasPtr> atlases;
     for (const TileMap* tiles : World::Get().Root().FindAllInChildren<TileMap>()) {
@@ -196,7 +259,7 @@ TEST_F(Footing, EveryPropTrapAndClimbIsHeldByDrawnGroundAndGrowsThroughNothingOv
       });
       return sprite.SortingLayer == SortingLayerId("Props") || isPainted;
     };
-    for (const PropLook& prop : PropLooks(isProp)) CheckProp(prop, solids, found);
+    for (const PropLook& prop : PropLooks(isProp)) CheckProp(prop, solids, decks, found);
     CheckTraps(solids, found);
     CheckClimbs(solids, found);
     for (const std::string& fault : found) faults.Add(where, fault);
@@ -204,6 +267,43 @@ TEST_F(Footing, EveryPropTrapAndClimbIsHeldByDrawnGroundAndGrowsThroughNothingOv
   EXPECT_GT(m_props, 0);
   EXPECT_GT(m_traps, 0);
   EXPECT_GT(m_climbs, 0);
+  EXPECT_TRUE(faults.IsEmpty()) << faults.Report();
+}
+
+// The top of a back wall is drawn as a ledge. None carries on a floor or a deck at its height, as one across the mouth
+// of a shaft or at the end of a deck would, where he would fall through what he seems to stand on.
+TEST_F(Footing, NoWallTopIsDrawnWhereNothingStands) {
+  Faults faults;
+  int tops = 0;
+  VisitEveryWorld([&](const std::string& where) {
+    const std::vector<Rect> solids = DrawnSolids();
+    const auto isFloorAt = [&](Vec2 top) {
+      return IsIn(solids, top - Vec2(0, kProbe)) && !IsIn(solids, top + Vec2(0, kProbe));
+    };
+    // Each strip by the quarter cells of its left end; those under a deck are hidden by it.
+    const auto key = [](Vec2 left) { return std::pair(RoundToInt(left.x * 4), RoundToInt(left.y * 4)); };
+    std::set<std::pair<int, int>> strips;
+    std::vector<Vec2> shown;
+    for (const PropLook& strip : StampLooks("BackTiles")) {
+      if (strip.Name.find("#BackTop ") == std::string::npos) continue;
+      const Vec2 left(strip.Area.Min.x, strip.Area.Center().y);
+      if (isFloorAt(left + Vec2(kHalfCell, 0))) continue;
+      strips.insert(key(left));
+      shown.push_back(left);
+    }
+    tops += static_cast<int>(shown.size());
+    for (const Vec2& left : shown) {
+      for (const float side : {-1.f, 1.f}) {
+        Vec2 at = left;
+        while (strips.contains(key(at + Vec2(side, 0)))) at.x += side;
+        const Vec2 beside = at + Vec2(side < 0 ? -kHalfCell : 1 + kHalfCell, 0);
+        if (isFloorAt(beside)) {
+          faults.Add(where, fmt::format("a wall's top at {} runs on from the floor at {}", At(left), At(beside)));
+        }
+      }
+    }
+  });
+  EXPECT_GT(tops, 0);
   EXPECT_TRUE(faults.IsEmpty()) << faults.Report();
 }
 

@@ -11,10 +11,10 @@ namespace qv {
 
 bool IsScenery(const SceneObject& object) { return !object.FindInParents<ObjectBaseEntity>(); }
 
-std::vector<PropLook> PropLooks(const std::function<bool(const SpriteRenderer&)>& isProp) {
+std::vector<PropLook> StampLooks(std::string_view mapName) {
   std::vector<PropLook> props;
   for (const TileMap* tiles : World::Get().Root().FindAllInChildren<TileMap>()) {
-    if (!tiles->IsActive() || tiles->Object().Name != "PropTiles" || !tiles->Atlas) continue;
+    if (!tiles->IsActive() || tiles->Object().Name != mapName || !tiles->Atlas) continue;
     for (const auto& [name, numbers] : tiles->Stamps) {
       const SpritePtr sprite = tiles->Atlas->Find(name);
       for (std::size_t i = 0; sprite && i + 2 < numbers.size(); i += 3) {
@@ -27,6 +27,11 @@ std::vector<PropLook> PropLooks(const std::function<bool(const SpriteRenderer&)>
       }
     }
   }
+  return props;
+}
+
+std::vector<PropLook> PropLooks(const std::function<bool(const SpriteRenderer&)>& isProp) {
+  std::vector<PropLook> props = StampLooks("PropTiles");
   for (const SpriteRenderer* sprite : World::Get().Root().FindAllInChildren<SpriteRenderer>()) {
     if (sprite->IsActive() && sprite->Sprite && IsScenery(sprite->Object()) && isProp(*sprite)) {
       props.push_back({sprite->WorldBounds(), sprite->Sprite.get(), sprite->DrawTransform().AxisX.x < 0,

@@ -31,6 +31,9 @@ struct PropLook {
 // Whether the object belongs to no character or pickup, whose props go where their owner goes.
 bool IsScenery(const SceneObject& object);
 
+// The stamps of every active tile map of that name ("PropTiles", "GroundTiles", "BackTiles").
+std::vector<PropLook> StampLooks(std::string_view mapName);
+
 // The stamps of every active "PropTiles" map, and the active sprites of the scenery that `isProp` chooses.
 std::vector<PropLook> PropLooks(const std::function<bool(const SpriteRenderer&)>& isProp);
 

@@ -1,4 +1,6 @@
 #include "drive/hero_control.h"
+#include "engine/physics/collider.h"
+#include "engine/render/batcher.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/world.h"
 #include "game/characters/enemy/enemy_base_entity.h"
@@ -182,6 +184,26 @@ TEST_F(ForestLevel, TheFogLiftsWhereTheHeroHasBeen) {
   const auto& fog = *Level().Object().FindInChildren<RandomMapMask>();
   EXPECT_EQ(fog.FogAt(ShownHero().Position()), 0);
   EXPECT_EQ(fog.FogAt(Scene().Portal->Position()), 1);
+}
+
+// The map draws the ground of every piece, the cliffs at the ends up to their tops, and the bedrock behind the caves;
+// the fog lies over all of it, so that no end of a level shows on the map before the hero has been there.
+TEST_F(ForestLevel, TheMapsFogCoversAllTheGroundThatItDraws) {
+  Game().ReachMenu();
+  VisitEveryScene(3, [&](int scene, int seed) {
+    const RandomMapPieceController* level = World::Get().Root().FindInChildren<RandomMapPieceController>();
+    if (!level) return;
+    Step(10);
+    const Rect fog =
+        level->Object().FindInChildren<RandomMapMask>()->Object().Get<BoxCollider>().Bounds().Grown(Vec2(0.01f));
+    for (const TileMap* tiles : World::Get().Root().FindAllInChildren<TileMap>()) {
+      if (tiles->Object().Layer() != LayerId("MapTerrain") || !tiles->IsActive() || !tiles->LocalBounds()) continue;
+      const Rect drawn = BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds());
+      EXPECT_TRUE(fog.Contains(drawn.Min) && fog.Contains(drawn.Max))
+          << "scene " << scene << " with seed " << seed << ": " << tiles->Object().Path() << " draws from "
+          << drawn.Min.x << ", " << drawn.Min.y << " to " << drawn.Max.x << ", " << drawn.Max.y;
+    }
+  });
 }
 
 TEST_F(ForestLevel, TheMapViewStaysWithinTheLimitsItWasSent) {

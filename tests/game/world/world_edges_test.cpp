@@ -449,8 +449,9 @@ TEST_F(WorldEdges, NoGroundLiesPastABound) {
 }
 
 // Whatever puts a body down, in rock or out of it, it ends inside the world: moved out of rock, it is never outside;
-// rescued, it stands on drawn ground inside. In every scene places over the whole of it and around it; in each map,
-// places in and about the sides of every piece, where the outer walls and the caves' closed ends are.
+// rescued, it stands on drawn ground inside, where the view can show it. In every scene places over the whole of it
+// and around it; in each map, places in and about the sides of every piece, where the outer walls and the caves'
+// closed ends are.
 TEST_F(WorldEdges, ABodySetDownOrRescuedAnywhereEndsOnDrawnGroundInsideTheWorld) {
   constexpr float kAbout = 2;
   constexpr float kGrid = 3;
@@ -497,7 +498,8 @@ TEST_F(WorldEdges, ABodySetDownOrRescuedAnywhereEndsOnDrawnGroundInsideTheWorld)
         const bool isWest = box.Center().x < middle;
         return safe->y > box.Min.y && (isWest ? safe->x < box.Center().x : safe->x > box.Center().x);
       });
-      if (world.IsOutside(*safe) || isPastASide || !under || IsBound(*under->Target) || !IsDrawn(*under->Target)) {
+      if (world.IsOutside(*safe) || isPastASide || !under || IsBound(*under->Target) || !IsDrawn(*under->Target) ||
+          !MyGameEntry::MyCamera->CanShow(under->Point + kUp)) {
         faults.push_back(fmt::format("{}: rescued from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", where, place.x, place.y,
                                      safe->x, safe->y));
       }
@@ -508,24 +510,36 @@ TEST_F(WorldEdges, ABodySetDownOrRescuedAnywhereEndsOnDrawnGroundInsideTheWorld)
   EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " places";
 }
 
-// Below every scene a fall is caught: a hero dropped under its lowest ground is put back on drawn ground inside it.
+// A hero set down where the view cannot show him, or fallen there, is put back on drawn ground inside the world where
+// it can, in every scene: dropped under its lowest ground, far under what catches a fall, over its sky, and on the
+// rock over its rooms.
 TEST_F(WorldEdges, EverySceneCatchesAHeroWhoFallsOutOfIt) {
   Game().ReachMenu();
   for (const int scene : PlayableSceneIds()) {
     Game().ChangeScene(scene);
     Step(10);
     const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
-    SCOPED_TRACE(name);
-    const float floor = GroundExtent().Min.y;
+    const Rect extent = GroundExtent();
     const Vec2 start = ShownHero().Position();
-    PlaceHero({start.x, floor - 2});
-    ASSERT_TRUE(StepUntil([&] { return ShownHero().Position().y > floor; }, 1200));
-    Step(60);
-    const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
-    const std::optional<CastHit> under = Physics::Get().Raycast(ShownHero().Position(), -kUp, 2, ground);
-    ASSERT_TRUE(under) << ShownHero().Position().x << ", " << ShownHero().Position().y;
-    EXPECT_TRUE(IsDrawn(*under->Target)) << under->Target->Object().Path();
-    EXPECT_FALSE(WorldBounds().IsOutside(ShownHero().BodyCenter()));
+    for (const Vec2& place : {Vec2(start.x, extent.Min.y - 2), Vec2(start.x, extent.Min.y - 200),
+                              Vec2(start.x, extent.Max.y + 20), Vec2(start.x, extent.Max.y + 1)}) {
+      SCOPED_TRACE(fmt::format("{}, set down at ({}, {})", name, place.x, place.y));
+      PlaceHero(place);
+      const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+      ASSERT_TRUE(StepUntil(
+          [&] {
+            const std::optional<CastHit> under = Physics::Get().Raycast(ShownHero().Position(), -kUp, 2, ground);
+            return MyGameEntry::MyCamera->CanShow(ShownHero().BodyCenter()) && under && !IsBound(*under->Target);
+          },
+          1200));
+      Step(120);
+      const std::optional<CastHit> under = Physics::Get().Raycast(ShownHero().Position(), -kUp, 2, ground);
+      ASSERT_TRUE(under) << ShownHero().Position().x << ", " << ShownHero().Position().y;
+      EXPECT_TRUE(IsDrawn(*under->Target)) << under->Target->Object().Path();
+      EXPECT_FALSE(WorldBounds().IsOutside(ShownHero().BodyCenter()));
+      EXPECT_TRUE(MyGameEntry::MyCamera->CanShow(ShownHero().BodyCenter()))
+          << ShownHero().Position().x << ", " << ShownHero().Position().y;
+    }
   }
 }
 

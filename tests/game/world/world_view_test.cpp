@@ -377,7 +377,8 @@ TEST_F(WorldView, ShowsNoMoreThanTheLitEdgeOfTheRockPastTheRoomsOfEveryHandMadeS
           const ContactFilter floors = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
           const Vec2 top{x, part->Max.y - 3};
           const std::optional<CastHit> floor = Physics::Get().Raycast(top, {0, -1}, part->Size().y, floors);
-          if (!floor || floor->Distance == 0) continue;
+          // The top of a bound is no floor: one who is set down on it is put back inside.
+          if (!floor || floor->Distance == 0 || IsBound(*floor->Target)) continue;
           HoldEveryoneElse();
           PlaceHero(floor->Point + Vec2(0, 1.01f));
           StepSeconds(1);

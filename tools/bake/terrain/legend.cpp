@@ -71,7 +71,7 @@ void CheckLetters(const TerrainGrid& grid, const Json& legend) {
 
 }  // namespace
 
-Json::Array PlaceLegend(const TerrainGrid& grid, const Json& legend, Vec2 origin, TileLayer& props) {
+Json::Array PlaceLegend(const TerrainGrid& grid, const Json& legend, Vec2 origin, TileLayer& props, bool isMirrored) {
   CheckLetters(grid, legend);
   Json::Array objects;
   std::map<std::string, size_t> namesakes;
@@ -93,6 +93,7 @@ Json::Array PlaceLegend(const TerrainGrid& grid, const Json& legend, Vec2 origin
       const Vec2 position = origin + spot + entry.Vec2Or("position", {0, 0});
       const size_t namesake = namesakes[object.StringOr("name", object.StringOr("extends", key))]++;
       objects.push_back(MakeObject(object, letter, position, area.Size(), namesake));
+      if (isMirrored) objects.back().Set("scale", objects.back().Vec2Or("scale", {1, 1}) * Vec2(-1, 1));
     }
   }
   return objects;

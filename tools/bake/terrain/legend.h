@@ -6,7 +6,9 @@
 
 namespace qv::bake {
 
-// Stamps the props and answers the objects. `origin` is where the grid's bottom left corner lies.
-Json::Array PlaceLegend(const TerrainGrid& grid, const Json& legend, Vec2 origin, TileLayer& props);
+// Stamps the props and answers the objects. `origin` is where the grid's bottom left corner lies. The objects of a
+// mirrored grid are mirror images, so that what runs or throws to one side runs to the other.
+Json::Array PlaceLegend(const TerrainGrid& grid, const Json& legend, Vec2 origin, TileLayer& props,
+                        bool isMirrored = false);
 
 }  // namespace qv::bake

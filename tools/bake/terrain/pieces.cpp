@@ -112,7 +112,8 @@ Json Barrier(Vec2 foot) {
 }
 
 // The level's own letters dress every piece in its theme's way. A cave is roofed by the rock of the pieces over it.
-Json Terrain(const Rows& rows, Vec2 origin, const Json& level, bool isOnSurface) {
+// What the letters of a mirrored piece place is mirrored with it.
+Json Terrain(const Rows& rows, Vec2 origin, const Json& level, bool isOnSurface, bool mirrored) {
   Json legend = Json::Object{};
   for (const char mark : std::string(kExits) + std::string(kEnemyRanks) + kBoss)
     legend.Set(std::string(1, mark), Json::Object{});
@@ -125,7 +126,8 @@ Json Terrain(const Rows& rows, Vec2 origin, const Json& level, bool isOnSurface)
                       {"legends", Json::Array{Json("templates/Level/legend.json"), Json("pieces/legend.json")}},
                       {"legend", legend},
                       {"rows", Json::Array(rows.begin(), rows.end())},
-                      {"roofed", !isOnSurface}};
+                      {"roofed", !isOnSurface},
+                      {"mirrored", mirrored}};
 }
 
 Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) {
@@ -168,7 +170,7 @@ Json MakePiece(const Json& layout, bool mirrored, const Json& level, int index) 
   }
   return Json::Object{{"components", Json::Object{{"RandomMapPieceFsmBase", fields}}},
                       {"children", children},
-                      {"terrain", Terrain(rows, origin, level, isOnSurface)}};
+                      {"terrain", Terrain(rows, origin, level, isOnSurface, mirrored)}};
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ Json WithApron(const Json& rows, int apron) {
 
 void ExpandTerrain(Job& job, Json& node) {
   const Json terrain = node["terrain"];
-  terrain.AllowOnly({"theme", "origin", "legends", "legend", "rows", "apron", "roofed"});
+  terrain.AllowOnly({"theme", "origin", "legends", "legend", "rows", "apron", "roofed", "mirrored"});
   const Json theme = ReadTheme(job, terrain["theme"]);
   const int apron = terrain.IntOr("apron", 0);
   if (apron < 0) terrain["apron"].Fail("an apron is a number of cells, 0 or more");
@@ -98,7 +98,8 @@ void ExpandTerrain(Job& job, Json& node) {
   TileLayer ground(folder + "/Tiles.atlas", origin);
   LayBackground(grid, background);
   LayGround(grid, ground);
-  const Json::Array placed = PlaceLegend(grid, GatherLegend(job, terrain, theme), origin, props);
+  const Json::Array placed =
+      PlaceLegend(grid, GatherLegend(job, terrain, theme), origin, props, terrain.BoolOr("mirrored", false));
 
   Json& children = MemberOf(node, "children");
   const auto addLayer = [&](const TileLayer& layer, std::string_view name, std::string_view sortingLayer, int order) {

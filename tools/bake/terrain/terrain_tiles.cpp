@@ -50,6 +50,22 @@ void LayEnds(const TerrainGrid& grid, const std::function<bool(IVec2)>& inRow, c
   }
 }
 
+// A wall's top is drawn as a ledge. Where it runs on from a floor or a deck at that height, as across a shaft's mouth
+// or at a deck's end, it would seem to carry on what can be stood on, and nothing stands there.
+bool ContinuesAFloor(const TerrainGrid& grid, IVec2 cell) {
+  const auto isTop = [&](IVec2 at) {
+    return grid.HasBackWall(at) && at.x >= 0 && at.x < grid.Size().x && grid.At(at) != TerrainGrid::kPlatform &&
+           !grid.HasBackWall(at + kCellUp) && !grid.IsSolid(at + kCellUp);
+  };
+  const auto isStoodOn = [&](IVec2 at) { return grid.IsOpenFloor(at) || grid.At(at) == TerrainGrid::kPlatform; };
+  for (const IVec2& side : {kCellLeft, kCellRight}) {
+    IVec2 at = cell + side;
+    while (isTop(at)) at += side;
+    if (isStoodOn(at)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int VariantAt(IVec2 cell, int count, std::uint32_t salt) {
@@ -89,7 +105,7 @@ void LayBackground(const TerrainGrid& grid, TileLayer& tiles) {
     if (grid.IsSolid(cell + kCellUp)) tiles.Stamp("BackShadow", Vec2(cell));
     if (isOpen(kCellLeft)) tiles.Stamp("BackSide", Vec2(cell), true);
     if (isOpen(kCellRight)) tiles.Stamp("BackSide", Vec2(cell) + kRight);
-    if (isOpen(kCellUp)) tiles.Stamp("BackTop", Vec2(cell) + kUp);
+    if (isOpen(kCellUp) && !ContinuesAFloor(grid, cell)) tiles.Stamp("BackTop", Vec2(cell) + kUp);
   }
   for (const IVec2& cell : cells) {
     const bool onPost = grid.At(cell) == TerrainGrid::kPlatform && grid.At(cell + kCellDown) == TerrainGrid::kPost;

@@ -281,6 +281,13 @@ void CameraComponent::LateUpdateEvent() {
   if (EnabledFollow && !PauseFollow) MiniMapParent->SetPosition(position);
 }
 
+bool CameraComponent::CanShow(Vec2 point) const {
+  if (m_viewLayers.empty()) return true;
+  return std::ranges::any_of(m_viewLayers, [point](const ViewLayer& layer) {
+    return std::ranges::any_of(layer, [point](const Rect& part) { return part.Contains(point); });
+  });
+}
+
 void CameraComponent::RegisteUpdatePosition(const PositionCallBack& callBack) {
   DUpdatePosition.Add(callBack);
   callBack(m_scaleCamera->Position());

@@ -80,6 +80,8 @@ class CameraComponent : public FrameworkComponent {
   // anywhere. Nor does it go past `drawn`, where the world is drawn, to keep the target clear of the controls.
   void SetViewAreas(std::vector<ViewLayer> layers, std::optional<Rect> drawn = std::nullopt);
   const std::vector<ViewLayer>& ViewAreas() const { return m_viewLayers; }
+  // Whether a part of a layer holds the point, and so the view can show it; anywhere while there are none.
+  bool CanShow(Vec2 point) const;
   // How near to a side of the view the limits may hold the target: on a wide screen, clear of the controls there.
   float SideClearance() const;
   // Where the view is held now.

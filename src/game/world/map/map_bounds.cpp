@@ -5,6 +5,8 @@
 
 #include "engine/physics/physics.h"
 #include "game/characters/base/object_base_entity.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
 #include "game/services/camera/camera_component.h"
 #include "game/world/scene_setting_events.h"
 
@@ -12,6 +14,9 @@ namespace qv {
 namespace {
 
 constexpr float kFillReach = 200;
+// Longer than any leap takes him over the top of a part of the view.
+constexpr float kOutOfViewSeconds = 2;
+constexpr float kFootProbe = 0.1f;
 // Far beyond every level.
 constexpr float kWorldReach = 100000;
 
@@ -106,6 +111,19 @@ void MapBoundsController::Describe(Fields& fields) {
 void MapBoundsController::OnCreated() {
   for (const auto& area : m_allTiggerListener) area->DOnTriggerEnter2D = {this, &MapBoundsController::OnEnterArea};
   for (const auto& body : m_allCollisionListener) body->DOnCollisionEnter2D = {this, &MapBoundsController::OnHitBody};
+}
+
+void MapBoundsController::OnFixedStep() {
+  ArdunEntity* hero = MyGameEntry::MyHero ? MyGameEntry::MyHero->Hero.Get() : nullptr;
+  if (!hero || !hero->Object().IsActiveInHierarchy() || hero->IsDeath()) return m_outOfView.Reset();
+  // The top of a bound, a roof over the world or a barrier, stands where nothing is drawn.
+  const std::optional<CastHit> under = hero->RayToGround(hero->FootPoint() + hero->Up() * kFootProbe, 2 * kFootProbe);
+  const bool isOnABound = under && IsBound(*under->Target);
+  if (!isOnABound && MyGameEntry::MyCamera->CanShow(hero->BodyCenter())) return m_outOfView.Reset();
+  m_outOfView.Tick();
+  if (!m_outOfView.HasReached(kOutOfViewSeconds)) return;
+  m_outOfView.Reset();
+  Fire(ObjectEntityDropCollisionBoundsEventArgs{.Target = hero}, this);
 }
 
 void MapBoundsController::OnEnterArea(Collider& other) {

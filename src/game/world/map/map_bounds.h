@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/step_timer.h"
 #include "game/services/collider_listener.h"
 #include "game/world/map/map_events.h"
 #include "game/world/scene_behaviour.h"
@@ -68,18 +69,22 @@ class CameraViewRange : public SceneBehaviour {
   std::vector<Area> m_areas;
 };
 
-// Reports a hero who has fallen out of the level: first into an area, then onto a floor below it.
+// Reports a hero who has fallen out of the level: first into an area, then onto a floor below it. One who is wherever
+// the view cannot show him for a while, as under the floor, over a level's sky or on the rock over a room, is
+// reported as fallen too, and so put back where it can.
 class MapBoundsController : public Component {
  public:
   void Describe(Fields& fields) override;
 
  private:
   void OnCreated() override;
+  void OnFixedStep() override;
   void OnEnterArea(Collider& other);
   void OnHitBody(const Collision& collision);
 
   std::vector<Ref<ColliderListener>> m_allTiggerListener;
   std::vector<Ref<ColliderListener>> m_allCollisionListener;
+  StepTimer m_outOfView;
 };
 
 // Stretches a strip, one unit long, down to the next piece of the map.

@@ -38,6 +38,18 @@ int WidestZoom(Vec2 mapSize, float nearestZoom) {
 
 bool IsOnSurface(const RandomMapPieceFsmBase& piece) { return piece.Space != RandomMapPieceSpaceType::UnderGround; }
 
+// All that the pieces draw of their ground, the cliffs at the ends of the surface up to their tops included.
+std::optional<Rect> DrawnGround(const std::vector<Ref<RandomMapPieceFsmBase>>& pieces) {
+  std::optional<Rect> drawn;
+  for (const auto& piece : pieces) {
+    for (const TileMap* tiles : piece->Object().FindAllInChildren<TileMap>()) {
+      if (tiles->Object().Name != kGroundTiles || !tiles->LocalBounds()) continue;
+      Extend(drawn, BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds()));
+    }
+  }
+  return drawn;
+}
+
 // The first piece of the chain of caves that the cave belongs to: the one under a shaft.
 const RandomMapPieceFsmBase& ChainOf(const RandomMapPieceFsmBase& cave) {
   const RandomMapPieceFsmBase* first = &cave;
@@ -180,15 +192,7 @@ Routine RandomMapPieceController::ExcuteWaitRandomMapSpawn() {
 // The map is finished once its sky is laid, and the play camera's view keeps inside it from then on: on its surface
 // or in the chain of caves that holds the hero.
 void RandomMapPieceController::FrameView(float roof) {
-  std::optional<Rect> drawn;
-  for (const auto& piece : AllSpawnedMaps) {
-    for (const TileMap* tiles : piece->Object().FindAllInChildren<TileMap>()) {
-      if (tiles->Object().Name != kGroundTiles || !tiles->LocalBounds()) continue;
-      const Rect ground = BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds());
-      Extend(drawn, ground);
-    }
-  }
-  MyGameEntry::MyCamera->SetViewAreas(ViewLayersOf(AllSpawnedMaps, roof), drawn);
+  MyGameEntry::MyCamera->SetViewAreas(ViewLayersOf(AllSpawnedMaps, roof), DrawnGround(AllSpawnedMaps));
 }
 
 void RandomMapPieceController::OnRequestEndSceneObjectBehaviourEvent() {
@@ -196,12 +200,19 @@ void RandomMapPieceController::OnRequestEndSceneObjectBehaviourEvent() {
   MyGameEntry::MyCamera->SetViewAreas({});
 }
 
+// The fog lies over the pieces and a margin about them, and over all the ground that the map draws, the cliffs at the
+// ends and the bedrock past them too, so that none of it shows before the hero has come near.
 void RandomMapPieceController::FrameMap() {
   const Rect bounds = CalculateSize();
   if (m_mapMask) {
+    std::optional<Rect> fogged = bounds.Grown(kMaskMargin / 2.f);
+    for (const TileMap* tiles : Object().FindAllInChildren<TileMap>()) {
+      if (tiles->Object().Layer() != LayerId("MapTerrain") || !tiles->LocalBounds()) continue;
+      Extend(fogged, BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds()));
+    }
     m_mapMask->Object().SetActive(true);
-    m_mapMask->SetSize(bounds.Size(), kMaskMargin);
-    m_mapMask->Object().SetPosition(bounds.Center());
+    m_mapMask->SetSize(fogged->Size(), {});
+    m_mapMask->Object().SetPosition(fogged->Center());
     m_mapMask->Excute();
   }
   const IVec2 low(bounds.Min);

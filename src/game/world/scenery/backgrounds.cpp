@@ -1,6 +1,7 @@
 #include "game/world/scenery/backgrounds.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/component_types.h"
 #include "game/services/camera/camera_component.h"
 #include "game/shell/my_game_entry.h"
@@ -10,6 +11,9 @@ namespace {
 
 // Keeps the sign of the distance.
 float AfterWholeRepeats(float distance, float repeat) { return repeat == 0 ? 0 : std::fmod(distance, repeat); }
+
+// The backdrops are composed for the view of a screen of 16:9.
+constexpr IVec2 kComposedScreen{1280, 720};
 
 }  // namespace
 
@@ -26,13 +30,17 @@ void StepLoopRollBackGround::Describe(Fields& fields) {
   fields("TargetFollowY1", m_targetFollowY1);
 }
 
-void StepLoopRollBackGround::SetStep(Vec2 position) {
+void StepLoopRollBackGround::SetStep(Vec2 position, float viewScale) {
   SceneObject& target = *m_tfTarget;
-  Vec2 local(-AfterWholeRepeats(position.x * m_ratio, m_maxDistance), target.LocalPosition().y);
+  // A clamped layer is drawn at the size of the view, so that a tall or a square screen shows all of it that a wide
+  // one does, from its canopy down to its foot, rather than a wide one's picture with bare bands above and under it.
+  const float scale = m_loop == BackGroundLoopType::ClampY ? viewScale : 1;
+  Vec2 local(-AfterWholeRepeats(position.x * m_ratio, m_maxDistance * scale), target.LocalPosition().y);
   if (m_loop == BackGroundLoopType::FixedLocalY) local.y = 0;
   if (m_loop == BackGroundLoopType::LoopY) local.y = -AfterWholeRepeats(position.y * m_ratio, m_maxDistanceY);
   if (m_loop == BackGroundLoopType::ClampY) {
-    local.y = Lerp(m_heightY0, m_heightY1, InverseLerp(m_targetFollowY0, m_targetFollowY1, position.y));
+    local.y = scale * Lerp(m_heightY0, m_heightY1, InverseLerp(m_targetFollowY0, m_targetFollowY1, position.y));
+    target.SetLocalScale({scale, scale});
   }
   target.SetLocalPosition(local);
   if (m_loop == BackGroundLoopType::FixedStartY) target.SetPosition(Vec2(target.Position().x, m_startY));
@@ -58,7 +66,9 @@ void StepLoopRollBackGroundController::OnCameraUpdatePosition(Vec2 position) {
 }
 
 void StepLoopRollBackGroundController::SetStepValue(Vec2 position) {
-  for (const Ref<StepLoopRollBackGround>& layer : AllBackGround) layer->SetStep(position);
+  const float viewScale =
+      CameraComponent::NormalSizeFor(Screen::Get().Size()) / CameraComponent::NormalSizeFor(kComposedScreen);
+  for (const Ref<StepLoopRollBackGround>& layer : AllBackGround) layer->SetStep(position, viewScale);
 }
 
 void LoopRollBackGround::Describe(Fields& fields) {

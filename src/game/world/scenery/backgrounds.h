@@ -13,7 +13,8 @@ QV_ENUM(BackGroundLoopType, Null, FixedLocalY, FixedStartY, LoopY, ClampY);
 class StepLoopRollBackGround : public Component {
  public:
   void Describe(Fields& fields) override;
-  void SetStep(Vec2 position);
+  // `viewScale`: the height of the screen's view, in that of the one that the layers are composed for.
+  void SetStep(Vec2 position, float viewScale = 1);
 
  private:
   Ref<SceneObject> m_tfTarget;
