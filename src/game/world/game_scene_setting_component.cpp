@@ -102,9 +102,9 @@ std::optional<CastHit> GameSceneSettingComponent::RayCheckDownGroundDistance(Vec
   return Physics::Get().Raycast(position, WorldGravity::Down(), kUnlimited, AllGroundLayerMask);
 }
 
-// The bounds are nothing to stand on, and ground outside the world is not safe: each ray passes the roofs over the
-// world and meets the first top of ground inside it. A ray that meets a wall of the world runs along it, and finds
-// nothing.
+// The bounds and a fight's barriers are nothing to stand on, and ground outside the world is not safe: each ray passes
+// the roofs over the world and the lids over a shut room, and meets the first top of ground inside it. A ray that meets
+// a wall of the world or a barrier runs along it, and finds nothing.
 std::optional<Vec2> GameSceneSettingComponent::SearchSafeGround(Vec2 position, Vec2 stride) const {
   const Vec2 down = WorldGravity::Down();
   WorldBounds world;
@@ -114,10 +114,10 @@ std::optional<Vec2> GameSceneSettingComponent::SearchSafeGround(Vec2 position, V
     const CastHitList hits = Physics::Get().RaycastAll(origin, down, 2 * kSearchHeight, AllGroundLayerMask);
     const auto ground = std::ranges::find_if(hits, [&world, down](const CastHit& hit) {
       const Rect box = hit.Target->Bounds();
-      const bool isWall = IsBound(*hit.Target) && box.Size().y >= box.Size().x;
-      return isWall || (!IsBound(*hit.Target) && !world.IsOutside(hit.Point - down * kSafePointHeight));
+      const bool isWall = GivesNoHold(*hit.Target) && box.Size().y >= box.Size().x;
+      return isWall || (!GivesNoHold(*hit.Target) && !world.IsOutside(hit.Point - down * kSafePointHeight));
     });
-    const bool isGround = ground != hits.end() && !IsBound(*ground->Target);
+    const bool isGround = ground != hits.end() && !GivesNoHold(*ground->Target);
     hitsInARow = isGround ? hitsInARow + 1 : 0;
     if (hitsInARow == kSafeGroundRays) return ground->Point - down * kSafePointHeight;
   }

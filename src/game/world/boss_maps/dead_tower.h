@@ -73,6 +73,7 @@ class DeadTowerItem : public Component {
   void OnMemberGone(int serialId);
   void OnWaveCleared();
   void OnEnterBossMapEvent();
+  void ShutTheWayUp(bool shut);
   Routine ExcuteLinkPointAnimation();
   void PlaceLadders(float y);
 
