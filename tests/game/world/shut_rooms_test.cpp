@@ -11,6 +11,7 @@
 #include "game/world/boss_maps/battle_map_altar_item.h"
 #include "game/world/boss_maps/dead_tower.h"
 #include "game/world/held_hero.h"
+#include "game/world/map/map_bounds.h"
 #include "game/world/mechanisms/metal_door_item.h"
 #include "game/world/mine/mining_machine_item.h"
 #include "game/world/random_map/random_map_piece_controller.h"
@@ -292,6 +293,43 @@ TEST_F(ShutRooms, TheMinesGratesHoldTheHeroInTheirGalleryUntilTheDrillsWaveHasFa
              return grates.IsActiveSelf();
            }});
     }
+  }
+}
+
+// A fight that must end leaves the hero no place where the boss cannot reach him: the hall has no floor above its own
+// (no platform, no step, no ledge of its far wall), and from every stand along that floor the boss comes and strikes.
+TEST_F(ShutRooms, TheIronFistReachesTheHeroWhereverHeCanStandInHisHall) {
+  for (const int seed : kSeeds) {
+    SCOPED_TRACE(seed);
+    Enter(kRuins, seed);
+    RandomMapPieceFsmBase* arena = PieceNamed("arena");
+    ASSERT_TRUE(arena);
+    const SceneObject& walls = arena->Object().At("WallParent");
+    const float floor = walls.Position().y;
+    const float west = walls.At("Wall").Position().x + 0.5f;
+    const float east = arena->Bounds().Max.x;
+    PlaceHero({arena->Object().At("Threshold").Position().x, floor + 1.01f});
+    AwaitTheFight();
+    const LayerMask ground = MyGameEntry::MyGameSceneSetting->AllGroundLayerMask;
+    std::vector<std::string> perches;
+    for (float x = west + 0.25f; x < east; x += 0.5f) {
+      const CastHitList hits = Physics::Get().RaycastAll({x, floor + 60}, {0, -1}, 60, ground);
+      const auto top = std::ranges::find_if(hits, [](const CastHit& hit) { return !GivesNoHold(*hit.Target); });
+      if (top != hits.end() && top->Point.y > floor + 0.5f)
+        perches.push_back(fmt::format("({:.2f}, {:.2f})", x, top->Point.y));
+    }
+    EXPECT_THAT(perches, testing::IsEmpty()) << "Ground over the hall's floor.";
+
+    Fire(RequestSetHeroGodEventArgs{.Value = false});
+    std::vector<std::string> unreached;
+    for (float x = west + 1; x < east; x += 4) {
+      Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue()});
+      PlaceHero({x, floor + 1.01f});
+      const int hp = Hero().CurrentHp();
+      if (!StepUntil([hp] { return Hero().CurrentHp() < hp; }, 1000)) unreached.push_back(fmt::format("{:.1f}", x));
+    }
+    EXPECT_THAT(unreached, testing::IsEmpty()) << "Stands where the boss never struck him in 20 s.";
+    Fire(RequestSetHeroGodEventArgs{.Value = true});
   }
 }
 
