@@ -333,5 +333,77 @@ TEST_F(ShutRooms, TheIronFistReachesTheHeroWhereverHeCanStandInHisHall) {
   }
 }
 
+// The floors over a room's own, between two of its x: the middle and both ends of each run of them, where he stands.
+std::vector<Vec2> PerchesOver(float west, float east, float floor) {
+  const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+  std::vector<std::vector<Vec2>> runs;
+  for (float x = west + 0.25f; x < east; x += 0.5f) {
+    const CastHitList hits = Physics::Get().RaycastAll({x, floor + 9}, {0, -1}, 9, ground);
+    const auto top = std::ranges::find_if(hits, [](const CastHit& hit) { return !GivesNoHold(*hit.Target); });
+    if (top == hits.end() || top->Point.y < floor + 0.5f) continue;
+    const Vec2 stand = top->Point + Vec2(0, 1.01f);
+    if (runs.empty() || runs.back().back().x < x - 0.6f || std::abs(runs.back().back().y - stand.y) > 0.1f)
+      runs.emplace_back();
+    runs.back().push_back(stand);
+  }
+  std::vector<Vec2> stands;
+  for (const auto& run : runs) {
+    if (run.size() < 3) continue;  // the top of a post or a box's edge
+    stands.insert(stands.end(), {run[1], run[run.size() / 2], run[run.size() - 2]});
+  }
+  return stands;
+}
+
+// The foes of a fight that must end leap onto every perch of its room, so that from none of them the hero can wait
+// it out or shoot unanswered: the mine's ledges and the altar's boards, at three seeds each.
+TEST_F(ShutRooms, TheFoesOfAFightReachTheHeroOnEveryPerchOfItsRoom) {
+  std::vector<std::string> unreached;
+  int perches = 0;
+  const auto tryEach = [&](std::string_view room, const std::vector<Vec2>& stands, int seed) {
+    Fire(RequestSetHeroGodEventArgs{.Value = false});
+    for (const Vec2& stand : stands) {
+      ++perches;
+      Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue()});
+      PlaceHero(stand);
+      const int hp = Hero().CurrentHp();
+      if (!StepUntil([hp] { return Hero().CurrentHp() < hp; }, 1500))
+        unreached.push_back(fmt::format("seed {}, {} at ({:.1f}, {:.1f})", seed, room, stand.x, stand.y));
+    }
+    Fire(RequestSetHeroGodEventArgs{.Value = true});
+  };
+  for (const int seed : kSeeds) {
+    Enter(kMine, seed);
+    for (const auto& [drill, west, east, floor] :
+         {std::tuple("UpperDrill", -25.f, 7.f, 0.f), std::tuple("LowerDrill", 13.f, 44.f, 3.f)}) {
+      MiningMachineItem& machine = World::Get().Root().At(fmt::format("**/{}", drill)).Get<MiningMachineItem>();
+      PlaceHero(machine.Position() + Vec2(0, 1.01f));
+      Step(5);
+      machine.EnableInterActive(Hero());
+      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 300));
+      tryEach(drill, PerchesOver(west, east, floor), seed);
+      SlayAll();
+    }
+  }
+  int courts = 0;
+  for (int seed = 1; seed <= 40 && courts < 3; ++seed) {
+    Enter(kRuins, seed);
+    const RandomMapPieceFsmBase* piece = PieceNamed("altar");
+    if (!piece) continue;
+    ++courts;
+    const SceneObject& altar = piece->Object().At("Altar");
+    PlaceHero(altar.Position() + Vec2(0, 1.01f));
+    Step(5);
+    altar.Get<BattleMapAltarItem>().EnableInterActive(Hero());
+    StepSeconds(1);
+    AwaitControl();
+    tryEach("the altar's court",
+            PerchesOver(altar.At("Wall/Left").Position().x + 0.5f, altar.At("Wall/Right").Position().x - 0.5f,
+                        altar.Position().y),
+            seed);
+  }
+  EXPECT_GE(perches, 3 * 2 * 3 + 3 * 2 * 3) << "Each room's perches were found.";
+  EXPECT_THAT(unreached, testing::IsEmpty()) << "Perches where no foe struck him in 30 s.";
+}
+
 }  // namespace
 }  // namespace qv
