@@ -42,6 +42,27 @@ struct Room {
   bool OpensAsItsFoesFall = true;
 };
 
+// The floors over a room's own, between two of its x: the middle and both ends of each run of them, where he stands.
+std::vector<Vec2> PerchesOver(float west, float east, float floor) {
+  const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+  std::vector<std::vector<Vec2>> runs;
+  for (float x = west + 0.25f; x < east; x += 0.5f) {
+    const CastHitList hits = Physics::Get().RaycastAll({x, floor + 9}, {0, -1}, 9, ground);
+    const auto top = std::ranges::find_if(hits, [](const CastHit& hit) { return !GivesNoHold(*hit.Target); });
+    if (top == hits.end() || top->Point.y < floor + 0.5f) continue;
+    const Vec2 stand = top->Point + Vec2(0, 1.01f);
+    if (runs.empty() || runs.back().back().x < x - 0.6f || std::abs(runs.back().back().y - stand.y) > 0.1f)
+      runs.emplace_back();
+    runs.back().push_back(stand);
+  }
+  std::vector<Vec2> stands;
+  for (const auto& run : runs) {
+    if (run.size() < 3) continue;  // the top of a post or a box's edge
+    stands.insert(stands.end(), {run[1], run[run.size() / 2], run[run.size() - 2]});
+  }
+  return stands;
+}
+
 class ShutRooms : public BossMapTest {
  protected:
   void SetUp() override {
@@ -85,6 +106,25 @@ class ShutRooms : public BossMapTest {
   void AwaitTheFight() {
     ASSERT_TRUE(StepUntil([] { return !PackAtHisBack::CanMove(); }, 100));
     AwaitControl();
+  }
+
+  // The Iron Fist's hall from its west barrier to its cliff, once the greeting has let go of the hero.
+  struct Hall {
+    const SceneObject* Walls;
+    float Floor, West, East;
+  };
+  Hall EnterTheHall(int seed) {
+    Enter(kRuins, seed);
+    RandomMapPieceFsmBase* arena = PieceNamed("arena");
+    if (!arena) {
+      ADD_FAILURE() << "No hall.";
+      return {};
+    }
+    const SceneObject& walls = arena->Object().At("WallParent");
+    const Hall hall{&walls, walls.Position().y, walls.At("Wall").Position().x + 0.5f, arena->Bounds().Max.x};
+    PlaceHero({arena->Object().At("Threshold").Position().x, hall.Floor + 1.01f});
+    AwaitTheFight();
+    return hall;
   }
 
   // Each way out that a player has, from a stand toward its wall.
@@ -167,19 +207,14 @@ class ShutRooms : public BossMapTest {
 TEST_F(ShutRooms, TheIronFistsHallHoldsTheHeroUntilTheBossFalls) {
   for (const int seed : kSeeds) {
     SCOPED_TRACE(seed);
-    Enter(kRuins, seed);
-    RandomMapPieceFsmBase* arena = PieceNamed("arena");
-    ASSERT_TRUE(arena);
-    const SceneObject& walls = arena->Object().At("WallParent");
-    const float floor = walls.Position().y;
-    const float west = walls.At("Wall").Position().x + 0.5f;
-    const float east = arena->Bounds().Max.x;
-    PlaceHero({arena->Object().At("Threshold").Position().x, floor + 1.01f});
-    AwaitTheFight();
-    TryToLeave({.Name = "the Iron Fist's hall",
-                .Inside = {{west, floor - 1}, {east, floor + 100}},
-                .Sides = {{"west", {west + 1, floor + 1.01f}, Key::A}, {"east", {east - 1, floor + 1.01f}, Key::D}},
-                .IsShut = [&walls] { return walls.IsActiveSelf(); }});
+    const Hall hall = EnterTheHall(seed);
+    if (!hall.Walls) continue;
+    const float floor = hall.Floor;
+    TryToLeave(
+        {.Name = "the Iron Fist's hall",
+         .Inside = {{hall.West, floor - 1}, {hall.East, floor + 100}},
+         .Sides = {{"west", {hall.West + 1, floor + 1.01f}, Key::A}, {"east", {hall.East - 1, floor + 1.01f}, Key::D}},
+         .IsShut = [&hall] { return hall.Walls->IsActiveSelf(); }});
   }
 }
 
@@ -301,57 +336,21 @@ TEST_F(ShutRooms, TheMinesGratesHoldTheHeroInTheirGalleryUntilTheDrillsWaveHasFa
 TEST_F(ShutRooms, TheIronFistReachesTheHeroWhereverHeCanStandInHisHall) {
   for (const int seed : kSeeds) {
     SCOPED_TRACE(seed);
-    Enter(kRuins, seed);
-    RandomMapPieceFsmBase* arena = PieceNamed("arena");
-    ASSERT_TRUE(arena);
-    const SceneObject& walls = arena->Object().At("WallParent");
-    const float floor = walls.Position().y;
-    const float west = walls.At("Wall").Position().x + 0.5f;
-    const float east = arena->Bounds().Max.x;
-    PlaceHero({arena->Object().At("Threshold").Position().x, floor + 1.01f});
-    AwaitTheFight();
-    const LayerMask ground = MyGameEntry::MyGameSceneSetting->AllGroundLayerMask;
-    std::vector<std::string> perches;
-    for (float x = west + 0.25f; x < east; x += 0.5f) {
-      const CastHitList hits = Physics::Get().RaycastAll({x, floor + 60}, {0, -1}, 60, ground);
-      const auto top = std::ranges::find_if(hits, [](const CastHit& hit) { return !GivesNoHold(*hit.Target); });
-      if (top != hits.end() && top->Point.y > floor + 0.5f)
-        perches.push_back(fmt::format("({:.2f}, {:.2f})", x, top->Point.y));
-    }
-    EXPECT_THAT(perches, testing::IsEmpty()) << "Ground over the hall's floor.";
+    const Hall hall = EnterTheHall(seed);
+    if (!hall.Walls) continue;
+    EXPECT_THAT(PerchesOver(hall.West, hall.East, hall.Floor), testing::IsEmpty()) << "Ground over the hall's floor.";
 
     Fire(RequestSetHeroGodEventArgs{.Value = false});
     std::vector<std::string> unreached;
-    for (float x = west + 1; x < east; x += 4) {
+    for (float x = hall.West + 1; x < hall.East; x += 4) {
       Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue()});
-      PlaceHero({x, floor + 1.01f});
+      PlaceHero({x, hall.Floor + 1.01f});
       const int hp = Hero().CurrentHp();
       if (!StepUntil([hp] { return Hero().CurrentHp() < hp; }, 1000)) unreached.push_back(fmt::format("{:.1f}", x));
     }
     EXPECT_THAT(unreached, testing::IsEmpty()) << "Stands where the boss never struck him in 20 s.";
     Fire(RequestSetHeroGodEventArgs{.Value = true});
   }
-}
-
-// The floors over a room's own, between two of its x: the middle and both ends of each run of them, where he stands.
-std::vector<Vec2> PerchesOver(float west, float east, float floor) {
-  const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
-  std::vector<std::vector<Vec2>> runs;
-  for (float x = west + 0.25f; x < east; x += 0.5f) {
-    const CastHitList hits = Physics::Get().RaycastAll({x, floor + 9}, {0, -1}, 9, ground);
-    const auto top = std::ranges::find_if(hits, [](const CastHit& hit) { return !GivesNoHold(*hit.Target); });
-    if (top == hits.end() || top->Point.y < floor + 0.5f) continue;
-    const Vec2 stand = top->Point + Vec2(0, 1.01f);
-    if (runs.empty() || runs.back().back().x < x - 0.6f || std::abs(runs.back().back().y - stand.y) > 0.1f)
-      runs.emplace_back();
-    runs.back().push_back(stand);
-  }
-  std::vector<Vec2> stands;
-  for (const auto& run : runs) {
-    if (run.size() < 3) continue;  // the top of a post or a box's edge
-    stands.insert(stands.end(), {run[1], run[run.size() / 2], run[run.size() - 2]});
-  }
-  return stands;
 }
 
 // The foes of a fight that must end leap onto every perch of its room, so that from none of them the hero can wait
