@@ -28,12 +28,12 @@ constexpr float kLowest = std::numeric_limits<float>::lowest();
 constexpr float kOffSeam = 0.25f;
 
 // The height of the first thing that stops the weather, falling from the sky at x: the bounds stand where nothing is
-// drawn, so it falls through them.
+// drawn and a fight's barriers are a glow, so it falls through them.
 float OpenSkyFloor(float x) {
   const LayerMask ground = MyGameEntry::MyGameSceneSetting->AllGroundLayerMask;
   for (const CastHit& hit :
        Physics::Get().RaycastAll({x, kHighestSky}, kDown, 2 * kHighestSky, ContactFilter::SolidOnly(ground))) {
-    if (!IsBound(*hit.Target)) return hit.Point.y;
+    if (!GivesNoHold(*hit.Target)) return hit.Point.y;
   }
   return kLowest;
 }

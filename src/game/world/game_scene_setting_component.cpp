@@ -106,9 +106,10 @@ std::optional<CastHit> GameSceneSettingComponent::RayCheckDownGroundDistance(Vec
   return Physics::Get().Raycast(position, WorldGravity::Down(), kUnlimited, AllGroundLayerMask);
 }
 
-// The bounds are nothing to stand on, and ground outside the world is not safe, nor ground that the view cannot show,
-// as the top of the rock over a room: each ray passes the roofs over the world and meets the first top of ground
-// inside it that the view shows. A ray that meets a wall of the world runs along it, and finds nothing.
+// The bounds and a fight's barriers are nothing to stand on, and ground outside the world is not safe, nor ground that
+// the view cannot show, as the top of the rock over a room: each ray passes the roofs over the world and the lids over
+// a shut room, and meets the first top of ground inside it that the view shows. A ray that meets a wall of the world
+// or a barrier runs along it, and finds nothing.
 std::optional<Vec2> GameSceneSettingComponent::SearchSafeGround(Vec2 position, Vec2 stride) const {
   const Vec2 down = WorldGravity::Down();
   WorldBounds world;
@@ -119,14 +120,14 @@ std::optional<Vec2> GameSceneSettingComponent::SearchSafeGround(Vec2 position, V
     const CastHitList hits = Physics::Get().RaycastAll(origin, down, 2 * kSearchHeight, AllGroundLayerMask);
     const auto ground = std::ranges::find_if(hits, [&](const CastHit& hit) {
       const Rect box = hit.Target->Bounds();
-      const bool isWall = IsBound(*hit.Target) && box.Size().y >= box.Size().x;
+      const bool isWall = GivesNoHold(*hit.Target) && box.Size().y >= box.Size().x;
       // Where two boxes of rock meet, the lower one's top lies inside the rock.
       const bool isOpen = !Physics::Get().Overlaps(Shape::Circle(hit.Point - down * kOpenProbe, kOpenProbe / 2), rock);
       const bool isShown = MyGameEntry::MyCamera->CanShow(hit.Point - down * kShownHeight);
       return isWall ||
-             (!IsBound(*hit.Target) && isOpen && isShown && !world.IsOutside(hit.Point - down * kSafePointHeight));
+             (!GivesNoHold(*hit.Target) && isOpen && isShown && !world.IsOutside(hit.Point - down * kSafePointHeight));
     });
-    const bool isGround = ground != hits.end() && !IsBound(*ground->Target);
+    const bool isGround = ground != hits.end() && !GivesNoHold(*ground->Target);
     hitsInARow = isGround ? hitsInARow + 1 : 0;
     if (hitsInARow == kSafeGroundRays) return ground->Point - down * kSafePointHeight;
   }

@@ -18,9 +18,9 @@ bool IsFunction(const Collider& collider, FunctionColliderType kind) {
   return label && label->FunctionType == kind;
 }
 
-// A bound stands where nothing is drawn, so it gives no hold: it is no wall to jump off, to hang from or to stand
-// on top of. As free space, though, it counts as taken.
-bool IsClimbable(const Collider& wall) { return !IsBound(wall); }
+// A bound stands where nothing is drawn, and a fight's barrier is a glow: neither gives a hold. They are no wall to
+// jump off, to hang from or to stand on top of. As free space, though, they count as taken.
+bool IsClimbable(const Collider& wall) { return !GivesNoHold(wall); }
 
 std::optional<CastHit> ClimbableHit(std::optional<CastHit> hit) {
   return hit && IsClimbable(*hit->Target) ? hit : std::nullopt;

@@ -40,6 +40,8 @@ class EnemyBaseEntity : public ObjectBaseEntity {
 
   EnemyBaseEntityData& Data() const { return static_cast<EnemyBaseEntityData&>(ObjectBaseEntity::Data()); }
   const DREnemyBaseProperty& BaseProperty() const { return *m_baseProperty; }
+  // A member of a wave that a level waits for, whose fight must end: it leaves the hero no perch over it.
+  bool HoldsAFight = false;
   // A flier's body is no solid: it passes through platforms and bodies, and is stopped at the rock only by the step's
   // guard (KeepOutOfGround). Its states neither hold it down nor let it fall.
   virtual bool Flies() const { return false; }

@@ -1,6 +1,8 @@
 // The records that enemy states are entered with.
 #pragma once
 
+#include <optional>
+
 #include "game/characters/states/fsm_logic_base.h"
 
 namespace qv {
@@ -13,6 +15,8 @@ struct FsmEnemyDropBaseData : FsmDataBase {
   bool FromBattleStatus;
   // A boss waits for the hero after it.
   bool WaitPlayer;
+  // A leap up onto a perch, to land with its feet there; no fall.
+  std::optional<Vec2> LeapTo;
 };
 
 struct FsmEnemyBattleIdleBaseData : FsmDataBase {

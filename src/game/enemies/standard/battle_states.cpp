@@ -1,11 +1,12 @@
 #include "game/enemies/standard/battle_states.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "game/enemies/standard/patrol_states.h"
+#include "game/enemies/standard/reaction_states.h"
 #include "game/tables/rows/enemy_rows.h"
 
 namespace qv {
-
 FsmEnemyBattleIdleBase::FsmEnemyBattleIdleBase(EnemyBaseEntity& enemy, Options options)
     : StandardState(enemy, options.Animation), m_options(options) {}
 
@@ -24,6 +25,7 @@ void FsmEnemyBattleIdleBase::OnFixedUpdate(float step) {
   if (!HoldGround()) return;
   StandStill();
   ObjectBaseEntity* hero = Target();
+  if (!m_options.Passive && TryLeapOntoPerch()) return;
   if (m_options.Passive || !CanFight(hero)) return WaitForTarget(step);
   if (!HasReached(CurrentWaitAttackCDTime)) return;
 
@@ -51,7 +53,7 @@ bool FsmEnemyBattleIdleBase::TryAttack(ObjectBaseEntity& hero, const TargetSurve
 
 bool FsmEnemyBattleIdleBase::TryChase(ObjectBaseEntity& hero, const TargetSurvey& survey) {
   const bool isFar = survey.Distance >= Enemy().Data().TrackEnableDistance;
-  if (!isFar || !HasFloor(Enemy().Forward(), 1) || !Enemy().IsForwardHorizontalDirection(hero.Self())) return false;
+  if (!isFar || !HasWayOn(Enemy().Forward()) || !Enemy().IsForwardHorizontalDirection(hero.Self())) return false;
   Enemy().States.SetFsm<TrackMove>();
   return true;
 }
@@ -79,7 +81,7 @@ void TrackMove::OnFixedUpdate(float step) {
   if (!hero || !Sees(*hero)) return EnterPatrolIdle();
 
   FaceTarget();
-  if (!HasFloor(Enemy().Forward(), 1) || HasArrived(*hero)) return EnterBattleIdle(false);
+  if (!HasWayOn(Enemy().Forward()) || HasArrived(*hero)) return EnterBattleIdle(false);
   HorizontalValue = EnemyDirectionValue = Enemy().GetTargetHorizontalDirection(hero->Position());
   Walk(HorizontalValue * SpeedAt(m_pace));
 }

@@ -18,6 +18,7 @@ PatrolState::PatrolState(EnemyBaseEntity& enemy, std::string_view animation, Not
 bool PatrolState::TryNotice() {
   const ObjectBaseEntity* hero = Target();
   if (!hero || m_notices == Notice::Never) return false;
+  if (TryLeapOntoPerch()) return true;
   const bool mustBeAhead = m_notices == Notice::AheadInRange || m_notices == Notice::Ahead;
   const bool mustBeInRange = m_notices == Notice::AheadInRange || m_notices == Notice::InRange;
   if (mustBeAhead && !Enemy().IsForwardDirction(hero->Position())) return false;

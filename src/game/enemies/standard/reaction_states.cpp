@@ -17,10 +17,40 @@ FsmEnemyDropBase::FsmEnemyDropBase(EnemyBaseEntity& enemy, Options options)
 void FsmEnemyDropBase::OnEnter() {
   m_cachedStartPosition = Enemy().Position();
   PlayAnimation(true);
+  m_leap.reset();
+  if (const auto* fall = FindEntryData<FsmEnemyDropBaseData>(); fall && fall->LeapTo) {
+    m_leap = LeapVelocity(*fall->LeapTo);
+    return Leap();
+  }
   Fall();
 }
 
+// Up to a little over the perch, and down onto it, in units a second: its fall gains a step's share of its gravity
+// at every step, as a drop's does.
+Vec2 FsmEnemyDropBase::LeapVelocity(Vec2 feet) const {
+  const EnemyBaseEntity& enemy = Enemy();
+  const Vec2 way = feet - enemy.FootPoint();
+  const float rise = std::max(0.f, Dot(way, enemy.Up())) + kLeapClearance;
+  const float gravity = -enemy.Data().GravityPower;
+  const float up = std::sqrt(2 * gravity * rise);
+  const float seconds = up / gravity + std::sqrt(2 * kLeapClearance / gravity);
+  return {Dot(way, enemy.Right()) / seconds, up};
+}
+
+void FsmEnemyDropBase::Leap() {
+  EnemyBaseEntity& enemy = Enemy();
+  SetVelocity(*m_leap);
+  if (m_leap->x != 0) enemy.SetBodyDirection(m_leap->x);
+  m_leap->y += FixedDeltaTime * enemy.Data().GravityPower;
+}
+
 void FsmEnemyDropBase::OnFixedUpdate(float step) {
+  if (m_leap) {
+    // Rising, it passes through the platforms; it lands once it comes down on one.
+    if (m_leap->y > 0 || !Enemy().OnAllGround()) return Leap();
+    m_leap.reset();
+    return EnterBattleIdle(false);
+  }
   if (!Enemy().OnAllGround()) return Fall();
   const auto fall = EntryData<FsmEnemyDropBaseData>();
   if (m_hurts && fall.FromBattleStatus) Enemy().DropDamage(m_cachedStartPosition);

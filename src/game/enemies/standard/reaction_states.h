@@ -6,6 +6,9 @@
 
 namespace qv {
 
+// How far over a perch a leap goes before it comes down on it.
+inline constexpr float kLeapClearance = 0.6f;
+
 class FsmEnemyDropBase : public StandardState {
  public:
   struct Options {
@@ -23,8 +26,13 @@ class FsmEnemyDropBase : public StandardState {
   virtual void Land(const FsmEnemyDropBaseData& fall);
 
  private:
+  Vec2 LeapVelocity(Vec2 feet) const;
+  void Leap();
+
   bool m_hurts;
   Vec2 m_cachedStartPosition;
+  // While it leaps: its speed across, and up, in units a step.
+  std::optional<Vec2> m_leap;
 };
 
 // The flinch, the knock-down, and the stillness of an enemy in ice.

@@ -3,8 +3,20 @@
 #include "game/enemies/standard/battle_states.h"
 #include "game/enemies/standard/patrol_states.h"
 #include "game/enemies/standard/reaction_states.h"
+#include "game/hero/entity/ardun_entity.h"
+#include "game/hero/hero_component.h"
 
 namespace qv {
+namespace {
+
+// In units: the least and the most that a perch stands over its feet, as high as the hero's double jump takes him,
+// how far across it leaps, and how far over and under the spot beside him it looks for his floor.
+constexpr float kLeastPerch = 1.5f;
+constexpr float kHighestPerch = 7;
+constexpr float kPerchReach = 7;
+constexpr float kLeapLook = 0.5f;
+
+}  // namespace
 
 bool StandardState::HoldGround() {
   if (Enemy().Flies() || Enemy().OnAllGround()) return true;
@@ -34,5 +46,49 @@ float StandardState::SpeedAt(Pace pace) const {
 }
 
 void StandardState::Rest() { Enemy().Flies() ? StandStill() : StandOrFall(); }
+
+// A foe of a fight that must end leaves the hero no perch over it: when he stands on a floor above it, within a leap
+// of the height of his own double jump and near across, with the way up clear of rock, it leaps up beside him. A
+// platform it passes through; rock over its head or under the spot stops it.
+bool StandardState::TryLeapOntoPerch() {
+  EnemyBaseEntity& enemy = Enemy();
+  // Its fight knows where he is, whether or not it senses him up there.
+  ObjectBaseEntity* hero = MyGameEntry::MyHero->Hero.Get();
+  // A boss's own hall has no perch, and its fall is its entrance.
+  if (!enemy.HoldsAFight || enemy.Data().IsBoss || enemy.Flies() || !hero || !hero->OnAllGround() ||
+      !enemy.OnAllGround())
+    return false;
+  const Vec2 way = hero->FootPoint() - enemy.FootPoint();
+  const float rise = Dot(way, enemy.Up());
+  const float across = Dot(way, enemy.Right());
+  if (rise < kLeastPerch || rise > kHighestPerch || std::abs(across) > kPerchReach) return false;
+  // Beside him, on his side of it, where his floor goes on.
+  const float side = across < 0 ? 1.f : -1.f;
+  const Vec2 feet = hero->FootPoint() + enemy.Right() * (side * enemy.Width());
+  const LayerMask rock = enemy.Data().GroundLayerMask;
+  const float climb = rise + kLeapClearance;
+  const Vec2 apex = enemy.BodyCenter() + enemy.Up() * climb;
+  const bool isBlocked =
+      Physics::Get().Raycast(enemy.FootPoint() + enemy.Up() * enemy.Height(), enemy.Up(), climb, rock) ||
+      Physics::Get().Raycast(apex, enemy.Right() * -side, std::abs(across), rock);
+  if (isBlocked || !enemy.RayCheckDownGround(feet + enemy.Up() * kLeapLook, 0, 2 * kLeapLook)) return false;
+  auto leap = std::make_shared<FsmEnemyDropBaseData>(true);
+  leap->LeapTo = feet;
+  enemy.States.SetFsm<FsmEnemyDropBase>(std::move(leap));
+  return true;
+}
+
+// A foe of a fight that must end comes down off a perch after the hero, to a floor that lies within a leap of it and
+// under no water; any other keeps to its floor.
+bool StandardState::HasWayOn(Vec2 direction) const {
+  if (HasFloor(direction, 1)) return true;
+  const EnemyBaseEntity& enemy = Enemy();
+  if (!enemy.HoldsAFight || enemy.Flies()) return false;
+  const Vec2 beyond = enemy.BodyCenter() + direction * (2 * enemy.Width());
+  const float depth = kHighestPerch + enemy.Height();
+  const std::optional<CastHit> below =
+      Physics::Get().Raycast(beyond, -enemy.Up(), depth, enemy.Data().AllStepGroundLayerMask);
+  return below && below->Target->Layer() != LayerId("Water");
+}
 
 }  // namespace qv

@@ -26,6 +26,10 @@ class StandardState : public FsmEnemyLogicBase {
   bool StayOnGround();
   void EnterBattleIdle(bool needWaitTime);
   void EnterPatrolIdle();
+  // A foe of a fight that must end, under a hero on a perch near it, leaps up beside him. Answers whether it left.
+  bool TryLeapOntoPerch();
+  // Whether a chase may go on that way.
+  bool HasWayOn(Vec2 direction) const;
 
  protected:
   // A fall out of a patrol costs no hit points, and ends in the patrol.

@@ -93,6 +93,7 @@ void DeadTowerItem::OnEnabled() {
     UpdateFendHuangSpawnerStatus();
   });
   m_subscriptions.Add<EnterBossMapEventArgs>(this, &DeadTowerItem::OnEnterBossMapEvent);
+  m_subscriptions.Add<HideMapEndWallEventArgs>(this, [this] { ShutTheWayUp(false); });
 }
 
 void DeadTowerItem::OnDisabled() {
@@ -301,9 +302,21 @@ void DeadTowerItem::ExcuteRandomRewardBox() {
 }
 
 void DeadTowerItem::OnEnterBossMapEvent() {
+  ShutTheWayUp(true);
   if (Layer != DeadTowerLayerType::End) return;
   for (SceneObject* wall : {m_tfLeftEnemyWall.Get(), m_tfRightEnemyWall.Get(), m_tfTopEnemyWall.Get()}) {
     if (wall) wall->SetActive(true);
+  }
+}
+
+// The roof's fight is held within its walls and lid, and the hole that the ladder from the floor below comes up
+// through lies inside them: until the boss has fallen, that floor's air wall shuts the hole again and its ladder
+// serves nobody.
+void DeadTowerItem::ShutTheWayUp(bool shut) {
+  if (!m_link || !m_nextItem || m_nextItem->Layer != DeadTowerLayerType::End) return;
+  SetAirWallStatus(shut);
+  for (BoxCollider* ladder : {m_colliderLeftLinkPoint.Get(), m_colliderRightLinkPoint.Get()}) {
+    if (ladder) ladder->SetEnabled(!shut);
   }
 }
 

@@ -82,6 +82,7 @@ class DeadTowerItem : public Component, public TrapCourse {
   void OnMemberGone(int serialId);
   void OnWaveCleared();
   void OnEnterBossMapEvent();
+  void ShutTheWayUp(bool shut);
   Routine ExcuteLinkPointAnimation();
   void PlaceLadders(float y);
 

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "framework/entity/entity_component.h"
 #include "game/characters/base/object_base_entity.h"
+#include "game/characters/enemy/enemy_base_entity.h"
 #include "game/events/combat_events.h"
 #include "game/events/scene_events.h"
 #include "game/world/spawning/random_map_object_entity_spawner.h"
@@ -43,7 +44,9 @@ bool EnemyWave::IsOver() const {
 
 void EnemyWave::OnShown(const ShowObjectBaseEntitySuccessEventArgs& shown) {
   const auto member = m_members.find(shown.Target->Id());
-  if (member != m_members.end() && member->second == Mark::Reserved) member->second = Mark::Alive;
+  if (member == m_members.end() || member->second != Mark::Reserved) return;
+  member->second = Mark::Alive;
+  if (auto* enemy = dynamic_cast<EnemyBaseEntity*>(shown.Target)) enemy->HoldsAFight = true;
 }
 
 void EnemyWave::OnKilled(const KillEnemySuccessEventArgs& killed) {

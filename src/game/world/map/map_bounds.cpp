@@ -32,6 +32,8 @@ bool IsHeroBody(const Collider& collider) {
 
 bool IsBound(const Collider& collider) { return collider.Object().Tag == kBoundTag; }
 
+bool GivesNoHold(const Collider& collider) { return IsBound(collider) || collider.Object().Tag == kBarrierTag; }
+
 bool WorldBounds::IsOutside(Vec2 place) {
   if (!m_bounds) Gather();
   const bool isPastABound = std::ranges::any_of(*m_bounds, [&](const Rect& bound) {

@@ -16,10 +16,15 @@ inline constexpr std::string_view kMapTag = "Map";
 // The tag of the walls and roofs that close a level where nothing is drawn. They stop whatever moves, but nobody
 // climbs them, or the hero would wall-jump up into the empty sky.
 inline constexpr std::string_view kBoundTag = "Bound";
+// The tag of the walls and lids that shut a room while its fight is on. Like a bound they stop whatever moves and give
+// no hold, so that nobody climbs out over them, but the world goes on behind them.
+inline constexpr std::string_view kBarrierTag = "Barrier";
 
 bool IsHeroBody(const Collider& collider);
 // One of the walls and roofs above, where nothing is drawn.
 bool IsBound(const Collider& collider);
+// A bound or a barrier: nothing to climb, hang from or stand on.
+bool GivesNoHold(const Collider& collider);
 
 // Where the world ends: past a bound, the walls at its sides and the roofs over it, each of which walls off the
 // stretch along its length (past a roof's middle lies the outside; past a wall's, the side away from the middle of

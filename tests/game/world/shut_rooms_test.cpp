@@ -1,0 +1,408 @@
+// Every room that shuts the hero in while its fight is on, as the game builds it: the Iron Fist's hall, the altar's
+// court, the foundry's turning rooms and the Brawler's, the dead tower's floors and its roof, and the mine's galleries
+// behind their grates. Each move is tried against each of its walls while it is shut; he is inside when it opens.
+#include <fmt/format.h>
+
+#include "engine/core/random.h"
+#include "game/characters/enemy/enemy_base_entity.h"
+#include "game/events/hero_events.h"
+#include "game/hero/hero_component.h"
+#include "game/world/boss_map_fixture.h"
+#include "game/world/boss_maps/battle_map_altar_item.h"
+#include "game/world/boss_maps/dead_tower.h"
+#include "game/world/held_hero.h"
+#include "game/world/map/map_bounds.h"
+#include "game/world/mechanisms/metal_door_item.h"
+#include "game/world/mine/mining_machine_item.h"
+#include "game/world/random_map/random_map_piece_controller.h"
+
+namespace qv {
+namespace {
+
+constexpr int kRuins = 4;
+constexpr int kFoundry = 7;
+constexpr int kDeadTower = 8;
+constexpr int kMine = 12;
+constexpr int kSeeds[] = {1, 7, 97};
+
+// A place to stand inside, by a wall, and the key that leads at the wall from there.
+struct Side {
+  std::string Name;
+  Vec2 Stand;
+  Key Toward;
+};
+
+// What a room shuts in, and the sides to try; it is open again once `IsShut` says no. Most open when their foes have
+// fallen.
+struct Room {
+  std::string Name;
+  Rect Inside;
+  std::vector<Side> Sides;
+  std::function<bool()> IsShut;
+  bool OpensAsItsFoesFall = true;
+};
+
+// The floors over a room's own, between two of its x: the middle and both ends of each run of them, where he stands.
+std::vector<Vec2> PerchesOver(float west, float east, float floor) {
+  const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+  std::vector<std::vector<Vec2>> runs;
+  for (float x = west + 0.25f; x < east; x += 0.5f) {
+    const CastHitList hits = Physics::Get().RaycastAll({x, floor + 9}, {0, -1}, 9, ground);
+    const auto top = std::ranges::find_if(hits, [](const CastHit& hit) { return !GivesNoHold(*hit.Target); });
+    if (top == hits.end() || top->Point.y < floor + 0.5f) continue;
+    const Vec2 stand = top->Point + Vec2(0, 1.01f);
+    if (runs.empty() || runs.back().back().x < x - 0.6f || std::abs(runs.back().back().y - stand.y) > 0.1f)
+      runs.emplace_back();
+    runs.back().push_back(stand);
+  }
+  std::vector<Vec2> stands;
+  for (const auto& run : runs) {
+    if (run.size() < 3) continue;  // the top of a post or a box's edge
+    stands.insert(stands.end(), {run[1], run[run.size() / 2], run[run.size() - 2]});
+  }
+  return stands;
+}
+
+class ShutRooms : public BossMapTest {
+ protected:
+  void SetUp() override {
+    BossMapTest::SetUp();
+    Fire(RequestSetHeroGodEventArgs{.Value = true});
+  }
+
+  void Enter(int scene, int seed) {
+    Random::Seed(seed);
+    ResetActor();
+    Game().ChangeScene(scene);
+    ASSERT_TRUE(StepUntil([] { return MyGameEntry::MyHero->Hero && PackAtHisBack::CanMove(); }, 600));
+  }
+  static std::vector<EnemyBaseEntity*> Standing() {
+    std::vector<EnemyBaseEntity*> enemies = World::Get().Root().FindAllInChildren<EnemyBaseEntity>();
+    std::erase_if(enemies, [](const EnemyBaseEntity* enemy) { return !enemy->IsActive() || enemy->IsDeath(); });
+    return enemies;
+  }
+  // Those that stand now, again while one parries: a wave that they let out stands.
+  void SlayAll() {
+    std::vector<Ref<EnemyBaseEntity>> foes;
+    for (EnemyBaseEntity* enemy : Standing()) foes.emplace_back(enemy);
+    for (int tries = 0; tries < 10; ++tries) {
+      for (const Ref<EnemyBaseEntity>& foe : foes) {
+        if (foe && !foe->IsDeath()) Slay(*foe);
+      }
+      Step(2);
+    }
+  }
+  static RandomMapPieceFsmBase* PieceNamed(std::string_view name) {
+    for (const auto& piece : World::Get().Root().FindInChildren<RandomMapPieceController>()->AllSpawnedMaps) {
+      if (piece->Object().Name == name) return piece;
+    }
+    return nullptr;
+  }
+  // Until the fight lets go of him, the greeting or a turn included.
+  void AwaitControl() {
+    ASSERT_TRUE(StepUntil([] { return PackAtHisBack::CanMove(); }, 3000));
+  }
+  // A boss's: it takes him at its threshold and holds him for the greeting.
+  void AwaitTheFight() {
+    ASSERT_TRUE(StepUntil([] { return !PackAtHisBack::CanMove(); }, 100));
+    AwaitControl();
+  }
+
+  // The Iron Fist's hall from its west barrier to its cliff, once the greeting has let go of the hero.
+  struct Hall {
+    const SceneObject* Walls;
+    float Floor, West, East;
+  };
+  Hall EnterTheHall(int seed) {
+    Enter(kRuins, seed);
+    RandomMapPieceFsmBase* arena = PieceNamed("arena");
+    if (!arena) {
+      ADD_FAILURE() << "No hall.";
+      return {};
+    }
+    const SceneObject& walls = arena->Object().At("WallParent");
+    const Hall hall{&walls, walls.Position().y, walls.At("Wall").Position().x + 0.5f, arena->Bounds().Max.x};
+    PlaceHero({arena->Object().At("Threshold").Position().x, hall.Floor + 1.01f});
+    AwaitTheFight();
+    return hall;
+  }
+
+  // Each way out that a player has, from a stand toward its wall.
+  void TryEveryMove(const Room& room, const Side& side, std::vector<std::string>& escapes) {
+    const auto play = [&](std::string_view move, const std::function<void()>& keys) {
+      if (!room.IsShut()) return;
+      PlaceHero(side.Stand);
+      Step(10);
+      std::optional<Vec2> out;
+      const auto watch = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+          Step();
+          if (!out && !room.Inside.Contains(Hero().Position())) out = Hero().Position();
+        }
+      };
+      Hold(side.Toward);
+      keys();
+      watch(60);
+      Release(side.Toward);
+      for (const Key key : {Key::Space, Key::S, Key::W}) Release(key);
+      watch(20);
+      if (out)
+        escapes.push_back(
+            fmt::format("{}, {} side: {} took him to ({:.1f}, {:.1f})", room.Name, side.Name, move, out->x, out->y));
+    };
+    const auto tap = [this](Key key, int held, int after) {
+      Hold(key);
+      Step(held);
+      Release(key);
+      Step(after);
+    };
+    play("a run", [] {});
+    play("a jump", [&] { tap(Key::Space, 8, 0); });
+    play("a double jump", [&] {
+      tap(Key::Space, 8, 7);
+      tap(Key::Space, 8, 0);
+    });
+    play("wall jumps", [&] {
+      for (int i = 0; i < 12; ++i) tap(Key::Space, 8, 7);
+    });
+    play("a roll", [&] {
+      tap(Key::I, 2, 30);
+      tap(Key::I, 2, 0);
+    });
+    play("a dash", [&] {
+      GiveHero(HeroSkillType::Dash);
+      tap(Key::U, 2, 30);
+      tap(Key::Space, 8, 4);
+      tap(Key::U, 2, 0);
+    });
+    play("a knock-back", [&] {
+      const Vec2 toward = side.Toward == Key::A ? Vec2(-1, 0) : side.Toward == Key::D ? Vec2(1, 0) : Vec2(0, -1);
+      Puppet& striker = Puppet::Show(Hero().Position() - toward * 0.8f);
+      striker.Hit(Hero(), {.BreakValue = 1e6, .BattleAttackLevel = 2});
+      striker.HideSelf();
+    });
+    play("a ladder or a drop", [&] {
+      Hold(Key::S);
+      Step(20);
+      tap(Key::Space, 8, 0);
+    });
+  }
+
+  // Every move at every side while it is shut, then its foes felled: he is still inside as it opens.
+  void TryToLeave(const Room& room) {
+    SCOPED_TRACE(room.Name);
+    ASSERT_TRUE(room.IsShut()) << "It shuts.";
+    std::vector<std::string> escapes;
+    for (const Side& side : room.Sides) TryEveryMove(room, side, escapes);
+    EXPECT_THAT(escapes, testing::IsEmpty());
+    if (!room.OpensAsItsFoesFall) return;
+    PlaceHero(room.Sides.front().Stand);
+    Step(5);
+    SlayAll();
+    EXPECT_TRUE(StepUntil([&] { return !room.IsShut() || !room.Inside.Contains(Hero().Position()); }, 600));
+    EXPECT_TRUE(room.Inside.Contains(Hero().Position())) << "He is inside as it opens.";
+  }
+};
+
+TEST_F(ShutRooms, TheIronFistsHallHoldsTheHeroUntilTheBossFalls) {
+  for (const int seed : kSeeds) {
+    SCOPED_TRACE(seed);
+    const Hall hall = EnterTheHall(seed);
+    if (!hall.Walls) continue;
+    const float floor = hall.Floor;
+    TryToLeave(
+        {.Name = "the Iron Fist's hall",
+         .Inside = {{hall.West, floor - 1}, {hall.East, floor + 100}},
+         .Sides = {{"west", {hall.West + 1, floor + 1.01f}, Key::A}, {"east", {hall.East - 1, floor + 1.01f}, Key::D}},
+         .IsShut = [&hall] { return hall.Walls->IsActiveSelf(); }});
+  }
+}
+
+TEST_F(ShutRooms, AWokenAltarsCourtHoldsTheHeroUntilItsGroupHasFallen) {
+  int courts = 0;
+  for (int seed = 1; seed <= 40 && courts < 3; ++seed) {
+    Enter(kRuins, seed);
+    const RandomMapPieceFsmBase* piece = PieceNamed("altar");
+    if (!piece) continue;
+    SCOPED_TRACE(seed);
+    ++courts;
+    const SceneObject& altar = piece->Object().At("Altar");
+    const SceneObject& walls = altar.At("Wall");
+    const float floor = altar.Position().y;
+    const float west = altar.At("Wall/Left").Position().x + 0.5f;
+    const float east = altar.At("Wall/Right").Position().x - 0.5f;
+    PlaceHero(altar.Position() + Vec2(0, 1.01f));
+    Step(5);
+    altar.Get<BattleMapAltarItem>().EnableInterActive(Hero());
+    StepSeconds(1);
+    AwaitControl();
+    TryToLeave({.Name = "the altar's court",
+                .Inside = {{west, floor - 1}, {east, floor + 100}},
+                .Sides = {{"west", {west + 1, floor + 1.01f}, Key::A}, {"east", {east - 1, floor + 1.01f}, Key::D}},
+                .IsShut = [&walls] { return walls.IsActiveSelf(); }});
+  }
+  EXPECT_EQ(courts, 3) << "Too few maps with an altar.";
+}
+
+TEST_F(ShutRooms, EachOfTheFoundrysRoomsHoldsTheHeroUntilItsDoorOpens) {
+  for (const int seed : kSeeds) {
+    SCOPED_TRACE(seed);
+    Enter(kFoundry, seed);
+    for (const std::string_view name : {"RoomA", "EndRoom"}) {
+      const SceneObject& room = World::Get().Root().At(fmt::format("**/Square/{}", name));
+      const Vec2 middle = room.Position();
+      PlaceHero(middle + Vec2(-12, -3));
+      Hold(Key::D);
+      StepSeconds(0.8f);
+      Release(Key::D);
+      AwaitControl();
+      const MetalDoorItem& door = room.At("Out/Door").Get<MetalDoorItem>();
+      TryToLeave({.Name = std::string(name),
+                  .Inside = {middle - Vec2(9, 9), middle + Vec2(9, 9)},
+                  .Sides = {{"west", middle + Vec2(-8, -2.99f), Key::A}, {"east", middle + Vec2(8, -2.99f), Key::D}},
+                  .IsShut = [&door] { return !door.Status; },
+                  // The first opens at its switch, once its exit has turned to meet the channel; the last holds the way
+                  // home.
+                  .OpensAsItsFoesFall = false});
+    }
+  }
+}
+
+TEST_F(ShutRooms, TheDeadTowersFloorsShutTheWayUpAndItsRoofHoldsTheHeroUntilTheDespotFalls) {
+  for (const int seed : kSeeds) {
+    SCOPED_TRACE(seed);
+    Enter(kDeadTower, seed);
+    const auto& floors = World::Get().Root().FindInChildren<DeadTowerController>()->Floors();
+    ASSERT_EQ(floors.size(), 5);
+    for (size_t floor = 0; floor + 1 < floors.size(); ++floor) {
+      SCOPED_TRACE(floor);
+      const DeadTowerItem& item = *floors[floor];
+      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 200));
+      const float y = item.Position().y;
+      const float hole = item.Object().At("AirWall").Position().x;
+      TryToLeave({.Name = fmt::format("floor {}", floor + 1),
+                  .Inside = {{-14, y - 11}, {14, y + 9.5f}},
+                  .Sides = {{"under the hole", {hole, y + 1.01f}, hole < 0 ? Key::A : Key::D}},
+                  .IsShut = [&item] { return !item.Link(); }});
+    }
+    const SceneObject& roof = floors.back()->Object();
+    PlaceHero(roof.At("Call").Position());
+    AwaitTheFight();
+    const float y = roof.Position().y;
+    TryToLeave({.Name = "the roof",
+                .Inside = {{roof.At("LeftWall").Position().x + 0.5f, y - 0.5f},
+                           {roof.At("RightWall").Position().x - 0.5f, roof.At("TopWall").Position().y - 0.5f}},
+                .Sides = {{"west", {-9.5f, y + 1.01f}, Key::A},
+                          {"east", {11.8f, y + 1.01f}, Key::D},
+                          {"the ladder's hole", {10.5f, y + 1.01f}, Key::S}},
+                .IsShut = [] { return !Standing().empty(); }});
+  }
+}
+
+TEST_F(ShutRooms, TheMinesGratesHoldTheHeroInTheirGalleryUntilTheDrillsWaveHasFallen) {
+  for (const int seed : kSeeds) {
+    SCOPED_TRACE(seed);
+    Enter(kMine, seed);
+    struct Gallery {
+      std::string_view Drill;
+      std::string_view Grates;
+      Rect Inside;
+      std::vector<Side> Sides;
+    };
+    const Gallery galleries[] = {
+        {"UpperDrill",
+         "UpperGrates",
+         {{-25.2f, -1}, {7.2f, 10.5f}},
+         {{"west", {-24.5f, 1.01f}, Key::A}, {"east", {6.5f, 1.01f}, Key::D}}},
+        {"LowerDrill", "LowerGrates", {{12.8f, 2}, {44, 13}}, {{"west", {13.5f, 4.01f}, Key::A}}},
+    };
+    for (const Gallery& gallery : galleries) {
+      MiningMachineItem& drill = World::Get().Root().At(fmt::format("**/{}", gallery.Drill)).Get<MiningMachineItem>();
+      PlaceHero(drill.Position() + Vec2(0, 1.01f));
+      Step(5);
+      drill.EnableInterActive(Hero());
+      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 300));
+      const SceneObject& grates = World::Get().Root().At(fmt::format("**/{}", gallery.Grates));
+      TryToLeave(
+          {.Name = std::string(gallery.Drill), .Inside = gallery.Inside, .Sides = gallery.Sides, .IsShut = [&grates] {
+             return grates.IsActiveSelf();
+           }});
+    }
+  }
+}
+
+// A fight that must end leaves the hero no place where the boss cannot reach him: the hall has no floor above its own
+// (no platform, no step, no ledge of its far wall), and from every stand along that floor the boss comes and strikes.
+TEST_F(ShutRooms, TheIronFistReachesTheHeroWhereverHeCanStandInHisHall) {
+  for (const int seed : kSeeds) {
+    SCOPED_TRACE(seed);
+    const Hall hall = EnterTheHall(seed);
+    if (!hall.Walls) continue;
+    EXPECT_THAT(PerchesOver(hall.West, hall.East, hall.Floor), testing::IsEmpty()) << "Ground over the hall's floor.";
+
+    Fire(RequestSetHeroGodEventArgs{.Value = false});
+    std::vector<std::string> unreached;
+    for (float x = hall.West + 1; x < hall.East; x += 4) {
+      Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue()});
+      PlaceHero({x, hall.Floor + 1.01f});
+      const int hp = Hero().CurrentHp();
+      if (!StepUntil([hp] { return Hero().CurrentHp() < hp; }, 1000)) unreached.push_back(fmt::format("{:.1f}", x));
+    }
+    EXPECT_THAT(unreached, testing::IsEmpty()) << "Stands where the boss never struck him in 20 s.";
+    Fire(RequestSetHeroGodEventArgs{.Value = true});
+  }
+}
+
+// The foes of a fight that must end leap onto every perch of its room, so that from none of them the hero can wait
+// it out or shoot unanswered: the mine's ledges and the altar's boards, at three seeds each.
+TEST_F(ShutRooms, TheFoesOfAFightReachTheHeroOnEveryPerchOfItsRoom) {
+  std::vector<std::string> unreached;
+  int perches = 0;
+  const auto tryEach = [&](std::string_view room, const std::vector<Vec2>& stands, int seed) {
+    Fire(RequestSetHeroGodEventArgs{.Value = false});
+    for (const Vec2& stand : stands) {
+      ++perches;
+      Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue()});
+      PlaceHero(stand);
+      const int hp = Hero().CurrentHp();
+      if (!StepUntil([hp] { return Hero().CurrentHp() < hp; }, 1500))
+        unreached.push_back(fmt::format("seed {}, {} at ({:.1f}, {:.1f})", seed, room, stand.x, stand.y));
+    }
+    Fire(RequestSetHeroGodEventArgs{.Value = true});
+  };
+  for (const int seed : kSeeds) {
+    Enter(kMine, seed);
+    for (const auto& [drill, west, east, floor] :
+         {std::tuple("UpperDrill", -25.f, 7.f, 0.f), std::tuple("LowerDrill", 13.f, 44.f, 3.f)}) {
+      MiningMachineItem& machine = World::Get().Root().At(fmt::format("**/{}", drill)).Get<MiningMachineItem>();
+      PlaceHero(machine.Position() + Vec2(0, 1.01f));
+      Step(5);
+      machine.EnableInterActive(Hero());
+      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 300));
+      tryEach(drill, PerchesOver(west, east, floor), seed);
+      SlayAll();
+    }
+  }
+  int courts = 0;
+  for (int seed = 1; seed <= 40 && courts < 3; ++seed) {
+    Enter(kRuins, seed);
+    const RandomMapPieceFsmBase* piece = PieceNamed("altar");
+    if (!piece) continue;
+    ++courts;
+    const SceneObject& altar = piece->Object().At("Altar");
+    PlaceHero(altar.Position() + Vec2(0, 1.01f));
+    Step(5);
+    altar.Get<BattleMapAltarItem>().EnableInterActive(Hero());
+    StepSeconds(1);
+    AwaitControl();
+    tryEach("the altar's court",
+            PerchesOver(altar.At("Wall/Left").Position().x + 0.5f, altar.At("Wall/Right").Position().x - 0.5f,
+                        altar.Position().y),
+            seed);
+  }
+  EXPECT_GE(perches, 3 * 2 * 3 + 3 * 2 * 3) << "Each room's perches were found.";
+  EXPECT_THAT(unreached, testing::IsEmpty()) << "Perches where no foe struck him in 30 s.";
+}
+
+}  // namespace
+}  // namespace qv
