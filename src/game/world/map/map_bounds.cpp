@@ -120,7 +120,7 @@ void MapBoundsController::OnFixedStep() {
   if (!hero || !hero->Object().IsActiveInHierarchy() || hero->IsDeath()) return m_outOfView.Reset();
   // The top of a bound, a roof over the world or a barrier, stands where nothing is drawn.
   const std::optional<CastHit> under = hero->RayToGround(hero->FootPoint() + hero->Up() * kFootProbe, 2 * kFootProbe);
-  const bool isOnABound = under && IsBound(*under->Target);
+  const bool isOnABound = under && GivesNoHold(*under->Target);
   if (!isOnABound && MyGameEntry::MyCamera->CanShow(hero->BodyCenter())) return m_outOfView.Reset();
   m_outOfView.Tick();
   if (!m_outOfView.HasReached(kOutOfViewSeconds)) return;
