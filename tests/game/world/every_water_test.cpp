@@ -1,9 +1,10 @@
 // No water holds the hero. He falls into each water of every scene and of 256 maps of each random level, or is knocked
-// into it, near either side and in the middle; resting, he rises to the surface and floats there, and from it Space
-// alone jumps him clear of the water, and a run key held towards a bank, either from the middle or the nearer one from
-// a side, with Space, brings him out onto that bank. A piece's water has the same banks in every map, so each is tried
-// where it first lies, once for each way that a map turns it. And the way a new player first meets the village's pond:
-// walking west from the start into it; and the pier's deck, which no longer drops a walker into it.
+// into it, near either side and in the middle; resting, he rises to the surface and floats there (or stands on the
+// floor of a pool too shallow to swim in), and from there Space alone jumps him clear of the water, and a run key held
+// towards a bank, either from the middle or the nearer one from a side, with Space, brings him out onto that bank. A
+// piece's water has the same banks in every map, so each is tried where it first lies, once for each way that a map
+// turns it. And the way a new player first meets the village's pond: walking west from the start into it; and the
+// pier's deck, which no longer drops a walker into it.
 #include <set>
 
 #include "drive/commands.h"
@@ -71,16 +72,24 @@ class OutOfEveryWater : public EveryWorld {
     StepUntil([&] { return IsSwimming(hero); }, StepsOf(kOutSeconds));
     Game().StepSeconds(kRestSeconds);
     hero.SetCurrentHp(hero.HpValue());
-    if (!IsSwimming(hero) || std::abs(hero.HeadTopPoint().y - surface) > kSurfaceReach) {
+    // A water too shallow to swim in he stands in, or a knock carries him out of.
+    const bool shallow = water.Max.y - water.Min.y < hero.Height() / 2;
+    const bool wades = shallow && !IsSwimming(hero) && hero.OnAllGround();
+    if (wades && !hero.FeetInWater()) return;
+    if (!wades && (!IsSwimming(hero) || std::abs(hero.HeadTopPoint().y - surface) > kSurfaceReach)) {
       return tell("not floating at the surface after a rest");
     }
 
-    // Space while he swims or hangs from what he has jumped to, not in the air or on his feet.
+    // Space while he swims, wades or hangs from what he has jumped to, not in the air or on his feet on dry ground.
+    const auto mayJump = [&] {
+      return IsSwimming(hero) || hero.IsIn({SpeelHorizontal, HoldSpeelWall}) ||
+             (wades && hero.OnAllGround() && hero.FeetInWater());
+    };
     if (way != Key::Space) Game().SetKey(way, true);
     bool clear = false, out = false;
     for (int step = 0, sincePress = StepsOf(kSpaceEvery); step < StepsOf(kOutSeconds) && !out; ++step, ++sincePress) {
       if (sincePress == 1) Game().SetKey(Key::Space, false);
-      if (sincePress >= StepsOf(kSpaceEvery) && (IsSwimming(hero) || hero.IsIn({SpeelHorizontal, HoldSpeelWall}))) {
+      if (sincePress >= StepsOf(kSpaceEvery) && mayJump()) {
         Game().SetKey(Key::Space, true);
         sincePress = 0;
       }

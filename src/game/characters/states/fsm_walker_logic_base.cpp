@@ -2,8 +2,15 @@
 
 #include "game/characters/base/object_base_entity.h"
 #include "game/world/mechanisms/trap_courses.h"
+#include "game/world/scenery/waters.h"
 
 namespace qv {
+namespace {
+
+// Water lies this far under a bank, and deeper.
+constexpr float kBelowBank = 0.5f;
+
+}  // namespace
 
 void FsmWalkerLogicBase::AppressGround(float maxDistance) {
   ObjectBaseEntity& body = ObjectEntity();
@@ -43,8 +50,14 @@ bool FsmWalkerLogicBase::HasDryFloorAt(Vec2 direction, float distance) const {
   return floor && !CharacterProbes::IsUnderWater(*floor);
 }
 
+// A drop stops a walker a body's width short of it, and water only at its very bank, from where its blows reach one
+// who wades.
 bool FsmWalkerLogicBase::HasFloor(Vec2 direction, float widths) const {
-  return HasDryFloorAt(direction, widths * ObjectEntity().Width());
+  const ObjectBaseEntity& body = ObjectEntity();
+  const float distance = widths * body.Width();
+  if (HasDryFloorAt(direction, distance)) return true;
+  const Vec2 ahead = body.FootPoint() + Normalized(direction) * distance - body.Up() * kBelowBank;
+  return WaterAt(ahead).has_value() && HasDryFloorAt(direction, body.Width() / 2);
 }
 
 bool FsmWalkerLogicBase::HasFloorAllTheWay(Vec2 direction, float widths) const {
