@@ -55,7 +55,6 @@ void GameDataComponent::OnRequestEnableNextMapPortalEvent(const RequestEnableNex
 }
 
 void GameDataComponent::OnFinishedMapBattleEvent(const FinishedMapBattleEventArgs&) {
-  if (m_mapBattleWon) return;
   WinMapBattle();
   RequestSave();
 }
@@ -129,6 +128,8 @@ void GameDataComponent::OnHeroDeadEndEvent() {
 }
 
 void GameDataComponent::OnRequestWillStartSceneObjectBehaviourEvent() {
+  // Back at the title under a death that no Confirm answered, he wakes as at a launch.
+  if (m_hasRecord && HP() < 1 && Tables().CurrentMapType() == MapType::Null) WakeFromDeath();
   if (Tables().CurrentMapType() != MapType::Village) return;
   if (Tables().MapTypeOf(MyGameEntry::MyGameSceneSetting->CachedPreviousSceneID) == MapType::Train) {
     // The bonuses come back first, or the restored hit points would be cut to the lower maximum.
@@ -139,8 +140,6 @@ void GameDataComponent::OnRequestWillStartSceneObjectBehaviourEvent() {
     Fire(RequestClearHeroSoulBallEventArgs{}, this);
     MyData.GoHomeClearSoulBallData = false;
   }
-  // Home from a death that no Confirm answered, when the game went back to the title under it.
-  if (HP() < 1) WakeFromDeath();
 }
 
 void GameDataComponent::OnFinishCurrentGameDifficultyLevelEvent() {

@@ -58,10 +58,9 @@ TEST_F(GameProgress, OnlyADeathInBattleEndsTheRun) {
             std::tuple(kVillage, kForest, 0));
   EXPECT_EQ(Data().GetCurrentSoulBallCount(BattleSoulBallType::Guard), 1);
 
-  // Home without the dialog's Confirm, he wakes as it would have had him.
   GoTo(kVillage);
   Fire(HeroDeadFinishedEventArgs{});
-  EXPECT_EQ(Data().HP(), Data().TotalHPValue());
+  EXPECT_EQ(Data().HP(), Tables().GameConfig->HeroReliveDefaultHPValue);
   EXPECT_EQ(Data().GetCurrentSoulBallCount(BattleSoulBallType::Guard), 0);
   EXPECT_FALSE(Data().GoHomeClearHeroSoulBall());
 }
@@ -103,6 +102,19 @@ TEST_F(GameProgress, EveryRoadHomeFromADeathWakesHimTheSame) {
     EXPECT_EQ(std::tuple(Data().CurrentHeroSceneID(), Data().MainPortalTargetSceneID(), Data().HP(),
                          Data().CurrentBloodVialSurplus(), Data().GetCurrentSoulBallCount(BattleSoulBallType::Guard)),
               std::tuple(kVillage, kForest, Data().TotalHPValue(), Tables().BloodVial->OriginBloodVialCapacity, 0));
+  }
+}
+
+// The title reached under a death anywhere wakes him as a launch does: at home and whole, not dead again in the
+// training room.
+TEST_F(GameProgress, TheTitleReachedUnderADeathWakesHimAtHome) {
+  for (const int scene : {int{kTraining}, int{kVillage}, int{kMine}}) {
+    SCOPED_TRACE(scene);
+    GoTo(scene);
+    Data().SetHP(0);
+    Fire(HeroDeadEndEventArgs{});
+    GoTo(kMenu);
+    EXPECT_EQ(std::pair(Data().CurrentHeroSceneID(), Data().HP()), std::pair(int{kVillage}, Data().TotalHPValue()));
   }
 }
 
