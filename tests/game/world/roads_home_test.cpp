@@ -89,6 +89,15 @@ class RoadsHome : public BossMapTest {
     }
     ASSERT_TRUE(Hero().IsDeath());
   }
+  // The same, with a banner that raises him again.
+  void DieAndRise() {
+    Subscriptions banner;
+    banner.Add<HeroDeadStartEventArgs>(&m_banner,
+                                       [] { Fire(RequestReadyReliveHeroEventArgs{.ResumeHpValuePercent = 1}); });
+    Die();
+    ASSERT_TRUE(
+        StepUntil([] { return !Hero().IsDeath() && Hero().CurrentStatus == ObjectMotionStatusType::Idle; }, 600));
+  }
   void AwaitTheDeathDialog() {
     ASSERT_TRUE(StepUntil([this] { return Game().CanTap("Confirm"); }, 1000));
   }
@@ -138,6 +147,7 @@ class RoadsHome : public BossMapTest {
   }
 
   const RandomMapPieceFsmBase* m_arena = nullptr;
+  Tracked m_banner;
 };
 
 TEST_F(RoadsHome, EveryRoadOutOfAWonBossFightKeepsTheWin) {
@@ -151,6 +161,11 @@ TEST_F(RoadsHome, EveryRoadOutOfAWonBossFightKeepsTheWin) {
          Die();
          EXPECT_LT(MyGameEntry::Base->GameSpeed(), 1);
          Confirm();
+       }},
+      {"a death in the slow motion, a banner's revival and a quit",
+       [this] {
+         DieAndRise();
+         StepSeconds(1);
        }},
   };
   std::optional<Home> portals;
