@@ -85,7 +85,8 @@ inline std::vector<std::unique_ptr<FileFault>> Put(Fault fault, const std::files
 // The warnings and errors logged while it lives, on any thread, that hold `about`.
 class Told {
  public:
-  explicit Told(std::string about = {}) : m_about(std::move(about)) {}
+  explicit Told(std::string about = {}, LogLevel least = LogLevel::Warning)
+      : m_about(std::move(about)), m_least(least) {}
 
   std::vector<std::string> Lines() const {
     const std::lock_guard lock(m_mutex);
@@ -94,11 +95,12 @@ class Told {
 
  private:
   std::string m_about;
+  LogLevel m_least;
   mutable std::mutex m_mutex;
   std::vector<std::string> m_lines;
   LogListener m_listener{[this](LogLevel level, std::string_view line) {
     const std::lock_guard lock(m_mutex);
-    if (level >= LogLevel::Warning && line.find(m_about) != line.npos) m_lines.emplace_back(line);
+    if (level >= m_least && line.find(m_about) != line.npos) m_lines.emplace_back(line);
   }};
 };
 

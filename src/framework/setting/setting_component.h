@@ -48,10 +48,10 @@ class SettingComponent : public FrameworkModule {
   void SetFloat(std::string_view name, float value);
   void SetString(std::string_view name, std::string value);
 
-  // Objects are stored as JSON, through their Describe. A missing name logs the warning.
+  // Objects are stored as JSON, through their Describe. A missing name is no fault: a new game has no objects yet.
   template <class T>
   std::optional<T> GetObject(std::string_view name) const {
-    const std::string text = GetString(name);
+    const std::string text = GetString(name, "");
     if (text.empty()) return std::nullopt;
     std::optional<T> object;
     const auto reset = [this, name](const std::string& path, const DataError& fault) {

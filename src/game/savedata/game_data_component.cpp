@@ -158,14 +158,14 @@ void GameDataComponent::OnStarted() {
 void GameDataComponent::InitAllData() {
   m_hasRecord = true;
   m_cachedGameTime = Clock::PreciseTime();
-  if (std::optional<GameData> stored = MyGameEntry::Setting->GetObject<GameData>(GameData::kSettingName)) {
+  std::optional<GameData> stored = MyGameEntry::Setting->GetObject<GameData>(GameData::kSettingName);
+  if (stored) {
     MyData = std::move(*stored);
     FillStocksTheRecordLacks(MyData, MyGameEntry::Setting->GetString(GameData::kSettingName));
     CompleteGameData(MyData, Tables());
     KeepControlsOnTheScreen(MyData);
     KeepLevelsWithinTables(MyData, *this);
     KeepNumbersWithinRanges(MyData, *this);
-    KeepHitPointsWithinRange(MyData, TotalHPValue());
     m_cachedArchiveTime = MyData.GameTime;
     Increase(MyData.StartGameCount);
   } else {
@@ -178,19 +178,13 @@ void GameDataComponent::InitAllData() {
   DRStreamers = Tables().StreamerBuffs;
   MyGameEntry::Base->AddFixedUpdateStartEvent(kCoolDownPriority, {this, &GameDataComponent::OnUpdateCDTimeCallBack});
   Fire(RequestUprateHeroBattlePropPrpertyDataEventArgs{}, this);
+  // Only now that the soul balls' bonuses are worked out is the most he may have known.
+  if (stored) KeepHitPointsWithinRange(MyData, TotalHPValue());
 }
 
 void GameDataComponent::OnInitGameDataFinishedEvent() {
-  // The game was last quit while the hero lay dead: he wakes as the death dialog promised, in the village, rested and
-  // whole, as its Confirm would have had him.
-  if (HP() < 1) {
-    ResumeInVillage();
-    ResumeCachedHP();
-  }
-  if (HP() < 1) {
-    ResetHPValue();
-    SetBloodVialDefaultValue();
-  }
+  // The game was last quit while the hero lay dead: he wakes as the death dialog promised.
+  if (HP() < 1) WakeFromDeath();
   IsInitGameDataFinished = true;
   StartOrStopAutoSave(true);
   Fire(RequestUpdateLightShadowEffectEventArgs{}, this);

@@ -364,7 +364,9 @@ class GameDataComponent : public FrameworkComponent {
   void CoolDownStreamers();
 
   void ResumeInVillage();
+  void WakeFromDeath();
   void OpenPortalAfter(int sceneID);
+  void WinMapBattle();
   void ChooseDifficultyLevel(int level);
   void UnlockDifficultyLevel(int level);
   void SetGuideProgress(int progress);
@@ -382,6 +384,8 @@ class GameDataComponent : public FrameworkComponent {
   float m_cachedArchiveTime = 0;  // the play time that the record had when it was loaded
   double m_cachedGameTime = 0;    // and the clock at that moment
   int m_movementOffsetID = 1;
+  // The fight of the scene he is in is won, and no road out of it may take that back.
+  bool m_mapBattleWon = false;
   RoutineSlot m_corAutoSave;
 };
 

@@ -57,8 +57,11 @@ void GameDataComponent::CacheHPForScene(int fromSceneID, int toSceneID) {
   }
 }
 
+// Spent on the way home whether or not he needs it, so that no later road finds it.
 void GameDataComponent::ResumeCachedHP() {
-  if (m_hasRecord && HP() < MyData.CachedVillageHP) SetHP(std::exchange(MyData.CachedVillageHP, 0));
+  if (!m_hasRecord) return;
+  const int cached = std::exchange(MyData.CachedVillageHP, 0);
+  if (HP() < cached) SetHP(cached);
 }
 
 // A battle map starts over when the game is resumed in it, so the hero gets back what he carried in.

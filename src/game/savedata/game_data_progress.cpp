@@ -41,19 +41,21 @@ void GameDataComponent::OnLoadSceneSuccessEvent(const LoadSceneSuccessEventArgs&
 }
 
 void GameDataComponent::OnRequestStartSceneObjectBehaviourEvent(const RequestStartSceneObjectBehaviourEventArgs&) {
-  ShowDeveloper = false;
+  ShowDeveloper = m_mapBattleWon = false;
 }
 
 void GameDataComponent::OnRequestEndSceneObjectBehaviourEvent(const RequestEndSceneObjectBehaviourEventArgs&) {
-  ShowDeveloper = false;
+  ShowDeveloper = m_mapBattleWon = false;
 }
 
+// The portal home of a won fight only shows the way that the win opened.
 void GameDataComponent::OnRequestEnableNextMapPortalEvent(const RequestEnableNextMapPortalEventArgs& end) {
+  if (m_mapBattleWon && end.FromSceneID == Tables().CurrentSceneID()) return;
   OpenPortalAfter(end.FromSceneID);
 }
 
 void GameDataComponent::OnFinishedMapBattleEvent(const FinishedMapBattleEventArgs&) {
-  ResumeInVillage();
+  WinMapBattle();
   RequestSave();
 }
 
@@ -71,8 +73,9 @@ void GameDataComponent::OnHeroDeadFinishedEvent(const HeroDeadFinishedEventArgs&
   RequestSave();
 }
 
+// Once the map's fight is won the game resumes at home, whether he rises in the map or not.
 void GameDataComponent::OnHeroReliveSuccessEvent(const HeroReliveSuccessEventArgs&) {
-  MyData.CurrentSceneID = Tables().CurrentSceneID();
+  if (!m_mapBattleWon) MyData.CurrentSceneID = Tables().CurrentSceneID();
   RequestSave();
 }
 
@@ -87,6 +90,23 @@ void GameDataComponent::OnPlaySupportAdRewardEvent(const PlaySupportAdRewardEven
 
 void GameDataComponent::ResumeInVillage() { MyData.CurrentSceneID = Tables().GetVillageScene()->Id(); }
 
+// He wakes in the village, rested and whole, as the death dialog's Confirm has him. What the village kept for him
+// while he trained is spent: he has more than it now.
+void GameDataComponent::WakeFromDeath() {
+  ResumeInVillage();
+  MyData.CachedVillageHP = 0;
+  ResetHPValue();
+  SetBloodVialDefaultValue();
+}
+
+// The win ends the map at once, whichever way he then leaves it (the portal home, the title, a quit): the main portal
+// leads on, and the game resumes at home.
+void GameDataComponent::WinMapBattle() {
+  Fire(RequestEnableNextMapPortalEventArgs{.FromSceneID = Tables().CurrentSceneID()}, this);
+  m_mapBattleWon = true;
+  ResumeInVillage();
+}
+
 void GameDataComponent::OpenPortalAfter(int sceneID) {
   const int next = Tables().GetNextBattleSceneID(sceneID);
   MyData.MainPortalTargetSceneID = Tables().IsMap(next) ? next : Tables().GetFirstBattleSceneID();
@@ -95,16 +115,21 @@ void GameDataComponent::OpenPortalAfter(int sceneID) {
   }
 }
 
-// A death on a battle map ends the run. The soul balls go only once the hero is home.
+// A death on a battle map ends the run. The soul balls go only once the hero is home. A fight already won is not
+// lost by a death in its last moments.
 void GameDataComponent::OnHeroDeadEndEvent() {
   if (Tables().CurrentMapType() != MapType::Battle) return;
-  MyData.MainPortalTargetSceneID = Tables().GetFirstBattleSceneID();
+  if (!m_mapBattleWon) {
+    MyData.MainPortalTargetSceneID = Tables().GetFirstBattleSceneID();
+    MyData.GoHomeClearSoulBallData = true;
+  }
   ResumeInVillage();
-  MyData.GoHomeClearSoulBallData = true;
   RequestSave();
 }
 
 void GameDataComponent::OnRequestWillStartSceneObjectBehaviourEvent() {
+  // Back at the title under a death that no Confirm answered, he wakes as at a launch.
+  if (m_hasRecord && HP() < 1 && Tables().CurrentMapType() == MapType::Null) WakeFromDeath();
   if (Tables().CurrentMapType() != MapType::Village) return;
   if (Tables().MapTypeOf(MyGameEntry::MyGameSceneSetting->CachedPreviousSceneID) == MapType::Train) {
     // The bonuses come back first, or the restored hit points would be cut to the lower maximum.
@@ -125,8 +150,7 @@ void GameDataComponent::OnFinishCurrentGameDifficultyLevelEvent() {
     UnlockDifficultyLevel(level + 1);
   }
   MyData.GoHomeClearSoulBallData = true;
-  Fire(RequestEnableNextMapPortalEventArgs{.FromSceneID = Tables().CurrentSceneID()}, this);
-  ResumeInVillage();
+  WinMapBattle();
   ShowDeveloper = true;
   RequestSave();
 

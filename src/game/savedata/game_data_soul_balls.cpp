@@ -29,6 +29,8 @@ void GameDataComponent::OnRequestEnableBattlePropPropertyEvent(const RequestEnab
 void GameDataComponent::OnRequestClearHeroSoulBallEvent(const RequestClearHeroSoulBallEventArgs&) {
   for (auto& [kind, record] : MyData.SoulBallSet) record.SoulBallCount.clear();
   Fire(HeroSoulBallCountChangedEventArgs{}, this);
+  // The most he may have falls with them.
+  SetHP(HP());
 }
 
 void GameDataComponent::OnHeroSoulBallCountChangedEvent(const HeroSoulBallCountChangedEventArgs&) {

@@ -71,17 +71,24 @@ std::vector<NetworkInterface> NetworkInterfaces() {
 std::string UniqueDeviceId(const fs::path& dataFolder) {
   const fs::path file = dataFolder / "device.key";
   const FileLook look = LookAt(file);
+  // A warning, as for every other file of the folder that cannot be kept.
+  const auto notKept = [](const std::exception& error) {
+    Log::Warning("The device id will not outlast this run: {}", error.what());
+  };
   std::string secret;
   try {
     if (!look.IsMissing()) secret = FirstLineOf(ReadFile(file));
   } catch (const DataError& error) {
-    Log::Warning("The device id will not outlast this run: {}", error.what());
+    notKept(error);
     return Fingerprint(RandomToken());
   }
   if (secret.empty()) {
     secret = RandomToken();
-    Guarded("The device id will not outlast this run",
-            [&] { WriteFile(file, secret, Durability::Cached, Readers::OwnerOnly); });
+    try {
+      WriteFile(file, secret, Durability::Cached, Readers::OwnerOnly);
+    } catch (const std::exception& error) {
+      notKept(error);
+    }
   }
   return Fingerprint(secret);
 }

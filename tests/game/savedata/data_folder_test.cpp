@@ -1,5 +1,6 @@
 // Every file that the game keeps in its data folder, against every fault that a disk can put in its way: each ends,
-// is told of once however often it is met, costs no save, and lets the game go on and write again once it clears.
+// is told of once, as a warning, however often it is met, costs no save, and lets the game go on and write again once
+// it clears.
 #include <fmt/ranges.h>
 
 #include "engine/core/files.h"
@@ -179,6 +180,10 @@ TEST(DataFolderFiles, EveryOtherFileOfTheDataFolderMeetsEveryFaultWithoutLosingW
       {"device.key", 1, [&](const fs::path& folder) { deviceId = UniqueDeviceId(folder); },
        [&](const fs::path& folder) { EXPECT_FALSE(UniqueDeviceId(folder).empty()); },
        [&](const fs::path& folder) { return UniqueDeviceId(folder) == deviceId ? "the same id" : "another id"; }},
+      // A new game's, which is still to be written.
+      {"device.key", 1, [](const fs::path&) {},
+       [&](const fs::path& folder) { EXPECT_FALSE(UniqueDeviceId(folder).empty()); },
+       [&](const fs::path& folder) { return UniqueDeviceId(folder).empty() ? "no id" : "an id"; }},
       {"analytics.jsonl", 5,
        [&](const fs::path& folder) {
          analytics.emplace(folder / "analytics.jsonl");
@@ -225,8 +230,10 @@ TEST(DataFolderFiles, EveryOtherFileOfTheDataFolderMeetsEveryFaultWithoutLosingW
       {
         const auto faults = Put(fault, file);
         const Told told;
+        const Told errors({}, LogLevel::Error);
         for (int use = 0; use < user.UsesInARun; ++use) user.Use(folder.Path());
         EXPECT_LE(told.Lines().size(), 1u) << fmt::format("{}", fmt::join(told.Lines(), "\n"));
+        EXPECT_THAT(errors.Lines(), testing::IsEmpty()) << "A file that cannot be kept is a warning.";
       }
       // What stands in the file's place stays, unless the file's own use is to replace it (an upload).
       if (StandsOnDisk(fault)) {

@@ -39,16 +39,19 @@ TEST_F(HeroResources, MaximumHitPointsAddSoulBallsAndWeapon) {
   EXPECT_EQ(Data().HP(), 135);
 }
 
+// What the village kept for him is spent on the way home, also when he comes back with more.
 TEST_F(HeroResources, TrainingCostsNothingAndIgnoresSoulBalls) {
   PickUp(Guard);
-  Data().SetHP(120);
-  GoTo(kTraining);
-  Fire(RequestUprateHeroBattlePropPrpertyDataEventArgs{});
-  EXPECT_EQ(Data().TotalHPValue(), 100);
-  Data().SetHP(10);
-  GoTo(kVillage);
-  EXPECT_EQ(Data().HP(), 120);
-  EXPECT_EQ(Data().MyData.CachedVillageHP, 0);
+  for (const auto& [left, cameBack, home] : {std::tuple{120, 10, 120}, {50, 90, 90}}) {
+    Data().SetHP(left);
+    GoTo(kTraining);
+    Fire(RequestUprateHeroBattlePropPrpertyDataEventArgs{});
+    EXPECT_EQ(Data().TotalHPValue(), 100);
+    Data().SetHP(cameBack);
+    GoTo(kVillage);
+    EXPECT_EQ(Data().HP(), home);
+    EXPECT_EQ(Data().MyData.CachedVillageHP, 0);
+  }
 }
 
 TEST_F(HeroResources, ResumingInABattleMapRestoresWhatWasCarriedIn) {

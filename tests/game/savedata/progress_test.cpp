@@ -65,6 +65,145 @@ TEST_F(GameProgress, OnlyADeathInBattleEndsTheRun) {
   EXPECT_FALSE(Data().GoHomeClearHeroSoulBall());
 }
 
+// Every road home from a death on a battle map wakes him the same, and a relaunch keeps it: Confirm, a quit at the
+// dialog, and the title left under it. He comes home whole, with the vial refilled and without his soul balls, though
+// the village kept fewer hit points for him from a stay in the training room before.
+TEST_F(GameProgress, EveryRoadHomeFromADeathWakesHimTheSame) {
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"Confirm",
+       [this] {
+         Fire(HeroDeadFinishedEventArgs{});
+         Fire(RequestResetHeroHPEventArgs{});
+         Fire(RequestSetHeroBloodVialDefaultValueEventArgs{});
+         GoTo(kVillage);
+       }},
+      {"a quit at the dialog", [] {}},
+      {"back to the title",
+       [this] {
+         GoTo(kMenu);
+         GoTo(kVillage);
+       }},
+  };
+  for (const auto& [name, take] : roads) {
+    SCOPED_TRACE(name);
+    GoTo(kVillage);
+    Data().SetHP(115);
+    GoTo(kTraining);
+    GoTo(kVillage);
+    GoTo(kForest);
+    Fire(RequestEnableSoulBallPropertyEventArgs{.SoulBall = BattleSoulBallType::Guard});
+    Data().MyData.CurrentBloodVialSurplus = 30;
+    Data().SetHP(0);
+    Fire(HeroDeadEndEventArgs{});
+    take();
+    Quit();
+    Launch();
+    GoTo(kVillage);
+    EXPECT_EQ(std::tuple(Data().CurrentHeroSceneID(), Data().MainPortalTargetSceneID(), Data().HP(),
+                         Data().CurrentBloodVialSurplus(), Data().GetCurrentSoulBallCount(BattleSoulBallType::Guard)),
+              std::tuple(kVillage, kForest, Data().TotalHPValue(), Tables().BloodVial->OriginBloodVialCapacity, 0));
+  }
+}
+
+// The title reached under a death anywhere wakes him as a launch does: at home and whole, not dead again in the
+// training room.
+TEST_F(GameProgress, TheTitleReachedUnderADeathWakesHimAtHome) {
+  for (const int scene : {int{kTraining}, int{kVillage}, int{kMine}}) {
+    SCOPED_TRACE(scene);
+    GoTo(scene);
+    Data().SetHP(0);
+    Fire(HeroDeadEndEventArgs{});
+    GoTo(kMenu);
+    EXPECT_EQ(std::pair(Data().CurrentHeroSceneID(), Data().HP()), std::pair(int{kVillage}, Data().TotalHPValue()));
+  }
+}
+
+// What a road out of a fight leaves, once the game has been launched again and he is home.
+struct RoadsEnd {
+  int Target;
+  int Resume;
+  int SoulBalls;
+  int MapsFinished;
+  int GamesFinished;
+  auto operator<=>(const RoadsEnd&) const = default;
+};
+
+void PrintTo(const RoadsEnd& end, std::ostream* out) {
+  *out << fmt::format("main portal to {}, resume in {}, {} soul balls, {} maps and {} games finished", end.Target,
+                      end.Resume, end.SoulBalls, end.MapsFinished, end.GamesFinished);
+}
+
+// The win of a boss's fight is the end of his map on every road out of it: his portal home, the title, a quit, a death
+// in the slow motion of his fall, answered by Confirm or by a banner's revival. Each leaves the main portal leading
+// on, the game resuming at home and the soul balls that he carried, as his portal does, and a relaunch keeps that.
+TEST_F(GameProgress, EveryRoadOutOfAWonFightKeepsTheWin) {
+  constexpr int kFoundry = 7;
+  int mapsFinished = 0;
+  const auto die = [] {
+    Data().SetHP(0);
+    Fire(HeroDeadEndEventArgs{});
+  };
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"his portal home",
+       [this] {
+         Fire(RequestEnableNextMapPortalEventArgs{.FromSceneID = Tables().CurrentSceneID()});
+         GoTo(kVillage);
+       }},
+      {"back to the title", [this] { GoTo(kMenu); }},
+      {"a quit", [] {}},
+      {"a death and Confirm",
+       [&] {
+         die();
+         Fire(HeroDeadFinishedEventArgs{});
+         Fire(RequestResetHeroHPEventArgs{});
+         GoTo(kVillage);
+       }},
+      {"a death and a banner",
+       [&] {
+         die();
+         Data().SetHP(50);
+         Fire(HeroReliveSuccessEventArgs{});
+       }},
+  };
+  for (const int boss : {int{kRuins}, kFoundry, int{kTower}}) {
+    std::optional<RoadsEnd> portals;
+    for (const auto& [name, take] : roads) {
+      SCOPED_TRACE(fmt::format("scene {}, {}", boss, name));
+      GoTo(kVillage);
+      Data().MyData.MainPortalTargetSceneID = boss;
+      const int games = Data().GameFinishedCount();
+      mapsFinished = 0;
+      Subscriptions reports;
+      reports.Add<RequestCollectEventEventArgs>(this,
+                                                [&](const auto& e) { mapsFinished += e.EventKey == "MapFinished"; });
+      GoTo(boss);
+      Fire(RequestEnableSoulBallPropertyEventArgs{.SoulBall = BattleSoulBallType::Guard});
+      boss == kTower ? Fire(FinishCurrentGameDifficultyLevelEventArgs{}) : Fire(FinishedMapBattleEventArgs{});
+      take();
+      reports.Clear();
+      Quit();
+      Launch();
+      const int resume = Data().CurrentHeroSceneID();
+      GoTo(kVillage);
+      const RoadsEnd end{.Target = Data().MainPortalTargetSceneID(),
+                         .Resume = resume,
+                         .SoulBalls = Data().GetCurrentSoulBallCount(BattleSoulBallType::Guard),
+                         .MapsFinished = mapsFinished,
+                         .GamesFinished = Data().GameFinishedCount() - games};
+      if (!portals) {
+        EXPECT_EQ(end, (RoadsEnd{.Target = Tables().GetNextBattleSceneID(boss),
+                                 .Resume = kVillage,
+                                 .SoulBalls = boss == kTower ? 0 : 1,
+                                 .MapsFinished = 1,
+                                 .GamesFinished = boss == kTower}));
+        portals = end;
+      }
+      EXPECT_EQ(end, *portals);
+      Fire(RequestClearHeroSoulBallEventArgs{});
+    }
+  }
+}
+
 TEST_F(GameProgress, FinishingAtTheHighestUnlockedLevelUnlocksTheNext) {
   for (const auto& [played, unlocked] : {std::pair{0, 1}, {1, 2}}) {
     FinishGameAt(played);

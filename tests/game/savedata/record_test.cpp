@@ -190,11 +190,30 @@ TEST_F(Record, EveryLevelReadFromASaveIsHeldToItsTable) {
 // The death dialog promises that he wakes in the village rested and whole, and a game quit while it stands gives that.
 TEST_F(Record, AHeroSavedDeadWakesInTheVillage) {
   LaunchWith(R"({"HP": 0, "CachedVillageHP": 63, "CurrentSceneID": 11})");
-  EXPECT_EQ(Data().HP(), 63);
+  EXPECT_EQ(std::pair(Data().HP(), Data().MyData.CachedVillageHP), std::pair(Data().TotalHPValue(), 0));
   LaunchWith(R"({"HP": 0, "CachedVillageHP": 0, "CurrentSceneID": 4, "CurrentBloodVialSurplus": 0})");
   EXPECT_EQ(Data().HP(), Data().TotalHPValue());
   EXPECT_EQ(Data().CurrentBloodVialSurplus(), Tables().BloodVial->OriginBloodVialCapacity);
   EXPECT_EQ(Data().CurrentHeroSceneID(), kVillage);
+}
+
+// The hit points that soul balls raised come back whole with the record: his own and those kept for a level and for
+// the training room.
+TEST_F(Record, HitPointsThatSoulBallsRaisedOutlastARelaunch) {
+  Launch();
+  GoTo(kRuins);
+  for (int ball = 0; ball < 5; ++ball) {
+    Data().AddSoulBallData(*Tables().GetBattlePropProperty(BattleSoulBallType::Guard));
+  }
+  GoTo(kVillage);
+  const int most = Data().TotalHPValue();
+  ASSERT_GT(most, Data().OriginHPValue());
+  Data().SetHP(most);
+  Data().MyData.CachedHP = Data().MyData.CachedVillageHP = most;
+  Quit();
+  Launch();
+  EXPECT_EQ(std::tuple(Data().HP(), Data().MyData.CachedHP, Data().MyData.CachedVillageHP),
+            std::tuple(most, most, most));
 }
 
 // A value edited by hand, of any number of the hero's record or the companion's, costs that value alone: too large for

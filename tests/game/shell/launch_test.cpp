@@ -26,15 +26,16 @@ TEST_F(Launch, TheOfflineRoadEndsAtTheLoginFormWithEveryPanelGone) {
   EXPECT_EQ(TextOf("PreloadResources", "Count"), "");
 }
 
-// With the service that ships with the game, a new player's start only notes the saves it has yet to write.
-TEST_F(Launch, AFirstStartWarnsOfNothingButTheSavesItHasNotYetWritten) {
+// With the service that ships with the game, a new player's start warns of nothing: the records it has yet to write
+// are simply not there yet.
+TEST_F(Launch, AFirstStartWarnsOfNothing) {
   std::vector<std::string> warnings;
   const LogListener listener([&](LogLevel level, std::string_view line) {
     if (level >= LogLevel::Warning) warnings.emplace_back(line);
   });
   Game().Enter();
   Game().StepSeconds(3);
-  EXPECT_THAT(warnings, testing::Each(HasSubstr("is not exist")));
+  EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(Launch, NoServiceReadsItsDataBeforeTheAssetsAreIn) {
