@@ -3,6 +3,7 @@
 #include "framework/ui/ui_component.h"
 #include "game/companions/npcs/npc_entities.h"
 #include "game/companions/npcs/npc_states.h"
+#include "game/events/hero_events.h"
 #include "game/events/ui_events.h"
 #include "game/savedata/game_data_component.h"
 #include "game/tables/data_table_cache_component.h"
@@ -90,6 +91,7 @@ class FsmForeKnowInterActive : public FsmNPCInterActive {
   void OnEnter() override {
     FsmNPCInterActive::OnEnter();
     m_subscriptions.Add<RequestExcuteNextMessageContentEventArgs>(this, &FsmForeKnowInterActive::ShowNextHint);
+    m_subscriptions.Add<RequestLeaveTalkEventArgs>(this, &FsmForeKnowInterActive::CloseBubble);
     m_messageSet = HintsForNextScene();
     OpenBubble();
   }
@@ -116,10 +118,15 @@ class FsmForeKnowInterActive : public FsmNPCInterActive {
                                        .HeightOffset = 20,
                                        .WaitsForKey = true};
     m_talkMessageUIFormID = UIExtension::OpenUIForm(UIFormId::TalkMessageUIForm, bubble);
+    // Escape ends the hint, as it ends a talk, and so must not reach the status panel's gear under it.
+    Fire(RequestEnableHeroStatusMaskEventArgs{}, this);
   }
 
   void CloseBubble() {
-    if (const auto form = std::exchange(m_talkMessageUIFormID, {})) MyGameEntry::UI->CloseUIForm(*form);
+    const auto form = std::exchange(m_talkMessageUIFormID, {});
+    if (!form) return;
+    MyGameEntry::UI->CloseUIForm(*form);
+    Fire(RequestDisableHeroStatusMaskEventArgs{}, this);
   }
 
   Subscriptions m_subscriptions;
