@@ -19,6 +19,16 @@ constexpr float kStatusMargin = 8;
 
 }  // namespace
 
+std::optional<Rect> ClippedBounds(const RectTransform& part) {
+  Rect area = part.WorldBounds();
+  if (const std::optional<Rect> clip = CanvasStateOf(part.Object()).Clip) {
+    area.Min = Vec2(std::max(area.Min.x, clip->Min.x), std::max(area.Min.y, clip->Min.y));
+    area.Max = Vec2(std::min(area.Max.x, clip->Max.x), std::min(area.Max.y, clip->Max.y));
+    if (area.Min.x >= area.Max.x || area.Min.y >= area.Max.y) return std::nullopt;
+  }
+  return area;
+}
+
 void FramixForm::Describe(Fields& fields) {
   fields("DepthFactor", DepthFactor);
   fields("ResetDepth", ResetDepth);
@@ -76,7 +86,9 @@ std::optional<Rect> FramixForm::DrawnWindowArea() const {
   if (!window) return std::nullopt;
   std::optional<Rect> drawn;
   for (const RectTransform* part : window->FindAllInChildren<RectTransform>()) {
-    if (part->Object().IsActiveInHierarchy() && part->Object().Find<Graphic>()) Extend(drawn, part->WorldBounds());
+    if (!part->Object().IsActiveInHierarchy() || !part->Object().Find<Graphic>()) continue;
+    // What a list holds past its mask shows nowhere.
+    if (const std::optional<Rect> shown = ClippedBounds(*part)) Extend(drawn, *shown);
   }
   return drawn;
 }
