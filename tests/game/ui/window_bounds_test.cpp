@@ -1,4 +1,5 @@
-// Every window over play, on every shape of screen and in every language, with the companion hired: it lies whole on
+// Every window over play, on every shape of screen and in every language, with the companion hired and the developer's
+// tools on: it lies whole on
 // the screen, each piece of the status display and each control is wholly clear of it or wholly out of view, it shows
 // no text's key, and Escape closes it, after a box opened over it.
 #include <regex>
@@ -10,7 +11,6 @@
 #include "framework/localization/localization_component.h"
 #include "game/events/hero_events.h"
 #include "game/events/partner_events.h"
-#include "game/ui/base/framix_form.h"
 #include "game/ui/base/menu_overlay.h"
 #include "game/ui/hero_info/hero_info_form_data.h"
 #include "game/ui/menu_fixture.h"
@@ -26,6 +26,16 @@ std::string Where(const SceneObject& object, const Rect& area) {
                      area.Max.y);
 }
 
+// The part's bounds less what a mask above it cuts away, such as the rows of a list scrolled out of its view.
+std::optional<Rect> Unmasked(const RectTransform& part) {
+  Rect area = part.WorldBounds();
+  const std::optional<Rect> clip = CanvasStateOf(part.Object()).Clip;
+  if (!clip) return area;
+  if (!clip->Overlaps(area)) return std::nullopt;
+  return Rect{{std::max(area.Min.x, clip->Min.x), std::max(area.Min.y, clip->Min.y)},
+              {std::min(area.Max.x, clip->Max.x), std::min(area.Max.y, clip->Max.y)}};
+}
+
 // All that it draws or offers to a finger, as it is drawn; nothing when none of it shows.
 std::optional<Rect> ShownArea(const SceneObject& piece) {
   std::optional<Rect> area;
@@ -33,7 +43,7 @@ std::optional<Rect> ShownArea(const SceneObject& piece) {
     const SceneObject& object = part->Object();
     if (!object.IsActiveInHierarchy() || !(object.Find<Graphic>() || object.Find<Button>())) continue;
     if (CanvasStateOf(object).Tint.a <= 0) continue;
-    if (const std::optional<Rect> shown = ClippedBounds(*part)) Extend(area, *shown);
+    if (const std::optional<Rect> shown = Unmasked(*part)) Extend(area, *shown);
   }
   return area;
 }
@@ -43,8 +53,10 @@ std::vector<const SceneObject*> HudPieces() {
   std::vector<const SceneObject*> pieces;
   if (const auto* status = UIExtension::GetUIForm(UIFormId::HeroStatusMainUIForm)) {
     for (const SceneObject* piece : FindNamed(status->Object(), "Status").Children()) {
-      if (!piece->Find<LayoutGroup>()) pieces.push_back(piece);
-      else for (const SceneObject* inRow : piece->Children()) pieces.push_back(inRow);
+      if (!piece->Find<LayoutGroup>())
+        pieces.push_back(piece);
+      else
+        for (const SceneObject* inRow : piece->Children()) pieces.push_back(inRow);
     }
   }
   if (const auto* controls = UIExtension::GetUIForm(UIFormId::PlayerInputMainUIForm)) {
@@ -85,7 +97,8 @@ class EveryWindow : public EveryLanguageTest, public Tracked {
       const bool isFrame = IsFrame(object) || (object.Parent() && IsFrame(*object.Parent()));
       if (!isFrame && object.Name != "Close") continue;
       const Rect area = frame->WorldBounds();
-      EXPECT_TRUE(screen.Contains(area.Min) && screen.Contains(area.Max)) << Where(object, area) << " leaves the screen";
+      EXPECT_TRUE(screen.Contains(area.Min) && screen.Contains(area.Max))
+          << Where(object, area) << " leaves the screen";
     }
   }
 
@@ -119,6 +132,8 @@ class EveryWindow : public EveryLanguageTest, public Tracked {
 
 TEST_F(EveryWindow, LiesWholeClearOfWhatItLeavesInViewAndClosesOnEscape) {
   int walked = 0, underStatus = 0;
+  // The developer's icons show on the status display too, and its crosshair over every form.
+  Options.Framework.Development = true;
   InEveryLanguage({{600, 1400}, {777, 555}, {1280, 720}, {2400, 1080}}, [&] {
     Step(30);
     Fire(RequestAddPartnerEventArgs{.Partner = PartnerType::SnowMan});

@@ -37,6 +37,25 @@ TEST_F(Village, TheGuideOpensTheHudAndThenGivesHintsUntilTheyRunOut) {
   EXPECT_FALSE(HasBubble());
 }
 
+// Escape ends her hints as it ends a talk, and reaches nothing under them: Settings stays shut. Her next hint opens
+// them again, and then Escape opens Settings once more.
+TEST_F(Village, EscapeEndsTheSeersHintsAndOpensNothing) {
+  const float seer = World::Get().Root().FindAllInChildren<ForeKnowEntity>().at(0)->Position().x;
+  UseAt(seer);
+  ASSERT_TRUE(HasBubble());
+  Press(Key::Escape);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(HasBubble());
+  EXPECT_FALSE(UIExtension::HasUIForm(UIFormId::SettingUIForm)) << "Escape went through her hint to the gear";
+  UseAt(seer);
+  EXPECT_TRUE(HasBubble());
+  PlaceHero({-8, 1.01f});
+  StepSeconds(2.5f);
+  ASSERT_FALSE(HasBubble());
+  Press(Key::Escape);
+  EXPECT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::SettingUIForm); }, 60)) << "the gear is masked";
+}
+
 TEST_F(Village, TheVillagersNamePlatesAreInThePlayersLanguage) {
   const auto plate = [](const SceneObject& npc) { return npc.At("Name").Get<TextMesh>().Value; };
   EXPECT_EQ(plate(World::Get().Root().FindAllInChildren<ForeKnowEntity>().at(0)->Object()), "Seer");

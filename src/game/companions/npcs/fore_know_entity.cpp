@@ -99,6 +99,12 @@ class FsmForeKnowInterActive : public FsmNPCInterActive {
   void OnLeave(const FsmData& next) override {
     m_subscriptions.Clear();
     CloseBubble();
+    UnmaskHud();
+  }
+
+  // The frame's Escape still goes round the screen's keys after the hint has ended: the gear waits for the next.
+  void OnUpdate(float) override {
+    if (m_maskedUntilFrame && Clock::FrameCount() > *m_maskedUntilFrame) UnmaskHud();
   }
 
   void ShowNextHint() {
@@ -119,20 +125,29 @@ class FsmForeKnowInterActive : public FsmNPCInterActive {
                                        .WaitsForKey = true};
     m_talkMessageUIFormID = UIExtension::OpenUIForm(UIFormId::TalkMessageUIForm, bubble);
     // Escape ends the hint, as it ends a talk, and so must not reach the status panel's gear under it.
-    Fire(RequestEnableHeroStatusMaskEventArgs{}, this);
+    if (!m_masked) Fire(RequestEnableHeroStatusMaskEventArgs{}, this);
+    m_masked = true;
+    m_maskedUntilFrame.reset();
   }
 
   void CloseBubble() {
     const auto form = std::exchange(m_talkMessageUIFormID, {});
     if (!form) return;
     MyGameEntry::UI->CloseUIForm(*form);
-    Fire(RequestDisableHeroStatusMaskEventArgs{}, this);
+    m_maskedUntilFrame = Clock::FrameCount();
+  }
+
+  void UnmaskHud() {
+    m_maskedUntilFrame.reset();
+    if (std::exchange(m_masked, false)) Fire(RequestDisableHeroStatusMaskEventArgs{}, this);
   }
 
   Subscriptions m_subscriptions;
   std::vector<std::string> m_messageSet;
   std::size_t m_messageIndex = 0;
   std::optional<int> m_talkMessageUIFormID;
+  bool m_masked = false;
+  std::optional<std::int64_t> m_maskedUntilFrame;
 };
 
 }  // namespace
