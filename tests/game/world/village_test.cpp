@@ -37,8 +37,8 @@ TEST_F(Village, TheGuideOpensTheHudAndThenGivesHintsUntilTheyRunOut) {
   EXPECT_FALSE(HasBubble());
 }
 
-// Escape ends her hints as it ends a talk, and reaches nothing under them: Settings stays shut. Her next hint opens
-// them again, and then Escape opens Settings once more.
+// Escape ends her hints as it ends a talk, and reaches nothing under them: Settings stays shut. The next Escape, with
+// her hints ended, opens Settings, and her next hint opens them again.
 TEST_F(Village, EscapeEndsTheSeersHintsAndOpensNothing) {
   const float seer = World::Get().Root().FindAllInChildren<ForeKnowEntity>().at(0)->Position().x;
   UseAt(seer);
@@ -47,13 +47,13 @@ TEST_F(Village, EscapeEndsTheSeersHintsAndOpensNothing) {
   StepSeconds(0.5f);
   EXPECT_FALSE(HasBubble());
   EXPECT_FALSE(UIExtension::HasUIForm(UIFormId::SettingUIForm)) << "Escape went through her hint to the gear";
+  Press(Key::Escape);
+  EXPECT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::SettingUIForm); }, 60)) << "the gear stays masked";
+  Step(20);
+  Press(Key::Escape);
+  ASSERT_TRUE(StepUntil([] { return !UIExtension::HasUIForm(UIFormId::SettingUIForm); }, 60));
   UseAt(seer);
   EXPECT_TRUE(HasBubble());
-  PlaceHero({-8, 1.01f});
-  StepSeconds(2.5f);
-  ASSERT_FALSE(HasBubble());
-  Press(Key::Escape);
-  EXPECT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::SettingUIForm); }, 60)) << "the gear is masked";
 }
 
 TEST_F(Village, TheVillagersNamePlatesAreInThePlayersLanguage) {

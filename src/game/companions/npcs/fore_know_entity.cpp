@@ -103,8 +103,9 @@ class FsmForeKnowInterActive : public FsmNPCInterActive {
   }
 
   // The frame's Escape still goes round the screen's keys after the hint has ended: the gear waits for the next.
-  void OnUpdate(float) override {
+  void OnFixedUpdate(float step) override {
     if (m_maskedUntilFrame && Clock::FrameCount() > *m_maskedUntilFrame) UnmaskHud();
+    FsmNPCInterActive::OnFixedUpdate(step);
   }
 
   void ShowNextHint() {
