@@ -4,6 +4,7 @@
 // no text's key, and Escape closes it, after a box opened over it.
 #include <regex>
 
+#include "drive/hero_control.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -14,6 +15,7 @@
 #include "game/ui/base/menu_overlay.h"
 #include "game/ui/hero_info/hero_info_form_data.h"
 #include "game/ui/menu_fixture.h"
+#include "game/ui/menus/option_ui_form.h"
 #include "game/ui/popups/message_box_ui_form.h"
 
 namespace qv {
@@ -84,6 +86,8 @@ class EveryWindow : public EveryLanguageTest, public Tracked {
   static UserData DataFor(UIFormId form) {
     if (form == UIFormId::HeroSoulBallInfoUIForm)
       return HeroSoulBallInfoUIFormData{.SoulBall = BattleSoulBallType::Guard};
+    // As the status panel's button opens it.
+    if (form == UIFormId::OptionUIForm) return OptionUIFormData{&ShownHero()};
     return {};
   }
 
