@@ -114,14 +114,19 @@ void SceneMapFog::Describe(Fields& fields) {
   fields("Right", m_right);
 }
 
-void SceneMapFog::OnRequestStartSceneObjectBehaviourEvent() {
-  const SceneObject* scene = &Object();
-  while (scene->Parent()) scene = scene->Parent();
+std::optional<Rect> GroundTheMapsDraw(const SceneObject& root) {
   std::optional<Rect> drawn;
-  for (const TileMap* tiles : scene->FindAllInChildren<TileMap>()) {
+  for (const TileMap* tiles : root.FindAllInChildren<TileMap>()) {
     if (tiles->Object().Layer() != LayerId("MapTerrain") || !tiles->LocalBounds()) continue;
     Extend(drawn, BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds()));
   }
+  return drawn;
+}
+
+void SceneMapFog::OnRequestStartSceneObjectBehaviourEvent() {
+  const SceneObject* scene = &Object();
+  while (scene->Parent()) scene = scene->Parent();
+  const std::optional<Rect> drawn = GroundTheMapsDraw(*scene);
   if (!drawn) return;
   for (const auto& [fill, side] : {std::pair{m_above.Get(), kUp}, std::pair{m_below.Get(), kDown},
                                    std::pair{m_left.Get(), kLeft}, std::pair{m_right.Get(), kRight}}) {
