@@ -17,8 +17,7 @@ namespace {
 constexpr std::string_view kWindowName = "Window";
 constexpr float kStatusMargin = 8;
 
-}  // namespace
-
+// Where the part shows on the screen: its bounds, less what a mask above it cuts away; nothing when that is all of it.
 std::optional<Rect> ClippedBounds(const RectTransform& part) {
   Rect area = part.WorldBounds();
   if (const std::optional<Rect> clip = CanvasStateOf(part.Object()).Clip) {
@@ -28,6 +27,8 @@ std::optional<Rect> ClippedBounds(const RectTransform& part) {
   }
   return area;
 }
+
+}  // namespace
 
 void FramixForm::Describe(Fields& fields) {
   fields("DepthFactor", DepthFactor);

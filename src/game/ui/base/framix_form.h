@@ -12,9 +12,6 @@
 
 namespace qv {
 
-// Where the part shows on the screen: its bounds, less what a mask above it cuts away; nothing when that is all of it.
-std::optional<Rect> ClippedBounds(const RectTransform& part);
-
 class FramixForm : public UIFormLogic {
  public:
   // Sorting orders between two forms of one group.

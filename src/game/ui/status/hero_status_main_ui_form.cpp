@@ -27,8 +27,7 @@
 namespace qv {
 namespace {
 
-// In canvas units from the top: a part whose top lies this near it is of the top row.
-// From the top edge to the foot of the minimap, the lowest of the rows and what stands beside them.
+// In canvas units from the top edge: the foot of the minimap, the lowest of the rows and what stands beside them.
 constexpr float kRowsDepth = 236;
 
 constexpr float kCountSeconds = 0.3f;
@@ -63,11 +62,10 @@ void HeroStatusMainUIForm::OnInit(const UserData& userData) {
   for (const RectTransform* frame : m_tfPanelParent->FindAllInChildren<RectTransform>()) {
     if (frame->Object().Find<Graphic>() || frame->Object().Find<Button>()) m_parts.emplace_back(frame);
   }
+  // A row's pieces show and hide one by one.
   for (SceneObject* piece : m_tfPanelParent->Children()) {
-    if (!piece->Find<LayoutGroup>())
-      m_pieces.emplace_back(piece);
-    else
-      for (SceneObject* inRow : piece->Children()) m_pieces.emplace_back(inRow);
+    const std::vector<SceneObject*> pieces = piece->Find<LayoutGroup>() ? piece->Children() : std::vector{piece};
+    m_pieces.insert(m_pieces.end(), pieces.begin(), pieces.end());
   }
   m_rawiMiniMap->Texture = MyGameEntry::MyMap->RTMiniMap;
   m_rawiMiniObject->Texture = MyGameEntry::MyMap->RTMiniObject;
@@ -156,10 +154,7 @@ void HeroStatusMainUIForm::OnClose(bool isShutdown, const UserData& userData) {
   FramixForm::OnClose(isShutdown, userData);
   if (isShutdown) return;
   // Every owner's record of a piece keeps what it had before the first.
-  for (const HiddenPiece& piece : std::exchange(m_hidden, {})) {
-    if (piece.Group)
-      std::tie(piece.Group->Alpha, piece.Group->TakesPointers) = std::pair(piece.Alpha, piece.TakesPointers);
-  }
+  for (const HiddenPiece& piece : std::exchange(m_hidden, {})) piece.Restore();
   Saved().DStreamerCDTimeCallBack.RemoveAll(this);
   MyGameEntry::MyPartner->PartnerCallCDTimeCallBack.RemoveAll(this);
   ShowOrHideTargetInfo(false);
@@ -356,9 +351,7 @@ void HeroStatusMainUIForm::ShowPartsHiddenBy(const void* owner) {
   for (const HiddenPiece& piece : shown) {
     const bool stillHidden =
         std::ranges::any_of(m_hidden, [&](const HiddenPiece& other) { return other.Group == piece.Group; });
-    if (piece.Group && !stillHidden) {
-      std::tie(piece.Group->Alpha, piece.Group->TakesPointers) = std::pair(piece.Alpha, piece.TakesPointers);
-    }
+    if (!stillHidden) piece.Restore();
   }
 }
 

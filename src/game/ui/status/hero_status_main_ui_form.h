@@ -84,6 +84,9 @@ class HeroStatusMainUIForm : public FramixForm {
     const void* Owner = nullptr;
     float Alpha = 1;  // what the group had before the first owner hid it
     bool TakesPointers = true;
+    void Restore() const {
+      if (Group) std::tie(Group->Alpha, Group->TakesPointers) = std::tuple(Alpha, TakesPointers);
+    }
   };
   std::vector<HiddenPiece> m_hidden;
   RoutineSlot m_colorFade;
