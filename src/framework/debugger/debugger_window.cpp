@@ -46,6 +46,7 @@ std::string NewestFirst(const std::vector<DebuggerComponent::Line>& lines) {
 void DebuggerWindow::Describe(Fields& fields) {
   fields("Toggle", m_toggle);
   fields("Clear", m_clear);
+  fields("Close", m_close);
   fields("FrameRate", m_frameRate);
   fields("Details", m_details);
   fields("Summary", m_summary);
@@ -55,6 +56,7 @@ void DebuggerWindow::Describe(Fields& fields) {
 void DebuggerWindow::OnCreated() {
   m_toggle->Clicked.Add(this, &DebuggerWindow::ToggleDetails);
   m_clear->Clicked.Add(this, &DebuggerWindow::ClearLog);
+  m_close->Clicked.Add(this, [this] { m_details->SetActive(false); });
 }
 
 void DebuggerWindow::OnUpdate() {

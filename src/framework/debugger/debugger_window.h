@@ -1,5 +1,5 @@
 // The debugger's window: the frame rate on a small button, which unfolds what the framework holds and the last log
-// lines.
+// lines; its ✕ folds them again.
 #pragma once
 
 #include "engine/ui/controls/button.h"
@@ -20,6 +20,7 @@ class DebuggerWindow : public Component {
 
   Ref<Button> m_toggle;
   Ref<Button> m_clear;
+  Ref<Button> m_close;
   Ref<Text> m_frameRate;
   Ref<SceneObject> m_details;
   Ref<Text> m_summary;

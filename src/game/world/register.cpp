@@ -52,6 +52,7 @@ void RegisterMaps() {
   ComponentTypes::Add<MapBackGroundAutoFill>("MapBackGroundAutoFill");
   ComponentTypes::Add<MapBoundsController>("MapBoundsController");
   ComponentTypes::Add<MapCameraMoveRange>("MapCameraMoveRange");
+  ComponentTypes::Add<SceneMapFog>("SceneMapFog");
   ComponentTypes::Add<CameraViewRange>("CameraViewRange");
   ComponentTypes::Add<MapComponent>("MapComponent");
   ComponentTypes::Add<MiniMapObject>("MiniMapObject");

@@ -81,7 +81,8 @@ TEST_F(Menus, EachMenuTakesItsStepsOverPlayInTheirOrderAndTheMapResetsItsViewAft
     UIFormId Form;
     std::vector<std::string> Open, Close;
   } menus[] = {
-      {"Option", OptionUIForm, {"input off"}, {"input on"}},
+      // It keeps the status bar, and sends away the controls that it would cover.
+      {"Option", OptionUIForm, {"input off", "controls away"}, {"input on", "controls back"}},
       {"Properties",
        HeroBattlePropertyUIForm,
        {"blur", "input off", "status away", "controls away"},

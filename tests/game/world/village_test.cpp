@@ -37,6 +37,25 @@ TEST_F(Village, TheGuideOpensTheHudAndThenGivesHintsUntilTheyRunOut) {
   EXPECT_FALSE(HasBubble());
 }
 
+// Escape ends her hints as it ends a talk, and reaches nothing under them: Settings stays shut. The next Escape, with
+// her hints ended, opens Settings, and her next hint opens them again.
+TEST_F(Village, EscapeEndsTheSeersHintsAndOpensNothing) {
+  const float seer = World::Get().Root().FindAllInChildren<ForeKnowEntity>().at(0)->Position().x;
+  UseAt(seer);
+  ASSERT_TRUE(HasBubble());
+  Press(Key::Escape);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(HasBubble());
+  EXPECT_FALSE(UIExtension::HasUIForm(UIFormId::SettingUIForm)) << "Escape went through her hint to the gear";
+  Press(Key::Escape);
+  EXPECT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::SettingUIForm); }, 60)) << "the gear stays masked";
+  Step(20);
+  Press(Key::Escape);
+  ASSERT_TRUE(StepUntil([] { return !UIExtension::HasUIForm(UIFormId::SettingUIForm); }, 60));
+  UseAt(seer);
+  EXPECT_TRUE(HasBubble());
+}
+
 TEST_F(Village, TheVillagersNamePlatesAreInThePlayersLanguage) {
   const auto plate = [](const SceneObject& npc) { return npc.At("Name").Get<TextMesh>().Value; };
   EXPECT_EQ(plate(World::Get().Root().FindAllInChildren<ForeKnowEntity>().at(0)->Object()), "Seer");

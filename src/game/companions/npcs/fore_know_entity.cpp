@@ -3,6 +3,7 @@
 #include "framework/ui/ui_component.h"
 #include "game/companions/npcs/npc_entities.h"
 #include "game/companions/npcs/npc_states.h"
+#include "game/events/hero_events.h"
 #include "game/events/ui_events.h"
 #include "game/savedata/game_data_component.h"
 #include "game/tables/data_table_cache_component.h"
@@ -90,6 +91,7 @@ class FsmForeKnowInterActive : public FsmNPCInterActive {
   void OnEnter() override {
     FsmNPCInterActive::OnEnter();
     m_subscriptions.Add<RequestExcuteNextMessageContentEventArgs>(this, &FsmForeKnowInterActive::ShowNextHint);
+    m_subscriptions.Add<RequestLeaveTalkEventArgs>(this, &FsmForeKnowInterActive::CloseBubble);
     m_messageSet = HintsForNextScene();
     OpenBubble();
   }
@@ -97,6 +99,13 @@ class FsmForeKnowInterActive : public FsmNPCInterActive {
   void OnLeave(const FsmData& next) override {
     m_subscriptions.Clear();
     CloseBubble();
+    UnmaskHud();
+  }
+
+  // The frame's Escape still goes round the screen's keys after the hint has ended: the gear waits for the next.
+  void OnFixedUpdate(float step) override {
+    if (m_maskedUntilFrame && Clock::FrameCount() > *m_maskedUntilFrame) UnmaskHud();
+    FsmNPCInterActive::OnFixedUpdate(step);
   }
 
   void ShowNextHint() {
@@ -116,16 +125,30 @@ class FsmForeKnowInterActive : public FsmNPCInterActive {
                                        .HeightOffset = 20,
                                        .WaitsForKey = true};
     m_talkMessageUIFormID = UIExtension::OpenUIForm(UIFormId::TalkMessageUIForm, bubble);
+    // Escape ends the hint, as it ends a talk, and so must not reach the status panel's gear under it.
+    if (!m_masked) Fire(RequestEnableHeroStatusMaskEventArgs{}, this);
+    m_masked = true;
+    m_maskedUntilFrame.reset();
   }
 
   void CloseBubble() {
-    if (const auto form = std::exchange(m_talkMessageUIFormID, {})) MyGameEntry::UI->CloseUIForm(*form);
+    const auto form = std::exchange(m_talkMessageUIFormID, {});
+    if (!form) return;
+    MyGameEntry::UI->CloseUIForm(*form);
+    m_maskedUntilFrame = Clock::FrameCount();
+  }
+
+  void UnmaskHud() {
+    m_maskedUntilFrame.reset();
+    if (std::exchange(m_masked, false)) Fire(RequestDisableHeroStatusMaskEventArgs{}, this);
   }
 
   Subscriptions m_subscriptions;
   std::vector<std::string> m_messageSet;
   std::size_t m_messageIndex = 0;
   std::optional<int> m_talkMessageUIFormID;
+  bool m_masked = false;
+  std::optional<std::int64_t> m_maskedUntilFrame;
 };
 
 }  // namespace

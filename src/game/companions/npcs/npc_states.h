@@ -89,10 +89,9 @@ class FsmNPCInterActive : public FsmNPCGrounded {
 
  protected:
   void OnEnter() override;
-
- private:
   void OnFixedUpdate(float step) override;
 
+ private:
   StepTimer m_currentWaitTime;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/layout.h"
 #include "game/shell/framix_group_helper.h"
 #include "game/ui/base/ui_auto_fill_adaptation_component.h"
+#include "game/ui/controls/player_input_main_ui_form.h"
 #include "game/ui/status/hero_status_main_ui_form.h"
 
 namespace qv {
@@ -15,6 +16,17 @@ namespace {
 // canvas units.
 constexpr std::string_view kWindowName = "Window";
 constexpr float kStatusMargin = 8;
+
+// Where the part shows on the screen: its bounds, less what a mask above it cuts away; nothing when that is all of it.
+std::optional<Rect> ClippedBounds(const RectTransform& part) {
+  Rect area = part.WorldBounds();
+  if (const std::optional<Rect> clip = CanvasStateOf(part.Object()).Clip) {
+    area.Min = Vec2(std::max(area.Min.x, clip->Min.x), std::max(area.Min.y, clip->Min.y));
+    area.Max = Vec2(std::min(area.Max.x, clip->Max.x), std::min(area.Max.y, clip->Max.y));
+    if (area.Min.x >= area.Max.x || area.Min.y >= area.Max.y) return std::nullopt;
+  }
+  return area;
+}
 
 }  // namespace
 
@@ -59,32 +71,48 @@ void FramixForm::FitMainPanel() {
 void FramixForm::CoverPlay() {
   m_overlay.Begin(Id(), this);
   if (MenuOverlay::KeepsStatusInView(Id())) FitUnderStatus();
+  ClearWhatItCovers();
 }
 
-// A window that leaves the status display in view lies under its top row, which holds the health, the purse and the
-// menu buttons: lowered, and made smaller where the screen is too low for it, as it is on one wider than 2:1.
-void FramixForm::FitUnderStatus() {
-  const auto* hud = dynamic_cast<const HeroStatusMainUIForm*>(UIExtension::GetUIForm(UIFormId::HeroStatusMainUIForm));
+SceneObject* FramixForm::WindowFrame() const {
   const auto windows = Object().FindAllInChildren<RectTransform>();
   const auto found = std::ranges::find(windows, std::string_view(kWindowName), [](const RectTransform* frame) {
     return std::string_view(frame->Object().Name);
   });
-  if (!hud || found == windows.end()) return;
-  SceneObject& window = (*found)->Object();
+  return found == windows.end() ? nullptr : &(*found)->Object();
+}
+
+std::optional<Rect> FramixForm::DrawnWindowArea() const {
+  const SceneObject* window = WindowFrame();
+  if (!window) return std::nullopt;
+  std::optional<Rect> drawn;
+  for (const RectTransform* part : window->FindAllInChildren<RectTransform>()) {
+    if (!part->Object().IsActiveInHierarchy() || !part->Object().Find<Graphic>()) continue;
+    // What a list holds past its mask shows nowhere.
+    if (const std::optional<Rect> shown = ClippedBounds(*part)) Extend(drawn, *shown);
+  }
+  return drawn;
+}
+
+// A window that leaves the status display in view lies under its rows: the health, the purse and the menu buttons,
+// and the vial, the banner, the companion and the minimap under them. It is lowered, and made smaller where the screen
+// is too low for it, as it is on one wider than 2:1.
+void FramixForm::FitUnderStatus() {
+  const auto* hud = dynamic_cast<const HeroStatusMainUIForm*>(UIExtension::GetUIForm(UIFormId::HeroStatusMainUIForm));
+  SceneObject* found = WindowFrame();
+  if (!hud || !found) return;
+  SceneObject& window = *found;
   if (!m_windowAsMade) m_windowAsMade.emplace(window.LocalPosition(), window.LocalScale());
   window.SetLocalPosition(m_windowAsMade->first);
   window.SetLocalScale(m_windowAsMade->second);
   RebuildLayout(Object());
-  std::optional<Rect> drawn;
-  for (const RectTransform* part : window.FindAllInChildren<RectTransform>()) {
-    if (part->Object().IsActiveInHierarchy() && part->Object().Find<Graphic>()) Extend(drawn, part->WorldBounds());
-  }
+  const std::optional<Rect> drawn = DrawnWindowArea();
   if (!drawn) return;
   const float unit = window.Scale().y / window.LocalScale().y;
   const float margin = kStatusMargin * unit;
   const Rect safe = Screen::Get().SafeArea();
   float ceiling = safe.Max.y;
-  for (const Rect& part : hud->TopRowAreasInView()) {
+  for (const Rect& part : hud->RowAreasInView()) {
     if (part.Min.x < drawn->Max.x && drawn->Min.x < part.Max.x) ceiling = std::min(ceiling, part.Min.y - margin);
   }
   if (drawn->Max.y <= ceiling) return;
@@ -94,6 +122,25 @@ void FramixForm::FitUnderStatus() {
   window.SetLocalScale(window.LocalScale() * shrink);
   const float top = pivot.y + (drawn->Max.y - pivot.y) * shrink;
   window.SetPosition(pivot + Vec2(0, ceiling - top));
+}
+
+// The controls go as one, as every full-screen window takes them; the status display's pieces one by one.
+void FramixForm::ClearWhatItCovers() {
+  const std::optional<Rect> drawn = DrawnWindowArea();
+  if (!drawn) return;
+  const Rect covered = drawn->Grown(Vec2(-1));
+  if (MenuOverlay::KeepsStatusInView(Id())) {
+    if (auto* hud = dynamic_cast<HeroStatusMainUIForm*>(UIExtension::GetUIForm(UIFormId::HeroStatusMainUIForm))) {
+      hud->HidePartsUnder(covered, this);
+    }
+  }
+  const auto* controls =
+      dynamic_cast<const PlayerInputMainUIForm*>(UIExtension::GetUIForm(UIFormId::PlayerInputMainUIForm));
+  if (!controls) return;
+  const std::vector<Rect> areas = controls->PanelAreasInView();
+  if (std::ranges::any_of(areas, [&](const Rect& area) { return area.Overlaps(covered); })) {
+    m_overlay.TakeControlsAway(this);
+  }
 }
 
 void FramixForm::ResetRecttfSize() {
@@ -121,7 +168,11 @@ void FramixForm::FadeIn() {
 void FramixForm::OnClose(bool isShutdown, const UserData& userData) {
   UIFormLogic::OnClose(isShutdown, userData);
   m_subscriptions.Clear();
-  if (!isShutdown) m_overlay.End(this);
+  if (isShutdown) return;
+  m_overlay.End(this);
+  if (auto* hud = dynamic_cast<HeroStatusMainUIForm*>(UIExtension::GetUIForm(UIFormId::HeroStatusMainUIForm))) {
+    hud->ShowPartsHiddenBy(this);
+  }
 }
 
 void FramixForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {

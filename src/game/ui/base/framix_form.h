@@ -58,6 +58,11 @@ class FramixForm : public UIFormLogic {
   void LocalizeTexts();
   void FitMainPanel();
   void FitUnderStatus();
+  // Whatever of the status display and the controls the window still covers goes out of view, wholly.
+  void ClearWhatItCovers();
+  // The window's frame and all that it draws, on the screen.
+  std::optional<Rect> DrawnWindowArea() const;
+  SceneObject* WindowFrame() const;
   void FadeIn();
   Routine FadeOutAndClose();
 

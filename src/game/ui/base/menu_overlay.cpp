@@ -75,6 +75,10 @@ bool MenuOverlay::KeepsStatusInView(UIFormId menu) {
   return (steps & kInputOff) && !(steps & kStatusAway);
 }
 
+void MenuOverlay::TakeControlsAway(const Tracked* sender) {
+  if (!(m_steps & kControlsClosed)) Take(kControlsAway, sender);
+}
+
 void MenuOverlay::BeginBlur(UIFormId menu, const Tracked* sender) { Take(StepsOf(menu) & kBlur, sender); }
 
 void MenuOverlay::Take(unsigned steps, const Tracked* sender) {

@@ -13,6 +13,8 @@ class MenuOverlay {
   void Begin(UIFormId menu, const Tracked* sender);
   // The blur alone, for a menu that has its own work to do between the blur and the rest.
   void BeginBlur(UIFormId menu, const Tracked* sender);
+  // Moves the controls out of view as well, for a menu that would cover them.
+  void TakeControlsAway(const Tracked* sender);
   // Undoes the steps taken.
   void End(const Tracked* sender);
   // From Begin or BeginBlur to End, whether or not the menu takes any step.

@@ -23,7 +23,7 @@ struct RequestUpdateInputPanelPositionEventArgs : Event<RequestUpdateInputPanelP
 float InputPanelScale(float size);
 
 // The layout editor's toolbar with its close button, in layout units from the top middle of the screen's safe area.
-inline constexpr Rect kLayoutToolbar{{-430, -222}, {452, 6}};
+inline constexpr Rect kLayoutToolbar{{-430, -230}, {452, -10}};
 
 // Where no control may lie, in pixels: the parts of the status display, as they stand when it is in view, and the
 // layout editor's toolbar. `area` is the screen's safe area that the controls are laid out in.

@@ -109,8 +109,9 @@ void OptionUIForm::RefreshSkill() {
   const ArdunEntity* hero = Hero();
   const HeroSkillType skill = hero ? hero->CurrentSkill() : HeroSkillType::Null;
   ShowOnlyChild(*m_imgSkillIcon, static_cast<int>(skill) - 1);
-  m_goNoSkill.Show(!hero || !Saved().HasSkill());
-  if (!hero || !Saved().HasSkill()) {
+  // A skill owned but not taken up yet, such as a boss's prize before its card is taken, is no skill to show.
+  m_goNoSkill.Show(skill == HeroSkillType::Null);
+  if (skill == HeroSkillType::Null) {
     m_goCDPanel.Hide();
     Clear({&m_txtSkillName, &m_txtSkillDescription, &m_txtSkillCDTime, &m_txtSkillQualityDamageRatio});
     return;

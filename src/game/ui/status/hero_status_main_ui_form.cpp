@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "framework/framework.h"
 #include "game/companions/partner/partner_component.h"
 #include "game/events/hero_events.h"
@@ -26,8 +27,8 @@
 namespace qv {
 namespace {
 
-// In canvas units from the top: a part whose top lies this near it is of the top row.
-constexpr float kTopRowDepth = 64;
+// In canvas units from the top edge: the foot of the minimap, the lowest of the rows and what stands beside them.
+constexpr float kRowsDepth = 236;
 
 constexpr float kCountSeconds = 0.3f;
 constexpr int kAboveEveryForm = 32767;
@@ -60,6 +61,11 @@ void HeroStatusMainUIForm::OnInit(const UserData& userData) {
   FramixForm::OnInit(userData);
   for (const RectTransform* frame : m_tfPanelParent->FindAllInChildren<RectTransform>()) {
     if (frame->Object().Find<Graphic>() || frame->Object().Find<Button>()) m_parts.emplace_back(frame);
+  }
+  // A row's pieces show and hide one by one.
+  for (SceneObject* piece : m_tfPanelParent->Children()) {
+    const std::vector<SceneObject*> pieces = piece->Find<LayoutGroup>() ? piece->Children() : std::vector{piece};
+    m_pieces.insert(m_pieces.end(), pieces.begin(), pieces.end());
   }
   m_rawiMiniMap->Texture = MyGameEntry::MyMap->RTMiniMap;
   m_rawiMiniObject->Texture = MyGameEntry::MyMap->RTMiniObject;
@@ -147,6 +153,8 @@ void HeroStatusMainUIForm::OnUpdate(float, float) {
 void HeroStatusMainUIForm::OnClose(bool isShutdown, const UserData& userData) {
   FramixForm::OnClose(isShutdown, userData);
   if (isShutdown) return;
+  // Every owner's record of a piece keeps what it had before the first.
+  for (const HiddenPiece& piece : std::exchange(m_hidden, {})) piece.Restore();
   Saved().DStreamerCDTimeCallBack.RemoveAll(this);
   MyGameEntry::MyPartner->PartnerCallCDTimeCallBack.RemoveAll(this);
   ShowOrHideTargetInfo(false);
@@ -304,14 +312,47 @@ std::vector<Rect> HeroStatusMainUIForm::PartAreasInView() const {
   return areas;
 }
 
-std::vector<Rect> HeroStatusMainUIForm::TopRowAreasInView() const {
+std::vector<Rect> HeroStatusMainUIForm::RowAreasInView() const {
   const SceneObject* holder = m_tfPanelParent->Parent();
   const RectTransform* area = holder ? holder->Find<RectTransform>() : nullptr;
   if (!area) return {};
-  const float below = area->WorldBounds().Max.y - kTopRowDepth * holder->Scale().y;
-  std::vector<Rect> row = PartAreasInView();
-  std::erase_if(row, [below](const Rect& part) { return part.Max.y < below; });
-  return row;
+  const float foot = area->WorldBounds().Max.y - kRowsDepth * holder->Scale().y;
+  std::vector<Rect> rows = PartAreasInView();
+  std::erase_if(rows, [foot](const Rect& part) { return part.Min.y < foot; });
+  return rows;
+}
+
+void HeroStatusMainUIForm::HidePartsUnder(const Rect& area, const void* owner) {
+  const SceneObject* holder = m_tfPanelParent->Parent();
+  const Vec2 shift = (PanelPlace(true) - m_tfPanelParent->LocalPosition()) * (holder ? holder->Scale() : Vec2(1));
+  for (const Ref<SceneObject>& piece : m_pieces) {
+    if (!piece || !piece->IsActiveInHierarchy()) continue;
+    const bool covered = std::ranges::any_of(m_parts, [&](const Ref<const RectTransform>& part) {
+      return part && part->Object().IsActiveInHierarchy() && part->Object().IsInside(*piece) &&
+             part->WorldBounds().Shifted(shift).Overlaps(area);
+    });
+    if (!covered) continue;
+    CanvasGroup& group = piece->GetOrAdd<CanvasGroup>();
+    const auto earlier =
+        std::ranges::find(m_hidden, &group, [](const HiddenPiece& hidden) { return hidden.Group.Get(); });
+    m_hidden.push_back(earlier != m_hidden.end() ? HiddenPiece{&group, owner, earlier->Alpha, earlier->TakesPointers}
+                                                 : HiddenPiece{&group, owner, group.Alpha, group.TakesPointers});
+    group.Alpha = 0;
+    group.TakesPointers = false;
+  }
+}
+
+void HeroStatusMainUIForm::ShowPartsHiddenBy(const void* owner) {
+  std::vector<HiddenPiece> shown;
+  std::erase_if(m_hidden, [&](const HiddenPiece& hidden) {
+    if (hidden.Owner == owner) shown.push_back(hidden);
+    return hidden.Owner == owner;
+  });
+  for (const HiddenPiece& piece : shown) {
+    const bool stillHidden =
+        std::ranges::any_of(m_hidden, [&](const HiddenPiece& other) { return other.Group == piece.Group; });
+    if (!stillHidden) piece.Restore();
+  }
 }
 
 void HeroStatusMainUIForm::PlacePanel(bool status) {

@@ -28,8 +28,13 @@ class HeroStatusMainUIForm : public FramixForm {
   // Where each part that it shows stands on the screen, in pixels, as it does with the panel in view, wherever the
   // panel is now.
   std::vector<Rect> PartAreasInView() const;
-  // Those of the row along the top edge: the health, the weapon, the soul balls, the purse and the menu buttons.
-  std::vector<Rect> TopRowAreasInView() const;
+  // Those of the rows along the top edge, which a window keeps clear of: the health, the weapon, the soul balls, the
+  // purse and the menu buttons, under them the vial, the banner and the companion, and the minimap beside them.
+  std::vector<Rect> RowAreasInView() const;
+  // Hides each other part that the area covers, such as the portal's charge under a window, wholly and from fingers
+  // too, until the same owner shows them again.
+  void HidePartsUnder(const Rect& area, const void* owner);
+  void ShowPartsHiddenBy(const void* owner);
 
   void Describe(Fields& fields) override;
 
@@ -72,6 +77,18 @@ class HeroStatusMainUIForm : public FramixForm {
   Ref<ObjectBaseEntity> m_target;  // the boss whose health is shown
   // What the panel draws or offers to a finger; made with its tree.
   std::vector<Ref<const RectTransform>> m_parts;
+  // What shows or hides as one: each piece of the panel, and each piece of one of its rows.
+  std::vector<Ref<SceneObject>> m_pieces;
+  struct HiddenPiece {
+    Ref<CanvasGroup> Group;
+    const void* Owner = nullptr;
+    float Alpha = 1;  // what the group had before the first owner hid it
+    bool TakesPointers = true;
+    void Restore() const {
+      if (Group) std::tie(Group->Alpha, Group->TakesPointers) = std::tuple(Alpha, TakesPointers);
+    }
+  };
+  std::vector<HiddenPiece> m_hidden;
   RoutineSlot m_colorFade;
   RoutineSlot m_goldCount;
   RoutineSlot m_diamondCount;

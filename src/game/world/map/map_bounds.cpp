@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/physics/physics.h"
+#include "engine/render/batcher.h"
+#include "engine/render/tile_map.h"
 #include "game/characters/base/object_base_entity.h"
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/hero_component.h"
@@ -103,6 +105,35 @@ void CameraViewRange::OnRequestEndSceneObjectBehaviourEvent() { MyGameEntry::MyC
 void MapCameraMoveRange::OnRequestStartSceneObjectBehaviourEvent() {
   m_subscriptions.Add<RequestSetSceneMapCameraDataEventArgs>(this, &MapCameraMoveRange::SendLimits);
   if (m_sendsAtStart) SendLimits();
+}
+
+void SceneMapFog::Describe(Fields& fields) {
+  fields("Above", m_above);
+  fields("Below", m_below);
+  fields("Left", m_left);
+  fields("Right", m_right);
+}
+
+std::optional<Rect> GroundTheMapsDraw(const SceneObject& root) {
+  std::optional<Rect> drawn;
+  for (const TileMap* tiles : root.FindAllInChildren<TileMap>()) {
+    if (tiles->Object().Layer() != LayerId("MapTerrain") || !tiles->LocalBounds()) continue;
+    Extend(drawn, BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds()));
+  }
+  return drawn;
+}
+
+void SceneMapFog::OnRequestStartSceneObjectBehaviourEvent() {
+  const SceneObject* scene = &Object();
+  while (scene->Parent()) scene = scene->Parent();
+  const std::optional<Rect> drawn = GroundTheMapsDraw(*scene);
+  if (!drawn) return;
+  for (const auto& [fill, side] : {std::pair{m_above.Get(), kUp}, std::pair{m_below.Get(), kDown},
+                                   std::pair{m_left.Get(), kLeft}, std::pair{m_right.Get(), kRight}}) {
+    if (!fill) continue;
+    fill->Object().SetPosition(drawn->Center() + side * drawn->Size() / 2.f);
+    fill->ExcuteFill();
+  }
 }
 
 void MapBoundsController::Describe(Fields& fields) {

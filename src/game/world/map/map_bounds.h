@@ -113,4 +113,19 @@ class MapBackGroundAutoFill : public Component {
   float m_offsetValue = 0.05f;
 };
 
+// All the ground under `root` that the maps draw, the rock of its aprons too.
+std::optional<Rect> GroundTheMapsDraw(const SceneObject& root);
+
+// The fog over the maps of a hand-made scene, past all the ground that they draw and on every side of it, as it lies
+// over a generated level's before the hero has come near: the maps show rock or fog beyond the scene, never open air.
+class SceneMapFog : public SceneBehaviour {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnRequestStartSceneObjectBehaviourEvent() override;
+
+  Ref<MapBackGroundAutoFill> m_above, m_below, m_left, m_right;
+};
+
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "game/events/level_events.h"
 #include "game/services/camera/camera_component.h"
 #include "game/tables/data_table_cache_component.h"
+#include "game/world/map/map_bounds.h"
 #include "game/world/map/random_map_mask.h"
 #include "game/world/portals/portal_controller.h"
 #include "game/world/random_map/random_map_piece_controller.h"
@@ -206,10 +207,7 @@ void RandomMapPieceController::FrameMap() {
   const Rect bounds = CalculateSize();
   if (m_mapMask) {
     std::optional<Rect> fogged = bounds.Grown(kMaskMargin / 2.f);
-    for (const TileMap* tiles : Object().FindAllInChildren<TileMap>()) {
-      if (tiles->Object().Layer() != LayerId("MapTerrain") || !tiles->LocalBounds()) continue;
-      Extend(fogged, BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds()));
-    }
+    if (const std::optional<Rect> drawn = GroundTheMapsDraw(Object())) Extend(fogged, *drawn);
     m_mapMask->Object().SetActive(true);
     m_mapMask->SetSize(fogged->Size(), {});
     m_mapMask->Object().SetPosition(fogged->Center());
