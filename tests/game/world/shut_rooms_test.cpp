@@ -5,8 +5,13 @@
 
 #include "engine/core/random.h"
 #include "game/characters/enemy/enemy_base_entity.h"
+#include "game/companions/partner/partner_component.h"
+#include "game/companions/partner/snow_man_entity.h"
 #include "game/events/hero_events.h"
+#include "game/events/partner_events.h"
 #include "game/hero/hero_component.h"
+#include "game/savedata/game_data_component.h"
+#include "game/services/entities/entity_extension.h"
 #include "game/world/boss_map_fixture.h"
 #include "game/world/boss_maps/battle_map_altar_item.h"
 #include "game/world/boss_maps/dead_tower.h"
@@ -402,6 +407,99 @@ TEST_F(ShutRooms, TheFoesOfAFightReachTheHeroOnEveryPerchOfItsRoom) {
   }
   EXPECT_GE(perches, 3 * 2 * 3 + 3 * 2 * 3) << "Each room's perches were found.";
   EXPECT_THAT(unreached, testing::IsEmpty()) << "Perches where no foe struck him in 30 s.";
+}
+
+// The companion close behind the hero as a room shuts on him is shut in with him, however near the wall or the door
+// that shuts between them: the Iron Fist's hall in his greeting, the altar's court, the foundry's turning room and the
+// Brawler's, and the mine's galleries behind their grates.
+TEST_F(ShutRooms, TheCompanionCloseBehindTheHeroIsShutInWithHim) {
+  const auto companion = [] {
+    PartnerComponent& partners = *MyGameEntry::MyPartner;
+    return partners.HasPartnerEntity()
+               ? dynamic_cast<SnowManEntity*>(EntityExtension::GetGameEntity(*partners.CurrentPartnerEntityID))
+               : nullptr;
+  };
+  // Beside the hero where he stands now, two units behind him.
+  const auto bringHimBeside = [&] {
+    if (!companion()) {
+      MyGameEntry::MyPartner->AddPartner(PartnerType::SnowMan);
+      MyGameEntry::MyGameData->SetCurrentPartner(PartnerType::SnowMan);
+      Fire(RequestShowPartnerEventArgs{.Partner = PartnerType::SnowMan});
+      ASSERT_TRUE(StepUntil([&] { return companion() != nullptr; }, 100));
+    }
+    companion()->Object().SetPosition(Hero().Position() - Hero().Facing() * 2.f - Vec2(0, 0.24f));
+    Step(60);
+  };
+  std::vector<std::string> shutOut;
+  const auto expectInside = [&](std::string_view room, int seed, const Rect& inside) {
+    Step(300);
+    const SnowManEntity* snowMan = companion();
+    if (!snowMan) return shutOut.push_back(fmt::format("seed {}, {}: he is gone", seed, room));
+    const Vec2 at = snowMan->Position();
+    if (!inside.Contains(at) || Distance(at, Hero().Position()) < 0.8f)
+      shutOut.push_back(fmt::format("seed {}, {}: he is at ({:.2f}, {:.2f}) in {}, the hero at ({:.2f}, {:.2f})", seed,
+                                    room, at.x, at.y, snowMan->States.CurrentName(), Hero().Position().x,
+                                    Hero().Position().y));
+  };
+  const auto walkIn = [&](Key key, float seconds) {
+    Hold(key);
+    StepSeconds(seconds);
+    Release(key);
+    AwaitControl();
+  };
+
+  for (const int seed : kSeeds) {
+    Enter(kRuins, seed);
+    if (RandomMapPieceFsmBase* arena = PieceNamed("arena")) {
+      const SceneObject& walls = arena->Object().At("WallParent");
+      const float floor = walls.Position().y, west = walls.At("Wall").Position().x + 0.5f;
+      PlaceHero({arena->Object().At("Threshold").Position().x - 3, floor + 1.01f});
+      bringHimBeside();
+      Hold(Key::D);
+      ASSERT_TRUE(StepUntil([] { return !PackAtHisBack::CanMove(); }, 200)) << "The greeting does not begin.";
+      Release(Key::D);
+      AwaitControl();
+      expectInside("the Iron Fist's hall", seed, {{west, floor - 1}, {arena->Bounds().Max.x, floor + 100}});
+    }
+
+    Enter(kFoundry, seed);
+    for (const std::string_view name : {"RoomA", "EndRoom"}) {
+      const Vec2 middle = World::Get().Root().At(fmt::format("**/Square/{}", name)).Position();
+      PlaceHero(middle + Vec2(-12, -3));
+      bringHimBeside();
+      walkIn(Key::D, 0.8f);
+      expectInside(name, seed, {middle - Vec2(9, 9), middle + Vec2(9, 9)});
+    }
+
+    Enter(kMine, seed);
+    for (const auto& [drill, inside] : {std::pair("UpperDrill", Rect{{-25.2f, -1}, {7.2f, 10.5f}}),
+                                        std::pair("LowerDrill", Rect{{12.8f, 2}, {44, 13}})}) {
+      MiningMachineItem& machine = World::Get().Root().At(fmt::format("**/{}", drill)).Get<MiningMachineItem>();
+      PlaceHero(machine.Position() + Vec2(0, 1.01f));
+      bringHimBeside();
+      machine.EnableInterActive(Hero());
+      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 300));
+      expectInside(drill, seed, inside);
+      SlayAll();
+    }
+  }
+  int courts = 0;
+  for (int seed = 1; seed <= 40 && courts < 3; ++seed) {
+    Enter(kRuins, seed);
+    const RandomMapPieceFsmBase* piece = PieceNamed("altar");
+    if (!piece) continue;
+    ++courts;
+    const SceneObject& altar = piece->Object().At("Altar");
+    PlaceHero(altar.Position() + Vec2(0, 1.01f));
+    bringHimBeside();
+    altar.Get<BattleMapAltarItem>().EnableInterActive(Hero());
+    StepSeconds(1);
+    AwaitControl();
+    expectInside("the altar's court", seed,
+                 {{altar.At("Wall/Left").Position().x + 0.5f, altar.Position().y - 1},
+                  {altar.At("Wall/Right").Position().x - 0.5f, altar.Position().y + 100}});
+  }
+  EXPECT_THAT(shutOut, testing::IsEmpty()) << "Rooms that shut with him outside, or in the hero.";
 }
 
 }  // namespace

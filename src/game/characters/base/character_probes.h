@@ -178,6 +178,9 @@ class CharacterProbes : public CharacterBody {
   Collider* FindSpeelablePlatform(Vec2 center) const;
   std::optional<Vec2> HoldBelowLedge(Vec2 outward) const;
   std::optional<Vec2> PlaceBesideFrom(Vec2 origin, Vec2 away) const;
+  // Where this body, from a place of its own, stands that far that way on a floor level with it (or lower, by a short
+  // drop, unless `level`), lifted by `rise` first.
+  std::optional<Vec2> PlaceAt(Vec2 origin, Vec2 way, float distance, bool level, float rise = 0) const;
   Collider* FindFunction(const Shape& shape, FunctionColliderType kind) const;
   Collider* FindByBody(FunctionColliderType kind) const { return FindFunction(BodyCapsule(BodyCenter()), kind); }
   Collider* FindByHead(FunctionColliderType kind) const { return FindFunction(BodyCircle(HeadCenter()), kind); }

@@ -95,16 +95,8 @@ Vec2 CharacterProbes::GetFollowPoint(const SceneObject& follower) const {
   // A follower right above or below him, or inside him, is taken to his back.
   const Vec2 offset = WorldGravity::HorizontalPart(follower.Position() - Position());
   const Vec2 towards = Length(offset) > kRestingTolerance ? Normalized(offset) : -Facing();
-  const float floorDepth = Height() * 0.51f;
-  const auto standing = [&](Vec2 way) -> std::optional<Vec2> {
-    const std::optional<Vec2> floor = GetHorizontalDownGround(way, kFollowDistance, floorDepth);
-    if (!floor || IsUnderWater(*floor) || !WayIsFree(BodyCenter() + Up() * (Width() / 2), way, kFollowDistance))
-      return std::nullopt;
-    const Vec2 place = *floor + Up() * (Height() * 0.48f);
-    return HasRoomAt(place) ? std::optional(place) : std::nullopt;
-  };
-  if (auto place = standing(towards)) return *place;
-  if (auto place = standing(-towards)) return *place;
+  if (auto place = PlaceAt(Position(), towards, kFollowDistance, true)) return *place;
+  if (auto place = PlaceAt(Position(), -towards, kFollowDistance, true)) return *place;
   if (auto place = GetPlaceBeside(towards)) return *place;
   const std::optional<Vec2> floor = TryGetGroundPoint(Position());
   return floor ? *floor + Up() * (Height() * 0.48f) : Position();
@@ -149,31 +141,38 @@ std::optional<Vec2> CharacterProbes::GetPlaceBeside(Vec2 side) const {
   return PlaceBesideFrom(below->Point + Up() * (Height() * 0.48f), away);
 }
 
-// From a place of this body's: the sweep to each place runs a little above the floor, which it would otherwise touch.
-std::optional<Vec2> CharacterProbes::PlaceBesideFrom(Vec2 origin, Vec2 away) const {
+// The sweep to a place runs a little above the floor, which it would otherwise touch, unless the roof is so low that
+// it would start in it; a floor a step up counts only where nothing overhead shuts it off.
+std::optional<Vec2> CharacterProbes::PlaceAt(Vec2 origin, Vec2 way, float distance, bool level, float rise) const {
   const float floorDepth = Height() * 0.51f;
-  const Vec2 sweepFrom = origin + BodyCenter() - Position() + Up() * (Width() / 2);
-  const auto floorAt = [&](Vec2 way, float distance, bool level, float rise = 0) -> std::optional<Vec2> {
-    if (!CapsuleCheckHorizontalDirection(way, distance, sweepFrom + Up() * rise)) return std::nullopt;
-    if (!WayIsFree(sweepFrom + Up() * rise, way, distance)) return std::nullopt;
-    const Vec2 place = origin + way * distance + Up() * rise;
-    const std::optional<CastHit> floor = RayToGround(place, floorDepth + (level ? Width() / 2 : kStepDown + rise));
-    if (!floor || floor->Distance <= 0 || (level && floor->Distance < floorDepth - Width() / 2)) return std::nullopt;
-    if (IsUnderWater(floor->Point)) return std::nullopt;
-    const Vec2 standing = floor->Point + Up() * (Height() * 0.48f);
-    return HasRoomAt(standing) ? std::optional(standing) : std::nullopt;
-  };
+  const Vec2 center = origin + BodyCenter() - Position();
+  const Vec2 raised = center + Up() * (Width() / 2);
+  const bool roofed = Physics::Get().Overlaps(BodyCapsule(raised), Walls()) ||
+                      Physics::Get().Overlaps(BodyCapsule(raised), ContactFilter::SolidOnly(Data().AllGroundLayerMask));
+  const Vec2 sweepFrom = roofed ? center : raised;
+  if (rise > 0 && !WayIsFree(sweepFrom, Up(), rise)) return std::nullopt;
+  if (!CapsuleCheckHorizontalDirection(way, distance, sweepFrom + Up() * rise)) return std::nullopt;
+  if (!WayIsFree(sweepFrom + Up() * rise, way, distance)) return std::nullopt;
+  const Vec2 place = origin + way * distance + Up() * rise;
+  const std::optional<CastHit> floor = RayToGround(place, floorDepth + (level ? Width() / 2 : kStepDown + rise));
+  if (!floor || floor->Distance <= 0 || (level && floor->Distance < floorDepth - Width() / 2)) return std::nullopt;
+  if (IsUnderWater(floor->Point)) return std::nullopt;
+  const Vec2 standing = floor->Point + Up() * (Height() * 0.48f);
+  return HasRoomAt(standing) ? std::optional(standing) : std::nullopt;
+}
+
+std::optional<Vec2> CharacterProbes::PlaceBesideFrom(Vec2 origin, Vec2 away) const {
   for (const bool level : {true, false}) {
     for (const Vec2& way : {away, -away}) {
       for (const float distance : {kFollowDistance, kFollowDistance / 2}) {
-        if (auto place = floorAt(way, distance, level)) return place;
+        if (auto place = PlaceAt(origin, way, distance, level)) return place;
       }
     }
   }
   for (float distance = kFollowDistance + kBesideStride; distance <= kBesideReach; distance += kBesideStride) {
     for (const Vec2& way : {away, -away}) {
       for (const float rise : kBesideRises) {
-        if (auto place = floorAt(way, distance, false, rise)) return place;
+        if (auto place = PlaceAt(origin, way, distance, false, rise)) return place;
       }
     }
   }

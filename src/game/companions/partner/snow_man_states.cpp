@@ -99,7 +99,8 @@ bool FsmSnowManIdle::MakeRoom(HeroBaseEntity& master) {
   const bool walledOff = self.IsWalledOffFrom(master);
   if (!walledOff && self.HasRoomAt(self.Position())) return false;
   const Vec2 followPoint = master.GetFollowPoint(self.Object());
-  if (Distance(followPoint, self.Position()) < kSettled) return false;
+  if (walledOff && Distance(followPoint, self.Position()) <= Data().MinJumpDistance) return false;
+  if (HorizontalDistanceTo(followPoint) < kSettled) return false;
   if (!walledOff) {
     FaceTowards(followPoint);
     if (GroundAhead()) {
