@@ -202,26 +202,34 @@ TEST_F(CompanionBeside, InTheVillageHeStandsClearOfEveryVillager) {
   // Woken as the game goes on in the village, where the hero arrives beside the seer.
   Game().ChangeScene(kVillage);
   Settle();
+  note(FaultNow("woken on arrival, as he comes in"));
   note(Fault("woken on arrival"));
 
-  std::vector<Vec2> posts;
-  for (const NPCBaseEntity* villager : World::Get().Root().FindAllInChildren<NPCBaseEntity>()) {
-    if (villager->IsActive()) posts.push_back(villager->Position());
-  }
-  ASSERT_GE(posts.size(), 3);
-  for (const Vec2& post : posts) {
+  std::vector<NPCBaseEntity*> villagers = World::Get().Root().FindAllInChildren<NPCBaseEntity>();
+  std::erase_if(villagers, [](const NPCBaseEntity* villager) { return !villager->IsActive(); });
+  ASSERT_GE(villagers.size(), 3);
+  int posts = 0;
+  for (const NPCBaseEntity* villager : villagers) {
     for (const float side : {-2.f, 2.f}) {
       for (const float facing : {-1.f, 1.f}) {
+        const Vec2 post = villager->Position();
         const std::string at = fmt::format("by the villager at ({:.1f}, {:.1f}), {} of him facing {}", post.x, post.y,
                                            side < 0 ? "west" : "east", facing);
         PlaceHero({post.x + side, post.y + 0.01f});
         Step(5);
+        // Where he would fall off the villager's floor, or into the pond, there is no post to stand at.
+        if (!ShownHero().OnAllGround() || ShownHero().FeetInWater() ||
+            std::abs(ShownHero().Position().y - post.y) > 0.1f)
+          continue;
+        ++posts;
         ShownHero().SetBodyDirection(facing);
         CallAgain();
+        note(FaultNow(at + ", as he comes in"));
         note(Fault(at + ", called"));
       }
     }
   }
+  EXPECT_GE(posts, 8) << "Too few places beside the villagers were tried.";
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 

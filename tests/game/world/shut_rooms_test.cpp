@@ -113,6 +113,36 @@ class ShutRooms : public BossMapTest {
     AwaitControl();
   }
 
+  // Each of the first three maps of the ruins that have an altar, entered: its altar, and the seed.
+  void VisitThreeAltarCourts(const std::function<void(const SceneObject& altar, int seed)>& visit) {
+    int courts = 0;
+    for (int seed = 1; seed <= 40 && courts < 3; ++seed) {
+      Enter(kRuins, seed);
+      const RandomMapPieceFsmBase* piece = PieceNamed("altar");
+      if (!piece) continue;
+      SCOPED_TRACE(seed);
+      ++courts;
+      visit(piece->Object().At("Altar"), seed);
+    }
+    EXPECT_EQ(courts, 3) << "Too few maps with an altar.";
+  }
+  // Stands him at the altar, lets `first` run (a moment by default) and wakes it: until the fight lets go of him.
+  void WakeTheAltar(const SceneObject& altar, const std::function<void()>& first = {}) {
+    PlaceHero(altar.Position() + Vec2(0, 1.01f));
+    first ? first() : Step(5);
+    altar.Get<BattleMapAltarItem>().EnableInterActive(Hero());
+    StepSeconds(1);
+    AwaitControl();
+  }
+  // The same at the drill of that name: until its wave stands.
+  void StartTheDrill(std::string_view name, const std::function<void()>& first = {}) {
+    MiningMachineItem& drill = World::Get().Root().At(fmt::format("**/{}", name)).Get<MiningMachineItem>();
+    PlaceHero(drill.Position() + Vec2(0, 1.01f));
+    first ? first() : Step(5);
+    drill.EnableInterActive(Hero());
+    ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 300));
+  }
+
   // The Iron Fist's hall from its west barrier to its cliff, once the greeting has let go of the hero.
   struct Hall {
     const SceneObject* Walls;
@@ -224,29 +254,17 @@ TEST_F(ShutRooms, TheIronFistsHallHoldsTheHeroUntilTheBossFalls) {
 }
 
 TEST_F(ShutRooms, AWokenAltarsCourtHoldsTheHeroUntilItsGroupHasFallen) {
-  int courts = 0;
-  for (int seed = 1; seed <= 40 && courts < 3; ++seed) {
-    Enter(kRuins, seed);
-    const RandomMapPieceFsmBase* piece = PieceNamed("altar");
-    if (!piece) continue;
-    SCOPED_TRACE(seed);
-    ++courts;
-    const SceneObject& altar = piece->Object().At("Altar");
+  VisitThreeAltarCourts([&](const SceneObject& altar, int seed) {
     const SceneObject& walls = altar.At("Wall");
     const float floor = altar.Position().y;
     const float west = altar.At("Wall/Left").Position().x + 0.5f;
     const float east = altar.At("Wall/Right").Position().x - 0.5f;
-    PlaceHero(altar.Position() + Vec2(0, 1.01f));
-    Step(5);
-    altar.Get<BattleMapAltarItem>().EnableInterActive(Hero());
-    StepSeconds(1);
-    AwaitControl();
+    WakeTheAltar(altar);
     TryToLeave({.Name = "the altar's court",
                 .Inside = {{west, floor - 1}, {east, floor + 100}},
                 .Sides = {{"west", {west + 1, floor + 1.01f}, Key::A}, {"east", {east - 1, floor + 1.01f}, Key::D}},
                 .IsShut = [&walls] { return walls.IsActiveSelf(); }});
-  }
-  EXPECT_EQ(courts, 3) << "Too few maps with an altar.";
+  });
 }
 
 TEST_F(ShutRooms, EachOfTheFoundrysRoomsHoldsTheHeroUntilItsDoorOpens) {
@@ -322,11 +340,7 @@ TEST_F(ShutRooms, TheMinesGratesHoldTheHeroInTheirGalleryUntilTheDrillsWaveHasFa
         {"LowerDrill", "LowerGrates", {{12.8f, 2}, {44, 13}}, {{"west", {13.5f, 4.01f}, Key::A}}},
     };
     for (const Gallery& gallery : galleries) {
-      MiningMachineItem& drill = World::Get().Root().At(fmt::format("**/{}", gallery.Drill)).Get<MiningMachineItem>();
-      PlaceHero(drill.Position() + Vec2(0, 1.01f));
-      Step(5);
-      drill.EnableInterActive(Hero());
-      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 300));
+      StartTheDrill(gallery.Drill);
       const SceneObject& grates = World::Get().Root().At(fmt::format("**/{}", gallery.Grates));
       TryToLeave(
           {.Name = std::string(gallery.Drill), .Inside = gallery.Inside, .Sides = gallery.Sides, .IsShut = [&grates] {
@@ -379,32 +393,18 @@ TEST_F(ShutRooms, TheFoesOfAFightReachTheHeroOnEveryPerchOfItsRoom) {
     Enter(kMine, seed);
     for (const auto& [drill, west, east, floor] :
          {std::tuple("UpperDrill", -25.f, 7.f, 0.f), std::tuple("LowerDrill", 13.f, 44.f, 3.f)}) {
-      MiningMachineItem& machine = World::Get().Root().At(fmt::format("**/{}", drill)).Get<MiningMachineItem>();
-      PlaceHero(machine.Position() + Vec2(0, 1.01f));
-      Step(5);
-      machine.EnableInterActive(Hero());
-      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 300));
+      StartTheDrill(drill);
       tryEach(drill, PerchesOver(west, east, floor), seed);
       SlayAll();
     }
   }
-  int courts = 0;
-  for (int seed = 1; seed <= 40 && courts < 3; ++seed) {
-    Enter(kRuins, seed);
-    const RandomMapPieceFsmBase* piece = PieceNamed("altar");
-    if (!piece) continue;
-    ++courts;
-    const SceneObject& altar = piece->Object().At("Altar");
-    PlaceHero(altar.Position() + Vec2(0, 1.01f));
-    Step(5);
-    altar.Get<BattleMapAltarItem>().EnableInterActive(Hero());
-    StepSeconds(1);
-    AwaitControl();
+  VisitThreeAltarCourts([&](const SceneObject& altar, int seed) {
+    WakeTheAltar(altar);
     tryEach("the altar's court",
             PerchesOver(altar.At("Wall/Left").Position().x + 0.5f, altar.At("Wall/Right").Position().x - 0.5f,
                         altar.Position().y),
             seed);
-  }
+  });
   EXPECT_GE(perches, 3 * 2 * 3 + 3 * 2 * 3) << "Each room's perches were found.";
   EXPECT_THAT(unreached, testing::IsEmpty()) << "Perches where no foe struck him in 30 s.";
 }
@@ -474,31 +474,17 @@ TEST_F(ShutRooms, TheCompanionCloseBehindTheHeroIsShutInWithHim) {
     Enter(kMine, seed);
     for (const auto& [drill, inside] : {std::pair("UpperDrill", Rect{{-25.2f, -1}, {7.2f, 10.5f}}),
                                         std::pair("LowerDrill", Rect{{12.8f, 2}, {44, 13}})}) {
-      MiningMachineItem& machine = World::Get().Root().At(fmt::format("**/{}", drill)).Get<MiningMachineItem>();
-      PlaceHero(machine.Position() + Vec2(0, 1.01f));
-      bringHimBeside();
-      machine.EnableInterActive(Hero());
-      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 300));
+      StartTheDrill(drill, bringHimBeside);
       expectInside(drill, seed, inside);
       SlayAll();
     }
   }
-  int courts = 0;
-  for (int seed = 1; seed <= 40 && courts < 3; ++seed) {
-    Enter(kRuins, seed);
-    const RandomMapPieceFsmBase* piece = PieceNamed("altar");
-    if (!piece) continue;
-    ++courts;
-    const SceneObject& altar = piece->Object().At("Altar");
-    PlaceHero(altar.Position() + Vec2(0, 1.01f));
-    bringHimBeside();
-    altar.Get<BattleMapAltarItem>().EnableInterActive(Hero());
-    StepSeconds(1);
-    AwaitControl();
+  VisitThreeAltarCourts([&](const SceneObject& altar, int seed) {
+    WakeTheAltar(altar, bringHimBeside);
     expectInside("the altar's court", seed,
                  {{altar.At("Wall/Left").Position().x + 0.5f, altar.Position().y - 1},
                   {altar.At("Wall/Right").Position().x - 0.5f, altar.Position().y + 100}});
-  }
+  });
   EXPECT_THAT(shutOut, testing::IsEmpty()) << "Rooms that shut with him outside, or in the hero.";
 }
 
