@@ -5,8 +5,13 @@
 
 #include "engine/core/random.h"
 #include "game/characters/enemy/enemy_base_entity.h"
+#include "game/companions/partner/partner_component.h"
+#include "game/companions/partner/snow_man_entity.h"
 #include "game/events/hero_events.h"
+#include "game/events/partner_events.h"
 #include "game/hero/hero_component.h"
+#include "game/savedata/game_data_component.h"
+#include "game/services/entities/entity_extension.h"
 #include "game/world/boss_map_fixture.h"
 #include "game/world/boss_maps/battle_map_altar_item.h"
 #include "game/world/boss_maps/dead_tower.h"
@@ -106,6 +111,36 @@ class ShutRooms : public BossMapTest {
   void AwaitTheFight() {
     ASSERT_TRUE(StepUntil([] { return !PackAtHisBack::CanMove(); }, 100));
     AwaitControl();
+  }
+
+  // Each of the first three maps of the ruins that have an altar, entered: its altar, and the seed.
+  void VisitThreeAltarCourts(const std::function<void(const SceneObject& altar, int seed)>& visit) {
+    int courts = 0;
+    for (int seed = 1; seed <= 40 && courts < 3; ++seed) {
+      Enter(kRuins, seed);
+      const RandomMapPieceFsmBase* piece = PieceNamed("altar");
+      if (!piece) continue;
+      SCOPED_TRACE(seed);
+      ++courts;
+      visit(piece->Object().At("Altar"), seed);
+    }
+    EXPECT_EQ(courts, 3) << "Too few maps with an altar.";
+  }
+  // Stands him at the altar, lets `first` run (a moment by default) and wakes it: until the fight lets go of him.
+  void WakeTheAltar(const SceneObject& altar, const std::function<void()>& first = {}) {
+    PlaceHero(altar.Position() + Vec2(0, 1.01f));
+    first ? first() : Step(5);
+    altar.Get<BattleMapAltarItem>().EnableInterActive(Hero());
+    StepSeconds(1);
+    AwaitControl();
+  }
+  // The same at the drill of that name: until its wave stands.
+  void StartTheDrill(std::string_view name, const std::function<void()>& first = {}) {
+    MiningMachineItem& drill = World::Get().Root().At(fmt::format("**/{}", name)).Get<MiningMachineItem>();
+    PlaceHero(drill.Position() + Vec2(0, 1.01f));
+    first ? first() : Step(5);
+    drill.EnableInterActive(Hero());
+    ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 300));
   }
 
   // The Iron Fist's hall from its west barrier to its cliff, once the greeting has let go of the hero.
@@ -219,29 +254,17 @@ TEST_F(ShutRooms, TheIronFistsHallHoldsTheHeroUntilTheBossFalls) {
 }
 
 TEST_F(ShutRooms, AWokenAltarsCourtHoldsTheHeroUntilItsGroupHasFallen) {
-  int courts = 0;
-  for (int seed = 1; seed <= 40 && courts < 3; ++seed) {
-    Enter(kRuins, seed);
-    const RandomMapPieceFsmBase* piece = PieceNamed("altar");
-    if (!piece) continue;
-    SCOPED_TRACE(seed);
-    ++courts;
-    const SceneObject& altar = piece->Object().At("Altar");
+  VisitThreeAltarCourts([&](const SceneObject& altar, int seed) {
     const SceneObject& walls = altar.At("Wall");
     const float floor = altar.Position().y;
     const float west = altar.At("Wall/Left").Position().x + 0.5f;
     const float east = altar.At("Wall/Right").Position().x - 0.5f;
-    PlaceHero(altar.Position() + Vec2(0, 1.01f));
-    Step(5);
-    altar.Get<BattleMapAltarItem>().EnableInterActive(Hero());
-    StepSeconds(1);
-    AwaitControl();
+    WakeTheAltar(altar);
     TryToLeave({.Name = "the altar's court",
                 .Inside = {{west, floor - 1}, {east, floor + 100}},
                 .Sides = {{"west", {west + 1, floor + 1.01f}, Key::A}, {"east", {east - 1, floor + 1.01f}, Key::D}},
                 .IsShut = [&walls] { return walls.IsActiveSelf(); }});
-  }
-  EXPECT_EQ(courts, 3) << "Too few maps with an altar.";
+  });
 }
 
 TEST_F(ShutRooms, EachOfTheFoundrysRoomsHoldsTheHeroUntilItsDoorOpens) {
@@ -317,11 +340,7 @@ TEST_F(ShutRooms, TheMinesGratesHoldTheHeroInTheirGalleryUntilTheDrillsWaveHasFa
         {"LowerDrill", "LowerGrates", {{12.8f, 2}, {44, 13}}, {{"west", {13.5f, 4.01f}, Key::A}}},
     };
     for (const Gallery& gallery : galleries) {
-      MiningMachineItem& drill = World::Get().Root().At(fmt::format("**/{}", gallery.Drill)).Get<MiningMachineItem>();
-      PlaceHero(drill.Position() + Vec2(0, 1.01f));
-      Step(5);
-      drill.EnableInterActive(Hero());
-      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 300));
+      StartTheDrill(gallery.Drill);
       const SceneObject& grates = World::Get().Root().At(fmt::format("**/{}", gallery.Grates));
       TryToLeave(
           {.Name = std::string(gallery.Drill), .Inside = gallery.Inside, .Sides = gallery.Sides, .IsShut = [&grates] {
@@ -374,34 +393,99 @@ TEST_F(ShutRooms, TheFoesOfAFightReachTheHeroOnEveryPerchOfItsRoom) {
     Enter(kMine, seed);
     for (const auto& [drill, west, east, floor] :
          {std::tuple("UpperDrill", -25.f, 7.f, 0.f), std::tuple("LowerDrill", 13.f, 44.f, 3.f)}) {
-      MiningMachineItem& machine = World::Get().Root().At(fmt::format("**/{}", drill)).Get<MiningMachineItem>();
-      PlaceHero(machine.Position() + Vec2(0, 1.01f));
-      Step(5);
-      machine.EnableInterActive(Hero());
-      ASSERT_TRUE(StepUntil([] { return !Standing().empty(); }, 300));
+      StartTheDrill(drill);
       tryEach(drill, PerchesOver(west, east, floor), seed);
       SlayAll();
     }
   }
-  int courts = 0;
-  for (int seed = 1; seed <= 40 && courts < 3; ++seed) {
-    Enter(kRuins, seed);
-    const RandomMapPieceFsmBase* piece = PieceNamed("altar");
-    if (!piece) continue;
-    ++courts;
-    const SceneObject& altar = piece->Object().At("Altar");
-    PlaceHero(altar.Position() + Vec2(0, 1.01f));
-    Step(5);
-    altar.Get<BattleMapAltarItem>().EnableInterActive(Hero());
-    StepSeconds(1);
-    AwaitControl();
+  VisitThreeAltarCourts([&](const SceneObject& altar, int seed) {
+    WakeTheAltar(altar);
     tryEach("the altar's court",
             PerchesOver(altar.At("Wall/Left").Position().x + 0.5f, altar.At("Wall/Right").Position().x - 0.5f,
                         altar.Position().y),
             seed);
-  }
+  });
   EXPECT_GE(perches, 3 * 2 * 3 + 3 * 2 * 3) << "Each room's perches were found.";
   EXPECT_THAT(unreached, testing::IsEmpty()) << "Perches where no foe struck him in 30 s.";
+}
+
+// The companion close behind the hero as a room shuts on him is shut in with him, however near the wall or the door
+// that shuts between them: the Iron Fist's hall in his greeting, the altar's court, the foundry's turning room and the
+// Brawler's, and the mine's galleries behind their grates.
+TEST_F(ShutRooms, TheCompanionCloseBehindTheHeroIsShutInWithHim) {
+  const auto companion = [] {
+    PartnerComponent& partners = *MyGameEntry::MyPartner;
+    return partners.HasPartnerEntity()
+               ? dynamic_cast<SnowManEntity*>(EntityExtension::GetGameEntity(*partners.CurrentPartnerEntityID))
+               : nullptr;
+  };
+  // Beside the hero where he stands now, two units behind him.
+  const auto bringHimBeside = [&] {
+    if (!companion()) {
+      MyGameEntry::MyPartner->AddPartner(PartnerType::SnowMan);
+      MyGameEntry::MyGameData->SetCurrentPartner(PartnerType::SnowMan);
+      Fire(RequestShowPartnerEventArgs{.Partner = PartnerType::SnowMan});
+      ASSERT_TRUE(StepUntil([&] { return companion() != nullptr; }, 100));
+    }
+    companion()->Object().SetPosition(Hero().Position() - Hero().Facing() * 2.f - Vec2(0, 0.24f));
+    Step(60);
+  };
+  std::vector<std::string> shutOut;
+  const auto expectInside = [&](std::string_view room, int seed, const Rect& inside) {
+    Step(300);
+    const SnowManEntity* snowMan = companion();
+    if (!snowMan) return shutOut.push_back(fmt::format("seed {}, {}: he is gone", seed, room));
+    const Vec2 at = snowMan->Position();
+    if (!inside.Contains(at) || Distance(at, Hero().Position()) < 0.8f)
+      shutOut.push_back(fmt::format("seed {}, {}: he is at ({:.2f}, {:.2f}) in {}, the hero at ({:.2f}, {:.2f})", seed,
+                                    room, at.x, at.y, snowMan->States.CurrentName(), Hero().Position().x,
+                                    Hero().Position().y));
+  };
+  const auto walkIn = [&](Key key, float seconds) {
+    Hold(key);
+    StepSeconds(seconds);
+    Release(key);
+    AwaitControl();
+  };
+
+  for (const int seed : kSeeds) {
+    Enter(kRuins, seed);
+    if (RandomMapPieceFsmBase* arena = PieceNamed("arena")) {
+      const SceneObject& walls = arena->Object().At("WallParent");
+      const float floor = walls.Position().y, west = walls.At("Wall").Position().x + 0.5f;
+      PlaceHero({arena->Object().At("Threshold").Position().x - 3, floor + 1.01f});
+      bringHimBeside();
+      Hold(Key::D);
+      ASSERT_TRUE(StepUntil([] { return !PackAtHisBack::CanMove(); }, 200)) << "The greeting does not begin.";
+      Release(Key::D);
+      AwaitControl();
+      expectInside("the Iron Fist's hall", seed, {{west, floor - 1}, {arena->Bounds().Max.x, floor + 100}});
+    }
+
+    Enter(kFoundry, seed);
+    for (const std::string_view name : {"RoomA", "EndRoom"}) {
+      const Vec2 middle = World::Get().Root().At(fmt::format("**/Square/{}", name)).Position();
+      PlaceHero(middle + Vec2(-12, -3));
+      bringHimBeside();
+      walkIn(Key::D, 0.8f);
+      expectInside(name, seed, {middle - Vec2(9, 9), middle + Vec2(9, 9)});
+    }
+
+    Enter(kMine, seed);
+    for (const auto& [drill, inside] : {std::pair("UpperDrill", Rect{{-25.2f, -1}, {7.2f, 10.5f}}),
+                                        std::pair("LowerDrill", Rect{{12.8f, 2}, {44, 13}})}) {
+      StartTheDrill(drill, bringHimBeside);
+      expectInside(drill, seed, inside);
+      SlayAll();
+    }
+  }
+  VisitThreeAltarCourts([&](const SceneObject& altar, int seed) {
+    WakeTheAltar(altar, bringHimBeside);
+    expectInside("the altar's court", seed,
+                 {{altar.At("Wall/Left").Position().x + 0.5f, altar.Position().y - 1},
+                  {altar.At("Wall/Right").Position().x - 0.5f, altar.Position().y + 100}});
+  });
+  EXPECT_THAT(shutOut, testing::IsEmpty()) << "Rooms that shut with him outside, or in the hero.";
 }
 
 }  // namespace

@@ -80,6 +80,10 @@ class CharacterProbes : public CharacterBody {
   // The opponents within that distance on either side.
   std::vector<ObjectBaseEntity*> CheckHorizontalDirectionEnemy(float distance) const;
   bool IsVisibleTargetToSelf(const SceneObject& target) const;
+  // Whether rock, a bound or a shut door stands between the two bodies, so that neither can walk to the other.
+  bool IsWalledOffFrom(const CharacterProbes& other) const;
+  // Whether a body centred at `from` can travel that far that way without meeting rock, a bound or a door.
+  bool WayIsFree(Vec2 from, Vec2 way, float distance) const;
   // The nearest usable thing that the body touches.
   IInterActive* GetOperableFunctionObject() const;
 
@@ -103,13 +107,17 @@ class CharacterProbes : public CharacterBody {
 
   // Places to go
 
-  // Where a follower should stand: two units towards it, else two units away, else right here.
+  // Where a follower should stand: two units towards it, else two units away, else the nearest place beside this one,
+  // else right here. Never in another body, nor past a wall or a door.
   Vec2 GetFollowPoint(const SceneObject& follower) const;
-  // Where another body can stand beside this one, clear of it and of the ground, on a floor no lower than a short drop
-  // that no water covers: two units, or one, to `side`, else to the other side; else the nearest such floor farther
-  // out, or a step above, first at this height, then from the water's surface for a swimmer, or a bank of his water,
-  // and then from the floor below; nothing where all are walled or bottomless.
+  // Where another body can stand beside this one, clear of it, of every other body but a companion's and of the ground,
+  // on a floor no lower than a short drop that no water covers, with no wall or door between: two units, or one, to
+  // `side`, else to the other side; else the nearest such floor farther out, or a step above, first at this height,
+  // then from the water's surface for a swimmer, or a bank of his water, and then from the floor below; nothing where
+  // all are walled or bottomless.
   std::optional<Vec2> GetPlaceBeside(Vec2 side) const;
+  // Whether a body centred there would stand clear of every other body but this one's and a companion's.
+  bool HasRoomAt(Vec2 place) const;
 
   // Water. No body but a swimming hero stays in it.
 
@@ -170,6 +178,9 @@ class CharacterProbes : public CharacterBody {
   Collider* FindSpeelablePlatform(Vec2 center) const;
   std::optional<Vec2> HoldBelowLedge(Vec2 outward) const;
   std::optional<Vec2> PlaceBesideFrom(Vec2 origin, Vec2 away) const;
+  // Where this body, from a place of its own, stands that far that way on a floor level with it (or lower, by a short
+  // drop, unless `level`), lifted by `rise` first.
+  std::optional<Vec2> PlaceAt(Vec2 origin, Vec2 way, float distance, bool level, float rise = 0) const;
   Collider* FindFunction(const Shape& shape, FunctionColliderType kind) const;
   Collider* FindByBody(FunctionColliderType kind) const { return FindFunction(BodyCapsule(BodyCenter()), kind); }
   Collider* FindByHead(FunctionColliderType kind) const { return FindFunction(BodyCircle(HeadCenter()), kind); }

@@ -28,6 +28,14 @@ constexpr float kBankStride = 0.25f;
 constexpr float kBankReach = 2;
 // A capsule that rests on a floor overlaps it, and lifted by this much it does not.
 constexpr float kRestingTolerance = 0.01f;
+// No one is set down nearer to another body than this, across gravity.
+constexpr float kBodyRoom = 0.9f;
+
+// What a body bumps into on its way along a floor: the rock, the bounds and the doors. Platforms are passed from below.
+const ContactFilter& Walls() {
+  static const ContactFilter filter = ContactFilter::SolidOnly(LayerMask{"Ground", "Default"});
+  return filter;
+}
 
 }  // namespace
 
@@ -81,14 +89,39 @@ IInterActive* CharacterProbes::GetOperableFunctionObject() const {
   return nearest;
 }
 
+// Two units to the follower's side or the other; where neither has room, the places beside him farther in or out, and
+// only where there is none at all the floor under his feet.
 Vec2 CharacterProbes::GetFollowPoint(const SceneObject& follower) const {
-  const Vec2 towards = Normalized(WorldGravity::HorizontalPart(follower.Position() - Position()));
-  const float floorDepth = Height() * 0.51f;
-  std::optional<Vec2> floor = GetHorizontalDownGround(towards, kFollowDistance, floorDepth);
-  if (!floor || IsUnderWater(*floor)) floor = GetHorizontalDownGround(-towards, kFollowDistance, floorDepth);
-  if (!floor || IsUnderWater(*floor)) floor = TryGetGroundPoint(Position());
-  if (floor && !IsUnderWater(*floor)) return *floor + Up() * (Height() * 0.48f);
-  return GetPlaceBeside(towards).value_or(Position());
+  // A follower right above or below him, or inside him, is taken to his back.
+  const Vec2 offset = WorldGravity::HorizontalPart(follower.Position() - Position());
+  const Vec2 towards = Length(offset) > kRestingTolerance ? Normalized(offset) : -Facing();
+  if (auto place = PlaceAt(Position(), towards, kFollowDistance, true)) return *place;
+  if (auto place = PlaceAt(Position(), -towards, kFollowDistance, true)) return *place;
+  if (auto place = GetPlaceBeside(towards)) return *place;
+  const std::optional<Vec2> floor = TryGetGroundPoint(Position());
+  return floor ? *floor + Up() * (Height() * 0.48f) : Position();
+}
+
+bool CharacterProbes::IsWalledOffFrom(const CharacterProbes& other) const {
+  const Vec2 line = other.BodyCenter() - BodyCenter();
+  return Physics::Get().Raycast(BodyCenter(), line, Length(line), Walls()).has_value();
+}
+
+bool CharacterProbes::WayIsFree(Vec2 from, Vec2 way, float distance) const {
+  return !Physics::Get().Cast(BodyCapsule(from), way, distance, Walls());
+}
+
+// Only the bodies of those who stand their ground count: this one's own and a companion's, which would step aside, do
+// not.
+bool CharacterProbes::HasRoomAt(Vec2 place) const {
+  const Vec2 across = WorldGravity::Across();
+  const Shape room = Shape::Box(place, {2 * kBodyRoom, Height()}, WorldGravity::Angle());
+  for (const auto& collider : Touching(room, Data().SelfMask)) {
+    const auto* body = collider->Object().FindInParents<ObjectBaseEntity>();
+    if (!body || body == this || body->Data().Camp == CampType::Partner) continue;
+    if (std::abs(Dot(collider->Center() - place, across)) < kBodyRoom) return false;
+  }
+  return true;
 }
 
 // The floor level with his first, then one a little below it; the far place before the near one, and the given side
@@ -108,29 +141,38 @@ std::optional<Vec2> CharacterProbes::GetPlaceBeside(Vec2 side) const {
   return PlaceBesideFrom(below->Point + Up() * (Height() * 0.48f), away);
 }
 
-// From a place of this body's: the sweep to each place runs a little above the floor, which it would otherwise touch.
-std::optional<Vec2> CharacterProbes::PlaceBesideFrom(Vec2 origin, Vec2 away) const {
+// The sweep to a place runs a little above the floor, which it would otherwise touch, unless the roof is so low that
+// it would start in it; a floor a step up counts only where nothing overhead shuts it off.
+std::optional<Vec2> CharacterProbes::PlaceAt(Vec2 origin, Vec2 way, float distance, bool level, float rise) const {
   const float floorDepth = Height() * 0.51f;
-  const Vec2 sweepFrom = origin + BodyCenter() - Position() + Up() * (Width() / 2);
-  const auto floorAt = [&](Vec2 way, float distance, bool level, float rise = 0) -> std::optional<Vec2> {
-    if (!CapsuleCheckHorizontalDirection(way, distance, sweepFrom + Up() * rise)) return std::nullopt;
-    const Vec2 place = origin + way * distance + Up() * rise;
-    const std::optional<CastHit> floor = RayToGround(place, floorDepth + (level ? Width() / 2 : kStepDown + rise));
-    if (!floor || floor->Distance <= 0 || (level && floor->Distance < floorDepth - Width() / 2)) return std::nullopt;
-    if (IsUnderWater(floor->Point)) return std::nullopt;
-    return floor->Point + Up() * (Height() * 0.48f);
-  };
+  const Vec2 center = origin + BodyCenter() - Position();
+  const Vec2 raised = center + Up() * (Width() / 2);
+  const bool roofed = Physics::Get().Overlaps(BodyCapsule(raised), Walls()) ||
+                      Physics::Get().Overlaps(BodyCapsule(raised), ContactFilter::SolidOnly(Data().AllGroundLayerMask));
+  const Vec2 sweepFrom = roofed ? center : raised;
+  if (rise > 0 && !WayIsFree(sweepFrom, Up(), rise)) return std::nullopt;
+  if (!CapsuleCheckHorizontalDirection(way, distance, sweepFrom + Up() * rise)) return std::nullopt;
+  if (!WayIsFree(sweepFrom + Up() * rise, way, distance)) return std::nullopt;
+  const Vec2 place = origin + way * distance + Up() * rise;
+  const std::optional<CastHit> floor = RayToGround(place, floorDepth + (level ? Width() / 2 : kStepDown + rise));
+  if (!floor || floor->Distance <= 0 || (level && floor->Distance < floorDepth - Width() / 2)) return std::nullopt;
+  if (IsUnderWater(floor->Point)) return std::nullopt;
+  const Vec2 standing = floor->Point + Up() * (Height() * 0.48f);
+  return HasRoomAt(standing) ? std::optional(standing) : std::nullopt;
+}
+
+std::optional<Vec2> CharacterProbes::PlaceBesideFrom(Vec2 origin, Vec2 away) const {
   for (const bool level : {true, false}) {
     for (const Vec2& way : {away, -away}) {
       for (const float distance : {kFollowDistance, kFollowDistance / 2}) {
-        if (auto place = floorAt(way, distance, level)) return place;
+        if (auto place = PlaceAt(origin, way, distance, level)) return place;
       }
     }
   }
   for (float distance = kFollowDistance + kBesideStride; distance <= kBesideReach; distance += kBesideStride) {
     for (const Vec2& way : {away, -away}) {
       for (const float rise : kBesideRises) {
-        if (auto place = floorAt(way, distance, false, rise)) return place;
+        if (auto place = PlaceAt(origin, way, distance, false, rise)) return place;
       }
     }
   }

@@ -24,7 +24,12 @@ float FsmPartnerBase::HorizontalDistanceTo(Vec2 point) const {
   return Length(WorldGravity::HorizontalPart(point - Partner().Position()));
 }
 
-bool FsmPartnerBase::GroundAhead() const { return HasFloor(Partner().Forward(), 1); }
+// The sweep for a wall starts a little above the floor, which it would otherwise touch.
+bool FsmPartnerBase::GroundAhead() const {
+  const PartnerBaseEntity& self = Partner();
+  const Vec2 raised = self.BodyCenter() + self.Up() * (self.Width() / 2);
+  return HasFloor(self.Forward(), 1) && self.WayIsFree(raised, self.Forward(), self.Width());
+}
 
 void FsmPartnerBase::RunStep(bool animate) {
   Partner().MoveOn();

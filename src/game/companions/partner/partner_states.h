@@ -33,7 +33,7 @@ class FsmPartnerBase : public FsmWalkerLogicBase {
   bool MayFight() const;
   float MasterDistance() const { return Partner().GetMasterDistance(); }
   float HorizontalDistanceTo(Vec2 point) const;
-  // One body width ahead there is still a floor.
+  // One body width ahead there is still a floor, and no wall or door before it.
   bool GroundAhead() const;
   // Along the facing at the run speed, playing the state's clip when `animate`.
   void RunStep(bool animate = true);

@@ -15,6 +15,8 @@ constexpr float kLeapSpeed = 40;    // units a second
 constexpr float kLeapLift = 4;      // units at a curve value of 1
 constexpr float kFlashWait = 0.2f;  // seconds to stand after a blink
 constexpr float kClimbGroundDepth = 4;
+// A place beside the hero nearer than this is where he already stands.
+constexpr float kSettled = 0.1f;
 
 // Leaps when the hero is near enough, else blinks; either to the place beside him.
 void CatchUp(PartnerBaseEntity& partner, Vec2 followPoint) {
@@ -79,12 +81,36 @@ void FsmSnowManIdle::OnFixedUpdate(float step) {
   StandStill();
   HeroBaseEntity* master = Master();
   if (!master) return;
+  if (MakeRoom(*master)) return;
+  PlayLooped(AnimationName);
   const bool far = MasterDistance() >= Data().EnableFollowDistanceThreshold;
   if (far && HorizontalDistanceTo(master->Position()) >= Data().EnableHorizontalFolowMinDistance) {
     FaceTowards(master->Position());
   }
   if (far) return SwitchTo<FsmSnowManFollowRun>();
   TryBattle<FsmSnowManBattleIdle>();
+}
+
+// A hero who stops on him, or a villager who comes to stand where he is, he walks out from under, or leaps out where
+// the floor ends; a wall or a door that comes between him and the hero he leaps over or through.
+bool FsmSnowManIdle::MakeRoom(HeroBaseEntity& master) {
+  PartnerBaseEntity& self = Partner();
+  if (!master.OnAllGround()) return false;
+  const bool walledOff = self.IsWalledOffFrom(master);
+  if (!walledOff && self.HasRoomAt(self.Position())) return false;
+  const Vec2 followPoint = master.GetFollowPoint(self.Object());
+  if (walledOff && Distance(followPoint, self.Position()) <= Data().MinJumpDistance) return false;
+  if (HorizontalDistanceTo(followPoint) < kSettled) return false;
+  if (!walledOff) {
+    FaceTowards(followPoint);
+    if (GroundAhead()) {
+      RunStep(false);
+      PlayLooped("Run");
+      return true;
+    }
+  }
+  CatchUp(self, followPoint);
+  return true;
 }
 
 void FsmSnowManFollowRun::OnEnter() {
@@ -109,8 +135,9 @@ void FsmSnowManFollowRun::OnFixedUpdate(float step) {
     return RunStep();
   }
 
+  // However near he is, a wall or a door between them is leapt.
   const bool heroStands = master->OnAllGround();
-  if (heroStands && distance >= data.EnableJumpMinDistance) {
+  if (heroStands && (distance >= data.EnableJumpMinDistance || self.IsWalledOffFrom(*master))) {
     const Vec2 followPoint = master->GetFollowPoint(self.Object());
     if (Distance(followPoint, self.Position()) > data.MinJumpDistance) {
       return CatchUp(self, followPoint);
@@ -142,6 +169,8 @@ void FsmSnowManFollowRun::OnFixedUpdate(float step) {
   } else {
     StandStill();
     PlayLooped("Idle");
+    // Standing, he makes room for whoever stands on him.
+    if (!self.HasRoomAt(self.Position())) return SwitchTo<FsmSnowManIdle>();
   }
   TryBattle<FsmSnowManBattleIdle>();
 }

@@ -45,6 +45,8 @@ class FsmSnowManIdle : public FsmPartnerIdleBase {
  private:
   void OnEnter() override;
   void OnFixedUpdate(float step) override;
+  // Answers whether he moves to the place beside the hero, out of a body or from behind a wall.
+  bool MakeRoom(HeroBaseEntity& master);
 };
 
 class FsmSnowManFollowRun : public FsmPartnerFollowRunBase {
