@@ -94,9 +94,10 @@ struct Audio::State {
 
   bool FreeVoiceFor(int priority) {
     if (Voices.size() < kVoices) return true;
-    const auto weakest =
-        std::ranges::min_element(Voices, {}, [](const Voice& voice) { return voice.Settings.Priority; });
-    if (weakest->Settings.Priority > priority) return false;
+    const auto weakest = std::ranges::min_element(
+        Voices, {}, [](const Voice& voice) { return std::pair(voice.Settings.Priority, voice.Settings.Loop); });
+    const int standing = weakest->Settings.Priority;
+    if (standing > priority || (standing == priority && weakest->Settings.Loop)) return false;
     Voices.erase(weakest);
     return true;
   }

@@ -24,7 +24,9 @@ struct SoundSettings {
   float Volume = 1;
   float Pitch = 1;
   float FadeInSeconds = 0;
-  int Priority = 0;        // when every voice is busy, the oldest of the lowest gives way to an equal or higher one
+  // When every voice is busy, the oldest of the lowest gives way to a higher one, and to an equal one unless it is a
+  // loop: a steady sound (a saw's whirr, a spin) that lost its voice to a passing cue would fall silent for good.
+  int Priority = 0;
   float SpatialBlend = 0;  // 0 is flat; 1 pans and fades by the way from the listener to Position
   Vec2 Position;
   float MaxDistance = 28;  // where a positional sound has faded away, a little over one view's width

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -25,7 +27,47 @@ std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size
   return count;
 }
 
+// Big-endian, as both formats write their numbers; a side past what an int holds is held to the largest.
+int ReadNumber(std::string_view bytes, std::size_t at, int length) {
+  std::int64_t number = 0;
+  for (int i = 0; i < length; ++i) number = number << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return static_cast<int>(std::min<std::int64_t>(number, std::numeric_limits<int>::max()));
+}
+
+// The image header is the first chunk of every PNG: 8 bytes of signature, its length and name, then width and height.
+std::optional<std::array<int, 2>> PngSides(std::string_view bytes) {
+  if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  return std::array{ReadNumber(bytes, 16, 4), ReadNumber(bytes, 20, 4)};
+}
+
+// A JPEG is a run of marked segments; the first frame header (any start-of-frame marker but the tables' C4, C8 and
+// CC) holds the height and then the width.
+std::optional<std::array<int, 2>> JpegSides(std::string_view bytes) {
+  std::size_t at = 2;
+  while (at + 4 <= bytes.size()) {
+    if (static_cast<unsigned char>(bytes[at]) != 0xff) return std::nullopt;
+    const int marker = static_cast<unsigned char>(bytes[at + 1]);
+    if (marker == 0xff) {
+      ++at;  // fill
+      continue;
+    }
+    const bool isFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (isFrame) {
+      if (at + 9 > bytes.size()) return std::nullopt;
+      return std::array{ReadNumber(bytes, at + 7, 2), ReadNumber(bytes, at + 5, 2)};
+    }
+    at += 2 + ReadNumber(bytes, at + 2, 2);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::array<int, 2>> Bitmap::SidesOf(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG")) return PngSides(bytes);
+  if (bytes.starts_with("\xff\xd8")) return JpegSides(bytes);
+  return std::nullopt;
+}
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : m_width(std::max(width, 0)),

@@ -1,6 +1,8 @@
 // A picture in memory: 8-bit RGBA with straight alpha, rows from the top.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +19,9 @@ class Bitmap {
 
   // PNG or JPEG. Throws a DataError naming `source`.
   static Bitmap Decode(std::string_view bytes, std::string_view source);
+  // The sides a PNG or JPEG says it has, read from its header alone, or nothing where the header is not whole. What
+  // a picture will cost is known before a byte of it is unpacked.
+  static std::optional<std::array<int, 2>> SidesOf(std::string_view bytes);
   std::string EncodePng() const;
 
   int Width() const { return m_width; }

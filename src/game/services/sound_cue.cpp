@@ -5,16 +5,26 @@
 
 namespace qv {
 
-int SoundCue::Play(Vec2 position) const {
+namespace {
+
+PlaySoundParams ParamsOf(const SoundCue& cue) {
   constexpr int kPriority = 100;
-  return MyGameEntry::Sound->PlaySound(Path, "Sound",
-                                       {.Time = StartTime,
-                                        .Loop = Loop,
-                                        .Priority = kPriority,
-                                        .VolumeInSoundGroup = Volume,
-                                        .SpatialBlend = SpatialBlend,
-                                        .HoldsWithPlay = Loop},
-                                       position);
+  return {.Time = cue.StartTime,
+          .Loop = cue.Loop,
+          .Priority = kPriority,
+          .VolumeInSoundGroup = cue.Volume,
+          .SpatialBlend = cue.SpatialBlend,
+          .HoldsWithPlay = cue.Loop};
+}
+
+}  // namespace
+
+int SoundCue::Play(Vec2 position) const {
+  return MyGameEntry::Sound->PlaySound(Path, "Sound", ParamsOf(*this), position);
+}
+
+int SoundCue::Play(SceneObject& source) const {
+  return MyGameEntry::Sound->PlaySound(Path, "Sound", ParamsOf(*this), source);
 }
 
 void SoundCue::Stop(int serialId) { MyGameEntry::Sound->StopSound(serialId); }

@@ -10,6 +10,8 @@
 
 namespace qv {
 
+class SceneObject;
+
 struct SoundCue {
   std::string_view Path;
   float StartTime = 0;  // seconds into the clip
@@ -19,6 +21,8 @@ struct SoundCue {
 
   // Answers the sound's serial id.
   int Play(Vec2 position = {}) const;
+  // Heard where the source is as it moves, and stopped when it goes.
+  int Play(SceneObject& source) const;
   // 0 and the id of a finished sound are harmless.
   static void Stop(int serialId);
 };

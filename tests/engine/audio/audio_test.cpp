@@ -153,6 +153,25 @@ TEST_F(Sound, TheOldestOfTheLowestPriorityGivesWay) {
   EXPECT_TRUE(audio.IsPlaying(music));
 }
 
+// A steady loop keeps its voice against cues of its own standing, and takes one from them; loops do not take each
+// other's, which would have them take turns.
+TEST_F(Sound, ALoopGivesWayOnlyToAHigherPriority) {
+  Audio audio(AudioOutput::Silent);
+  const Audio::SoundId whirr = audio.Play(Clip(), {.Loop = true, .Priority = 5});
+  while (audio.PlayingCount() < Audio::kVoices) audio.Play(Clip(), {.Priority = 5});
+  EXPECT_TRUE(audio.IsPlaying(audio.Play(Clip(), {.Priority = 5})));
+  EXPECT_TRUE(audio.IsPlaying(whirr)) << "a cue took the oldest cue's voice, not the loop's";
+  EXPECT_TRUE(audio.IsPlaying(audio.Play(Clip(), {.Loop = true, .Priority = 5})));
+
+  while (audio.Play(Clip(), {.Loop = true, .Priority = 5}) != 0) {
+  }
+  EXPECT_EQ(audio.PlayingCount(), Audio::kVoices);
+  EXPECT_EQ(audio.Play(Clip(), {.Priority = 5}), 0) << "every voice is a loop of that standing";
+  EXPECT_TRUE(audio.IsPlaying(whirr));
+  EXPECT_TRUE(audio.IsPlaying(audio.Play(Clip(), {.Priority = 6})));
+  EXPECT_FALSE(audio.IsPlaying(whirr)) << "the oldest loop gives way to a higher priority";
+}
+
 TEST_F(MixedSound, ABadFileLogsOneErrorThatNamesIt) {
   m_folder.Write("garbage.mp3", "this is no sound");
   const LoggedErrors errors;

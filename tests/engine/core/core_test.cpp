@@ -148,6 +148,14 @@ TEST(Pictures, SurviveEncodingAndGarbageIsRefused) {
   const std::string png = picture.EncodePng();
   EXPECT_EQ(Bitmap::Decode(png, "a.png"), picture);
   EXPECT_THROW(Bitmap::Decode(png.substr(0, 40), "a.png"), DataError);
+
+  EXPECT_EQ(Bitmap::SidesOf(png), (std::array{3, 2}));
+  EXPECT_EQ(Bitmap::SidesOf(png.substr(0, 23)), std::nullopt) << "a header cut short";
+  // After the start, a comment segment and then the frame header, which gives the height first.
+  const std::string jpeg("\xff\xd8\xff\xfe\x00\x04hi\xff\xc0\x00\x11\x08\x01\x2c\x02\x58\x03", 18);
+  EXPECT_EQ(Bitmap::SidesOf(jpeg), (std::array{600, 300}));
+  EXPECT_EQ(Bitmap::SidesOf(jpeg.substr(0, 12)), std::nullopt);
+  EXPECT_EQ(Bitmap::SidesOf("GIF89a"), std::nullopt);
 }
 
 struct INamed {

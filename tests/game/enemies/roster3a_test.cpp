@@ -2,11 +2,13 @@
 // zombies' skins.
 #include "drive/character_control.h"
 #include "drive/hero_control.h"
+#include "framework/sound/sound_component.h"
 #include "game/combat/attack_items/ground_waves.h"
 #include "game/combat/attack_items/thor_items.h"
 #include "game/combat/battle_component.h"
 #include "game/enemies/enemy_fixture.h"
 #include "game/hero/entity/ardun_entity.h"
+#include "game/services/utilities/sound_extension.h"
 
 namespace qv {
 namespace {
@@ -38,6 +40,23 @@ TEST_F(Roster3, ThorsHammerFliesOutHurtsAndComesHomeToBeCaught) {
   ASSERT_TRUE(ThrowsAndCatches(thor));
   EXPECT_GT(foe.LostHp(), 0);
   EXPECT_TRUE(Reaches<FsmEnemyBattleIdleBase>(thor, 2)) << "The catch ends in the fight.";
+}
+
+// A chain of lightning cracks with one voice, so that five Thors at once leave the music and every steady sound.
+TEST_F(Roster3, FiveThorsCallingLightningTakeAVoiceAChainAndLeaveTheMusicPlaying) {
+  const int music = SoundExtension::PlayMusic(3).value();
+  std::vector<EnemyBaseEntity*> thors;
+  for (int i = 0; i < 5; ++i) thors.push_back(&SpawnEnemy("Thor", kArenaX + static_cast<float>(i)));
+  Step(5);
+  const int before = Audio::Get().PlayingCount();
+  for (EnemyBaseEntity* thor : thors) thor->States.SetFsm("FsmThorBattleAttackLightning");
+  int most = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    Step();
+    most = std::max(most, Audio::Get().PlayingCount());
+  }
+  EXPECT_LE(most - before, 2 * static_cast<int>(thors.size())) << "a crack and a cue of the attack for each Thor";
+  EXPECT_TRUE(MyGameEntry::Sound->IsPlaying(music));
 }
 
 TEST_F(Roster3, AThorWhoseHammerVanishedDoesNotWaitForIt) {

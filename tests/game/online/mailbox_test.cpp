@@ -228,27 +228,27 @@ TEST_F(Mailbox, APictureThatCannotBeCachedIsToldOfOnceAndKeptOnceItCanBe) {
 struct BadInput {
   const char* Case;
   std::string List;
-  std::string Picture;  // served at /p.png
+  std::string Picture;  // served at the letter's address
   std::string ImageURL;
   const char* Logged;
 };
 
+// Each case's picture has an address of its own: a refused one is remembered and not fetched again.
 TEST_F(Mailbox, BrokenOrHostileRemoteFilesAreLoggedAndIgnored) {
-  const std::string letter = MailList({{.Id = 9, .Gold = 5, .Image = "p.png"}});
   const std::vector<BadInput> cases = {
-      {"a list that is no JSON", "<html>oops</html>", Png(4, 4), "", "处理下载邮件异常"},
-      {"a list of the wrong shape", R"({"MailBoxItemSet": 12})", Png(4, 4), "", "处理下载邮件异常"},
-      {"a huge list", std::string(3 << 20, ' '), Png(4, 4), "", "处理下载邮件错误"},
-      {"a picture that is text", letter, "GIF89a not really", "", "处理下载网络邮件图片异常"},
-      {"a giant picture", letter, Png(4096, 8), "", "处理下载网络邮件图片异常"},
+      {"a list that is no JSON", "<html>oops</html>", "", "", "处理下载邮件异常"},
+      {"a list of the wrong shape", R"({"MailBoxItemSet": 12})", "", "", "处理下载邮件异常"},
+      {"a huge list", std::string(3 << 20, ' '), "", "", "处理下载邮件错误"},
+      {"a picture that is text", "", "GIF89a not really", "text.png", "处理下载网络邮件图片异常"},
+      {"a giant picture", "", Png(4096, 8), "giant.png", "处理下载网络邮件图片异常"},
       {"a file address", "", "", "file:///etc/passwd", ""},
       {"plain HTTP elsewhere", "", "", "http://example.org/p.png", ""},
   };
   for (const BadInput& bad : cases) {
     SCOPED_TRACE(bad.Case);
-    const std::string list = bad.ImageURL.empty() ? bad.List : MailList({{.Id = 9, .Image = bad.ImageURL}});
+    const std::string list = bad.ImageURL.empty() ? bad.List : MailList({{.Id = 9, .Gold = 5, .Image = bad.ImageURL}});
     Server.Serve(kMailBoxPath, {.Body = list});
-    Server.Serve("/p.png", {.Body = bad.Picture});
+    if (!bad.Picture.empty()) Server.Serve("/" + bad.ImageURL, {.Body = bad.Picture});
     Game().Enter();
     if (*bad.Logged) {
       ASSERT_TRUE(StepUntil([&] { return Game().ErrorCount() > 0; }));
@@ -263,6 +263,50 @@ TEST_F(Mailbox, BrokenOrHostileRemoteFilesAreLoggedAndIgnored) {
     OpenMailbox();
     Game().Tap("Close");
     Game().TakeErrors();
+    QuitGame();
+  }
+}
+
+// A PNG or JPEG whose header claims sides that would take a gigabyte to unpack: the bytes behind it are never looked
+// at.
+std::string WithSides(std::string picture, int width, int height) {
+  const auto put = [&picture](std::size_t at, int length, int number) {
+    for (int i = length - 1; i >= 0; --i, number >>= 8) picture[at + i] = static_cast<char>(number & 0xff);
+  };
+  if (picture.starts_with("\x89PNG")) {
+    put(16, 4, width);
+    put(20, 4, height);
+  } else {
+    put(7, 2, height);
+    put(9, 2, width);
+  }
+  return picture;
+}
+
+TEST_F(Mailbox, APictureTooLargeIsRefusedByItsHeaderOnceForEveryRun) {
+  // A frame header straight after the start of the picture, as a JPEG without its tables would begin.
+  const std::string jpeg =
+      std::string("\xff\xd8\xff\xc0\x00\x11\x08\x00\x10\x00\x10\x03", 12) + std::string(600, '\x7f');
+  const struct {
+    const char* Case;
+    std::string Picture;
+  } cases[] = {{"png", WithSides(Png(16, 16), 14000, 14000)}, {"jpg", WithSides(jpeg, 14000, 14000)}};
+  for (const auto& giant : cases) {
+    SCOPED_TRACE(giant.Case);
+    const std::string address = fmt::format("giant.{}", giant.Case);
+    Server.Serve("/" + address, {.Body = giant.Picture});
+    EnterWithMail({{.Id = 5, .Image = address}});
+    ASSERT_TRUE(StepUntil([&] { return Game().ErrorCount() > 0; }));
+    EXPECT_THAT(Game().TakeErrors(), testing::ElementsAre(HasSubstr("14000x14000, larger than a picture may be")));
+    for (int run = 0; run < 2; ++run) {
+      QuitGame();
+      EnterWithMail({{.Id = 5, .Image = address}});
+      ASSERT_TRUE(StepUntilAnswered());
+      Step(20);
+      EXPECT_EQ(RequestsFor("/" + address), 1) << "refused once, for good";
+      EXPECT_EQ(Game().ErrorCount(), 0);
+    }
+    EXPECT_EQ(Mail().GetMailImage(5, Language::English), nullptr);
     QuitGame();
   }
 }

@@ -93,7 +93,8 @@ void ThorLightningItem::SetData(float delayHideTime, const BattleAttackData& att
   m_buffDamageRatio = buffDamageRatio;
   m_index = index;
   m_direction = Normalized(direction);
-  kSound.Play(Position());
+  if (m_previous.IsSameUse()) SoundCue::Stop(std::exchange(m_previous->m_crackID, 0));
+  m_crackID = kSound.Play(Position());
   StartOrStopDelayHide(true, delayHideTime);
   StartOrStopLightningDamage(true);
 }

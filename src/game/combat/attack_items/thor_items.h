@@ -60,6 +60,8 @@ class ThorLightningItem : public AttackItem {
   RoutineSlot m_corExplosion;
   // The strike before it, which may still be hurting, and then does so under the newest id.
   Ref<ThorLightningItem> m_previous;
+  // A chain cracks with one voice, passed from strike to strike, or five Thors would fill every voice there is.
+  int m_crackID = 0;
 };
 
 }  // namespace qv

@@ -71,7 +71,7 @@ class FsmIceGuardianBattleAttackRotate : public FsmEnemyAttackBase {
     m_iceWind = wind;
     AttackSoundID =
         SoundCue{.Path = "Sounds/Attacks/Enemy/IceGuardian/Rotate.mp3", .SpatialBlend = 1, .Loop = true}.Play(
-            guardian.Position());
+            guardian.Object());
   }
 
   void Move(float step) override {

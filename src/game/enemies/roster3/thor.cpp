@@ -79,7 +79,7 @@ class FsmThorBattleAttackThrowStart : public FsmEnemyAttackBase {
     m_hammer = hammer;
     hammer->SetData(kFlySeconds, kBrakeSeconds, kThrowSpeed, Normalized(thor.Forward()) * kThrowSpeed, *armed);
     constexpr SoundCue kWind{.Path = "Sounds/Attacks/Enemy/Thor/HammerWind.mp3", .SpatialBlend = 1, .Loop = true};
-    AttackSoundID = kWind.Play(thor.Position());
+    AttackSoundID = kWind.Play(hammer->Object());
   }
 
   void OnThorHammerBackSuccessEvent(const ThorHammerBackSuccessEventArgs& back) {

@@ -115,9 +115,14 @@ void MailBoxComponent::AlignMailRecords() {
   const std::size_t before = MyData->MailDataSet.size();
   const auto forgotten =
       std::erase_if(MyData->MailDataSet, [&](const MailBoxData& record) { return !listed.contains(record.ID); });
+  // By a set, not by searching the records: a list of thousands would cost a search of thousands for every mail.
+  std::unordered_set<int> recorded;
+  for (const MailBoxData& record : MyData->MailDataSet) recorded.insert(record.ID);
   for (const MailBoxItemInfoDatas& mail : MailBoxInfo->MailBoxItemSet) {
     for (const auto& [language, variant] : mail.MailBoxData) {
-      if (!HasMailID(variant.ID)) MyData->MailDataSet.push_back({.ID = variant.ID, .ImageURL = variant.ImageURL});
+      if (recorded.insert(variant.ID).second) {
+        MyData->MailDataSet.push_back({.ID = variant.ID, .ImageURL = variant.ImageURL});
+      }
     }
   }
   // The mailbox's flag follows letters that come and go, too.

@@ -12,7 +12,8 @@
 namespace qv::SoundExtension {
 namespace {
 
-constexpr int kMusicPriority = 64;
+// Above every cue of play (100), so that no din of a fight silences it.
+constexpr int kMusicPriority = 200;
 
 // A serial id only means something to the sound component that gave it, so a restart forgets the music.
 struct Music {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/sound/sound_component.h"
 #include "game/events/scene_events.h"
 #include "game/services/sound_cue.h"
 #include "game/world/mechanisms/traps.h"
@@ -81,7 +82,8 @@ void MoveSawItem::StopSound() {
 // the trip back. On the step after the trip back the cycle starts again, so that it begins with its rest each time.
 void MoveSawItem::UpdateEvent() {
   if (!m_enable) return;
-  if (m_soundID == 0) m_soundID = kWhirr.Play(Position());
+  // Heard where the blade is, and again as soon as it lost its voice to a louder moment.
+  if (!MyGameEntry::Sound->IsPlaying(m_soundID)) m_soundID = kWhirr.Play(*m_tfSawMoveParent);
   const float step = Clock::FixedStep();
   m_tfSawRotateParent->SetLocalRotation(m_tfSawRotateParent->LocalRotation() + m_rotateSpeed * step);
   m_cycleTime.Tick();
