@@ -515,14 +515,15 @@ TEST_F(ShutRooms, TheFoesOfAFightKeepItUnderAHeroInTheAir) {
         for (int step = 0; step < 15; ++step) {
           if (step == 8) Release(Key::Space);
           Step();
-          aloft += Hero().FootPoint().y > floor + 2;
+          if (Hero().FootPoint().y < floor + 2) continue;
+          ++aloft;
           for (const EnemyBaseEntity* foe : FoesOfTheFight()) patrolling += foe->States.IsIn<PatrolState>();
         }
       }
       Release(wall);
     }
     EXPECT_GT(aloft, 600 * static_cast<int>(walls.size()) / 2) << "He kept to the air.";
-    if (patrolling > 0) faults.push_back(fmt::format("{}: foes patrolled for {} steps", name, patrolling));
+    if (patrolling > 0) faults.push_back(fmt::format("{}: foes patrolled for {} steps under him", name, patrolling));
     Fire(RequestSetHeroGodEventArgs{.Value = false});
     Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue()});
     const int hp = Hero().CurrentHp();

@@ -56,7 +56,7 @@ bool StandardState::TryLeapOntoPerch() {
   // Its fight knows where he is, whether or not it senses him up there.
   ObjectBaseEntity* hero = MyGameEntry::MyHero->Hero.Get();
   // A boss's own hall has no perch, and its fall is its entrance.
-  if (!enemy.HoldsAFight || enemy.Data().IsBoss || enemy.Flies() || !hero || !hero->OnAllGround() ||
+  if (!enemy.HasJoinedTheFight || enemy.Data().IsBoss || enemy.Flies() || !hero || !hero->OnAllGround() ||
       !enemy.OnAllGround())
     return false;
   const Vec2 way = hero->FootPoint() - enemy.FootPoint();
@@ -84,7 +84,7 @@ bool StandardState::TryLeapOntoPerch() {
 
 ObjectBaseEntity* StandardState::HeroOfItsFight() const {
   const EnemyBaseEntity& enemy = Enemy();
-  if (!enemy.HoldsAFight || enemy.Flies()) return nullptr;
+  if (!enemy.HasJoinedTheFight || enemy.Flies()) return nullptr;
   ObjectBaseEntity* hero = MyGameEntry::MyHero->Hero.Get();
   if (!hero || hero->IsDeath()) return nullptr;
   // One who is on his way up from below, by a ladder or in a jump, is in its room once he stands, or is level with it.
@@ -108,12 +108,14 @@ float StandardState::WayDownTo(const ObjectBaseEntity& hero) const {
   return 0;
 }
 
-// A foe of a fight that must end comes down off a perch after the hero, where no wall stands in the way, to a floor
-// that lies within a leap of it and under no water; any other keeps to its floor.
+// A foe of a fight that must end comes down off a perch after the hero, where it is free to step on over the edge, to
+// a floor that lies within a leap of it and under no water; any other keeps to its floor.
 bool StandardState::HasWayOn(Vec2 direction) const {
   if (HasFloor(direction, 1)) return true;
   const EnemyBaseEntity& enemy = Enemy();
-  if (!enemy.HoldsAFight || enemy.Flies() || !enemy.CapsuleCheckDirectionGround(direction, enemy.Width())) return false;
+  if (!enemy.HoldsAFight || enemy.Flies() || !enemy.CapsuleCheckDirectionGround(direction, enemy.Width() / 2)) {
+    return false;
+  }
   const Vec2 beyond = enemy.BodyCenter() + direction * (2 * enemy.Width());
   const float depth = kHighestPerch + enemy.Height();
   const std::optional<CastHit> below =
