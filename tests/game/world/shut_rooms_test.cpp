@@ -7,6 +7,7 @@
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/companions/partner/partner_component.h"
 #include "game/companions/partner/snow_man_entity.h"
+#include "game/enemies/standard/patrol_states.h"
 #include "game/events/hero_events.h"
 #include "game/events/partner_events.h"
 #include "game/hero/hero_component.h"
@@ -29,6 +30,9 @@ constexpr int kFoundry = 7;
 constexpr int kDeadTower = 8;
 constexpr int kMine = 12;
 constexpr int kSeeds[] = {1, 7, 97};
+// How long foes may take to come and strike, in fixed steps: a few seconds, and the walk across at the slowest
+// kinds' pace, 2.5 units a second.
+int FewSecondsFrom(Vec2 foes, Vec2 hero) { return static_cast<int>((4 + std::abs(hero.x - foes.x) / 2.5f) * 50); }
 
 // A place to stand inside, by a wall, and the key that leads at the wall from there.
 struct Side {
@@ -85,6 +89,18 @@ class ShutRooms : public BossMapTest {
     std::vector<EnemyBaseEntity*> enemies = World::Get().Root().FindAllInChildren<EnemyBaseEntity>();
     std::erase_if(enemies, [](const EnemyBaseEntity* enemy) { return !enemy->IsActive() || enemy->IsDeath(); });
     return enemies;
+  }
+  // The living members of the fight's wave.
+  static std::vector<EnemyBaseEntity*> FoesOfTheFight() {
+    std::vector<EnemyBaseEntity*> foes = Standing();
+    std::erase_if(foes, [](const EnemyBaseEntity* foe) { return !foe->HoldsAFight; });
+    return foes;
+  }
+  // Standing at a place, as one that has not noticed anybody: in its patrol's wait where it has one.
+  static void SetDownUnaware(EnemyBaseEntity& foe, Vec2 stand) {
+    foe.Object().SetPosition(stand + (foe.Position() - foe.FootPoint()) - Vec2(0, 1));
+    foe.SetMoveOffsetVelocity({0, 0});
+    if (foe.States.GetFsm<FsmEnemyPatrolIdleBase>()) foe.States.SetFsm<FsmEnemyPatrolIdleBase>();
   }
   // Those that stand now, again while one parries: a wave that they let out stands.
   void SlayAll() {
@@ -160,6 +176,17 @@ class ShutRooms : public BossMapTest {
     PlaceHero({arena->Object().At("Threshold").Position().x, hall.Floor + 1.01f});
     AwaitTheFight();
     return hall;
+  }
+
+  // One of the foundry's rooms, walked into from its west door until it shuts and lets go of him.
+  const SceneObject& EnterTheFoundrysRoom(std::string_view name) {
+    const SceneObject& room = World::Get().Root().At(fmt::format("**/Square/{}", name));
+    PlaceHero(room.Position() + Vec2(-12, -3));
+    Hold(Key::D);
+    StepSeconds(0.8f);
+    Release(Key::D);
+    AwaitControl();
+    return room;
   }
 
   // Each way out that a player has, from a stand toward its wall.
@@ -272,13 +299,8 @@ TEST_F(ShutRooms, EachOfTheFoundrysRoomsHoldsTheHeroUntilItsDoorOpens) {
     SCOPED_TRACE(seed);
     Enter(kFoundry, seed);
     for (const std::string_view name : {"RoomA", "EndRoom"}) {
-      const SceneObject& room = World::Get().Root().At(fmt::format("**/Square/{}", name));
+      const SceneObject& room = EnterTheFoundrysRoom(name);
       const Vec2 middle = room.Position();
-      PlaceHero(middle + Vec2(-12, -3));
-      Hold(Key::D);
-      StepSeconds(0.8f);
-      Release(Key::D);
-      AwaitControl();
       const MetalDoorItem& door = room.At("Out/Door").Get<MetalDoorItem>();
       TryToLeave({.Name = std::string(name),
                   .Inside = {middle - Vec2(9, 9), middle + Vec2(9, 9)},
@@ -372,41 +394,158 @@ TEST_F(ShutRooms, TheIronFistReachesTheHeroWhereverHeCanStandInHisHall) {
   }
 }
 
-// The foes of a fight that must end leap onto every perch of its room, so that from none of them the hero can wait
-// it out or shoot unanswered: the mine's ledges and the altar's boards, at three seeds each.
-TEST_F(ShutRooms, TheFoesOfAFightReachTheHeroOnEveryPerchOfItsRoom) {
+// A fight that must end brings its foes to the hero wherever he stands in its room: each of its foes is set down
+// at each stand of its floor and of every perch over it, as a foe that has not yet noticed him, and he at each other
+// stand; one of them strikes him within a few seconds, whether it must leap up, come down or cross the room. Then
+// they fall, and the room opens.
+TEST_F(ShutRooms, TheFoesOfAFightComeToTheHeroFromEveryStandOfItsRoom) {
   std::vector<std::string> unreached;
-  int perches = 0;
-  const auto tryEach = [&](std::string_view room, const std::vector<Vec2>& stands, int seed) {
+  int meetings = 0;
+  const auto meetEverywhere = [&](const std::string& name, std::vector<Vec2> stands,
+                                  const std::function<bool()>& isShut) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(isShut()) << "It shuts.";
+    const std::vector<EnemyBaseEntity*> foes = FoesOfTheFight();
+    ASSERT_FALSE(foes.empty());
     Fire(RequestSetHeroGodEventArgs{.Value = false});
-    for (const Vec2& stand : stands) {
-      ++perches;
-      Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue()});
-      PlaceHero(stand);
-      const int hp = Hero().CurrentHp();
-      if (!StepUntil([hp] { return Hero().CurrentHp() < hp; }, 1500))
-        unreached.push_back(fmt::format("seed {}, {} at ({:.1f}, {:.1f})", seed, room, stand.x, stand.y));
+    for (const Vec2& foesAt : stands) {
+      for (const Vec2& heroAt : stands) {
+        if (foesAt == heroAt) continue;
+        ++meetings;
+        Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue()});
+        PlaceHero(heroAt);
+        for (EnemyBaseEntity* foe : foes) SetDownUnaware(*foe, foesAt);
+        const int hp = Hero().CurrentHp();
+        if (!StepUntil([hp] { return Hero().CurrentHp() < hp; }, FewSecondsFrom(foesAt, heroAt))) {
+          std::string where;
+          for (const EnemyBaseEntity* foe : foes) {
+            where += fmt::format(" {} {} at ({:.1f}, {:.1f})", foe->Data().TypeId, foe->States.CurrentName(),
+                                 foe->Position().x, foe->Position().y);
+          }
+          unreached.push_back(fmt::format("{}: foes from ({:.1f}, {:.1f}), he at ({:.1f}, {:.1f}):{}", name, foesAt.x,
+                                          foesAt.y, heroAt.x, heroAt.y, where));
+        }
+      }
     }
     Fire(RequestSetHeroGodEventArgs{.Value = true});
+    PlaceHero(stands.front());
+    SlayAll();
+    EXPECT_TRUE(StepUntil([&] { return !isShut(); }, 600)) << "It opens once its foes have fallen.";
   };
-  for (const int seed : kSeeds) {
-    Enter(kMine, seed);
-    for (const auto& [drill, west, east, floor] :
-         {std::tuple("UpperDrill", -25.f, 7.f, 0.f), std::tuple("LowerDrill", 13.f, 44.f, 3.f)}) {
-      StartTheDrill(drill);
-      tryEach(drill, PerchesOver(west, east, floor), seed);
-      SlayAll();
-    }
-  }
+  const auto withPerches = [](std::vector<Vec2> floor, float west, float east, float y) {
+    const std::vector<Vec2> perches = PerchesOver(west, east, y);
+    floor.insert(floor.end(), perches.begin(), perches.end());
+    return floor;
+  };
+
   VisitThreeAltarCourts([&](const SceneObject& altar, int seed) {
     WakeTheAltar(altar);
-    tryEach("the altar's court",
-            PerchesOver(altar.At("Wall/Left").Position().x + 0.5f, altar.At("Wall/Right").Position().x - 0.5f,
-                        altar.Position().y),
-            seed);
+    ASSERT_TRUE(StepUntil([] { return !FoesOfTheFight().empty(); }, 300));
+    const float y = altar.Position().y;
+    const float west = altar.At("Wall/Left").Position().x + 0.5f;
+    const float east = altar.At("Wall/Right").Position().x - 0.5f;
+    const SceneObject& walls = altar.At("Wall");
+    meetEverywhere(
+        fmt::format("the altar's court, seed {}", seed),
+        withPerches({{west + 1, y + 1.01f}, {(west + east) / 2, y + 1.01f}, {east - 1, y + 1.01f}}, west, east, y),
+        [&walls] { return walls.IsActiveSelf(); });
   });
-  EXPECT_GE(perches, 3 * 2 * 3 + 3 * 2 * 3) << "Each room's perches were found.";
-  EXPECT_THAT(unreached, testing::IsEmpty()) << "Perches where no foe struck him in 30 s.";
+
+  const Hall hall = EnterTheHall(kSeeds[0]);
+  if (hall.Walls) {
+    const float y = hall.Floor + 1.01f;
+    meetEverywhere("the Iron Fist's hall", {{hall.West + 1, y}, {(hall.West + hall.East) / 2, y}, {hall.East - 1, y}},
+                   [&hall] { return hall.Walls->IsActiveSelf(); });
+  }
+
+  for (const int seed : kSeeds) {
+    Enter(kMine, seed);
+    for (const auto& [drill, west, east, y, floor] :
+         {std::tuple("UpperDrill", -25.f, 7.f, 0.f, std::vector<Vec2>{{-24.5f, 1.01f}, {-8, 1.01f}, {6.5f, 1.01f}}),
+          std::tuple("LowerDrill", 13.f, 44.f, 3.f, std::vector<Vec2>{{13.5f, 4.01f}, {32, 4.01f}, {43, 4.01f}})}) {
+      StartTheDrill(drill);
+      const SceneObject& grates =
+          World::Get().Root().At(fmt::format("**/{}Grates", std::string_view(drill).substr(0, 5)));
+      meetEverywhere(fmt::format("{}, seed {}", drill, seed), withPerches(floor, west, east, y),
+                     [&grates] { return grates.IsActiveSelf(); });
+    }
+
+    Enter(kDeadTower, seed);
+    const auto& floors = World::Get().Root().FindInChildren<DeadTowerController>()->Floors();
+    ASSERT_EQ(floors.size(), 5);
+    for (size_t floor = 0; floor < floors.size(); ++floor) {
+      const DeadTowerItem& item = *floors[floor];
+      const float y = item.Position().y + 1.01f;
+      const bool isRoof = floor + 1 == floors.size();
+      if (isRoof) {
+        PlaceHero(item.Object().At("Call").Position());
+        AwaitTheFight();
+      }
+      ASSERT_TRUE(StepUntil([] { return !FoesOfTheFight().empty(); }, 200));
+      meetEverywhere(isRoof ? fmt::format("the tower's roof, seed {}", seed)
+                            : fmt::format("the tower's floor {}, seed {}", floor, seed),
+                     {{-7, y}, {0.5f, y}, {7, y}},
+                     [&item, isRoof] { return isRoof ? !Standing().empty() : !item.Link(); });
+    }
+  }
+
+  Enter(kFoundry, kSeeds[0]);
+  for (const std::string_view name : {"RoomA", "EndRoom"}) {
+    const Vec2 middle = EnterTheFoundrysRoom(name).Position();
+    const float y = middle.y - 2.99f;
+    meetEverywhere(std::string(name), {{middle.x - 8, y}, {middle.x, y}, {middle.x + 8, y}},
+                   [] { return !FoesOfTheFight().empty(); });
+  }
+
+  EXPECT_GT(meetings, 3 * 9 * 8) << "The courts' boards were found.";
+  EXPECT_THAT(unreached, testing::IsEmpty()) << "Stands from which no foe came to strike him within a few seconds.";
+}
+
+// A hero who keeps to the air in a shut room, wall-jumping in a shaft or up a wall, keeps its fight under him: no
+// foe of it goes back to its patrol, and once he comes down one strikes him within a few seconds.
+TEST_F(ShutRooms, TheFoesOfAFightKeepItUnderAHeroInTheAir) {
+  std::vector<std::string> faults;
+  const auto keepAloft = [&](const std::string& name, Vec2 start, std::initializer_list<Key> walls) {
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(FoesOfTheFight().empty());
+    PlaceHero(start);
+    const float floor = Hero().FootPoint().y;
+    int aloft = 0;
+    int patrolling = 0;
+    for (const Key wall : walls) {
+      Hold(wall);
+      for (int jump = 0; jump < 40; ++jump) {
+        Hold(Key::Space);
+        for (int step = 0; step < 15; ++step) {
+          if (step == 8) Release(Key::Space);
+          Step();
+          if (Hero().FootPoint().y < floor + 2) continue;
+          ++aloft;
+          for (const EnemyBaseEntity* foe : FoesOfTheFight()) patrolling += foe->States.IsIn<PatrolState>();
+        }
+      }
+      Release(wall);
+    }
+    EXPECT_GT(aloft, 600 * static_cast<int>(walls.size()) / 2) << "He kept to the air.";
+    if (patrolling > 0) faults.push_back(fmt::format("{}: foes patrolled for {} steps under him", name, patrolling));
+    Fire(RequestSetHeroGodEventArgs{.Value = false});
+    Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue()});
+    const int hp = Hero().CurrentHp();
+    if (!StepUntil([hp] { return Hero().CurrentHp() < hp; }, FewSecondsFrom(start, start)))
+      faults.push_back(fmt::format("{}: no foe struck him once he came down", name));
+    Fire(RequestSetHeroGodEventArgs{.Value = true});
+  };
+
+  Enter(kDeadTower, kSeeds[0]);
+  ASSERT_TRUE(StepUntil([] { return !FoesOfTheFight().empty(); }, 200));
+  keepAloft("the tower's shut ladder hole", {-6, 1.01f}, {Key::A, Key::D});
+
+  Enter(kFoundry, kSeeds[0]);
+  const Vec2 middle = EnterTheFoundrysRoom("EndRoom").Position();
+  keepAloft("the Brawler's west wall", middle + Vec2(-7, -2.99f), {Key::A});
+  keepAloft("the Brawler's east wall", middle + Vec2(7, -2.99f), {Key::D});
+
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // The companion close behind the hero as a room shuts on him is shut in with him, however near the wall or the door

@@ -39,7 +39,7 @@ void EnemyBaseEntity::OnInit(const UserData& userData) {
 
 void EnemyBaseEntity::OnShow(const UserData& userData) {
   // Before the show is announced, which tells a wave of it.
-  HoldsAFight = false;
+  HoldsAFight = HasJoinedTheFight = false;
   ObjectBaseEntity::OnShow(userData);
   if (!std::dynamic_pointer_cast<EnemyBaseEntityData>(ShownData())) {
     throw std::logic_error("an enemy was shown without enemy data");

@@ -40,8 +40,12 @@ class EnemyBaseEntity : public ObjectBaseEntity {
 
   EnemyBaseEntityData& Data() const { return static_cast<EnemyBaseEntityData&>(ObjectBaseEntity::Data()); }
   const DREnemyBaseProperty& BaseProperty() const { return *m_baseProperty; }
-  // A member of a wave that a level waits for, whose fight must end: it leaves the hero no perch over it.
+  // A member of a wave that a level waits for, whose fight must end.
   bool HoldsAFight = false;
+  // A member whose fight has begun: from then on its fight knows where the hero is, and leaves him no perch over it.
+  // A fight that he calls (an altar, a drill, a room that shuts) begins at once; one that waits where he arrives, once
+  // he sets off.
+  bool HasJoinedTheFight = false;
   // A flier's body is no solid: it passes through platforms and bodies, and is stopped at the rock only by the step's
   // guard (KeepOutOfGround). Its states neither hold it down nor let it fall.
   virtual bool Flies() const { return false; }

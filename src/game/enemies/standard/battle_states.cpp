@@ -33,7 +33,7 @@ void FsmEnemyBattleIdleBase::OnFixedUpdate(float step) {
   const TargetSurvey survey = Enemy().Survey(*hero);
   if (TryAttack(*hero, survey)) return;
   FaceTarget();
-  TryChase(*hero, survey);
+  if (!TryChase(*hero, survey)) GoAfterHero();
 }
 
 TargetSurvey FsmEnemyBattleIdleBase::Measured(const ObjectBaseEntity& hero, const TargetSurvey& survey) const {
@@ -59,7 +59,22 @@ bool FsmEnemyBattleIdleBase::TryChase(ObjectBaseEntity& hero, const TargetSurvey
 }
 
 void FsmEnemyBattleIdleBase::WaitForTarget(float step) {
+  if (!m_options.Passive && GoAfterHero()) return;
   if (CurrentWaitPatrollCDTime.Tick()) GiveUp();
+}
+
+// Where nothing else brings it to him, a foe of a fight that must end never gives him up: it sets off down off its
+// floor to his when he stands under it, or along it toward where he is, and otherwise waits there facing him. It
+// sets off along its floor from as far as a chase would, and the chase stops nearer, so the two take no turns.
+bool FsmEnemyBattleIdleBase::GoAfterHero() {
+  ObjectBaseEntity* hero = HeroOfItsFight();
+  if (!hero) return false;
+  FaceTowards(hero->Position());
+  const EnemyBaseEntity& enemy = Enemy();
+  const bool isFar = Length(enemy.EnemyHorizontalDirection(*hero)) >= enemy.Data().TrackEnableDistance;
+  const bool setsOff = StandsUnder(*hero) ? WayDownTo(*hero) != 0 : isFar && HasWayOn(enemy.Forward());
+  if (setsOff) Enemy().States.SetFsm<TrackMove>();
+  return true;
 }
 
 TrackMove::TrackMove(EnemyBaseEntity& enemy, Options options, Pace gait)
@@ -71,19 +86,40 @@ TrackMove::TrackMove(EnemyBaseEntity& enemy, Options options, Pace gait)
 
 void TrackMove::OnEnter() {
   HorizontalValue = 0;
+  m_wayDown = 0;
+  m_hasTurned = false;
   Apply(m_entry);
   PlayAnimation(true);
 }
 
+// A foe of a fight that must end does not lose the hero: its fight knows where he is.
 void TrackMove::OnFixedUpdate(float step) {
   if (!HoldGround()) return;
-  const ObjectBaseEntity* hero = Target();
-  if (!hero || !Sees(*hero)) return EnterPatrolIdle();
+  ObjectBaseEntity* sensed = Target();
+  ObjectBaseEntity* fought = HeroOfItsFight();
+  ObjectBaseEntity* hero = sensed && Sees(*sensed) ? sensed : fought;
+  if (!hero) return EnterPatrolIdle();
+  if (hero == fought && StandsUnder(*hero)) return GoDownTo(*hero);
 
-  FaceTarget();
-  if (!HasWayOn(Enemy().Forward()) || HasArrived(*hero)) return EnterBattleIdle(false);
+  FaceTowards(hero->Position());
+  // Of one whom it does not sense, only the distance tells: no attack would be started on him.
+  const bool hasArrived =
+      hero == sensed ? HasArrived(*hero) : Enemy().Survey(*hero).Distance < Enemy().Data().TrackStopDistance;
+  if (!HasWayOn(Enemy().Forward()) || hasArrived) return EnterBattleIdle(false);
   HorizontalValue = EnemyDirectionValue = Enemy().GetTargetHorizontalDirection(hero->Position());
   Walk(HorizontalValue * SpeedAt(m_pace));
+}
+
+// It keeps to the way that it set off in until it is off its floor, though it pass over him, and turns back once,
+// where that way ends in a wall or in no floor that it can come down to.
+void TrackMove::GoDownTo(const ObjectBaseEntity& hero) {
+  if (m_wayDown == 0) m_wayDown = WayDownTo(hero);
+  if (m_wayDown != 0 && !HasWayOn(Enemy().Right() * m_wayDown)) {
+    m_wayDown = !std::exchange(m_hasTurned, true) && HasWayOn(Enemy().Right() * -m_wayDown) ? -m_wayDown : 0;
+  }
+  if (m_wayDown == 0) return EnterBattleIdle(false);
+  HorizontalValue = EnemyDirectionValue = m_wayDown;
+  Walk(m_wayDown * SpeedAt(m_pace));
 }
 
 bool TrackMove::Sees(const ObjectBaseEntity& hero) const {

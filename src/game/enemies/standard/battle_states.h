@@ -37,6 +37,8 @@ class FsmEnemyBattleIdleBase : public StandardState {
   // Runs while there is nobody to fight.
   virtual void WaitForTarget(float step);
   virtual void GiveUp() { EnterPatrolIdle(); }
+  // Answers whether a fight that must end holds it to the hero, and so it does not give him up.
+  bool GoAfterHero();
 
  private:
   Options m_options;
@@ -68,11 +70,15 @@ class TrackMove : public StandardState {
  private:
   bool Sees(const ObjectBaseEntity& hero) const;
   bool HasArrived(const ObjectBaseEntity& hero) const;
+  void GoDownTo(const ObjectBaseEntity& hero);
 
   Pace m_pace;
   EntryVelocity m_entry;
   bool m_losesByDistanceAlone;
   bool m_relentless;
+  // Off its floor, down to the hero's, along its right axis; 0 until it sets off that way.
+  float m_wayDown = 0;
+  bool m_hasTurned = false;
 };
 
 class FsmEnemyTrackRunBase : public TrackMove {

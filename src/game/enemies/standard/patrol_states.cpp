@@ -16,9 +16,15 @@ PatrolState::PatrolState(EnemyBaseEntity& enemy, std::string_view animation, Not
 }
 
 bool PatrolState::TryNotice() {
-  const ObjectBaseEntity* hero = Target();
-  if (!hero || m_notices == Notice::Never) return false;
+  if (m_notices == Notice::Never) return false;
+  // A foe of a fight that must end has no patrol while he is in its room: its fight goes on where he is.
   if (TryLeapOntoPerch()) return true;
+  if (HeroOfItsFight()) {
+    EnterBattleIdle(false);
+    return true;
+  }
+  const ObjectBaseEntity* hero = Target();
+  if (!hero) return false;
   const bool mustBeAhead = m_notices == Notice::AheadInRange || m_notices == Notice::Ahead;
   const bool mustBeInRange = m_notices == Notice::AheadInRange || m_notices == Notice::InRange;
   if (mustBeAhead && !Enemy().IsForwardDirction(hero->Position())) return false;
@@ -49,7 +55,7 @@ void FsmEnemyPatrolIdleBase::OnEnter() {
 }
 
 void FsmEnemyPatrolIdleBase::OnFixedUpdate(float step) {
-  if (!Enemy().MainCameraVisable || !HoldGround()) return;
+  if ((!Enemy().MainCameraVisable && !HeroOfItsFight()) || !HoldGround()) return;
   StandStill();
   if (TryNotice() || !HasReached(m_waitTime)) return;
 
@@ -68,7 +74,7 @@ void FsmEnemyPatrolIdleActionBase::OnEnter() {
 }
 
 void FsmEnemyPatrolIdleActionBase::OnFixedUpdate(float step) {
-  const bool restsOffCamera = m_movesOn && !Enemy().MainCameraVisable;
+  const bool restsOffCamera = m_movesOn && !Enemy().MainCameraVisable && !HeroOfItsFight();
   if (restsOffCamera || !HoldGround()) return;
   StandStill();
   if (TryNotice() || !IsAnimationEnd()) return;

@@ -30,6 +30,15 @@ class StandardState : public FsmEnemyLogicBase {
   bool TryLeapOntoPerch();
   // Whether a chase may go on that way.
   bool HasWayOn(Vec2 direction) const;
+  // The hero, for a walking foe of a fight that must end, wherever he is in its room: its fight knows where he is,
+  // whether or not it senses him. Null for any other, and once he lies dead or is out of its room (lower than it can
+  // come down, as on the floor under a tower's).
+  ObjectBaseEntity* HeroOfItsFight() const;
+  // Whether he stands so far under its feet that it must come down off its floor to fight him.
+  bool StandsUnder(ObjectBaseEntity& hero) const;
+  // The way off its floor down to his, along its right axis: toward him, or on where he is right under it, and else
+  // back; 0 where neither way leads on.
+  float WayDownTo(const ObjectBaseEntity& hero) const;
 
  protected:
   // A fall out of a patrol costs no hit points, and ends in the patrol.

@@ -28,6 +28,8 @@ constexpr float kLadderSeconds = 0.4f;
 constexpr Vec2 kLanding{8, 3};
 // A hero's feet this near the floor's level stand on it, whatever floor is above.
 constexpr float kOnTheFloor = 0.5f;
+// How far the hero goes from where he arrived before the foot's floor fights him, in units.
+constexpr float kSettingOff = 1;
 
 // The local x of the left, right and top walls that close the top floor.
 constexpr Vec3 kLeftLayoutWalls{-10.5f, 13, 1.25f};
@@ -108,7 +110,8 @@ void DeadTowerItem::InitData() {
   LeftOrRight = Number % 2 == 0;
   UpdateEnemyWall();
   m_link = false;
-  m_keepsLandingClear = false;
+  m_keepsLandingClear = m_waitsForHim = false;
+  m_arrivedAt.reset();
   SetLinkPointStatus(false);
   SetAirWallStatus(true);
   HideAllPlatform();
@@ -153,7 +156,9 @@ void DeadTowerItem::StartExcute() {
   m_allEnemys.Clear();
   m_keepsLandingClear = m_belowItem.IsSameUse();
   if (Spawner) {
-    m_allEnemys.Reserve(*Spawner);
+    // The foot's floor waits for him where he arrives; each above it he calls by clearing the one under it.
+    m_allEnemys.Reserve(*Spawner, m_belowItem.IsSameUse());
+    m_waitsForHim = !m_belowItem.IsSameUse();
     Spawner->Object().SetActive(true);
     Spawner->Spawn();
     Spawner->Object().SetActive(false);
@@ -161,10 +166,19 @@ void DeadTowerItem::StartExcute() {
   if (m_allEnemys.IsEmpty()) OnWaveCleared();
 }
 
+// The foot's floor lets a hero who has just arrived stand and look: its fight begins once he sets off from where he
+// first stood.
 void DeadTowerItem::OnFixedStep() {
-  if (!m_keepsLandingClear) return;
-  const ObjectBaseEntity* hero = MyGameEntry::MyHero->Hero;
+  const ArdunEntity* hero = MyGameEntry::MyHero->Hero;
   if (!hero) return;
+  if (m_waitsForHim) {
+    if (!m_arrivedAt && hero->CurrentStatus == ObjectMotionStatusType::Idle) m_arrivedAt = hero->FootPoint();
+    if (m_arrivedAt && Length(hero->FootPoint() - *m_arrivedAt) > kSettingOff) {
+      m_waitsForHim = false;
+      m_allEnemys.Begin();
+    }
+  }
+  if (!m_keepsLandingClear) return;
   const float height = hero->FootPoint().y - Object().Position().y;
   if (height > -kOnTheFloor && height < kOnTheFloor) m_keepsLandingClear = false;
 }

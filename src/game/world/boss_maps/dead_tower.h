@@ -117,6 +117,9 @@ class DeadTowerItem : public Component, public TrapCourse {
   Ref<DeadTowerItem> m_nextItem;
   Ref<DeadTowerItem> m_belowItem;
   bool m_keepsLandingClear = false;
+  // The foot's floor, until he sets off from where he first stood.
+  bool m_waitsForHim = false;
+  std::optional<Vec2> m_arrivedAt;
   EnemyWave m_allEnemys;
   bool m_link = false;
   bool m_windStatus = false;

@@ -8,6 +8,7 @@
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/events/combat_events.h"
 #include "game/events/scene_events.h"
+#include "game/services/entities/entity_extension.h"
 #include "game/world/spawning/random_map_object_entity_spawner.h"
 
 namespace qv {
@@ -22,8 +23,9 @@ void EnemyWave::Listen() {
   m_subscriptions.Add<HideAllLoadingEntitiesEventArgs>(this, [this] { Stop(); });
 }
 
-int EnemyWave::Reserve(RandomMapObjectEntitySpawner& spawner) {
+int EnemyWave::Reserve(RandomMapObjectEntitySpawner& spawner, bool isCalled) {
   m_members.clear();
+  m_isCalled = isCalled;
   SceneObject& object = spawner.Object();
   const bool wasActive = object.IsActiveSelf();
   object.SetActive(true);
@@ -42,11 +44,22 @@ bool EnemyWave::IsOver() const {
   return std::ranges::all_of(m_members, [](const auto& member) { return member.second == Mark::Killed; });
 }
 
+void EnemyWave::Begin() {
+  m_isCalled = true;
+  for (const auto& member : m_members) {
+    if (auto* enemy = dynamic_cast<EnemyBaseEntity*>(EntityExtension::GetGameEntity(member.first)))
+      enemy->HasJoinedTheFight = true;
+  }
+}
+
 void EnemyWave::OnShown(const ShowObjectBaseEntitySuccessEventArgs& shown) {
   const auto member = m_members.find(shown.Target->Id());
   if (member == m_members.end() || member->second != Mark::Reserved) return;
   member->second = Mark::Alive;
-  if (auto* enemy = dynamic_cast<EnemyBaseEntity*>(shown.Target)) enemy->HoldsAFight = true;
+  if (auto* enemy = dynamic_cast<EnemyBaseEntity*>(shown.Target)) {
+    enemy->HoldsAFight = true;
+    enemy->HasJoinedTheFight = m_isCalled;
+  }
 }
 
 void EnemyWave::OnKilled(const KillEnemySuccessEventArgs& killed) {

@@ -27,11 +27,14 @@ class EnemyWave : public Tracked {
   void Stop() { m_subscriptions.Clear(); }
 
   // Forgets the last wave and reserves the spawner's next group, with the spawner switched on while it draws.
-  // Answers the number of members. The caller asks the spawner to spawn them.
-  int Reserve(RandomMapObjectEntitySpawner& spawner);
+  // Answers the number of members. The caller asks the spawner to spawn them. A wave that the hero calls fights him
+  // from the start; one that waits for him where he arrives, once it is begun.
+  int Reserve(RandomMapObjectEntitySpawner& spawner, bool isCalled = true);
   // Adds one member that the caller spawns itself.
   void Reserve(int serialId) { m_members[serialId] = Mark::Reserved; }
   void Clear() { m_members.clear(); }
+  // Begins the fight of a wave that waits for him, for every member that stands and every one to come.
+  void Begin();
 
   bool Contains(int serialId) const { return m_members.contains(serialId); }
   bool IsEmpty() const { return m_members.empty(); }
@@ -48,6 +51,7 @@ class EnemyWave : public Tracked {
   void OnHidden(const HideObjectBaseEntitySuccessEventArgs& hidden);
 
   std::map<int, Mark> m_members;
+  bool m_isCalled = true;
   Subscriptions m_subscriptions;
 };
 
