@@ -128,8 +128,8 @@ bool HasRoomToStand(Vec2 floor) {
 }
 
 // Where the point lies in the rock, over a pit or far above the ground: the nearest dry floor around it, on a grid out
-// to the search's edge, where the hero has room to stand. Each is reached from the point as a drop would fall to it, so
-// that none lies past a slab or a wall; from a point in the rock, from the grid's own places.
+// to the search's edge, where the hero has room to stand. Each is reached from the point as a drop falls to it, so
+// that none lies above it, past a slab or past a wall; from a point in the rock, from the grid's own places.
 std::optional<DropFloor> NearestFloor(Vec2 point) {
   const bool isBuried = Physics::Get().Overlaps(Shape::Point(point), Walls());
   std::optional<DropFloor> best;
@@ -140,7 +140,7 @@ std::optional<DropFloor> NearestFloor(Vec2 point) {
                         Up() * (kSearchStep * static_cast<float>(up));
       if (Physics::Get().Overlaps(Shape::Point(from), Walls())) continue;
       const std::optional<Vec2> floor = DryGroundUnder(isBuried ? from : point, from, kDeepestFall);
-      if (!floor) continue;
+      if (!floor || (!isBuried && Dot(*floor - point, Up()) > 0)) continue;
       const float distance = Distance(*floor, point);
       if (distance >= nearest || !HasRoomToStand(*floor)) continue;
       nearest = distance;

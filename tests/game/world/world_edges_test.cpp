@@ -388,19 +388,6 @@ TEST_F(WorldEdges, NoBodyIsMovedOutPastABoundOfTheWorld) {
   }
 }
 
-// From the foot of the lowest ground drawn to the top of the highest, and from the leftmost to the rightmost.
-Rect GroundExtent() {
-  std::optional<Rect> extent;
-  for (const TileMap* tiles : World::Get().Root().FindAllInChildren<TileMap>()) {
-    if (tiles->Object().Name != "GroundTiles" || !tiles->Object().IsActiveInHierarchy()) continue;
-    const Rect area = BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds());
-    if (!extent) extent = area;
-    extent = Rect{{std::min(extent->Min.x, area.Min.x), std::min(extent->Min.y, area.Min.y)},
-                  {std::max(extent->Max.x, area.Max.x), std::max(extent->Max.y, area.Max.y)}};
-  }
-  return extent.value_or(Rect{});
-}
-
 // The side walls among the bounds: each closes the world on one side.
 std::vector<const Collider*> SideBounds() {
   std::vector<const Collider*> sides;
