@@ -23,4 +23,8 @@ Vec2 ShortOfRock(Vec2 from, Vec2 point, float clearance);
 // it would fall farther, or come to rest under water or in a pit.
 std::optional<Vec2> DryGroundUnder(Vec2 from, Vec2 point, float deepest = kUnlimited);
 
+// Where something sent along the ground from a floor point starts, `ahead` of it: short of a wall on the way, on the
+// dry floor there, no more than a step below, and `lift` over it. None past an edge, or where the floor is wet.
+std::optional<Vec2> StartAlongGround(Vec2 ground, Vec2 ahead, float lift);
+
 }  // namespace qv

@@ -33,6 +33,10 @@ constexpr float kWetDepth = 0.05f;
 // What meets a wall stops this far short of its face, and falls from there; the fall is looked at from as far above,
 // so that a floor which the point lies on is met.
 constexpr float kShortOfWall = 0.05f;
+// What is sent along the ground goes at this height over its floor, which a kerb or a floor's skin does not stop, and
+// starts on a floor no lower than this under the one it was sent from.
+constexpr float kKneeHeight = 0.25f;
+constexpr float kStartStepDown = 0.5f;
 
 // What no body may end inside: the rock of the level and the solid bounds of the map. Platforms are passed from below.
 const ContactFilter& SolidGround() {
@@ -86,6 +90,13 @@ std::optional<Vec2> DryGroundUnder(Vec2 from, Vec2 point, float deepest) {
   const auto floor = Physics::Get().Raycast(start, WorldGravity::Down(), deepest, Floors());
   if (!floor || !IsDryFloor(floor->Point)) return std::nullopt;
   return floor->Point;
+}
+
+std::optional<Vec2> StartAlongGround(Vec2 ground, Vec2 ahead, float lift) {
+  const Vec2 up = -WorldGravity::Down();
+  const Vec2 from = ground + up * kKneeHeight;
+  const std::optional<Vec2> floor = DryGroundUnder(from, from + ahead, kKneeHeight + kStartStepDown);
+  return floor ? std::optional(*floor + up * lift) : std::nullopt;
 }
 
 const ColliderList& CharacterProbes::Touching(const Shape& shape, LayerMask layers) const {
