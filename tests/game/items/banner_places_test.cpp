@@ -114,15 +114,7 @@ TEST_F(BannerPlaces, EveryBannerInEveryStateStandsOnTheFloorUnderHimAndServesHim
          Step(6);
        },
        {}},
-      {"hanging under a platform",
-       [this] {
-         StandAt(66, 6);
-         Hold(Key::S);
-         ASSERT_TRUE(Reaches(CrouchLoop));
-         Press(Key::Space);
-         Release(Key::S);
-         ASSERT_TRUE(Reaches(SpeelHorizontal));
-       },
+      {"hanging under a platform", [this] { HangUnderTheHighPlatform(); },
        [this] {
          Hold(Key::S);
          Press(Key::Space);
