@@ -23,6 +23,10 @@ Vec2 ShortOfRock(Vec2 from, Vec2 point, float clearance);
 // it would fall farther, or come to rest under water or in a pit.
 std::optional<Vec2> DryGroundUnder(Vec2 from, Vec2 point, float deepest = kUnlimited);
 
+// How far the dry floor runs on from `origin`, a little over it, along `way` in strides, up to `reach`: the last stride
+// before an edge, water or a wall; 0 where the first meets one.
+float DryFloorAhead(Vec2 origin, Vec2 way, float stride, float reach);
+
 // Where something sent along the ground from a floor point starts, `ahead` of it: short of a wall on the way, on the
 // dry floor there, no more than a step below, and `lift` over it. None past an edge, or where the floor is wet.
 std::optional<Vec2> StartAlongGround(Vec2 ground, Vec2 ahead, float lift);

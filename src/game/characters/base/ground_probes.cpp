@@ -92,6 +92,18 @@ std::optional<Vec2> DryGroundUnder(Vec2 from, Vec2 point, float deepest) {
   return floor->Point;
 }
 
+float DryFloorAhead(Vec2 origin, Vec2 way, float stride, float reach) {
+  const LayerMask ground = MyGameEntry::MyGameSceneSetting->AllGroundLayerMask;
+  float run = 0;
+  for (float offset = 0; offset <= reach; offset += stride) {
+    const Vec2 point = origin + way * offset;
+    const auto floor = Physics::Get().Raycast(point, WorldGravity::Down(), stride, ground);
+    if (!floor || !IsDryFloor(floor->Point) || Physics::Get().Raycast(point, way, stride, ground)) break;
+    run = offset;
+  }
+  return run;
+}
+
 std::optional<Vec2> StartAlongGround(Vec2 ground, Vec2 ahead, float lift) {
   const Vec2 up = -WorldGravity::Down();
   const Vec2 from = ground + up * kKneeHeight;

@@ -22,19 +22,6 @@ constexpr float kScanStep = 0.5f;
 // A fire on a floor that a wall or an edge cuts short still burns the spot that the pot broke on.
 constexpr float kLeastFireRadius = kScanStep / 2;
 
-// How far the dry floor goes on from there, without an edge, water or a wall.
-float FireReach(Vec2 origin, Vec2 direction) {
-  const LayerMask ground = MyGameEntry::MyGameSceneSetting->AllGroundLayerMask;
-  float reach = 0;
-  for (float offset = 0; offset <= kMaxFireReach; offset += kScanStep) {
-    const Vec2 point = origin + direction * offset;
-    const auto floor = Physics::Get().Raycast(point, WorldGravity::Down(), kScanStep, ground);
-    if (!floor || !IsDryFloor(floor->Point) || Physics::Get().Raycast(point, direction, kScanStep, ground)) break;
-    reach = offset;
-  }
-  return reach;
-}
-
 // The dry floor that the pot broke on: under its middle, or on a lip, under its side.
 std::optional<Vec2> FloorUnderPot(Vec2 pot) {
   for (const float side : {0.f, 1.f, -1.f}) {
@@ -92,8 +79,8 @@ class FsmHeroSkillThrow : public FsmHeroSkillBase {
     if (!floor) return;
     const Vec2 landing = *floor - WorldGravity::Down() * kPotRadius;
     const Vec2 across = WorldGravity::Across();
-    const float right = FireReach(landing, across);
-    const float left = FireReach(landing, -across);
+    const float right = DryFloorAhead(landing, across, kScanStep, kMaxFireReach);
+    const float left = DryFloorAhead(landing, -across, kScanStep, kMaxFireReach);
     auto* fire = CreateItem<GroundFireAttackItem>({landing + across * ((right - left) / 2), WorldGravity::Angle()});
     if (!fire) return;
     const DRHeroSkill& row = *MyGameEntry::MyDataTable->HeroSkill;
