@@ -1,6 +1,7 @@
 // The iron-fisted giant at the end of the Ruins: heavy blows near and far, a far blow and a leap that send shock waves
 // along the floor, and a roll that leaves a trail of fire.
 #include "game/bosses/bosses.h"
+#include "game/characters/base/ground_places.h"
 #include "game/combat/attack_items/ground_areas.h"
 #include "game/combat/attack_items/ground_waves.h"
 #include "game/shell/game_manager_component.h"
@@ -42,8 +43,9 @@ bool SendWave(FsmEnemyAttackBase& attack, Vec2 start, Vec2 direction) {
 void SendWaveAhead(FsmEnemyLogicBase& state, float) {
   EnemyBaseEntity& boss = state.Enemy();
   if (!StrikesTheFloor(boss)) return;
-  const Vec2 start = boss.Position() + Normalized(boss.Forward()) * kWaveDistance - boss.Up() * (boss.Height() / 2);
-  if (SendWave(dynamic_cast<FsmEnemyAttackBase&>(state), start, Normalized(boss.Forward()))) {
+  const Vec2 ahead = Normalized(boss.Forward());
+  const std::optional<Vec2> start = StartAlongGround(boss.FootPoint(), ahead * kWaveDistance, 0);
+  if (start && SendWave(dynamic_cast<FsmEnemyAttackBase&>(state), *start, ahead)) {
     kGroundWaveSound.Play(boss.Position());
   }
 }
@@ -89,10 +91,11 @@ class IronFistJump : public FsmEnemyAttackBase {
     EnemyBaseEntity& boss = Enemy();
     const std::optional<Vec2> ground = boss.TryGetGroundPoint(boss.Position());
     if (!ground) return;
-    const Vec2 lift = boss.Up() * kWaveLift;
     const Vec2 ahead = Normalized(boss.Forward());
-    const bool sentAhead = SendWave(*this, *ground + ahead * kWaveDistance + lift, ahead);
-    const bool sentBehind = SendWave(*this, *ground - ahead * kWaveDistance + lift, -ahead);
+    const std::optional<Vec2> front = StartAlongGround(*ground, ahead * kWaveDistance, kWaveLift);
+    const std::optional<Vec2> back = StartAlongGround(*ground, -ahead * kWaveDistance, kWaveLift);
+    const bool sentAhead = front && SendWave(*this, *front, ahead);
+    const bool sentBehind = back && SendWave(*this, *back, -ahead);
     if (sentAhead || sentBehind) kGroundWaveSound.Play(boss.Position());
   }
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/physics/collider.h"
+#include "game/characters/base/ground_places.h"
 #include "game/combat/battle_component.h"
 #include "game/combat/reward_draws.h"
 #include "game/hero/entity/ardun_entity.h"
@@ -41,11 +42,10 @@ constexpr float kSlotHeadroom = 1.5f;
 // The widest pickup's half (a block's) and its reach, within which the hero's body takes it.
 constexpr float kPickupHalfWidth = 0.3f;
 constexpr float kWidestReach = 0.55f;
-// A drop in a chasm, or over one, lies on the nearer bank: the harmful band lies this far below the rim and this far
-// above the chasm's floor, and the bank is looked for a little beyond the rim, from a little above it. So does a drop
-// that would sink to the floor of water, the bank looked for from as far above its surface.
+// A drop in a chasm, or over one, lies on the nearer bank: the harmful band lies this far below the rim, and the bank
+// is looked for a little beyond the rim, from a little above it. So does a drop that would sink to the floor of water,
+// the bank looked for from as far above its surface.
 constexpr float kHarmBelowRim = 6;
-constexpr float kChasmFloorToHarm = 4.5f;
 constexpr float kBankStep = 0.5f;
 constexpr float kBankProbeHeight = 1;
 // Where no floor lies below the point, the nearest floor is looked for on a grid around it, so far either way. A drop
@@ -93,30 +93,6 @@ std::optional<DropFloor> FloorBelow(Vec2 point, float longestFall = kLongestDrop
   return std::nullopt;
 }
 
-// The pit of a chasm (its harmful band) that lies straight below or above the point within the reach, with no rock
-// between; its rim spans the band's width.
-std::optional<Rect> ChasmAlong(Vec2 point, Vec2 way, float reach) {
-  if (const auto rock = Physics::Get().Raycast(point, way, reach, SolidGround())) reach = rock->Distance;
-  const Vec2 middle = point + way * (reach / 2);
-  const Shape column = Shape::Box(middle, {0.02f, reach}, WorldGravity::Angle());
-  for (const Collider* pit : Physics::Get().OverlapAll(column, LayerMask(LayerId("Chasm")))) {
-    if (pit->IsTrigger()) return pit->Bounds();
-  }
-  return std::nullopt;
-}
-
-// The chasm that the point lies in, over, or at the bottom of.
-std::optional<Rect> ChasmAt(Vec2 point) {
-  if (auto below = ChasmAlong(point, WorldGravity::Down(), kDeepestFall)) return below;
-  return ChasmAlong(point, Up(), kChasmFloorToHarm);
-}
-
-// A floor where the hero takes what lies on it: in no chasm and under no water.
-bool IsOpenFloor(Vec2 floor) {
-  const Vec2 above = floor + Up() * kDropClearance;
-  return !ChasmAt(above) && !WaterAt(above);
-}
-
 // The floor beside the span (a chasm or water) on the side nearer the point, or else on the other side, each looked
 // for from `rise` above the point.
 std::optional<DropFloor> NearerBank(const Rect& span, Vec2 point, float rise) {
@@ -128,7 +104,7 @@ std::optional<DropFloor> NearerBank(const Rect& span, Vec2 point, float rise) {
   const bool lowIsNearer = along - low < high - along;
   for (const Vec2& bank : lowIsNearer ? std::array{lowBank, highBank} : std::array{highBank, lowBank}) {
     if (auto floor = FloorBelow(bank, rise + kDeepestFall)) {
-      if (IsOpenFloor(floor->Floor)) return DropFloor{floor->Floor, kPutAsideHeight};
+      if (IsDryFloor(floor->Floor)) return DropFloor{floor->Floor, kPutAsideHeight};
     }
   }
   return std::nullopt;
@@ -151,9 +127,11 @@ bool HasRoomToStand(Vec2 floor) {
   return !Physics::Get().Overlaps(body, Walls());
 }
 
-// Where the point lies in the rock, over a pit or far above the ground: the nearest floor around it, on a grid out to
-// the search's edge, that lies in no chasm and where the hero has room to stand.
+// Where the point lies in the rock, over a pit or far above the ground: the nearest dry floor around it, on a grid out
+// to the search's edge, where the hero has room to stand. Each is reached from the point as a drop falls to it, so
+// that none lies above it, past a slab or past a wall; from a point in the rock, from the grid's own places.
 std::optional<DropFloor> NearestFloor(Vec2 point) {
+  const bool isBuried = Physics::Get().Overlaps(Shape::Point(point), Walls());
   std::optional<DropFloor> best;
   float nearest = std::numeric_limits<float>::infinity();
   for (int across = -kSearchSteps; across <= kSearchSteps; ++across) {
@@ -161,12 +139,12 @@ std::optional<DropFloor> NearestFloor(Vec2 point) {
       const Vec2 from = point + WorldGravity::Across() * (kSearchStep * static_cast<float>(across)) +
                         Up() * (kSearchStep * static_cast<float>(up));
       if (Physics::Get().Overlaps(Shape::Point(from), Walls())) continue;
-      const auto hit = Physics::Get().Raycast(from, WorldGravity::Down(), kDeepestFall, SolidGround());
-      if (!hit || hit->Distance <= 0) continue;
-      const float distance = Distance(hit->Point, point);
-      if (distance >= nearest || !IsOpenFloor(hit->Point) || !HasRoomToStand(hit->Point)) continue;
+      const std::optional<Vec2> floor = DryGroundUnder(isBuried ? from : point, from, kDeepestFall);
+      if (!floor || (!isBuried && Dot(*floor - point, Up()) > 0)) continue;
+      const float distance = Distance(*floor, point);
+      if (distance >= nearest || !HasRoomToStand(*floor)) continue;
       nearest = distance;
-      best = DropFloor{hit->Point, kPutAsideHeight};
+      best = DropFloor{*floor, kPutAsideHeight};
     }
   }
   return best;
@@ -247,9 +225,9 @@ std::optional<DropFloor> DropFloorFor(Vec2 wanted) {
   if (const std::optional<Rect> pit = ChasmAt(wanted)) {
     if (auto bank = ChasmBank(*pit, wanted)) return bank;
   } else if (auto floor = FloorBelow(wanted)) {
+    if (IsDryFloor(floor->Floor)) return floor;
     const std::optional<Rect> water = WaterAt(floor->Floor + Up() * kDropClearance);
-    if (!water) return floor;
-    if (auto bank = WaterBank(*water, wanted)) return bank;
+    if (auto bank = water ? WaterBank(*water, wanted) : std::nullopt) return bank;
   }
   return NearestFloor(wanted);
 }

@@ -4,6 +4,7 @@
 
 #include "framework/localization/localization_component.h"
 #include "framework/scene/scene_component.h"
+#include "game/characters/base/ground_places.h"
 #include "game/characters/base/object_base_entity.h"
 #include "game/events/camera_events.h"
 #include "game/events/combat_events.h"
@@ -24,10 +25,13 @@ constexpr float kStainSeconds = 3;
 constexpr float kStainLift = 0.01f;  // toward the camera
 constexpr float kPortalArrowSeconds = 3;
 
-// The search for safe ground drops rays from high above, a unit apart, until enough in a row have hit.
+// The search for safe ground drops rays from high above, a unit apart; a stretch of ground is one that enough rays in a
+// row meet, each no more than a step above or below the last. Its distance is weighed to this grain.
 constexpr float kSearchHeight = 500;
 constexpr int kSearchReach = 30;
 constexpr int kSafeGroundRays = 3;
+constexpr float kStretchStep = 1;
+constexpr float kDistanceGrain = 0.01f;
 constexpr float kSafePointHeight = 3;
 // Where a body that stands on the ground is seen, over its top.
 constexpr float kShownHeight = 1;
@@ -107,42 +111,62 @@ std::optional<CastHit> GameSceneSettingComponent::RayCheckDownGroundDistance(Vec
 }
 
 // The bounds and a fight's barriers are nothing to stand on, and ground outside the world is not safe, nor ground that
-// the view cannot show, as the top of the rock over a room: each ray passes the roofs over the world and the lids over
-// a shut room, and meets the first top of ground inside it that the view shows. A ray that meets a wall of the world
-// or a barrier runs along it, and finds nothing.
-std::optional<Vec2> GameSceneSettingComponent::SearchSafeGround(Vec2 position, Vec2 stride) const {
+// the view cannot show, as the top of the rock over a room, nor ground under water or in a chasm's pit: each ray
+// passes the roofs over the world and the lids over a shut room, and meets every dry top of ground inside it that the
+// view shows, down to a wall of the world or a barrier, along which it runs and finds nothing more.
+std::vector<Vec2> GameSceneSettingComponent::SafeTopsUnder(Vec2 origin) const {
   const Vec2 down = WorldGravity::Down();
   WorldBounds world;
   const ContactFilter rock = ContactFilter::SolidOnly(AllGroundLayerMask);
-  int hitsInARow = 0;
-  for (float ray = 0; ray <= kSearchReach; ++ray) {
-    const Vec2 origin = position - down * kSearchHeight + stride * ray;
-    const CastHitList hits = Physics::Get().RaycastAll(origin, down, 2 * kSearchHeight, AllGroundLayerMask);
-    const auto ground = std::ranges::find_if(hits, [&](const CastHit& hit) {
-      const Rect box = hit.Target->Bounds();
-      const bool isWall = GivesNoHold(*hit.Target) && box.Size().y >= box.Size().x;
-      // Where two boxes of rock meet, the lower one's top lies inside the rock.
-      const bool isOpen = !Physics::Get().Overlaps(Shape::Circle(hit.Point - down * kOpenProbe, kOpenProbe / 2), rock);
-      const bool isShown = MyGameEntry::MyCamera->CanShow(hit.Point - down * kShownHeight);
-      return isWall ||
-             (!GivesNoHold(*hit.Target) && isOpen && isShown && !world.IsOutside(hit.Point - down * kSafePointHeight));
-    });
-    const bool isGround = ground != hits.end() && !GivesNoHold(*ground->Target);
-    hitsInARow = isGround ? hitsInARow + 1 : 0;
-    if (hitsInARow == kSafeGroundRays) return ground->Point - down * kSafePointHeight;
+  std::vector<Vec2> tops;
+  for (const CastHit& hit : Physics::Get().RaycastAll(origin, down, 2 * kSearchHeight, AllGroundLayerMask)) {
+    const Rect box = hit.Target->Bounds();
+    if (GivesNoHold(*hit.Target) && box.Size().y >= box.Size().x) break;
+    if (GivesNoHold(*hit.Target)) continue;
+    // Where two boxes of rock meet, the lower one's top lies inside the rock.
+    const bool isOpen = !Physics::Get().Overlaps(Shape::Circle(hit.Point - down * kOpenProbe, kOpenProbe / 2), rock);
+    const bool isShown = MyGameEntry::MyCamera->CanShow(hit.Point - down * kShownHeight);
+    if (isOpen && isShown && !world.IsOutside(hit.Point - down * kSafePointHeight) && IsDryFloor(hit.Point))
+      tops.push_back(hit.Point);
   }
-  return {};
+  return tops;
+}
+
+// The rays drop a unit apart, outwards from the position; a top counts where enough rays in a row have met the same
+// stretch of ground, and of those the one nearest the position wins, the first found in a tie.
+std::optional<Vec2> GameSceneSettingComponent::SearchSafeGround(Vec2 position, Vec2 stride) const {
+  const Vec2 down = WorldGravity::Down();
+  struct Run {
+    Vec2 Top;
+    int Rays = 0;
+  };
+  const auto distanceTo = [&](Vec2 ground) { return RoundToInt(Distance(ground, position) / kDistanceGrain); };
+  std::vector<Run> runs;
+  std::optional<Vec2> nearest;
+  for (float ray = 0; ray <= kSearchReach; ++ray) {
+    // No ground that a ray farther out meets lies nearer.
+    if (nearest && ray > Distance(*nearest, position)) break;
+    std::vector<Run> next;
+    for (const Vec2& top : SafeTopsUnder(position - down * kSearchHeight + stride * ray)) {
+      const auto before = std::ranges::find_if(
+          runs, [&](const Run& run) { return std::abs(Dot(run.Top - top, down)) <= kStretchStep; });
+      next.push_back({top, before == runs.end() ? 1 : before->Rays + 1});
+      if (next.back().Rays >= kSafeGroundRays && (!nearest || distanceTo(top) < distanceTo(*nearest))) nearest = top;
+    }
+    runs = std::move(next);
+  }
+  if (!nearest) return {};
+  return *nearest - down * kSafePointHeight;
 }
 
 std::optional<Vec2> GameSceneSettingComponent::GetSafeGroundPoint(Vec2 position) const {
   const std::optional<Vec2> right = SearchSafeGround(position, WorldGravity::Across());
   const std::optional<Vec2> left = SearchSafeGround(position, -WorldGravity::Across());
   if (!right || !left) return right ? right : left;
-  // Both lie a whole number of units away; rounding keeps a tie a tie.
-  const auto unitsTo = [position](Vec2 point) {
-    return RoundToInt(Length(WorldGravity::HorizontalPart(point - position)));
-  };
-  return unitsTo(*right) < unitsTo(*left) ? right : left;
+  // Rounding keeps a tie between the two sides a tie.
+  const Vec2 lift = WorldGravity::Down() * kSafePointHeight;
+  const auto distanceTo = [&](Vec2 point) { return RoundToInt(Distance(point + lift, position) / kDistanceGrain); };
+  return distanceTo(*right) < distanceTo(*left) ? right : left;
 }
 
 void GameSceneSettingComponent::RescueHero(ObjectBaseEntity& hero) {

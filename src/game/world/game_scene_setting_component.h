@@ -55,7 +55,7 @@ class GameSceneSettingComponent : public FrameworkComponent {
 
   bool CheckDownGround(Vec2 position, float distance) const;
   std::optional<CastHit> RayCheckDownGroundDistance(Vec2 position) const;
-  // Three units above the nearest stretch of ground that is open to the sky.
+  // Three units above the nearest stretch of dry ground that the view shows.
   std::optional<Vec2> GetSafeGroundPoint(Vec2 position) const;
   // Asks a fallen hero to go there or, without one, to where it came into this scene.
   void RescueHero(ObjectBaseEntity& hero);
@@ -112,6 +112,7 @@ class GameSceneSettingComponent : public FrameworkComponent {
   void OnRequestCachedLastEnterPortalDataEvent(const RequestCachedLastEnterPortalDataEventArgs& entered);
   void OnReadyLoadSceneEvent(const ReadyLoadSceneEventArgs& load);
   void SetCameraFollow(ObjectBaseEntity& hero, bool enabled);
+  std::vector<Vec2> SafeTopsUnder(Vec2 origin) const;
   std::optional<Vec2> SearchSafeGround(Vec2 position, Vec2 stride) const;
 
   OrderedMap<std::string, Curve> m_curveSet;

@@ -11,15 +11,6 @@ class HeroClimbing : public HeroTest {
     PlaceHero({x, feetY + 1});
     ASSERT_TRUE(Reaches(status));
   }
-  // Down from the top of the platform at 66, 6, by a crouched jump.
-  void HangUnderTheHighPlatform() {
-    StandAt(66, 6);
-    Hold(Key::S);
-    ASSERT_TRUE(Reaches(CrouchLoop));
-    Press(Key::Space);
-    Release(Key::S);
-    ASSERT_TRUE(Reaches(SpeelHorizontal));
-  }
   float RiseIn(float seconds) {
     const float before = FeetY();
     StepSeconds(seconds);

@@ -26,6 +26,15 @@ class HeroTest : public ProvingGround {
     PlaceHero({x, floorY + 1.05f});
     ASSERT_TRUE(Reaches(Idle));
   }
+  // Down from the top of the platform at 66, 6, by a crouched jump.
+  void HangUnderTheHighPlatform() {
+    StandAt(66, 6);
+    Hold(Key::S);
+    ASSERT_TRUE(Reaches(CrouchLoop));
+    Press(Key::Space);
+    Release(Key::S);
+    ASSERT_TRUE(Reaches(SpeelHorizontal));
+  }
 };
 
 }  // namespace qv

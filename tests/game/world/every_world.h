@@ -7,6 +7,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/render/tile_map.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/game_fixture.h"
 #include "game/tables/data_table_cache_component.h"
@@ -14,6 +15,19 @@
 #include "game/world/random_map/random_map_sky_collider.h"
 
 namespace qv {
+
+// From the foot of the lowest ground drawn to the top of the highest, and from the leftmost to the rightmost.
+inline Rect GroundExtent() {
+  std::optional<Rect> extent;
+  for (const TileMap* tiles : World::Get().Root().FindAllInChildren<TileMap>()) {
+    if (tiles->Object().Name != "GroundTiles" || !tiles->Object().IsActiveInHierarchy()) continue;
+    const Rect area = BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds());
+    if (!extent) extent = area;
+    extent = Rect{{std::min(extent->Min.x, area.Min.x), std::min(extent->Min.y, area.Min.y)},
+                  {std::max(extent->Max.x, area.Max.x), std::max(extent->Max.y, area.Max.y)}};
+  }
+  return extent.value_or(Rect{});
+}
 
 class EveryWorld : public GameTest {
  protected:

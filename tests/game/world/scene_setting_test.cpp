@@ -9,10 +9,12 @@ namespace {
 using SceneSetting = Level;
 using testing::Optional;
 
-TEST_F(SceneSetting, SafeGroundIsTheNearestStretchOpenToTheSky) {
+TEST_F(SceneSetting, SafeGroundIsTheNearestShownStretchOfDryGround) {
   EXPECT_THAT(Setting().GetSafeGroundPoint({74.5f, -20}), Optional(IsNear({78.5f, 3})));
   EXPECT_THAT(Setting().GetSafeGroundPoint({73.5f, -20}), Optional(IsNear({68.5f, 3}))) << "a tie";
-  EXPECT_THAT(Setting().GetSafeGroundPoint({58.5f, -20}), Optional(IsNear({56.5f, 9}))) << "the upper platform";
+  EXPECT_THAT(Setting().GetSafeGroundPoint({58.5f, -20}), Optional(IsNear({56.5f, 3})))
+      << "the floor under the platforms, which is nearer";
+  EXPECT_THAT(Setting().GetSafeGroundPoint({58.5f, 8}), Optional(IsNear({56.5f, 9}))) << "the upper platform";
   EXPECT_FALSE(Setting().GetSafeGroundPoint({200, 0}));
 }
 

@@ -19,6 +19,7 @@
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/map/map_bounds.h"
 #include "game/world/random_map/random_map_sky_collider.h"
+#include "game/world/scenery/waters.h"
 
 namespace qv {
 namespace {
@@ -387,19 +388,6 @@ TEST_F(WorldEdges, NoBodyIsMovedOutPastABoundOfTheWorld) {
   }
 }
 
-// From the foot of the lowest ground drawn to the top of the highest, and from the leftmost to the rightmost.
-Rect GroundExtent() {
-  std::optional<Rect> extent;
-  for (const TileMap* tiles : World::Get().Root().FindAllInChildren<TileMap>()) {
-    if (tiles->Object().Name != "GroundTiles" || !tiles->Object().IsActiveInHierarchy()) continue;
-    const Rect area = BoundsAfter(tiles->DrawTransform(), *tiles->LocalBounds());
-    if (!extent) extent = area;
-    extent = Rect{{std::min(extent->Min.x, area.Min.x), std::min(extent->Min.y, area.Min.y)},
-                  {std::max(extent->Max.x, area.Max.x), std::max(extent->Max.y, area.Max.y)}};
-  }
-  return extent.value_or(Rect{});
-}
-
 // The side walls among the bounds: each closes the world on one side.
 std::vector<const Collider*> SideBounds() {
   std::vector<const Collider*> sides;
@@ -507,6 +495,68 @@ TEST_F(WorldEdges, ABodySetDownOrRescuedAnywhereEndsOnDrawnGroundInsideTheWorld)
     hero.Object().SetPosition(home);
   });
   EXPECT_GT(rescued, kMapsOfEachLevel);
+  EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " places";
+}
+
+// The tops of drawn ground in the column through x that the view shows, out of water, each with ground level with it
+// for two units to one side: where a body stands with room about it.
+std::vector<Vec2> ShownDryStretches(float x) {
+  const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+  const auto tops = [&](float column) {
+    std::vector<Vec2> found;
+    for (const CastHit& hit : Physics::Get().RaycastAll({column, 2000}, -kUp, 4000, ground)) {
+      const Vec2 over = hit.Point + kUp * 0.1f;
+      if (IsBound(*hit.Target) || !IsDrawn(*hit.Target) || Physics::Get().Overlaps(Shape::Point(over), ground) ||
+          WaterAt(over) || !MyGameEntry::MyCamera->CanShow(hit.Point + kUp))
+        continue;
+      found.push_back(hit.Point);
+    }
+    return found;
+  };
+  const auto hasTopNear = [](const std::vector<Vec2>& found, float y) {
+    return std::ranges::any_of(found, [y](Vec2 top) { return std::abs(top.y - y) <= 0.5f; });
+  };
+  std::vector<Vec2> stretches;
+  const std::vector<Vec2> sides[] = {tops(x - 2), tops(x - 1), tops(x + 1), tops(x + 2)};
+  for (const Vec2& top : tops(x)) {
+    const bool west = hasTopNear(sides[0], top.y) && hasTopNear(sides[1], top.y);
+    const bool east = hasTopNear(sides[2], top.y) && hasTopNear(sides[3], top.y);
+    if (west || east) stretches.push_back(top);
+  }
+  return stretches;
+}
+
+// A body rescued from anywhere in a scene, over it, under it or in its rock, under its water, is stood on dry ground,
+// and on none farther than the nearest stretch straight above or below where it was: not on the first ground from
+// above, such as a tower's roof or a pond's floor. Each scene on a grid, and a random level's first map.
+TEST_F(WorldEdges, ARescueEndsOnTheNearestShownDryGround) {
+  constexpr float kGrid = 3;
+  constexpr float kThirdRay = 2.1f;  // a stretch counts from its third ray on
+  Game().ReachMenu();
+  std::vector<std::string> faults;
+  for (const int scene : PlayableSceneIds()) {
+    Game().ChangeScene(scene);
+    Step(10);
+    const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
+    const Rect area = GroundExtent();
+    for (float x = area.Min.x; x <= area.Max.x; x += kGrid) {
+      const std::vector<Vec2> stretches = ShownDryStretches(x);
+      for (float y = area.Min.y - kGrid; y <= area.Max.y + kGrid; y += kGrid) {
+        const Vec2 place{x, y};
+        const std::optional<Vec2> safe = MyGameEntry::MyGameSceneSetting->GetSafeGroundPoint(place);
+        if (!safe) continue;
+        const Vec2 ground = *safe - kUp * 3.f;
+        const auto nearest = std::ranges::min_element(stretches, {}, [&](Vec2 top) { return Distance(top, place); });
+        const bool isWet = WaterAt(ground + kUp * 0.1f).has_value();
+        const bool isFarther =
+            nearest != stretches.end() && Distance(ground, place) > Distance(*nearest, place) + kThirdRay;
+        if (isWet || isFarther) {
+          faults.push_back(fmt::format("{}: from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}){}", name, x, y, ground.x,
+                                       ground.y, isWet ? ", in water" : ""));
+        }
+      }
+    }
+  }
   EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " places";
 }
 

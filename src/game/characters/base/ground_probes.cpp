@@ -4,9 +4,11 @@
 #include <limits>
 
 #include "game/characters/base/character_probes.h"
+#include "game/characters/base/ground_places.h"
 #include "game/services/world_gravity.h"
 #include "game/world/game_scene_setting_component.h"
 #include "game/world/map/map_bounds.h"
+#include "game/world/scenery/waters.h"
 
 namespace qv {
 namespace {
@@ -22,6 +24,19 @@ constexpr float kInsideShare = 0.9f;
 constexpr float kFreeRingGap = 0.05f;
 constexpr float kFreeReach = 3;
 constexpr int kFreeRingDirections = 16;
+// A chasm's harmful band is looked for so far under a point, and so far over it from the chasm's floor, where it
+// begins 4.5 up.
+constexpr float kDeepestChasm = 20;
+constexpr float kChasmFloorToHarm = 5;
+// A floor is wet where water stands this far over it.
+constexpr float kWetDepth = 0.05f;
+// What meets a wall stops this far short of its face, and falls from there; the fall is looked at from as far above,
+// so that a floor which the point lies on is met.
+constexpr float kShortOfWall = 0.05f;
+// What is sent along the ground goes at this height over its floor, which a kerb or a floor's skin does not stop, and
+// starts on a floor no lower than this under the one it was sent from.
+constexpr float kKneeHeight = 0.25f;
+constexpr float kStartStepDown = 0.5f;
 
 // What no body may end inside: the rock of the level and the solid bounds of the map. Platforms are passed from below.
 const ContactFilter& SolidGround() {
@@ -29,11 +44,72 @@ const ContactFilter& SolidGround() {
   return filter;
 }
 
+// What can be stood on: the rock and the platforms.
+ContactFilter Floors() { return ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask); }
+
+// The pit of a chasm that lies straight along the way from the point within the reach, with no rock between.
+std::optional<Rect> ChasmAlong(Vec2 point, Vec2 way, float reach) {
+  if (const auto rock = Physics::Get().Raycast(point, way, reach, Floors())) reach = rock->Distance;
+  const Vec2 middle = point + way * (reach / 2);
+  const Shape column = Shape::Box(middle, {0.02f, reach}, WorldGravity::Angle());
+  for (const Collider* pit : Physics::Get().OverlapAll(column, LayerMask(LayerId("Chasm")))) {
+    if (pit->IsTrigger()) return pit->Bounds();
+  }
+  return std::nullopt;
+}
+
 bool Holds(const ColliderList& colliders, const Ref<Collider>& collider) {
   return std::ranges::find(colliders, collider) != colliders.end();
 }
 
 }  // namespace
+
+std::optional<Rect> ChasmAt(Vec2 point) {
+  if (auto below = ChasmAlong(point, WorldGravity::Down(), kDeepestChasm)) return below;
+  return ChasmAlong(point, -WorldGravity::Down(), kChasmFloorToHarm);
+}
+
+bool IsDryFloor(Vec2 floor) {
+  const Vec2 above = floor - WorldGravity::Down() * kWetDepth;
+  return !WaterAt(above) && !ChasmAt(above);
+}
+
+Vec2 ShortOfRock(Vec2 from, Vec2 point, float clearance) {
+  const Vec2 line = point - from;
+  const float length = Length(line);
+  if (length <= 0) return point;
+  const auto wall = Physics::Get().Raycast(from, line, length, SolidGround());
+  return wall ? from + line / length * std::max(0.f, wall->Distance - clearance) : point;
+}
+
+std::optional<Vec2> DryGroundUnder(Vec2 from, Vec2 point, float deepest) {
+  Vec2 start = ShortOfRock(from, point, kShortOfWall);
+  if (Physics::Get().Overlaps(Shape::Point(start), SolidGround())) return std::nullopt;
+  const Vec2 lifted = start - WorldGravity::Down() * kShortOfWall;
+  if (!Physics::Get().Overlaps(Shape::Point(lifted), SolidGround())) start = lifted;
+  const auto floor = Physics::Get().Raycast(start, WorldGravity::Down(), deepest, Floors());
+  if (!floor || !IsDryFloor(floor->Point)) return std::nullopt;
+  return floor->Point;
+}
+
+float DryFloorAhead(Vec2 origin, Vec2 way, float stride, float reach) {
+  const LayerMask ground = MyGameEntry::MyGameSceneSetting->AllGroundLayerMask;
+  float run = 0;
+  for (float offset = 0; offset <= reach; offset += stride) {
+    const Vec2 point = origin + way * offset;
+    const auto floor = Physics::Get().Raycast(point, WorldGravity::Down(), stride, ground);
+    if (!floor || !IsDryFloor(floor->Point) || Physics::Get().Raycast(point, way, stride, ground)) break;
+    run = offset;
+  }
+  return run;
+}
+
+std::optional<Vec2> StartAlongGround(Vec2 ground, Vec2 ahead, float lift) {
+  const Vec2 up = -WorldGravity::Down();
+  const Vec2 from = ground + up * kKneeHeight;
+  const std::optional<Vec2> floor = DryGroundUnder(from, from + ahead, kKneeHeight + kStartStepDown);
+  return floor ? std::optional(*floor + up * lift) : std::nullopt;
+}
 
 const ColliderList& CharacterProbes::Touching(const Shape& shape, LayerMask layers) const {
   Physics::Get().OverlapAll(shape, layers, m_touching);

@@ -42,13 +42,23 @@ Routine GroundWaveItem::ExcuteScaleAnimation() {
   co_await Tween(m_scaleTime, [this](float done) { m_tfParent->SetLocalScale({1, done}); });
 }
 
+// The last one before a wall stands at its foot, however short the step there.
 Routine GroundWaveItem::ExcuteNext(Vec2 direction, int index, float delayTime, float fadeTime) {
   constexpr float kProbeRadius = 0.3f;
+  constexpr float kShortestStep = 0.25f;
   co_await Seconds(m_delayNextTime);
-  const Vec2 place = Position() + direction * m_distance;
+  Vec2 place = Position() + direction * m_distance;
   const bool isWalled = Physics::Get().Overlaps(Shape::Circle(place + Object().Up(), kProbeRadius), GroundMask());
+  if (isWalled) {
+    const Vec2 knee = Position() + Object().Up();
+    const auto wall = Physics::Get().Raycast(knee, direction, m_distance + kProbeRadius, GroundMask());
+    const float step = wall ? wall->Distance - kProbeRadius : 0;
+    if (step < kShortestStep) co_return;
+    place = Position() + direction * step;
+    index = std::min(index, 1);
+  }
   const bool hasFloor = Physics::Get().Overlaps(Shape::Circle(place, kProbeRadius), GroundMask());
-  if (index <= 0 || isWalled || !hasFloor) co_return;
+  if (index <= 0 || !hasFloor) co_return;
 
   auto* next =
       dynamic_cast<GroundWaveItem*>(MyGameEntry::MyItemObjectPool->Create(typeid(*this), Pose::Of(Object()).At(place)));

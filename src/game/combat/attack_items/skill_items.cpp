@@ -3,6 +3,7 @@
 #include "game/services/world_gravity.h"
 #include "game/shell/assets_conponent.h"
 #include "game/world/game_scene_setting_component.h"
+#include "game/world/scenery/waters.h"
 
 namespace qv {
 
@@ -71,17 +72,27 @@ void ThrowPropItem::SetData(Vec2 direction, float forcePower, Callback<void(Thro
   m_body->Velocity = {0, 0};
   m_body->AngularVelocity = -Sign(Dot(direction, WorldGravity::Across())) * kSpin;
   m_body->AddForce(direction * m_power * forcePower);
+  StartRoutine(GoOutInWater());
 }
 
+// Only a floor that it comes down on: off a wall's face, or a step's, it falls on to the floor at the wall's foot.
 void ThrowPropItem::OnCollisionEnter(const Collision& collision) {
   constexpr float kCheckGroundRadius = 0.05f;
   constexpr float kCheckGroundDistance = 0.2f;
-  if (!m_onDropGround) return;
+  constexpr float kFlattestWall = 0.5f;  // the cosine of a slope that it slides down
+  if (!m_onDropGround || Dot(collision.Normal, -WorldGravity::Down()) < kFlattestWall) return;
   const CastHitList below =
       Physics::Get().CastAll(Shape::Circle(Position(), kCheckGroundRadius), WorldGravity::Down(), kCheckGroundDistance,
                              MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
   const bool landed = std::ranges::any_of(below, [&](const CastHit& hit) { return hit.Target == &collision.Other; });
   if (landed) std::exchange(m_onDropGround, {})(*this);
+}
+
+// Its wick is put out by the water that it falls into, and it lights nothing.
+Routine ThrowPropItem::GoOutInWater() {
+  while (!WaterAt(Position())) co_await NextPhysicsStep();
+  m_onDropGround = {};
+  Unspawn();
 }
 
 void MittsDefendCounterFireItem::Describe(Fields& fields) {

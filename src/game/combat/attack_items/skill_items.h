@@ -38,7 +38,7 @@ class SkillGrappleItem : public AttackItem {
 class ThrowPropItem : public ItemBase, public ContactListener {
  public:
   void Describe(Fields& fields) override;
-  // `onDropGround` is called when it comes down on a floor, and returns it to its pool.
+  // `onDropGround` is called when it comes down on a floor, and returns it to its pool. Water puts it out first.
   void SetData(Vec2 direction, float forcePower, Callback<void(ThrowPropItem&)> onDropGround);
 
  private:
@@ -47,6 +47,7 @@ class ThrowPropItem : public ItemBase, public ContactListener {
   void OnCollisionEnter(const Collision& collision) override;
   // It may slide down a wall onto a floor that is part of the same collider.
   void OnCollisionStay(const Collision& collision) override { OnCollisionEnter(collision); }
+  Routine GoOutInWater();
 
   Ref<RigidBody> m_body;
   float m_power = 1;

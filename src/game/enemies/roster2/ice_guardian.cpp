@@ -1,5 +1,6 @@
 // A hulking warden of ice with a frozen greataxe. He strikes twice over, sends a row of ice spikes along the floor,
 // and spins for four seconds inside a whirlwind that he drags towards the hero.
+#include "game/characters/base/ground_places.h"
 #include "game/combat/attack_items/ground_waves.h"
 #include "game/combat/attack_items/lasting_areas.h"
 #include "game/enemies/roster2/roster2.h"
@@ -41,9 +42,10 @@ void RaiseSpikes(FsmEnemyLogicBase& state, float) {
   const Vec2 check = guardian.FootPoint() + guardian.Forward() * kWaveCheckAhead;
   if (!Physics::Get().Overlaps(Shape::Circle(check, kWaveCheckRadius), guardian.Data().CheckEnemyVisibleMask)) return;
 
-  const Vec2 first = guardian.FootPoint() + guardian.Forward() * kFirstSpike;
+  const std::optional<Vec2> first = StartAlongGround(guardian.FootPoint(), guardian.Forward() * kFirstSpike, 0);
+  if (!first) return;
   auto* spike =
-      wave.CreateAttackItem(&ItemObjectPoolComponent::CreateGroundAttackIceItem, guardian.FacingPose().At(first));
+      wave.CreateAttackItem(&ItemObjectPoolComponent::CreateGroundAttackIceItem, guardian.FacingPose().At(*first));
   if (!spike) return;
   const std::optional<BattleAttackData> attack = IceAttack(wave, *spike, false);
   if (!attack) return spike->Unspawn();

@@ -1,5 +1,6 @@
 // A squat brass crusher: two punches, a blow whose shock wave runs along the floor, and a hammering of the ground.
 #include "engine/core/random.h"
+#include "game/characters/base/ground_places.h"
 #include "game/combat/attack_items/ground_waves.h"
 #include "game/enemies/roster3/roster3.h"
 #include "game/enemies/standard/standard_enemy.h"
@@ -11,6 +12,7 @@ namespace {
 
 // How far ahead of its feet the wave starts, how many segments follow the first, and their times.
 constexpr float kWaveDistance = 0.4f;
+constexpr float kWaveLift = 0.1f;
 constexpr int kWaveSegments = 10;
 constexpr float kWaveSeconds = 1;
 constexpr float kWaveFadeSeconds = 1;
@@ -21,9 +23,10 @@ void SendGroundWave(FsmEnemyLogicBase& state, float) {
   const EnemyBaseEntity& robot = state.Enemy();
   const std::optional<Vec2> ground = robot.TryGetGroundPoint(robot.Position());
   if (!ground) return;
-  const Vec2 start = *ground + Normalized(robot.Forward()) * kWaveDistance + Normalized(robot.Up()) * 0.1f;
+  const std::optional<Vec2> start = StartAlongGround(*ground, Normalized(robot.Forward()) * kWaveDistance, kWaveLift);
+  if (!start) return;
   auto* wave =
-      attack.CreateAttackItem(&ItemObjectPoolComponent::CreateGroundAttackStorageItem, robot.FacingPose().At(start));
+      attack.CreateAttackItem(&ItemObjectPoolComponent::CreateGroundAttackStorageItem, robot.FacingPose().At(*start));
   if (!wave) return;
   const std::optional<BattleAttackData> armed = attack.ItemAttack(*wave);
   if (!armed) return wave->Unspawn();

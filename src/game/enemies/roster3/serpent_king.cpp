@@ -1,5 +1,6 @@
 // A crowned serpent twice the hero's height. It strikes near and far, lunges, and spits a bank of poison along the
 // floor ahead of it.
+#include "game/characters/base/ground_places.h"
 #include "game/combat/attack_items/ground_areas.h"
 #include "game/enemies/roster3/roster3.h"
 #include "game/enemies/standard/standard_enemy.h"
@@ -16,19 +17,6 @@ constexpr float kFogLift = 0.05f;
 constexpr float kFogProbe = 0.25f;
 constexpr int kFogProbes = 24;
 
-// How far ahead of `start` the floor runs on, in steps of a quarter unit, before a gap, a drop or a wall.
-float FogLength(Vec2 start, Vec2 ahead) {
-  const ContactFilter ground(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
-  float length = 0;
-  for (int probe = 0; probe <= kFogProbes; ++probe) {
-    const Vec2 point = start + ahead * (probe * kFogProbe);
-    if (!Physics::Get().Raycast(point, WorldGravity::Down(), kFogProbe, ground)) break;
-    if (Physics::Get().Raycast(point, ahead, kFogProbe, ground)) break;
-    length = probe * kFogProbe;
-  }
-  return length;
-}
-
 // Spits, and lays the fog from under its chin to where the floor ends. In the air it only spits.
 void SpitPoison(FsmEnemyLogicBase& state, float) {
   auto& attack = dynamic_cast<FsmEnemyAttackBase&>(state);
@@ -41,7 +29,9 @@ void SpitPoison(FsmEnemyLogicBase& state, float) {
   if (!ground) return;
   const Vec2 start = *ground - WorldGravity::Down() * kFogLift;
   const Vec2 ahead = Normalized(serpent.Forward());
-  const float length = FogLength(start, ahead);
+  // Against a wall, or at an edge, there is no floor for it.
+  const float length = DryFloorAhead(start, ahead, kFogProbe, kFogProbes * kFogProbe);
+  if (length <= 0) return;
   auto* fog = attack.CreateAttackItem(&ItemObjectPoolComponent::CreateGroundPoisonFogAttackItem,
                                       facing.At(start + ahead * (length / 2)));
   if (!fog) return;

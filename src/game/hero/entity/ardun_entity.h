@@ -128,6 +128,7 @@ class ArdunEntity : public HeroBaseEntity {
   void OnRequestPickUpBattlePropEvent(const RequestPickUpBattlePropEventArgs& request);
   void OnHeroFullChasmEvent();
   void OnRequestEnterRoomEvent(const RequestEnterRoomEventArgs& door);
+  std::optional<Vec2> BannerGround() const;
   void OnRequestPlaceStreamerEvent();
   void OnUseStreamerSuccessEvent();
   void OnRequestEatFoodEvent(const RequestEatFoodEventArgs& food);

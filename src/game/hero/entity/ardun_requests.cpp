@@ -1,4 +1,5 @@
 // The hero's answers to what the game asks of him. A request that he refuses is dropped without a word.
+#include "game/characters/base/ground_places.h"
 #include "game/combat/streamer_buff_item.h"
 #include "game/events/hero_events.h"
 #include "game/events/level_events.h"
@@ -74,8 +75,12 @@ void ArdunEntity::OnRequestPickUpBattlePropEvent(const RequestPickUpBattlePropEv
   if (IsFree()) SetOperateAndFsm(PickUp, MakeHeroData(FsmHeroPickUpData{request.Prop}));
 }
 
+// A banner stands on dry ground under him, whatever he is doing; where there is none, as over water or a pit, none is
+// planted and none is spent.
+std::optional<Vec2> ArdunEntity::BannerGround() const { return DryGroundUnder(BodyCenter(), FootPoint()); }
+
 void ArdunEntity::OnRequestPlaceStreamerEvent() {
-  if (!IsDeath()) Fire(RequestUseStreamerEventArgs{}, this);
+  if (!IsDeath() && BannerGround()) Fire(RequestUseStreamerEventArgs{}, this);
 }
 
 void ArdunEntity::OnRequestSitDownOrSitUpEvent(const RequestSitDownOrSitUpEventArgs& request) {
@@ -156,7 +161,9 @@ void ArdunEntity::OnHeroFullChasmEvent() {
 void ArdunEntity::OnUseStreamerSuccessEvent() {
   const DRStreamerBuff* row = MyGameEntry::MyDataTable->GetStreamerDR(MyGameEntry::MyGameData->CurrentStreamerID());
   if (!row) return;
-  if (auto* banner = MyGameEntry::MyItemObjectPool->CreateStreamerBuffItem(FacingPose().At(FootPoint())))
+  const std::optional<Vec2> ground = BannerGround();
+  if (!ground) return;
+  if (auto* banner = MyGameEntry::MyItemObjectPool->CreateStreamerBuffItem(FacingPose().At(*ground)))
     banner->SetData(*row);
 }
 

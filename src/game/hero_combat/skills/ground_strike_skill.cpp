@@ -1,4 +1,5 @@
 // The blow on the ground that sends a shock wave out to either side.
+#include "game/characters/base/ground_places.h"
 #include "game/combat/attack_items/ground_waves.h"
 #include "game/combat/battle_component.h"
 #include "game/hero_combat/combat_states.h"
@@ -44,10 +45,11 @@ class FsmHeroSkillHitGround : public FsmHeroSkillBase {
     AttackSoundID = kStrikeSound.Play(Hero().Position());
   }
 
-  // Each has its own attack id, so an enemy that stands in both is hurt by both.
+  // Each has its own attack id, so an enemy that stands in both is hurt by both. None runs into a wall or off an edge.
   void SendWave(Vec2 ground, Vec2 direction) {
-    const Vec2 start = ground + direction * kWaveDistance + Hero().Up() * kWaveLift;
-    auto* wave = CreateItem<GroundAttackStorageItem>(Hero().FacingPose().At(start));
+    const std::optional<Vec2> start = StartAlongGround(ground, direction * kWaveDistance, kWaveLift);
+    if (!start) return;
+    auto* wave = CreateItem<GroundAttackStorageItem>(Hero().FacingPose().At(*start));
     if (!wave) return;
     MyGameEntry::MyGameManager->Physics2DSyncTransforms();
     BattleAttackData attack = MakeAttack(*wave);
