@@ -33,6 +33,7 @@ TEST_F(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
       {"one two\n\nthree", 100, {"one two", "", "three"}},
       {"mmmmm", 30, {"mmm", "mm"}},
       {"mmm。", 30, {"mm", "m。"}},
+      {"mm。」", 30, {"m", "m。」"}},
       {"ab", 1, {"a", "b"}},
       {"勇者之剑，出鞘", 40, {"勇者之", "剑，出鞘"}},
       {"勇者之（剑）", 40, {"勇者之", "（剑）"}},

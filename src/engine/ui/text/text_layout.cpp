@@ -231,8 +231,9 @@ TextLayout::Break TextLayout::EndOfLine(std::size_t begin, float maxWidth) const
     if (!overflows) continue;
     if (lastBreak > begin) return {lastBreak};
     // A word cut in two still starts no line with a closing mark.
-    const bool closes = IsAmong(codePoint, kNeverStartsLine) && i > begin + 1;
-    return {closes ? i - 1 : i, true};
+    std::size_t cut = i;
+    while (cut > begin + 1 && IsAmong(m_characters[cut].CodePoint, kNeverStartsLine)) --cut;
+    return {cut, true};
   }
   return {m_characters.size()};
 }
