@@ -30,15 +30,37 @@ TEST_F(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
     float Width;
     std::vector<std::string> Lines;
   } cases[] = {
-      {"one two three", 45, {"one two", "three"}},
-      {"one\n\ntwo", 100, {"one", "", "two"}},
+      {"one two\n\nthree", 100, {"one two", "", "three"}},
       {"mmmmm", 30, {"mmm", "mm"}},
+      {"mmm。", 30, {"mm", "m。"}},
+      {"mm。」", 30, {"m", "m。」"}},
       {"ab", 1, {"a", "b"}},
-      {"勇者之剑出鞘", 40, {"勇者之剑", "出鞘"}},
       {"勇者之剑，出鞘", 40, {"勇者之", "剑，出鞘"}},
       {"勇者之（剑）", 40, {"勇者之", "（剑）"}},
       {"获得1200金币", 35, {"获得", "1200金", "币"}},
       {"", 40, {""}},
+  };
+  for (const auto& [text, width, lines] : cases) EXPECT_EQ(LinesOf(text, width), lines) << text;
+}
+
+// No paragraph ends on a word alone, or on an ideograph or two, where the line above can spare some: its lines are
+// evened out, or the line above gives the last as few words as it needs.
+TEST_F(TextLayoutTest, TheLastLineOfAParagraphIsNeverLeftAlone) {
+  const struct {
+    const char* Text;
+    float Width;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {"one two three", 45, {"one", "two three"}},
+      {"three one two one two", 45, {"three", "one two", "one two"}},
+      {"one two one two one", 40, {"one two", "one", "two one"}},
+      {"one two three\none two three", 45, {"one", "two three", "one", "two three"}},
+      {"勇者之剑出鞘", 40, {"勇者之", "剑出鞘"}},
+      {"勇者之剑出鞘。", 40, {"勇者之", "剑出鞘。"}},
+      {"勇者之剑出鞘了吗？", 40, {"勇者之", "剑出", "鞘了吗？"}},
+      // The line above has nothing to spare.
+      {"mmmmm a", 45, {"mmmmm", "a"}},
+      {"勇者之（剑）", 40, {"勇者之", "（剑）"}},
   };
   for (const auto& [text, width, lines] : cases) EXPECT_EQ(LinesOf(text, width), lines) << text;
 }

@@ -1,3 +1,4 @@
+#include "game/companions/partner/partner_component.h"
 #include "game/data_fixture.h"
 #include "game/events/partner_events.h"
 #include "game/events/progress_events.h"
@@ -16,6 +17,7 @@ class Purchases : public LaunchedData {
   }
 };
 
+// The product of the base and the ratio as written, worked out exactly.
 TEST(UpgradePrices, AreCutOrRoundedAndNeverWrapAround) {
   struct Case {
     int Base;
@@ -25,10 +27,91 @@ TEST(UpgradePrices, AreCutOrRoundedAndNeverWrapAround) {
   for (const auto& [base, ratio, level, cut, nearest] : {Case{100, 1.5f, 1, 150, 150},
                                                          {100, 1.5f, 3, 337, 338},
                                                          {10, 1.5f, 2, 22, 22},
+                                                         {100, 1.4f, 2, 196, 196},
+                                                         {15, 1.1f, 1, 16, 16},
+                                                         {25, 1.1f, 1, 27, 28},
+                                                         {100, 1.35f, 15, 9015, 9016},
+                                                         {7, 0, 0, 7, 7},
+                                                         {7, 0, 3, 0, 0},
                                                          {100, 10, 9, INT_MAX, INT_MAX},
                                                          {100, 10, 90, INT_MAX, INT_MAX}}) {
     EXPECT_EQ((UpgradePath{.PriceBase = base, .PriceRatio = ratio}.PriceOf(level)), cut);
     EXPECT_EQ((UpgradePath{.PriceBase = base, .PriceRatio = ratio, .RoundsToNearest = true}.PriceOf(level)), nearest);
+  }
+}
+
+// Every rung of every ladder that the tables hold costs the base times the ratio as the table writes it, to the power
+// of the level, cut or rounded: worked out here in whole numbers, as a fraction over a power of ten.
+TEST_F(Purchases, EveryRungOfEveryLadderCostsTheExactProduct) {
+  Fire(RequestAddPartnerEventArgs{.Partner = PartnerType::SnowMan});
+  const PartnerComponent& partners = *MyGameEntry::MyPartner;
+  struct Ladder {
+    std::string Name;
+    int Base;
+    float Ratio;
+    int MaxLevel;
+    bool Rounds;
+    std::function<int(int)> PriceOf;
+  };
+  std::vector<Ladder> ladders;
+  const DRBloodVial& vial = *Tables().BloodVial;
+  ladders.push_back({"vial capacity", vial.UpgradeCapacityConsumePrice, vial.UpgradeCapacityConsumeRatio,
+                     vial.MaxBloodVialCapacityLevel, false,
+                     [](int level) { return Data().GetUpgradeBloodVialCapacityConsumeCurrencyValue(level); }});
+  ladders.push_back({"vial healing", vial.UpgradeResumePrice, vial.UpgradeResumeConsumeRatio,
+                     vial.MaxBloodVialResumeLevel, false,
+                     [](int level) { return Data().GetUpgradeBloodVialResumeConsumeCurrencyValue(level); }});
+  ladders.push_back({"vial speed", vial.UpgradeDrinkSpeedConsumeBasePrice, vial.UpgradeDrinkSpeedConsumeRatio,
+                     vial.MaxBloodVialDrinkSpeedLevel, false,
+                     [](int level) { return Data().GetUpgradeBloodVialDrinkSpeedConsumeCurrencyValue(level); }});
+  for (const auto& [weapon, row] : Tables().HeroAmmunitionConfig) {
+    ladders.push_back(
+        {fmt::format("{} capacity", weapon), row->UpgradeCapacityLevelConsumeCurrencyPriceBase,
+         row->UpgradeCapacityLevelConsumeCurrencyRatio, row->MaxCapacityLevel, false,
+         [weapon](int level) { return Data().GetUpgradeAmmunitionCapacityConsumeCurrency(weapon, level); }});
+    ladders.push_back(
+        {fmt::format("{} reload", weapon), row->UpgradeResumeCDTimeLevelConsumeCurrencyPriceBase,
+         row->UpgradeResumeCDTimeLevelConsumeCurrencyRatio, row->MaxResumeLevel, false,
+         [weapon](int level) { return Data().GetUpgradeAmmunitionResumeCDTimeConsumeCurrency(weapon, level); }});
+  }
+  for (const auto& [weapon, row] : Tables().WeaponQuality) {
+    ladders.push_back({fmt::format("{} forging", weapon), row->IntensifyConsumeCurrencyBase,
+                       row->IntensifyConsumeCurrencyRatio, row->MaxIntensifyLevel, true,
+                       [weapon](int level) { return Data().GetUpgradeWeaponIntensifyLevelConsume(weapon, level); }});
+  }
+  for (const auto& [kind, row] : Tables().PartnerAttack) {
+    ladders.push_back({fmt::format("{} punch", kind), row->UpgradeAttackLevelConsumeCurrencyPriceBase,
+                       row->UpgradeAttackLevelConsumeCurrencyRatio, row->MaxAttackLevel, false, [&, kind](int level) {
+                         return partners.GetUpgradePartnerAttackLevelConsumeCurrency(kind, level);
+                       }});
+  }
+  for (const auto& [kind, row] : Tables().PartnerProperty) {
+    ladders.push_back(
+        {fmt::format("{} return", kind), row->UpgradeCallCDTimeLevelConsumeCurrencyPriceBase,
+         row->UpgradeCallCDTimeLevelConsumeCurrencyRatio, row->MaxCallCDTimeLevel, false,
+         [&, kind](int level) { return partners.GetUpgradePartnerCallCDTimeConsumeCurrency(kind, level); }});
+  }
+  ASSERT_GE(ladders.size(), 8u + Tables().WeaponQuality.size());
+
+  for (const Ladder& ladder : ladders) {
+    // The ratio as written: the shortest decimal that reads back as the same float.
+    const std::string written = fmt::format("{}", ladder.Ratio);
+    const std::size_t point = written.find('.');
+    const int places = point == std::string::npos ? 0 : static_cast<int>(written.size() - point - 1);
+    std::string digits = written;
+    std::erase(digits, '.');
+    const auto ratio = static_cast<unsigned __int128>(std::stoull(digits));
+    unsigned __int128 product = static_cast<unsigned __int128>(ladder.Base);
+    unsigned __int128 scale = 1;
+    for (int level = 1; level <= ladder.MaxLevel; ++level) {
+      product *= ratio;
+      for (int place = 0; place < places; ++place) scale *= 10;
+      ASSERT_LT(product, static_cast<unsigned __int128>(1) << 120) << ladder.Name;
+      auto whole = product / scale;
+      const unsigned __int128 rest = product % scale;
+      if (ladder.Rounds && (rest * 2 > scale || (rest * 2 == scale && whole % 2 == 1))) ++whole;
+      EXPECT_EQ(ladder.PriceOf(level), static_cast<int>(whole)) << ladder.Name << " at level " << level;
+    }
   }
 }
 

@@ -171,6 +171,35 @@ TEST_F(TableContent, EveryRowHasItsTextsInEveryLanguage) {
   }
 }
 
+// A space at an edge of a text is lost to a reader and to many an editor; the code that joins texts puts its own.
+TEST_F(TableContent, NoTextBeginsOrEndsInASpace) {
+  int rows = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUORVANE_SOURCE_DIR "/content/text")) {
+    if (entry.path().extension() != ".tsv") continue;
+    std::ifstream read(entry.path());
+    int number = 0;
+    for (std::string row; std::getline(read, row);) {
+      ++number;
+      if (row.empty() || row.starts_with('#')) continue;
+      ++rows;
+      std::vector<std::string> cells;
+      for (std::size_t begin = 0, end = 0; end != std::string::npos; begin = end + 1) {
+        end = row.find('\t', begin);
+        cells.push_back(row.substr(begin, end == std::string::npos ? end : end - begin));
+      }
+      // Each line of each language's text, between the written line breaks.
+      for (std::size_t cell = 1; cell < cells.size(); ++cell) {
+        for (std::size_t begin = 0, end = 0; end != std::string::npos; begin = end + 2) {
+          end = cells[cell].find("\\n", begin);
+          const std::string line = cells[cell].substr(begin, end == std::string::npos ? end : end - begin);
+          EXPECT_EQ(line, Trim(line)) << fmt::format("{}:{} ({})", entry.path().filename().string(), number, cells[0]);
+        }
+      }
+    }
+  }
+  EXPECT_GT(rows, 400);
+}
+
 TEST_F(TableContent, EveryTextThatTheCodeAsksForHasItsRowInEveryLanguage) {
   const auto keys = KeysNamedInCode();
   // The walk itself must find the calls: a few that are known to be there.

@@ -11,8 +11,8 @@ constexpr float kWidthTolerance = 0.05f;
 
 constexpr char32_t kEllipsis = U'…';
 
-constexpr std::u32string_view kNeverStartsLine = U"，。、；：？！）》」』】”’…％,.;:?!)]%";
-constexpr std::u32string_view kNeverEndsLine = U"（《「『【“‘([";
+constexpr std::u32string_view kNeverStartsLine = U"，。、；：？！）》」』】〕〉〗］｝”’…％,.;:?!)]}%";
+constexpr std::u32string_view kNeverEndsLine = U"（《「『【〔〈〖［｛“‘([{";
 
 bool IsIdeographic(char32_t c) { return (c >= 0x2E80 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFFEF) || c >= 0x20000; }
 bool IsAmong(char32_t c, std::u32string_view set) { return set.find(c) != set.npos; }
@@ -21,6 +21,13 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   if (after == ' ' || IsAmong(after, kNeverStartsLine) || IsAmong(before, kNeverEndsLine)) return false;
   const bool afterHyphen = before == '-' && !(after >= '0' && after <= '9');
   return before == ' ' || afterHyphen || IsIdeographic(before) || IsIdeographic(after);
+}
+
+// A letter, a digit or an ideograph, rather than a space or a mark.
+bool IsWordCharacter(char32_t c) {
+  if (c < 0x80) return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+  const bool punctuation = (c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F);
+  return !punctuation && !IsAmong(c, kNeverStartsLine) && !IsAmong(c, kNeverEndsLine);
 }
 
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
@@ -91,11 +98,83 @@ void TextLayout::BreakLines() {
   m_splitsWords = false;
   std::size_t begin = 0;
   do {
-    const std::size_t end = EndOfLine(begin);
-    AddLine(begin, end);
-    begin = end;
+    Paragraph paragraph = Fill(begin, m_options.MaxWidth);
+    Balance(paragraph);
+    m_splitsWords = m_splitsWords || paragraph.SplitsWords;
+    for (const std::size_t end : paragraph.Ends) {
+      AddLine(begin, end);
+      begin = end;
+    }
   } while (begin < m_characters.size());
   MeasureHeight();
+}
+
+TextLayout::Paragraph TextLayout::Fill(std::size_t begin, float maxWidth) const {
+  Paragraph paragraph{.Begin = begin};
+  for (bool ended = false; !ended;) {
+    const Break line = EndOfLine(begin, maxWidth);
+    paragraph.Ends.push_back(line.End);
+    paragraph.SplitsWords = paragraph.SplitsWords || line.SplitsWord;
+    ended = line.End == m_characters.size() || m_characters[line.End - 1].CodePoint == '\n';
+    begin = line.End;
+  }
+  return paragraph;
+}
+
+// Filled line by line, a paragraph may leave a word or two alone on its last line. Its lines are then filled again to
+// the narrowest width that takes them in as many, which evens them out and gives the last line its share; where that
+// is not enough, the line above gives the last one as few of its words as it needs.
+void TextLayout::Balance(Paragraph& paragraph) const {
+  if (!std::isfinite(m_options.MaxWidth) || !EndsAlone(paragraph)) return;
+  Paragraph best = paragraph;
+  const auto keeps = [&](const Paragraph& trial) {
+    return trial.Ends.size() == paragraph.Ends.size() && trial.SplitsWords == paragraph.SplitsWords;
+  };
+  // The lines change only where an edge of a character crosses the width, so a hair's difference is close enough.
+  for (float wide = m_options.MaxWidth, narrow = 0; wide - narrow > kWidthTolerance;) {
+    const float middle = (wide + narrow) / 2;
+    Paragraph trial = Fill(paragraph.Begin, middle);
+    if (keeps(trial)) {
+      wide = middle;
+      best = std::move(trial);
+    } else {
+      narrow = middle;
+    }
+  }
+  if (!EndsAlone(best)) {
+    paragraph = std::move(best);
+    return;
+  }
+
+  std::size_t& lastBreak = best.Ends[best.Ends.size() - 2];
+  const std::size_t above = best.Ends.size() > 2 ? best.Ends[best.Ends.size() - 3] : best.Begin;
+  float width = 0;
+  for (std::size_t i = best.Ends.back(); i > lastBreak; --i) {
+    if (width > 0 || m_characters[i - 1].CodePoint > ' ') width += m_characters[i - 1].Width;
+  }
+  for (std::size_t i = lastBreak; i > above + 1 && EndsAlone(best);) {
+    width += m_characters[--i].Width;
+    if (width > m_options.MaxWidth + kWidthTolerance) return;
+    if (m_characters[i].CodePoint > ' ' && MayBreakBetween(m_characters[i - 1].CodePoint, m_characters[i].CodePoint)) {
+      lastBreak = i;
+    }
+  }
+  if (!EndsAlone(best)) paragraph = std::move(best);
+}
+
+// Its last line, under another, holds one word, or no more than two letters or ideographs besides its marks.
+bool TextLayout::EndsAlone(const Paragraph& paragraph) const {
+  const std::size_t count = paragraph.Ends.size();
+  if (count < 2) return false;
+  const std::size_t begin = paragraph.Ends[count - 2];
+  int letters = 0;
+  bool breaks = false;
+  for (std::size_t i = begin; i < paragraph.Ends.back(); ++i) {
+    const char32_t codePoint = m_characters[i].CodePoint;
+    if (IsWordCharacter(codePoint)) ++letters;
+    if (i > begin && codePoint > ' ' && MayBreakBetween(m_characters[i - 1].CodePoint, codePoint)) breaks = true;
+  }
+  return letters <= 2 || !breaks;
 }
 
 void TextLayout::MeasureHeight() {
@@ -140,21 +219,23 @@ void TextLayout::Abridge(Font& font, const TextLayout& source, std::size_t lines
   MeasureHeight();
 }
 
-std::size_t TextLayout::EndOfLine(std::size_t begin) {
+TextLayout::Break TextLayout::EndOfLine(std::size_t begin, float maxWidth) const {
   std::size_t lastBreak = begin;
   float width = 0;
   for (std::size_t i = begin; i < m_characters.size(); ++i) {
     const char32_t codePoint = m_characters[i].CodePoint;
-    if (codePoint == '\n') return i + 1;
+    if (codePoint == '\n') return {i + 1};
     if (i > begin && MayBreakBetween(m_characters[i - 1].CodePoint, codePoint)) lastBreak = i;
     width += m_characters[i].Width;
-    const bool overflows = width > m_options.MaxWidth + kWidthTolerance && codePoint != ' ' && i > begin;
+    const bool overflows = width > maxWidth + kWidthTolerance && codePoint != ' ' && i > begin;
     if (!overflows) continue;
-    if (lastBreak > begin) return lastBreak;
-    m_splitsWords = true;
-    return i;
+    if (lastBreak > begin) return {lastBreak};
+    // A word cut in two still starts no line with a closing mark.
+    std::size_t cut = i;
+    while (cut > begin + 1 && IsAmong(m_characters[cut].CodePoint, kNeverStartsLine)) --cut;
+    return {cut, true};
   }
-  return m_characters.size();
+  return {m_characters.size()};
 }
 
 void TextLayout::AddLine(std::size_t begin, std::size_t end) {

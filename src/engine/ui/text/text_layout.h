@@ -1,5 +1,6 @@
 // Breaks a text into lines and places its characters. Lines break after spaces and hyphens and between Chinese
-// characters, but never before a closing or after an opening punctuation mark.
+// characters, but never before a closing or after an opening punctuation mark, and a paragraph whose last line would
+// hold a word alone is spread more evenly over as many lines.
 #pragma once
 
 #include <limits>
@@ -63,9 +64,23 @@ class TextLayout {
   int Revision() const { return m_revision; }
 
  private:
+  struct Break {
+    std::size_t End = 0;
+    bool SplitsWord = false;
+  };
+  struct Paragraph {
+    std::size_t Begin = 0;
+    std::vector<std::size_t> Ends;  // of its lines
+    bool SplitsWords = false;
+  };
+
   void ReadCharacters(Font& font);
   void BreakLines();
-  std::size_t EndOfLine(std::size_t begin);
+  // Up to the next line break, as many words on each line as it holds.
+  Paragraph Fill(std::size_t begin, float maxWidth) const;
+  void Balance(Paragraph& paragraph) const;
+  bool EndsAlone(const Paragraph& paragraph) const;
+  Break EndOfLine(std::size_t begin, float maxWidth) const;
   void AddLine(std::size_t begin, std::size_t end);
   void MeasureHeight();
 

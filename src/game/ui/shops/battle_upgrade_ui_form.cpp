@@ -26,7 +26,7 @@ struct RowValues {
 
 void Fill(UpgradeItem& row, const RowValues& values, Callback<void()> callBack) {
   const bool isMax = values.Level >= values.MaxLevel;
-  row.SetData(Localize(values.TitleKey) + fmt::format("Lv.{0}", values.Level),
+  row.SetData(Localize(values.TitleKey) + fmt::format(" Lv.{0}", values.Level),
               isMax ? values.MaxContent : values.Content, values.Currency, isMax ? 0 : values.Price, isMax, callBack);
 }
 
