@@ -43,9 +43,10 @@ bool FsmEnemyAttackBase::IsOver() const {
   return m_options.EndsPastLoop ? HasPassed(*m_options.LoopSeconds) : HasReached(*m_options.LoopSeconds);
 }
 
+// Each link of a chain strikes on its own, so each is begun only on one who can be hurt, as the first was.
 void FsmEnemyAttackBase::Finish() {
   StandStill();
-  if (m_options.Next.empty()) return EnterBattleIdle(m_options.Pauses);
+  if (m_options.Next.empty() || !Enemy().MayStrike(Target())) return EnterBattleIdle(m_options.Pauses);
   const FsmData chain = m_options.Chained ? m_options.ChainRecord(std::exchange(AttackSoundID, 0)) : nullptr;
   Enemy().States.SetFsm(m_options.Next, chain);
 }
