@@ -14,7 +14,7 @@ namespace qv {
 namespace {
 
 constexpr float kOnHitEffectSeconds = 0.4f;
-// A wall this near behind him leaves a knock-back no room to carry him out of a crowd's reach, and a roof this near
+// A wall this near on either side leaves a knock-back no room to carry him out of a crowd's reach, and a roof this near
 // over his head standing none for a jump over it. A step lower than this is no wall.
 constexpr float kPinnedWallGap = 3;
 constexpr float kLowRoofGap = 1.5f;
