@@ -1,7 +1,9 @@
-// No crowd pins the hero at a wall until he dies. Every pack that a level's pieces place, and three of every kind
-// whose attacks strike more than once, close on him at the foot of walls of that level's map, on either side of him,
-// in pits and at the world's end too: standing until the first blow and then holding the run key away from the wall
-// and pressing jump every 0.3 s, he gets clear of the wall alive.
+// No crowd pins the hero at a wall or under a low roof until he dies. Every pack that a level's pieces place, and three
+// of every kind, close on him at the foot of the walls of every room where he fights, on either side of him, in pits
+// and at the world's end too, and under every roof too low to jump over them, with foes on both sides of him there.
+// Standing until the first blow, he then makes for the open the way that a player would: holding the run key away
+// alone, or jumping or rolling every 0.3 s as he goes, or kicking or guarding for a second before he runs. Whatever
+// he presses he gets clear with more than half the hit points that he had.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -29,30 +31,65 @@ namespace {
 // The random levels, each of its own theme, with their packs.
 constexpr std::array kThemes{3, 4, 5, 6};
 constexpr int kPressSteps = 15;  // 0.3 s
+constexpr int kFirstSecond = 50;
 constexpr int kFirstBlowSteps = 300;
 constexpr int kMostSteps = 600;  // 12 s of making for the open
-// He is clear of the wall this far from it.
+// He is clear of the place this far from it.
 constexpr float kClear = 3;
 // A wall is at least this high over the floor at its foot, and he stands within this of its face.
 constexpr float kWallHeight = 2.5f;
 constexpr float kAtTheFace = 0.6f;
+// A roof this low over the floor stops a jump over a foe, and leaves him room to stand.
+constexpr float kLowRoof = 3.4f;
+constexpr float kStandingRoom = 2.2f;
 // A crowd's members, from the hero towards the open floor, as the levels' packs stand when they follow him.
 constexpr std::array kCrowd{1.5f, 2.7f, 3.9f};
 constexpr Vec2 kUp{0, 1};
+// Each escape starts the kinds this far apart from the others, so that one place meets five kinds.
+constexpr size_t kKindStride = 7;
 
 ContactFilter Stops() { return ContactFilter::SolidOnly(LayerMask{"Ground", "Default"}); }
 
-struct WallFoot {
-  Vec2 Floor;     // under the hero, against the face
-  float Towards;  // the side of the wall: +1 east, -1 west
+// What he presses, besides the run key held towards the open: the key and the steps on which it is down.
+struct Escape {
+  std::string_view Name;
+  std::optional<Key> Presses;
+  bool (*IsDown)(int step);
 };
 
-// The floors of the map, half a unit apart and every one of each column under its roof, whose wall on one side rises
-// clear over the hero's head: the feet of the map's walls, pits and the world's ends among them, those of one side
-// at least a few units apart.
-std::vector<WallFoot> WallFeet() {
+const std::array kEscapes{
+    Escape{"holds away", std::nullopt, [](int) { return false; }},
+    Escape{"jumps", Key::Space, [](int step) { return step % kPressSteps == 0; }},
+    Escape{"rolls", Key::I, [](int step) { return step % kPressSteps == 0; }},
+    Escape{"kicks", Key::K, [](int step) { return step < kFirstSecond && step % kPressSteps == 0; }},
+    Escape{"guards", Key::L, [](int step) { return step < kFirstSecond; }},
+};
+
+struct Corner {
+  Vec2 Floor;                  // under the hero
+  float Away;                  // his way out: +1 east, -1 west
+  std::array<float, 3> Crowd;  // where the members stand, along the floor from him
+  std::string_view Kind;
+};
+
+bool FloorAt(Vec2 point) {
+  const auto floor = Physics::Get().Raycast(point + kUp * 0.5f, -kUp, 1, Stops());
+  return floor && floor->Distance > 0;
+}
+
+// The floors of the map, half a unit apart and every one of each column under its roof, that either rise to a wall on
+// one side clear over the hero's head (the feet of the map's walls, pits and the world's ends among them), or lie under
+// a roof too low to jump over a foe, with floor and room for a crowd on both sides. Those of one kind and side are at
+// least a few units apart.
+std::vector<Corner> Corners() {
   const Rect ground = GroundArea();
-  std::map<float, std::vector<WallFoot>> sides;
+  std::map<std::pair<std::string_view, float>, std::vector<Corner>> known;
+  const auto add = [&](const Corner& corner) {
+    std::vector<Corner>& like = known[{corner.Kind, corner.Away}];
+    const bool near =
+        std::ranges::any_of(like, [&](const Corner& other) { return Length(other.Floor - corner.Floor) < kClear; });
+    if (!near) like.push_back(corner);
+  };
   for (float x = ground.Min.x + 1; x < ground.Max.x - 1; x += 0.5f) {
     for (float y = ground.Max.y - 1; y > ground.Min.y;) {
       const Vec2 from{x, y};
@@ -72,15 +109,26 @@ std::vector<WallFoot> WallFeet() {
         const auto low = Physics::Get().Raycast(feet + kUp * 0.5f, way, kAtTheFace, Stops());
         const auto high = Physics::Get().Raycast(feet + kUp * kWallHeight, way, kAtTheFace + 0.2f, Stops());
         if (!low || !high || low->Distance < 0.45f) continue;
-        std::vector<WallFoot>& feetOfSide = sides[side];
-        const bool known =
-            std::ranges::any_of(feetOfSide, [&](const WallFoot& foot) { return Length(foot.Floor - feet) < kClear; });
-        if (!known) feetOfSide.push_back({{low->Point.x - side * 0.45f, feet.y}, side});
+        add({{low->Point.x - side * 0.45f, feet.y},
+             -side,
+             {-side * kCrowd[0], -side * kCrowd[1], -side * kCrowd[2]},
+             "wall"});
       }
+      const auto roof = Physics::Get().Raycast(feet + kUp * 0.1f, kUp, kLowRoof, Stops());
+      if (!roof || roof->Distance < kStandingRoom) continue;
+      const bool roomy = std::ranges::all_of(std::array{-1.f, 1.f}, [&](float side) {
+        const Vec2 way{side, 0};
+        const float reach = kCrowd.back() + 0.5f;
+        return !Physics::Get().Raycast(feet + kUp * 0.5f, way, reach, Stops()) &&
+               !Physics::Get().Raycast(feet + kUp * 1.5f, way, reach, Stops()) &&
+               std::ranges::all_of(kCrowd, [&](float out) { return FloorAt(feet + way * out); });
+      });
+      // Boxed in: one foe on his way out, two behind him.
+      if (roomy) add({feet, -1, {kCrowd[0], -kCrowd[1], kCrowd[2]}, "low roof"});
     }
   }
-  std::vector<WallFoot> all;
-  for (auto& [side, feet] : sides) all.insert(all.end(), feet.begin(), feet.end());
+  std::vector<Corner> all;
+  for (auto& [kind, corners] : known) all.insert(all.end(), corners.begin(), corners.end());
   return all;
 }
 
@@ -103,23 +151,8 @@ std::vector<std::vector<int>> LevelPacks() {
   return whole;
 }
 
-class PinnedAtAWall : public GameTest {
+class PinnedAtAWall : public GameTest, public testing::WithParamInterface<int> {
  protected:
-  // The kinds that are not bosses and of which one attack strikes more than once, by type id.
-  std::vector<int> MultiHitKinds() {
-    std::vector<int> kinds;
-    for (const std::string& kind : KindsWithTemplates(/*withBosses=*/false)) {
-      auto& enemy = dynamic_cast<EnemyBaseEntity&>(SpawnBesideHero(Game(), CharacterTypeId(kind), {0, 40}));
-      const bool strikesOften = std::ranges::any_of(enemy.BattleFsmDataSet(), [&](const BattleFsmPropertyData& choice) {
-        const BattleFsmAttackData* data = enemy.GetBattleAttackData(choice.FsmType);
-        return data && data->AttackValueSet.size() > 1;
-      });
-      if (strikesOften) kinds.push_back(CharacterTypeId(kind));
-      enemy.HideSelf();
-    }
-    return kinds;
-  }
-
   static void ClearField() {
     for (EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
       if (enemy->IsActive()) enemy->HideSelf();
@@ -129,8 +162,8 @@ class PinnedAtAWall : public GameTest {
     }
   }
 
-  // Empty when he got clear alive; else what befell him.
-  std::string TryOut(const WallFoot& foot, const std::vector<int>& crowd, int phase) {
+  // Empty when he got clear with more than half his hit points; else what befell him.
+  std::string TryOut(const Corner& corner, const std::vector<int>& crowd, const Escape& escape) {
     ClearField();
     if (ShownHero().IsDeath()) {
       Fire(RequestReadyReliveHeroEventArgs{.ResumeHpValuePercent = 1});
@@ -138,71 +171,88 @@ class PinnedAtAWall : public GameTest {
                 600);
     }
     ArdunEntity& hero = ShownHero();
-    PlaceHero(foot.Floor + kUp * 1.01f);
+    PlaceHero(corner.Floor + kUp * 1.01f);
     hero.SetHpOffset(hero.HpValue());
     hero.RemoveAllDamageBuff();
     Step(10);
     for (size_t i = 0; i < crowd.size(); ++i) {
-      SpawnBesideHero(Game(), crowd[i], {-foot.Towards * kCrowd[i % kCrowd.size()], 0.5f});
+      SpawnBesideHero(Game(), crowd[i], {corner.Crowd[i % corner.Crowd.size()], 0.5f});
     }
     const int fullHp = hero.CurrentHp();
-    const float wall = hero.Position().x;
+    const float start = hero.Position().x;
+    // From under a roof either way is out.
+    const auto outBy = [&] {
+      const float way = (hero.Position().x - start) * corner.Away;
+      return corner.Kind == "wall" ? way : std::abs(way);
+    };
     if (!StepUntil([&] { return hero.CurrentHp() < fullHp || hero.IsDeath(); }, kFirstBlowSteps)) return "";
-    const Key away = foot.Towards > 0 ? Key::A : Key::D;
+    const Key away = corner.Away > 0 ? Key::D : Key::A;
     std::string fate;
+    std::vector<std::string> blows;  // after the first: when, how hard, and what he was doing
     for (int step = 0; step < kMostSteps; ++step) {
       Game().SetKey(away, true);
-      Game().SetKey(Key::Space, step >= phase && (step - phase) % kPressSteps == 0);
+      if (escape.Presses) Game().SetKey(*escape.Presses, escape.IsDown(step));
+      const int hp = hero.CurrentHp();
       Step();
+      if (hero.CurrentHp() < hp) {
+        blows.push_back(fmt::format("{}:{} {} at {:.1f}", step, hp - hero.CurrentHp(), hero.CurrentStatus, outBy()));
+      }
       if (hero.IsDeath()) {
         fate = fmt::format("dead after {} steps", step);
         break;
       }
-      if ((wall - hero.Position().x) * foot.Towards > kClear) break;
+      if (outBy() > kClear) break;
     }
-    if (fate.empty() && (wall - hero.Position().x) * foot.Towards <= kClear) {
-      fate = fmt::format("still at the wall with {} of {}", hero.CurrentHp(), fullHp);
-    }
+    if (fate.empty() && outBy() <= kClear) fate = fmt::format("still there with {} of {}", hero.CurrentHp(), fullHp);
+    if (fate.empty() && hero.CurrentHp() * 2 <= fullHp)
+      fate = fmt::format("out with {} of {}", hero.CurrentHp(), fullHp);
     Game().SetKey(away, false);
-    Game().SetKey(Key::Space, false);
-    return fate;
+    if (escape.Presses) Game().SetKey(*escape.Presses, false);
+    return fate.empty() ? fate : fmt::format("{} (blows {})", fate, fmt::join(blows, ", "));
   }
 };
 
-TEST_F(PinnedAtAWall, EveryCrowdOfEveryLevelLetsTheHeroOutAlive) {
+TEST_P(PinnedAtAWall, WhateverHePressesEveryCrowdLetsHimOutWithMoreThanHalf) {
+  const int scene = GetParam();
   Game().ReachMenu();
-  Game().ChangeScene(kThemes.front());
-  const std::vector<int> multiHit = MultiHitKinds();
-  ASSERT_FALSE(multiHit.empty());
+  Random::Seed(scene);
+  Game().ChangeScene(scene);
+  std::vector<int> kinds;
+  for (const std::string& kind : KindsWithTemplates(/*withBosses=*/false)) kinds.push_back(CharacterTypeId(kind));
+  ASSERT_GT(kinds.size(), 20);
+  const std::vector<std::vector<int>> packs = LevelPacks();
+  if (std::ranges::count(kThemes, scene) > 0) {
+    ASSERT_FALSE(packs.empty());
+  }
+
+  const std::vector<Corner> corners = Corners();
+  EXPECT_GE(std::ranges::count(corners, "wall", &Corner::Kind), 2) << corners.size() << " places";
   std::vector<std::string> pinned;
-  int tried = 0;
-  for (size_t theme = 0; theme < kThemes.size(); ++theme) {
-    Random::Seed(static_cast<int>(theme) + 1);
-    Game().ChangeScene(kThemes[theme]);
-    std::vector<std::vector<int>> crowds = LevelPacks();
-    ASSERT_FALSE(crowds.empty()) << "scene " << kThemes[theme];
-    // The kinds that strike often are shared out among the levels, three at a time.
-    for (size_t kind = theme; kind < multiHit.size(); kind += kThemes.size()) {
-      crowds.push_back({multiHit[kind], multiHit[kind], multiHit[kind]});
+  std::set<std::pair<int, size_t>> met;  // every kind with every escape
+  const auto tryOut = [&](const Corner& corner, const std::vector<int>& crowd, size_t escape) {
+    const std::string fate = TryOut(corner, crowd, kEscapes[escape]);
+    if (fate.empty()) return;
+    pinned.push_back(fmt::format("{} at the {} at ({:.2f}, {:.2f}), out to the {}, {}: {}", fmt::join(crowd, "+"),
+                                 corner.Kind, corner.Floor.x, corner.Floor.y, corner.Away > 0 ? "east" : "west",
+                                 kEscapes[escape].Name, fate));
+  };
+  // Every place with each escape, the kinds taken in turn, three at a time; the packs with the escapes in turn.
+  for (size_t place = 0; place < corners.size(); ++place) {
+    for (size_t escape = 0; escape < kEscapes.size(); ++escape) {
+      const int kind = kinds[(place + escape * kKindStride + static_cast<size_t>(scene) * kKindStride) % kinds.size()];
+      met.insert({kind, escape});
+      tryOut(corners[place], {kind, kind, kind}, escape);
     }
-    const std::vector<WallFoot> feet = WallFeet();
-    EXPECT_GT(feet.size(), 8) << "scene " << kThemes[theme];
-    for (const WallFoot& foot : feet) {
-      for (size_t crowd = 0; crowd < crowds.size(); ++crowd) {
-        const int phase = static_cast<int>(crowd % 3) * 5;
-        const std::string fate = TryOut(foot, crowds[crowd], phase);
-        ++tried;
-        if (fate.empty()) continue;
-        pinned.push_back(fmt::format("scene {}, {} at the wall to the {} at ({:.2f}, {:.2f}): {}", kThemes[theme],
-                                     fmt::join(crowds[crowd], "+"), foot.Towards > 0 ? "east" : "west", foot.Floor.x,
-                                     foot.Floor.y, fate));
-      }
-    }
+    for (size_t pack = 0; pack < packs.size(); ++pack)
+      tryOut(corners[place], packs[pack], (pack + place) % kEscapes.size());
   }
   ClearField();
-  EXPECT_GT(tried, 100);
+  EXPECT_GE(met.size(), std::min(kinds.size() * kEscapes.size(), corners.size() * kEscapes.size()));
   EXPECT_THAT(pinned, testing::IsEmpty());
 }
+
+// The random levels and the fixed rooms with a fight on open floors: the foundry, the training room and the mine.
+INSTANTIATE_TEST_SUITE_P(Rooms, PinnedAtAWall, testing::Values(3, 4, 5, 6, 7, 11, 12));
 
 }  // namespace
 }  // namespace qv

@@ -193,6 +193,33 @@ TEST_P(EveryKind, EachStateOverWithItsClipIsOverAsSoonOutOfView) {
   }
 }
 
+// With its foe in reach of its eyes but behind another body, far or near, the kind settles on what to do: it chases,
+// attacks or waits, and does not hand the foe from one state to another on every step.
+TEST_P(EveryKind, ItSettlesOnWhatToDoWithItsFoeBehindAnotherBody) {
+  constexpr int kSteps = 300;
+  constexpr int kMostChanges = kSteps / 5;
+  for (const float distance : {3.f, 8.f, 12.f}) {
+    EnemyBaseEntity& enemy = SpawnEnemy(GetParam());
+    Spawn<EnemyBaseEntity>(CharacterTypeId("TrainScareCrow"),
+                           enemy.FootPoint() + enemy.Forward() * (distance / 2) - Hero().FootPoint());
+    Puppet& foe = ShowFoe(enemy, distance);
+    Step(20);
+    int changes = 0;
+    std::string last(enemy.States.CurrentName());
+    for (int step = 0; step < kSteps && enemy.IsActive(); ++step) {
+      foe.SetCurrentHp(Puppet::kHp);
+      Step();
+      if (enemy.IsActive() && enemy.States.CurrentName() != last) {
+        ++changes;
+        last = enemy.States.CurrentName();
+      }
+    }
+    EXPECT_LT(changes, kMostChanges) << "at " << distance << ", last in " << last;
+    foe.HideSelf();
+    ClearField();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Enemies, EveryKind, testing::ValuesIn(KindsWithTemplates()),
                          [](const auto& info) { return info.param; });
 

@@ -339,5 +339,39 @@ TEST_F(Enemies, BirdsComeOnlyWhileTheHeroIsInTheSpawnersArea) {
   EXPECT_EQ(birds.Count, 1);
 }
 
+// Each link of a chained attack strikes on its own: a foe who can no longer be hurt once the first link has begun (a
+// hold, a revival, a respite at a wall) meets none of the links after it, and the chain ends in the battle idle. The
+// Iron Fist's roll goes the same road; a boss fights only the hero, not a puppet.
+TEST_F(Enemies, NoLinkOfAChainedAttackBeginsOnAFoeWhoCannotBeHurt) {
+  const std::pair<std::string_view, std::string_view> kChains[] = {
+      {"IceGuardian", "FsmIceGuardianBattleAttackRotateStart"},
+      {"Scarab", "FsmScarabBattleAttackRollStart"},
+      {"BeautyDemon", "FsmBeautyDemonBattleAttackForwardStart"},
+      {"PointyHead", "FsmPointyHeadBattleAttackForwardStart"},
+  };
+  for (const auto& [kind, first] : kChains) {
+    EnemyBaseEntity& enemy = SpawnEnemy(kind);
+    Puppet& foe = ShowFoe(enemy, 4);
+    Step(2);
+    enemy.States.SetFsm(first);
+    Step();
+    ASSERT_EQ(enemy.States.CurrentName(), first) << kind;
+    foe.BattleProperty = BattlePropertyType::DisAttack;
+    std::vector<std::string> links;
+    for (int step = 0; step < 400 && enemy.States.IsIn<FsmEnemyAttackBase>(); ++step) {
+      Step();
+      if (enemy.States.CurrentName() != first && enemy.States.IsIn<FsmEnemyAttackBase>()) {
+        links.emplace_back(enemy.States.CurrentName());
+      }
+    }
+    EXPECT_THAT(links, testing::IsEmpty()) << kind;
+    EXPECT_TRUE(enemy.States.IsIn<FsmEnemyBattleIdleBase>()) << kind << " is in " << enemy.States.CurrentName();
+    EXPECT_EQ(foe.LostHp(), 0) << kind;
+    foe.HideSelf();
+    enemy.HideSelf();
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace qv

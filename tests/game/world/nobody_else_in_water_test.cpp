@@ -1,6 +1,7 @@
 // Only the hero swims. In each water of every scene and of 256 maps of each random level, a foe that falls in near
 // either bank is out on a bank, or dead, within 3 s, small, middling and tall alike, and every kind in the mine's
-// pool; the companion, called while the hero floats there, comes in on dry ground clear of him, and stays out of it.
+// pool; a flier set under the surface is out over it; the companion, called while the hero floats there, comes in on
+// dry ground clear of him, and stays out of it.
 #include <set>
 
 #include "drive/character_control.h"
@@ -22,8 +23,9 @@ constexpr int kMine = 12;
 constexpr float kOutSeconds = 3;
 constexpr float kFromSide = 0.6f;
 constexpr PartnerType kSnowMan = PartnerType::SnowMan;
-// A small, a middling and a tall body.
+// A small, a middling and a tall body, and the fliers, which are set under the surface.
 const std::vector<std::string> kSizes{"Rat", "GearWarrior", "BullKing"};
+const std::vector<std::string> kFliers{"GiantMosquito", "FengHuangFire"};
 
 class NobodyElseInWater : public EveryWorld {
  protected:
@@ -34,10 +36,11 @@ class NobodyElseInWater : public EveryWorld {
   }
 
   // Dropped in near each bank, it is soon out, standing on dry ground, or dead.
-  void TryFoe(const std::string& where, const Rect& water, const std::string& kind, std::vector<std::string>& faults) {
+  void TryFoe(const std::string& where, const Rect& water, const std::string& kind, std::vector<std::string>& faults,
+              float depth = 0) {
     ArdunEntity& hero = ShownHero();
     for (const float x : {water.Min.x + kFromSide, water.Max.x - kFromSide}) {
-      const Vec2 feet{x, water.Max.y};
+      const Vec2 feet{x, water.Max.y - depth};
       auto& foe =
           dynamic_cast<EnemyBaseEntity&>(SpawnBesideHero(Game(), CharacterTypeId(kind), feet - hero.FootPoint()));
       const bool out =
@@ -94,6 +97,7 @@ TEST_F(NobodyElseInWater, FoesAndTheCompanionComeOutOfEveryWater) {
     for (const Rect& water : Waters()) {
       if (!tried.insert(WaterKey(where, water)).second) continue;
       for (const std::string& kind : kSizes) TryFoe(where, water, kind, faults);
+      for (const std::string& kind : kFliers) TryFoe(where, water, kind, faults, water.Size().y * 0.6f);
       TryCompanion(where, water, faults);
     }
   };

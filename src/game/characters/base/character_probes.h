@@ -103,7 +103,11 @@ class CharacterProbes : public CharacterBody {
   // on the side that `cameFrom` points to, where there is one.
   std::optional<Vec2> NearestFreePlace(Vec2 cameFrom = {}) const;
   // How far the body can travel that way before it meets them.
-  std::optional<float> GroundAhead(Vec2 direction, float length) const;
+  std::optional<float> GroundAhead(Vec2 direction, float length) const {
+    return GroundAhead(BodyCenter(), direction, length);
+  }
+  // The same for the body put with its centre there.
+  std::optional<float> GroundAhead(Vec2 center, Vec2 direction, float length) const;
 
   // Places to go
 

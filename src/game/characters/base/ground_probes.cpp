@@ -299,8 +299,8 @@ std::optional<Vec2> CharacterProbes::NearestFreePlace(Vec2 cameFrom) const {
   return std::nullopt;
 }
 
-std::optional<float> CharacterProbes::GroundAhead(Vec2 direction, float length) const {
-  const auto hit = Physics::Get().Cast(BodyCapsule(BodyCenter()), direction, length, SolidGround());
+std::optional<float> CharacterProbes::GroundAhead(Vec2 center, Vec2 direction, float length) const {
+  const auto hit = Physics::Get().Cast(BodyCapsule(center), direction, length, SolidGround());
   return hit ? std::optional(hit->Distance) : std::nullopt;
 }
 

@@ -101,10 +101,15 @@ void EnemyBaseEntity::OnFixedUpdateEvent(float step, float realStep) {
 
 // Only the hero swims. A body knocked or fallen into water, which no patrol or chase takes it into, would stand on its
 // floor out of his reach and strike from there: it leaps out, through whatever stands in the way, and its state goes
-// on on the bank.
+// on on the bank. A flier rises straight out of it, and goes on over the surface.
 bool EnemyBaseEntity::LeaveWater(float step) {
   if (!m_bankLeap) {
-    if (Flies() || IsDeath() || !FeetInWater()) return false;
+    if (IsDeath() || !FeetInWater()) return false;
+    if (Flies()) {
+      MoveVelocity = {0, Data().RunSpeed * step};
+      SetMoveOffsetVelocity(MoveVelocity);
+      return true;
+    }
     const std::optional<Vec2> bank = WaterBank();
     if (!bank) return false;
     m_bankLeap = BankLeap{Position(), *bank};

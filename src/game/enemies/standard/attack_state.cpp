@@ -43,9 +43,11 @@ bool FsmEnemyAttackBase::IsOver() const {
   return m_options.EndsPastLoop ? HasPassed(*m_options.LoopSeconds) : HasReached(*m_options.LoopSeconds);
 }
 
+// Each link of a chain strikes on its own, so none is begun on a foe who cannot be hurt, as the first was not.
 void FsmEnemyAttackBase::Finish() {
   StandStill();
-  if (m_options.Next.empty()) return EnterBattleIdle(m_options.Pauses);
+  const ObjectBaseEntity* foe = Target();
+  if (m_options.Next.empty() || (foe && !Enemy().MayStrike(foe))) return EnterBattleIdle(m_options.Pauses);
   const FsmData chain = m_options.Chained ? m_options.ChainRecord(std::exchange(AttackSoundID, 0)) : nullptr;
   Enemy().States.SetFsm(m_options.Next, chain);
 }

@@ -51,9 +51,13 @@ bool FsmEnemyBattleIdleBase::TryAttack(ObjectBaseEntity& hero, const TargetSurve
   return true;
 }
 
+// A chase that would give him up on its first step is not begun: it would hand back to the patrol, which notices him
+// at once, and so on every step.
 bool FsmEnemyBattleIdleBase::TryChase(ObjectBaseEntity& hero, const TargetSurvey& survey) {
   const bool isFar = survey.Distance >= Enemy().Data().TrackEnableDistance;
   if (!isFar || !HasWayOn(Enemy().Forward()) || !Enemy().IsForwardHorizontalDirection(hero.Self())) return false;
+  const auto* chase = Enemy().States.GetFsm<TrackMove>();
+  if (chase && !chase->Sees(hero)) return false;
   Enemy().States.SetFsm<TrackMove>();
   return true;
 }

@@ -61,6 +61,9 @@ class TrackMove : public StandardState {
   // The way it runs, which is that side.
   float EnemyDirectionValue = 0;
 
+  // Whether it keeps the hero in sight, without which it gives the chase up.
+  bool Sees(const ObjectBaseEntity& hero) const;
+
  protected:
   TrackMove(EnemyBaseEntity& enemy, Options options, Pace gait);
 
@@ -68,7 +71,6 @@ class TrackMove : public StandardState {
   void OnFixedUpdate(float step) override;
 
  private:
-  bool Sees(const ObjectBaseEntity& hero) const;
   bool HasArrived(const ObjectBaseEntity& hero) const;
   void GoDownTo(const ObjectBaseEntity& hero);
 

@@ -33,6 +33,9 @@ void HeroBaseEntity::OnInit(const UserData& userData) {
 void HeroBaseEntity::OnShow(const UserData& userData) {
   ObjectBaseEntity::OnShow(userData);
   m_isPinned = false;
+  m_lastBlowStep.reset();
+  m_blowsInARow = 0;
+  m_wayOutStep.reset();
   m_subscriptions.Add(this, &HeroBaseEntity::OnRequestResetObjectEntitySafePointEvent);
   m_subscriptions.Add(this, &HeroBaseEntity::OnAllowConsumeBloodVialEvent);
   CurrentStatus = Null;
@@ -142,7 +145,7 @@ void HeroBaseEntity::OnFixedUpdateEvent(float step, float realStep) {
   const bool reels = Status == BattleObjectStatusType::OnHit || Status == BattleObjectStatusType::Vertigo;
   if (m_isPinned && (IsDeath() || !reels)) {
     m_isPinned = false;
-    MyGameEntry::MyInput->GuardHeroAMoment();
+    m_wayOutStep = Clock::StepCount();
   }
   MoveCursor(step);
   MatchCollidersToBody();

@@ -106,10 +106,12 @@ class HeroBaseEntity : public ObjectBaseEntity {
   // An untouchable hero refuses every attack and has no shell.
   void SetUntouchable(bool untouchable);
   // Untouchable, or held by the game, which leaves him unhurt until it lets him move and for a moment after; or
-  // revived and not yet on his feet again; or pinned at a wall by a run of blows and still reeling from them.
+  // revived and not yet on his feet again; or cornered by a run of blows and still reeling from them.
   bool IsUnhurtable() const override;
-  // Whether a wall or a bound at his back, on the side away from the attacker, stops a knock-back.
-  bool HasWallAtBackFrom(IBattleObject* attacker) const;
+  // Whether a wall or a bound on either side stands too near for a knock-back to carry him out of a crowd's reach.
+  bool HasWallNear() const;
+  // Whether rock so low over his head stops a jump over those beside him.
+  bool IsUnderALowRoof() const;
 
   // The body
 
@@ -191,10 +193,14 @@ class HeroBaseEntity : public ObjectBaseEntity {
   // Set on a revival: he is kept from harm until he stands free, and for a moment after, so that he wakes with time
   // to act among those who felled him.
   bool m_isWaking = false;
-  // Set by a blow that finds him still reeling from another with a wall at his back, where no knock-back can carry him
-  // out of reach: he is kept from harm until he stops reeling, and for a moment after, so that a crowd cannot chain
-  // its blows until he dies before he could jump, roll or guard. On open floor the knock-backs part them.
+  // Set by the second blow of a run in a corner, and by each after it until one finds him out of the corner: where a
+  // wall at his back or a low roof leaves no knock-back or jump to carry him out of reach, he is kept from harm until
+  // he stops reeling, and for a second after, so that a crowd cannot chain its blows until he dies before he could
+  // jump, roll or guard, whatever he was doing when they began. On open floor the knock-backs part them.
   bool m_isPinned = false;
+  std::optional<std::int64_t> m_lastBlowStep;
+  int m_blowsInARow = 0;
+  std::optional<std::int64_t> m_wayOutStep;  // when the reeling of the last run in a corner ended
 };
 
 }  // namespace qv

@@ -14,10 +14,17 @@ namespace qv {
 namespace {
 
 constexpr float kOnHitEffectSeconds = 0.4f;
-// A wall this near behind him leaves no room for a knock-back.
-constexpr float kPinnedWallGap = 0.5f;
-// An attacker nearer than this along the ground strikes from neither side.
-constexpr float kSameSpot = 0.01f;
+// A wall this near on either side leaves a knock-back no room to carry him out of a crowd's reach, and a roof this near
+// over his head standing none for a jump over it. A step lower than this is no wall.
+constexpr float kPinnedWallGap = 3;
+constexpr float kLowRoofGap = 1.5f;
+constexpr float kLowestWall = 0.5f;
+// A blow this soon after the last, or one that finds him reeling, goes on with their run, whether or not it made him
+// reel: a crowd's blows come a moment apart, and the knock-backs between them carry him back to the wall.
+constexpr float kBlowsInARowSeconds = 2;
+constexpr int kMostBlowsInARow = 2;
+// How long he is spared after the reeling that such a run left him in: time to run, jump or roll clear of a crowd.
+constexpr float kWayOutSeconds = 1;
 using enum ObjectMotionStatusType;
 
 struct Reaction {
@@ -78,25 +85,34 @@ void HeroBaseEntity::SetUntouchable(bool untouchable) {
 }
 
 bool HeroBaseEntity::IsUnhurtable() const {
-  return ObjectBaseEntity::IsUnhurtable() || m_isWaking || m_isPinned ||
+  const bool findsWayOut = m_wayOutStep && !Clock::HasReachedSince(*m_wayOutStep, kWayOutSeconds);
+  return ObjectBaseEntity::IsUnhurtable() || m_isWaking || m_isPinned || findsWayOut ||
          (MyGameEntry::MyInput && MyGameEntry::MyInput->GuardsHero());
 }
 
-// Measured from the one who struck, or from whoever threw what struck him.
-bool HeroBaseEntity::HasWallAtBackFrom(IBattleObject* attacker) const {
-  Vec2 back = -Forward();
-  if (attacker) {
-    const IBattleObject* owner = attacker->Owner();
-    const Vec2 from = WorldGravity::HorizontalPart(Position() - (owner ? *owner : *attacker).Self().Position());
-    if (Length(from) > kSameSpot) back = Normalized(from);
-  }
-  return GroundAhead(back, kPinnedWallGap).has_value();
+// Whichever side the blows come from: with a wall behind him they beat him against it, with one ahead of him they knock
+// him back into the crowd that stands before it.
+bool HeroBaseEntity::HasWallNear() const {
+  const Vec2 center = BodyCenter() + Up() * kLowestWall;
+  const Vec2 across = WorldGravity::Across();
+  return GroundAhead(center, across, kPinnedWallGap) || GroundAhead(center, -across, kPinnedWallGap);
 }
 
+// Measured over the head of him standing, so that a crouch or a roll does not raise the roof.
+bool HeroBaseEntity::IsUnderALowRoof() const {
+  return GroundAhead(Up(), kLowRoofGap + std::max(0.f, Data().BodyStandHeight - Height())).has_value();
+}
+
+// A run of blows in a corner lasts until one finds him out of it. In the air, in his own attack or crouched under a
+// roof a blow may leave him as he was, so the time between them counts as well as the reeling.
 void HeroBaseEntity::OnHit(const OnHitData& hit) {
   const bool reels = Status == BattleObjectStatusType::OnHit || Status == BattleObjectStatusType::Vertigo;
+  const bool goesOn = reels || (m_lastBlowStep && !Clock::HasReachedSince(*m_lastBlowStep, kBlowsInARowSeconds));
+  const bool cornered = HasWallNear() || IsUnderALowRoof();
+  m_blowsInARow = cornered && goesOn ? m_blowsInARow + 1 : 1;
+  m_lastBlowStep = Clock::StepCount();
   ObjectBaseEntity::OnHit(hit);
-  if (reels && !IsDeath() && HasWallAtBackFrom(hit.Attacker)) m_isPinned = true;
+  if (cornered && m_blowsInARow >= kMostBlowsInARow && !IsDeath()) m_isPinned = true;
 }
 
 bool HeroBaseEntity::IsInFront(const IBattleObject* attacker) const {

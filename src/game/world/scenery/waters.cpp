@@ -4,11 +4,21 @@
 
 namespace qv {
 
+// Every walker asks this at each of its floor probes on every step, so the layer is looked up once and the list of
+// what the point is in is kept from ask to ask, which allocates nothing.
 std::optional<Rect> WaterAt(Vec2 point) {
-  for (const Collider* water : Physics::Get().OverlapAll(Shape::Point(point), LayerMask(LayerId("Water")))) {
-    if (water->IsTrigger()) return water->Bounds();
+  static const LayerMask kWater(LayerId("Water"));
+  static ColliderList found;
+  Physics::Get().OverlapAll(Shape::Point(point), kWater, found);
+  std::optional<Rect> water;
+  for (const Collider* collider : found) {
+    if (collider->IsTrigger()) {
+      water = collider->Bounds();
+      break;
+    }
   }
-  return std::nullopt;
+  found.clear();
+  return water;
 }
 
 }  // namespace qv
