@@ -4,9 +4,11 @@
 #include "game/world/held_hero.h"
 #include "drive/character_control.h"
 #include "engine/core/random.h"
+#include "engine/ui/ui.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/enemies/enemy_fixture.h"
 #include "game/events/hero_events.h"
+#include "game/events/scene_events.h"
 #include "game/events/ui_events.h"
 #include "game/hero/hero_component.h"
 #include "game/proving_ground.h"
@@ -239,6 +241,111 @@ TEST_F(HeldHero, NoWindowLeavesHimToBeStruckBehindIt) {
   }
   EXPECT_GT(windows, 20);
   EXPECT_THAT(struck, testing::IsEmpty()) << "leave him to be struck";
+}
+
+// The scene change closes the controls, which lets go of every finger on them. One still held on the stick or the
+// guard steers or guards again once they are back; one held on a button that is tapped does not tap it again. The
+// stick goes through a portal (a guard keeps him from one), the others through the change of scene alone.
+TEST_F(HeldHero, AFingerHeldThroughASceneChangeOnTheStickOrTheGuardActsOnArrival) {
+  using enum ObjectMotionStatusType;
+  constexpr int kFinger = 5;
+  const auto placeOf = [](std::string_view widget) { return Ui::Get().FindWidget(widget).value().WindowPoint; };
+  struct Hold {
+    const char* Control;
+    Vec2 Push;
+    bool ThroughThePortal;
+    std::function<bool()> Acts;
+  };
+  const Hold holds[] = {
+      {"Stick",
+       {70, 0},
+       true,
+       [] {
+         return ShownHero().IsIn({Walk, Run}) && ShownHero().Forward().x > 0;
+       }},
+      {"Defend", {}, false, [] { return ShownHero().IsDefendStatus(); }},
+      {"Jump",
+       {},
+       false,
+       [] {
+         return ShownHero().IsIn({JumpUp, JumpDown});
+       }},
+  };
+  for (const Hold& hold : holds) {
+    SCOPED_TRACE(hold.Control);
+    Game().ChangeScene(kVillage);
+    PlaceHero(kTrainingPortal);
+    ASSERT_TRUE(StepUntil([] { return ShownHero().CurrentStatus == Idle; }, 300));
+    const Vec2 at = placeOf(hold.Control);
+    Game().Touch(kFinger, PointerPhase::Down, at);
+    Game().Touch(kFinger, PointerPhase::Move, at + hold.Push);
+    if (hold.ThroughThePortal) {
+      Game().Press(Key::O);
+      ASSERT_EQ(ShownHero().CurrentStatus, EnterIn);
+    } else {
+      Step(5);
+      Fire(RequestChangeSceneEventArgs{.SceneIndex = kTrainingRoom});
+    }
+    ASSERT_TRUE(StepUntil([] {
+      return MyGameEntry::MyDataTable->CurrentSceneID() == kTrainingRoom && PackAtHisBack::CanMove() &&
+             !UIExtension::HasUIForm(UIFormId::MaskUIForm);
+    }));
+    const bool acted = StepUntil(hold.Acts, 30);
+    EXPECT_EQ(acted, std::string_view(hold.Control) != "Jump") << EnumName(ShownHero().CurrentStatus);
+    Game().Touch(kFinger, PointerPhase::Up, at + hold.Push);
+    Step(2);
+  }
+}
+
+// The status bar stays in view under the arrival curtain and some windows; its vial acts on play, and is deaf
+// while the input is held, as the controls are.
+TEST_F(HeldHero, TheVialTappedWhileTheInputIsHeldDoesNothingAfter) {
+  using enum ObjectMotionStatusType;
+  Game().ChangeScene(kProvingGround);
+  const auto hurt = [this] {
+    PlaceHero({0, 1.01f});
+    Fire(RequestSetHeroHpEventArgs{.Value = ShownHero().HpValue() / 2});
+    ASSERT_TRUE(StepUntil([] { return ShownHero().CurrentStatus == Idle; }, 300));
+  };
+  const auto drinksWithin = [this](int steps) {
+    return StepUntil([] { return ShownHero().CurrentStatus == Drink; }, steps);
+  };
+  hurt();
+  Game().Tap("BloodVial");
+  ASSERT_TRUE(drinksWithin(10)) << "in free play";
+  struct Hold {
+    const char* Name;
+    std::function<void()> Begin;
+    std::function<bool()> IsOn;
+  };
+  const Hold holds[] = {
+      {"the curtain of a door",
+       [this] {
+         PlaceHero(kHighDoor);
+         Step(10);
+         Game().Press(Key::O);
+         StepUntil([] { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }, 300);
+       },
+       [] { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }},
+      {"the Option window", [this] { Game().Tap("Option"); },
+       [] { return UIExtension::HasUIForm(UIFormId::OptionUIForm); }},
+  };
+  int tapped = 0;
+  for (const Hold& hold : holds) {
+    SCOPED_TRACE(hold.Name);
+    hurt();
+    hold.Begin();
+    ASSERT_TRUE(hold.IsOn());
+    // Tapped on every frame that it can be, until the hold ends.
+    for (int frame = 0; frame < 600 && hold.IsOn(); ++frame) {
+      if (!MyGameEntry::MyInput->EnableOutput && Game().CanTap("BloodVial")) Game().Tap("BloodVial"), ++tapped;
+      if (FramixForm* option = UIExtension::GetUIForm(UIFormId::OptionUIForm); option && frame > 20)
+        option->Close(true);
+      Step();
+    }
+    EXPECT_FALSE(drinksWithin(100)) << "after the hold";
+  }
+  EXPECT_GT(tapped, 0);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class HeroStatusMainUIForm : public FramixForm {
   void ListenToTheHero();
   void ListenToTheLevel();
   void OnStreamerButton();
+  bool AcceptsPlayButton(UISoundID sound);
 
   void RefreshHealth();
   void RefreshSoulBalls();
