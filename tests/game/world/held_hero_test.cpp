@@ -8,6 +8,7 @@
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/enemies/enemy_fixture.h"
 #include "game/events/hero_events.h"
+#include "game/events/progress_events.h"
 #include "game/events/scene_events.h"
 #include "game/events/ui_events.h"
 #include "game/hero/hero_component.h"
@@ -297,55 +298,69 @@ TEST_F(HeldHero, AFingerHeldThroughASceneChangeOnTheStickOrTheGuardActsOnArrival
   }
 }
 
-// The status bar stays in view under the arrival curtain and some windows; its vial acts on play, and is deaf
-// while the input is held, as the controls are.
+// The status bar stays in view under the arrival curtain and while a turning room hands the controls back, and its
+// vial acts on play: it is deaf while the input is held, as the controls are, and no drink runs on into play. It is
+// tapped on every frame that it can be, with the hero hurt and the vials full.
 TEST_F(HeldHero, TheVialTappedWhileTheInputIsHeldDoesNothingAfter) {
   using enum ObjectMotionStatusType;
-  Game().ChangeScene(kProvingGround);
-  const auto hurt = [this] {
-    PlaceHero({0, 1.01f});
+  const auto hurt = [] {
+    Fire(RequestSetHeroBloodVialDefaultValueEventArgs{});
     Fire(RequestSetHeroHpEventArgs{.Value = ShownHero().HpValue() / 2});
-    ASSERT_TRUE(StepUntil([] { return ShownHero().CurrentStatus == Idle; }, 300));
   };
-  const auto drinksWithin = [this](int steps) {
-    return StepUntil([] { return ShownHero().CurrentStatus == Drink; }, steps);
-  };
+  const auto drinks = [] { return MyGameEntry::MyHero->Hero && ShownHero().CurrentStatus == Drink; };
+  Game().ChangeScene(kProvingGround);
   hurt();
   Game().Tap("BloodVial");
-  ASSERT_TRUE(drinksWithin(10)) << "in free play";
+  ASSERT_TRUE(StepUntil(drinks, 10)) << "in free play";
+
+  Tracked turningRoom;
   struct Hold {
     const char* Name;
     std::function<void()> Begin;
-    std::function<bool()> IsOn;
+    std::function<bool(int frame)> IsOn;
   };
   const Hold holds[] = {
-      {"the curtain of a door",
+      {"the arrival curtain",
        [this] {
-         PlaceHero(kHighDoor);
+         Game().ChangeScene(kVillage);
+         PlaceHero(kTrainingPortal);
          Step(10);
          Game().Press(Key::O);
-         StepUntil([] { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }, 300);
+         ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }, 300));
        },
-       [] { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }},
-      {"the Option window", [this] { Game().Tap("Option"); },
-       [] { return UIExtension::HasUIForm(UIFormId::OptionUIForm); }},
+       [](int) { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }},
+      {"a hold with the bar in view",
+       [&] { Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false}, &turningRoom); },
+       [&](int frame) {
+         if (frame < 30) return true;
+         Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, &turningRoom);
+         return false;
+       }},
   };
-  int tapped = 0;
   for (const Hold& hold : holds) {
     SCOPED_TRACE(hold.Name);
+    ASSERT_TRUE(StepUntil([&] { return !drinks(); }, 600));
     hurt();
     hold.Begin();
-    ASSERT_TRUE(hold.IsOn());
-    // Tapped on every frame that it can be, until the hold ends.
-    for (int frame = 0; frame < 600 && hold.IsOn(); ++frame) {
-      if (!MyGameEntry::MyInput->EnableOutput && Game().CanTap("BloodVial")) Game().Tap("BloodVial"), ++tapped;
-      if (FramixForm* option = UIExtension::GetUIForm(UIFormId::OptionUIForm); option && frame > 20)
-        option->Close(true);
+    int tapped = 0;
+    bool drankUnderIt = false;
+    bool landedAfter = false;  // a tap is taken as it is lifted, which may be just after the hold
+    for (int frame = 0; frame < 600 && hold.IsOn(frame) && !landedAfter; ++frame) {
+      drankUnderIt |= drinks();
+      if (MyGameEntry::MyHero->Hero && !MyGameEntry::MyInput->EnableOutput && Game().CanTap("BloodVial")) {
+        Game().Tap("BloodVial");
+        ++tapped;
+        landedAfter = MyGameEntry::MyInput->EnableOutput;
+      }
       Step();
     }
-    EXPECT_FALSE(drinksWithin(100)) << "after the hold";
+    EXPECT_GT(tapped, 0);
+    EXPECT_FALSE(drankUnderIt);
+    if (!landedAfter) {
+      EXPECT_FALSE(StepUntil(drinks, 100)) << "after the hold";
+    }
+    StepUntil([&] { return !hold.IsOn(600); }, 300);
   }
-  EXPECT_GT(tapped, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/physics/rigid_body.h"
 #include "framework/base/base_component.h"
 #include "game/events/hero_events.h"
 #include "game/hero/hero_component.h"
@@ -303,7 +304,16 @@ TEST_F(PlayStops, NothingSetGoingBeforeAStopEndsBehindIt) {
        [&] {
          goldBefore = gold();
          ShowEffect<GoldFragmentItem>({Hero().Position() + Vec2(5, 0)}, 17);
-         StepSeconds(0.3f);
+         // Until its first piece makes for him, gravity off.
+         ASSERT_TRUE(StepUntil(
+             [this] {
+               return std::ranges::any_of(ItemsOut<GoldFragmentItem>(), [](const GoldFragmentItem* burst) {
+                 return std::ranges::any_of(burst->Object().FindAllInChildren<RigidBody>(), [](const RigidBody* piece) {
+                   return piece->Object().IsActiveInHierarchy() && piece->GravityScale == 0;
+                 });
+               });
+             },
+             100));
        },
        [&] { return gold() != goldBefore ? fmt::format("{} gold paid", gold() - goldBefore) : ""; }},
       {"the journey through a door",
