@@ -98,9 +98,9 @@ void PointerTracker::DropHidden() {
 void PointerTracker::TakeBackHeld(SceneObject* hit) {
   if (!m_hasLostAHold || m_pressed) return;
   SceneObject* held = NearestWith<PressHandler>(hit);
+  if (!held) return;
   bool takesBack = false;
-  if (held)
-    ForEachEnabled<PressHandler>(*held, [&](PressHandler& handler) { takesBack |= handler.TakesBackAHeldPointer(); });
+  ForEachEnabled<PressHandler>(*held, [&](PressHandler& handler) { takesBack |= handler.TakesBackAHeldPointer(); });
   if (takesBack) Press(m_event.Position, hit);
 }
 

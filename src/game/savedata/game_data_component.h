@@ -381,8 +381,8 @@ class GameDataComponent : public FrameworkComponent {
 
   bool m_hasRecord = false;
   float m_cachedArchiveTime = 0;  // the play time that the record had when it was loaded
-  double m_nextDayWatch = 0;      // real time
   double m_cachedGameTime = 0;    // and the clock at that moment
+  double m_nextDayWatch = 0;      // real time
   int m_movementOffsetID = 1;
   RoutineSlot m_corAutoSave;
 };
