@@ -24,6 +24,9 @@ class PressHandler {
   virtual void OnPointerUp(const PointerEvent& pointer) {}
   // After the up, if the pointer was not dragged and is still on the object.
   virtual void OnPointerClick(const PointerEvent& pointer) {}
+  // Whether it is held rather than tapped: a pointer that it lost by being hidden, and that is still down on it when
+  // it shows again, presses it anew.
+  virtual bool TakesBackAHeldPointer() const { return false; }
 
  protected:
   ~PressHandler() = default;

@@ -39,7 +39,10 @@ void PointerTracker::Press(Vec2 position, SceneObject* hit) {
   m_event.Delta = {};
   Hover(pressed);
   m_pressed = pressed;
+  m_pressesSomething = pressed != nullptr;
   m_dragTarget = dragTarget;
+  m_isDown = true;
+  m_hasLostAHold = false;
   Notify(m_pressed, &PressHandler::OnPointerDown, m_event);
 }
 
@@ -62,6 +65,7 @@ void PointerTracker::Lift(Vec2 position, SceneObject* hit) {
   Move(position, hit);
   const Ref<SceneObject> pressed = m_pressed;
   const bool clicked = !m_dragging && pressed == m_hovered;
+  m_isDown = m_hasLostAHold = false;
   EndPress();
   if (clicked && IsShown(pressed)) Notify(pressed, &PressHandler::OnPointerClick, m_event);
   if (m_dragging) Notify(NearestWith<DragHandler>(under), &DragHandler::OnDrop, m_event);
@@ -70,6 +74,7 @@ void PointerTracker::Lift(Vec2 position, SceneObject* hit) {
 }
 
 void PointerTracker::Cancel() {
+  m_isDown = m_hasLostAHold = false;
   EndPress();
   EndDrag();
   Hover(nullptr);
@@ -82,9 +87,21 @@ void PointerTracker::TurnWheel(float notches, SceneObject* hit) {
 }
 
 void PointerTracker::DropHidden() {
-  if (!IsShown(m_pressed)) EndPress();
+  if (m_pressesSomething && !IsShown(m_pressed)) {
+    m_hasLostAHold = m_isDown;
+    EndPress();
+  }
   if (!IsShown(m_dragTarget)) EndDrag();
   if (!IsShown(m_hovered)) Hover(nullptr);
+}
+
+void PointerTracker::TakeBackHeld(SceneObject* hit) {
+  if (!m_hasLostAHold || m_pressed) return;
+  SceneObject* held = NearestWith<PressHandler>(hit);
+  if (!held) return;
+  bool takesBack = false;
+  ForEachEnabled<PressHandler>(*held, [&](PressHandler& handler) { takesBack |= handler.TakesBackAHeldPointer(); });
+  if (takesBack) Press(m_event.Position, hit);
 }
 
 void PointerTracker::Hover(SceneObject* target) {
@@ -93,7 +110,10 @@ void PointerTracker::Hover(SceneObject* target) {
   Notify(m_hovered, &PressHandler::OnPointerEnter, m_event);
 }
 
-void PointerTracker::EndPress() { Notify(std::exchange(m_pressed, nullptr), &PressHandler::OnPointerUp, m_event); }
+void PointerTracker::EndPress() {
+  m_pressesSomething = false;
+  Notify(std::exchange(m_pressed, nullptr), &PressHandler::OnPointerUp, m_event);
+}
 
 void PointerTracker::EndDrag() {
   const Ref<SceneObject> target = std::exchange(m_dragTarget, nullptr);

@@ -19,6 +19,11 @@ class PointerTracker {
   void TurnWheel(float notches, SceneObject* hit);
   // Lets go of whatever has been hidden since the pointer took hold of it.
   void DropHidden();
+  // A pointer still down after DropHidden let go of what it pressed presses again what now lies under it, if that is
+  // held rather than tapped. `hit` is the topmost object at Position().
+  void TakeBackHeld(SceneObject* hit);
+  bool HasLostAHold() const { return m_hasLostAHold; }
+  Vec2 Position() const { return m_event.Position; }
 
  private:
   void Hover(SceneObject* target);
@@ -30,6 +35,10 @@ class PointerTracker {
   Ref<SceneObject> m_pressed;
   Ref<SceneObject> m_dragTarget;
   bool m_dragging = false;
+  bool m_isDown = false;
+  // Whether m_pressed was set, even if it has gone since.
+  bool m_pressesSomething = false;
+  bool m_hasLostAHold = false;
 };
 
 }  // namespace qv

@@ -89,7 +89,10 @@ void Ui::Handle(const PointerInput& input) {
 }
 
 void Ui::Settle() {
-  for (PointerTracker& tracker : m_pointers) tracker.DropHidden();
+  for (PointerTracker& tracker : m_pointers) {
+    tracker.DropHidden();
+    if (tracker.HasLostAHold()) tracker.TakeBackHeld(ObjectAt(tracker.Position()));
+  }
   for (std::size_t i = 0; i < m_canvases.size(); ++i) {
     if (m_canvases[i]->IsRoot()) RebuildLayout(m_canvases[i]->Object());
   }

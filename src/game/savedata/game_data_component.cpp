@@ -21,6 +21,8 @@ constexpr int kHookPriority = 100;
 // Before the hero's step, so that what is ready on a step can be used on it.
 constexpr int kCoolDownPriority = 1000;
 constexpr float kSecondsPerDay = 24 * 60 * 60;
+// How often a new day is looked for, in real seconds.
+constexpr double kDayWatchSeconds = 1;
 
 // The highest quality level that a row's table of shares names: its last.
 int HighestQuality(const auto* row) { return row ? static_cast<int>(std::ssize(row->QualityDamageRatios)) - 1 : 0; }
@@ -177,6 +179,7 @@ void GameDataComponent::InitAllData() {
   ResetSkillCoolDowns();
   DRStreamers = Tables().StreamerBuffs;
   MyGameEntry::Base->AddFixedUpdateStartEvent(kCoolDownPriority, {this, &GameDataComponent::OnUpdateCDTimeCallBack});
+  MyGameEntry::Base->AddUpdateStartEvent(kHookPriority, {this, &GameDataComponent::WatchForANewDay});
   Fire(RequestUprateHeroBattlePropPrpertyDataEventArgs{}, this);
   // Only now that the soul balls' bonuses are worked out is the most he may have known.
   if (stored) KeepHitPointsWithinRange(MyData, TotalHPValue());
@@ -237,6 +240,13 @@ Routine GameDataComponent::ExcuteAutoLoopSave() {
     }
     co_await Seconds(Tables().GameConfig->AutoSaveCheckCDTime);
   }
+}
+
+// On every frame, so that the day also turns while play stands still; reading the count starts it.
+void GameDataComponent::WatchForANewDay() {
+  if (Clock::PreciseRealTime() < m_nextDayWatch) return;
+  m_nextDayWatch = Clock::PreciseRealTime() + kDayWatchSeconds;
+  DailySupportAdCount();
 }
 
 // Shots, skills and streamers charge a step at a time, so that a cool-down ends on the step its time comes to.

@@ -275,6 +275,7 @@ class GameDataComponent : public FrameworkComponent {
   void OnShutdown();
   Routine ExcuteAutoLoopSave();
   void OnUpdateCDTimeCallBack(float step, float realStep);
+  void WatchForANewDay();
 
   // Each subscribes the handlers of its subject, which follow it.
   void AnswerOptionRequests();
@@ -383,6 +384,7 @@ class GameDataComponent : public FrameworkComponent {
   bool m_hasRecord = false;
   float m_cachedArchiveTime = 0;  // the play time that the record had when it was loaded
   double m_cachedGameTime = 0;    // and the clock at that moment
+  double m_nextDayWatch = 0;      // real time
   int m_movementOffsetID = 1;
   // The fight of the scene he is in is won, and no road out of it may take that back.
   bool m_mapBattleWon = false;

@@ -194,10 +194,13 @@ Clock::WallTime GameDataComponent::DailyDataDateTime() const {
   return MyGameEntry::MyGameManager->CurrentTime() + std::chrono::round<std::chrono::seconds>(untilMidnight);
 }
 
+// A count that a new day sets back is announced, so that what shows it does not go on showing yesterday's.
 int GameDataComponent::DailySupportAdCount() {
   const std::string today = DateTool::ShortDateText(DailyDataDateTime());
-  if (MyData.SupportAdCount.DateTime != today) MyData.SupportAdCount = {.DateTime = today};
-  return MyData.SupportAdCount.Value;
+  if (MyData.SupportAdCount.DateTime == today) return MyData.SupportAdCount.Value;
+  const int yesterdays = std::exchange(MyData.SupportAdCount, {.DateTime = today}).Value;
+  if (yesterdays != 0) Fire(DailySupportAdCountChangedEventArgs{}, this);
+  return 0;
 }
 
 }  // namespace qv

@@ -54,7 +54,7 @@ class GameManagerComponent : public FrameworkComponent {
   int ReDownLoadNoticeMaxCount = 2;
   int ReDownLoadGMListMaxCount = 2;
 
-  // The latest date that a server has sent, and the game time at which it came.
+  // The latest date that a server has sent, and the real time (Clock::PreciseRealTime) at which it came.
   std::optional<Clock::WallTime> ServerTime;
   double CachedServerTimeGameTime = 0;
 

@@ -30,16 +30,17 @@ void GameManagerComponent::OnGetWebRequest(const HttpResponse& response) {
   if (!date) return;
   if (!ServerTime || *ServerTime < *date) {
     ServerTime = date;
-    CachedServerTimeGameTime = Clock::PreciseTime();
+    CachedServerTimeGameTime = Clock::PreciseRealTime();
   }
   const std::time_t seconds = std::chrono::system_clock::to_time_t(*date);
   Log::Info("获取到Web请求时间:格林威治时间: {:%F %T} 本地时间：{:%F %T}", fmt::gmtime(seconds),
             fmt::localtime(seconds));
 }
 
+// The service's date runs on as a clock does, while play stands still and while the window is away.
 Clock::WallTime GameManagerComponent::CurrentTime() const {
   if (!ServerTime) return Clock::Now();
-  const std::chrono::duration<double> since(Clock::PreciseTime() - CachedServerTimeGameTime);
+  const std::chrono::duration<double> since(Clock::PreciseRealTime() - CachedServerTimeGameTime);
   return *ServerTime + std::chrono::duration_cast<Clock::WallTime::duration>(since);
 }
 

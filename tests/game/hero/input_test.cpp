@@ -13,13 +13,21 @@ class HeroInput : public HeroTest {
   static Vec2 Raw() { return {Controls().InputHorizontalRawValue(), Controls().InputVerticalRawValue()}; }
 };
 
+// A press given while the hero takes no input is heard and then dropped, so that it does not act when the hold ends;
+// a guard is held, and holds on.
 TEST_F(HeroInput, APressLastsOneStepAndAHeldGuardYieldsToIt) {
   Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false});
-  for (const Operate operate : {Operate::Punch, Operate::Defend, Operate::Jump}) {
-    Controls().SetPlayerInputOperateValue(operate, 1);
-  }
+  std::vector<Operate> heard;
+  Controls().InputOperateEvent.Add(&Hero(), [&heard](Operate operate, float, float value) {
+    if (value > 0) heard.push_back(operate);
+  });
+  const Operate pressed[] = {Operate::Punch, Operate::Defend, Operate::Jump};
+  for (const Operate operate : pressed) Controls().SetPlayerInputOperateValue(operate, 1);
   EXPECT_EQ(Controls().CurrentInputOperate(), Operate::Idle);
-  Controls().EnableOutput = true;
+  EXPECT_THAT(heard, testing::ElementsAreArray(pressed));
+  Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true});
+  EXPECT_EQ(Controls().CurrentInputOperate(), Operate::Defend);
+  for (const Operate operate : pressed) Controls().SetPlayerInputOperateValue(operate, 1);
   EXPECT_EQ(Controls().CurrentInputOperate(), Operate::Jump);
 
   Step();

@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "engine/core/clock.h"
 #include "game/events/hero_events.h"
 #include "game/events/progress_events.h"
@@ -152,6 +154,43 @@ TEST_F(SupportAds, TheDailyCapComesBeforeTheCoolDownAndAnAdministratorPassesBoth
 
   MyGameEntry::MyGameManager->MyGMList->GMList = {MyGameEntry::MyDeviceID->DeviceID};
   EXPECT_EQ(ask(), "No video is available right now.") << "past the cap and the cool-down";
+}
+
+// The service's date runs on while the window is away, and the day that turns meanwhile starts the billboard's count
+// again, in a running launch.
+TEST_F(SupportAds, TheBillboardShowsTheNewDaysCountWhenTheDayTurns) {
+  using namespace std::chrono_literals;
+  Game().Enter();
+  const DRGameConfig& config = *MyGameEntry::MyDataTable->GameConfig;
+  const auto shown = [] {
+    return FindNamed(World::Get().Root().FindAllInChildren<BillboardItem>().at(0)->Object(), "Count")
+        .Get<TextMesh>()
+        .Value;
+  };
+  // The date of the service ten seconds before the daily date turns to the next.
+  std::tm tomorrow{};
+  const std::time_t now = std::chrono::system_clock::to_time_t(Clock::Now());
+  localtime_r(&now, &tomorrow);
+  tomorrow.tm_hour = tomorrow.tm_min = tomorrow.tm_sec = 0;
+  ++tomorrow.tm_mday;
+  tomorrow.tm_isdst = -1;
+  const std::chrono::duration<double, std::chrono::hours::period> untilTheTurn(24 - config.ResetDailyDataPoint);
+  GameManagerComponent& manager = *MyGameEntry::MyGameManager;
+  manager.ServerTime = std::chrono::system_clock::from_time_t(std::mktime(&tomorrow)) - 10s -
+                       std::chrono::round<std::chrono::seconds>(untilTheTurn);
+  manager.CachedServerTimeGameTime = Clock::PreciseRealTime();
+  const Clock::WallTime before = manager.CurrentTime();
+  for (int i = 0; i < config.MaxDailySupportADCount; ++i) Queue(PlaySupportAdRewardEventArgs{});
+  Step();
+  ASSERT_EQ(shown(), "5/5");
+
+  Game().SetMinimised(true);
+  Game().StepSeconds(20);
+  EXPECT_NEAR(std::chrono::duration<double>(manager.CurrentTime() - before).count(), 20, 0.1);
+  Game().SetMinimised(false);
+  Step(2);
+  EXPECT_EQ(shown(), "0/5");
+  EXPECT_EQ(Saved().DailySupportAdCount(), 0);
 }
 
 TEST_F(SupportAds, TheNetworksRetryWithinTheirBudgets) {

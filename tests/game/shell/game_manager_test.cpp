@@ -45,7 +45,8 @@ TEST(SegmentsInterPoint, CrossingCountsAndTouchingDoesNot) {
   EXPECT_FALSE(GameManagerComponent::SegmentsInterPoint({0, 0}, {4, 4}, {0, 1}, {4, 5}));
 }
 
-TEST_F(GameManager, ServerTimeOnlyMovesForwardAndRunsWithTheGame) {
+// A clock: it runs on while play stands still.
+TEST_F(GameManager, ServerTimeOnlyMovesForwardAndRunsOnRealTime) {
   const auto answerAt = [](const char* date) {
     MyGameEntry::WebRequest->DOnGetWebRequestHead(HttpResponse{.Status = 200, .Headers = {{"date", date}}});
   };
@@ -59,6 +60,13 @@ TEST_F(GameManager, ServerTimeOnlyMovesForwardAndRunsWithTheGame) {
   answerAt("Sat, 07 Mar 2026 10:00:03 GMT");
   EXPECT_EQ(std::chrono::round<std::chrono::seconds>(Manager().CurrentTime()),
             std::chrono::sys_days(2026y / 3 / 7) + 10h + 7s);
+
+  Game().SetMinimised(true);
+  Game().StepSeconds(20);
+  Game().SetMinimised(false);
+  Game().Step();
+  EXPECT_EQ(std::chrono::round<std::chrono::seconds>(Manager().CurrentTime()),
+            std::chrono::sys_days(2026y / 3 / 7) + 10h + 27s);
 }
 
 TEST_F(GameManager, TheNoticeIsTriedThreeTimesAndThenOncePerRequest) {

@@ -65,6 +65,22 @@ TEST_F(SparringPicker, AFreshSaveOffersOnlyThePedestalsOwnKindUnderItsName) {
   EXPECT_TRUE(InputReachesHero());
 }
 
+// The key that picks or cancels closes the picker in its own frame; it has been used, and he does not strike with it.
+TEST_F(SparringPicker, TheKeyThatPicksOrCancelsNeitherPunchesNorKicks) {
+  for (const Key key : {Key::J, Key::K}) {
+    SCOPED_TRACE(EnumName(key));
+    Open();
+    Press(key);
+    ASSERT_FALSE(IsOpen(SelectEnemyUIForm));
+    EXPECT_FALSE(StepUntil([] { return ShownHero().CurrentStatus != ObjectMotionStatusType::Idle; }, 20))
+        << "he went into " << EnumName(ShownHero().CurrentStatus);
+    Press(key);
+    EXPECT_TRUE(StepUntil([] { return ShownHero().CurrentStatus != ObjectMotionStatusType::Idle; }, 5))
+        << "the next press strikes";
+    StepSeconds(2);
+  }
+}
+
 TEST_F(SparringPicker, TheKindsMetAndTheEmptyChoiceMakeARing) {
   Battle().AddDeadCounter(kKingCobra);
   Battle().AddKillHeroCounter(kBullKing);

@@ -4,9 +4,12 @@
 #include "game/world/held_hero.h"
 #include "drive/character_control.h"
 #include "engine/core/random.h"
+#include "engine/ui/ui.h"
 #include "game/characters/enemy/enemy_base_entity.h"
 #include "game/enemies/enemy_fixture.h"
 #include "game/events/hero_events.h"
+#include "game/events/progress_events.h"
+#include "game/events/scene_events.h"
 #include "game/events/ui_events.h"
 #include "game/hero/hero_component.h"
 #include "game/proving_ground.h"
@@ -239,6 +242,125 @@ TEST_F(HeldHero, NoWindowLeavesHimToBeStruckBehindIt) {
   }
   EXPECT_GT(windows, 20);
   EXPECT_THAT(struck, testing::IsEmpty()) << "leave him to be struck";
+}
+
+// The scene change closes the controls, which lets go of every finger on them. One still held on the stick or the
+// guard steers or guards again once they are back; one held on a button that is tapped does not tap it again. The
+// stick goes through a portal (a guard keeps him from one), the others through the change of scene alone.
+TEST_F(HeldHero, AFingerHeldThroughASceneChangeOnTheStickOrTheGuardActsOnArrival) {
+  using enum ObjectMotionStatusType;
+  constexpr int kFinger = 5;
+  const auto placeOf = [](std::string_view widget) { return Ui::Get().FindWidget(widget).value().WindowPoint; };
+  struct Hold {
+    const char* Control;
+    Vec2 Push;
+    bool ThroughThePortal;
+    std::function<bool()> Acts;
+  };
+  const Hold holds[] = {
+      {"Stick",
+       {70, 0},
+       true,
+       [] {
+         return ShownHero().IsIn({Walk, Run}) && ShownHero().Forward().x > 0;
+       }},
+      {"Defend", {}, false, [] { return ShownHero().IsDefendStatus(); }},
+      {"Jump",
+       {},
+       false,
+       [] {
+         return ShownHero().IsIn({JumpUp, JumpDown});
+       }},
+  };
+  for (const Hold& hold : holds) {
+    SCOPED_TRACE(hold.Control);
+    Game().ChangeScene(kVillage);
+    PlaceHero(kTrainingPortal);
+    ASSERT_TRUE(StepUntil([] { return ShownHero().CurrentStatus == Idle; }, 300));
+    const Vec2 at = placeOf(hold.Control);
+    Game().Touch(kFinger, PointerPhase::Down, at);
+    Game().Touch(kFinger, PointerPhase::Move, at + hold.Push);
+    if (hold.ThroughThePortal) {
+      Game().Press(Key::O);
+      ASSERT_EQ(ShownHero().CurrentStatus, EnterIn);
+    } else {
+      Step(5);
+      Fire(RequestChangeSceneEventArgs{.SceneIndex = kTrainingRoom});
+    }
+    ASSERT_TRUE(StepUntil([] {
+      return MyGameEntry::MyDataTable->CurrentSceneID() == kTrainingRoom && PackAtHisBack::CanMove() &&
+             !UIExtension::HasUIForm(UIFormId::MaskUIForm);
+    }));
+    const bool acted = StepUntil(hold.Acts, 30);
+    EXPECT_EQ(acted, std::string_view(hold.Control) != "Jump") << EnumName(ShownHero().CurrentStatus);
+    Game().Touch(kFinger, PointerPhase::Up, at + hold.Push);
+    Step(2);
+  }
+}
+
+// The status bar stays in view under the arrival curtain and while a turning room hands the controls back, and its
+// vial acts on play: it is deaf while the input is held, as the controls are, and no drink runs on into play. It is
+// tapped on every frame that it can be, with the hero hurt and the vials full.
+TEST_F(HeldHero, TheVialTappedWhileTheInputIsHeldDoesNothingAfter) {
+  using enum ObjectMotionStatusType;
+  const auto hurt = [] {
+    Fire(RequestSetHeroBloodVialDefaultValueEventArgs{});
+    Fire(RequestSetHeroHpEventArgs{.Value = ShownHero().HpValue() / 2});
+  };
+  const auto drinks = [] { return MyGameEntry::MyHero->Hero && ShownHero().CurrentStatus == Drink; };
+  Game().ChangeScene(kProvingGround);
+  hurt();
+  Game().Tap("BloodVial");
+  ASSERT_TRUE(StepUntil(drinks, 10)) << "in free play";
+
+  Tracked turningRoom;
+  struct Hold {
+    const char* Name;
+    std::function<void()> Begin;
+    std::function<bool(int frame)> IsOn;
+  };
+  const Hold holds[] = {
+      {"the arrival curtain",
+       [this] {
+         Game().ChangeScene(kVillage);
+         PlaceHero(kTrainingPortal);
+         Step(10);
+         Game().Press(Key::O);
+         ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }, 300));
+       },
+       [](int) { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }},
+      {"a hold with the bar in view",
+       [&] { Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false}, &turningRoom); },
+       [&](int frame) {
+         if (frame < 30) return true;
+         Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, &turningRoom);
+         return false;
+       }},
+  };
+  for (const Hold& hold : holds) {
+    SCOPED_TRACE(hold.Name);
+    ASSERT_TRUE(StepUntil([&] { return !drinks(); }, 600));
+    hurt();
+    hold.Begin();
+    int tapped = 0;
+    bool drankUnderIt = false;
+    bool landedAfter = false;  // a tap is taken as it is lifted, which may be just after the hold
+    for (int frame = 0; frame < 600 && hold.IsOn(frame) && !landedAfter; ++frame) {
+      drankUnderIt |= drinks();
+      if (MyGameEntry::MyHero->Hero && !MyGameEntry::MyInput->EnableOutput && Game().CanTap("BloodVial")) {
+        Game().Tap("BloodVial");
+        ++tapped;
+        landedAfter = MyGameEntry::MyInput->EnableOutput;
+      }
+      Step();
+    }
+    EXPECT_GT(tapped, 0);
+    EXPECT_FALSE(drankUnderIt);
+    if (!landedAfter) {
+      EXPECT_FALSE(StepUntil(drinks, 100)) << "after the hold";
+    }
+    StepUntil([&] { return !hold.IsOn(600); }, 300);
+  }
 }
 
 }  // namespace

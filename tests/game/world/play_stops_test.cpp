@@ -1,13 +1,21 @@
 // Every reason to stop play holds until it ends, whatever writes the game's speed meanwhile: each window that stops
 // play, a lost focus and a minimised window. No fixed step runs and no hit point goes behind a stop, and once the
-// last stop ends play goes on at the speed that it would have had.
+// last stop ends play goes on at the speed that it would have had. Nothing that was set going before a stop ends
+// behind it, and no key or button given behind a stop or a hold of the input acts after it.
 #include <functional>
 
 #include <fmt/format.h>
 
+#include "engine/physics/rigid_body.h"
 #include "framework/base/base_component.h"
 #include "game/events/hero_events.h"
+#include "game/hero/hero_component.h"
+#include "game/items/effects/timed_effect_item.h"
+#include "game/items/pickups/currency_items.h"
 #include "game/proving_ground.h"
+#include "game/savedata/game_data_component.h"
+#include "game/services/input/input_controller_component.h"
+#include "game/tables/data_table_cache_component.h"
 #include "game/ui/base/framix_form.h"
 #include "game/ui/base/ui_extension.h"
 
@@ -49,9 +57,10 @@ class PlayStops : public ProvingGround {
  protected:
   static BaseComponent& Base() { return *MyGameEntry::Base; }
 
-  // Every window that stops play here, found by opening each, and the window's own system's two.
-  // What shows over play itself or over the title is left out: none of it is a window over a fight.
-  std::vector<Stop> EveryStop() {
+  // Every window that stops play here, found by opening each, and the window's own system's two; with `holds`, also
+  // every window that only holds the input. What shows over play itself or over the title is left out: none of it is
+  // a window over a fight.
+  std::vector<Stop> EveryStop(bool holds = false) {
     using enum UIFormId;
     const UIFormId notOverAFight[] = {Null,
                                       DialogForm,
@@ -73,7 +82,7 @@ class PlayStops : public ProvingGround {
       if (std::ranges::count(notOverAFight, form) > 0 || !UIExtension::HasTemplate(form)) continue;
       Stop window = WindowStop(form);
       window.Begin(Game());
-      const bool stopsPlay = Base().IsPlayStopped();
+      const bool stopsPlay = Base().IsPlayStopped() || (holds && !MyGameEntry::MyInput->EnableOutput);
       window.End(Game());
       Step(2);
       if (stopsPlay) stops.push_back(std::move(window));
@@ -181,6 +190,176 @@ TEST_F(PlayStops, KeysHeldWhenTheFocusWentAreLetGo) {
   Step(30);
   EXPECT_LT(Hero().Position().x - running, 0.5f) << "He ran on without the key.";
   EXPECT_EQ(Hero().CurrentStatus, ObjectMotionStatusType::Idle);
+}
+
+// A key or an on-screen button given behind a stop or a hold, let go behind it or held past its end: the hero stands
+// as he stood. Each of them moves him in free play, so that none is missed for being deaf.
+TEST_F(PlayStops, NoKeyOrButtonGivenBehindAStopOrAHoldActsAfterIt) {
+  GiveHero(HeroSkillType::Dash);
+  struct Given {
+    std::string Name;
+    std::function<void(Harness&)> Down, Up;
+  };
+  std::vector<Given> given;
+  for (const Key key : {Key::Space, Key::I, Key::J, Key::K, Key::U}) {
+    given.push_back({fmt::format("key {}", EnumName(key)), [key](Harness& game) { game.SetKey(key, true); },
+                     [key](Harness& game) { game.SetKey(key, false); }});
+  }
+  using enum InputOperateType;
+  for (const InputOperateType button : {Jump, Roll, Punch, Leg, Skill}) {
+    given.push_back({fmt::format("button {}", EnumName(button)),
+                     [button](Harness&) { MyGameEntry::MyInput->SetPlayerInputOperateValue(button, 1); },
+                     [](Harness&) {}});
+  }
+  const auto standReady = [this] {
+    PlaceHero({0, 1.01f});
+    ASSERT_TRUE(StepUntil([this] { return Hero().CurrentStatus == ObjectMotionStatusType::Idle; }, 300));
+    MyGameEntry::MyGameData->ResumeSkillCDTimes = MyGameEntry::MyDataTable->HeroSkillCDTime;
+  };
+  // What he did within the next steps, if anything.
+  const auto movesWithin = [this](int steps) -> std::string {
+    for (int step = 0; step < steps; ++step) {
+      Step();
+      if (Hero().CurrentStatus != ObjectMotionStatusType::Idle) return std::string(EnumName(Hero().CurrentStatus));
+    }
+    return "";
+  };
+  for (const Given& one : given) {
+    standReady();
+    one.Down(Game());
+    Step();
+    one.Up(Game());
+    EXPECT_NE(movesWithin(5), "") << one.Name << " moves him in free play";
+  }
+
+  std::vector<std::string> faults;
+  for (const Stop& stop : EveryStop(true)) {
+    for (const Given& one : given) {
+      for (const bool heldPast : {false, true}) {
+        standReady();
+        stop.Begin(Game());
+        one.Down(Game());
+        Step(2);
+        if (!heldPast) one.Up(Game()), Step(2);
+        stop.End(Game());
+        const std::string moved = movesWithin(15);
+        if (heldPast) one.Up(Game()), Step();
+        if (!moved.empty()) {
+          faults.push_back(fmt::format("{}, {}{}: {}", stop.Name, one.Name, heldPast ? " held past it" : "", moved));
+        }
+      }
+    }
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// A key that went down just before a stop, in a frame without a step of play (a slow motion has many), has not acted
+// yet: it acts once the stop ends if it is still held, and not at all if it was let go behind it.
+TEST_F(PlayStops, AKeyPressedAsAStopBeginsActsAfterItOnlyIfStillHeld) {
+  for (const Stop& stop : {WindowStop(UIFormId::SettingUIForm), Minimised()}) {
+    for (const bool held : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", stop.Name, held ? "held" : "let go"));
+      PlaceHero({0, 1.01f});
+      ASSERT_TRUE(StepUntil([this] { return Hero().CurrentStatus == ObjectMotionStatusType::Idle; }, 300));
+      Base().SetGameSpeed(0.01f);
+      Step();
+      const std::int64_t steps = Base().FixedUpdateFrameCounter();
+      Hold(Key::Space);
+      Step();
+      ASSERT_EQ(Base().FixedUpdateFrameCounter(), steps) << "no step of play took the press";
+      stop.Begin(Game());
+      if (!held) Release(Key::Space);
+      Step(5);
+      stop.End(Game());
+      Base().ResetNormalGameSpeed();
+      const bool jumped = StepUntil([this] { return Hero().CurrentStatus == ObjectMotionStatusType::JumpUp; }, 15);
+      EXPECT_EQ(jumped, held);
+      Release(Key::Space);
+      Step();
+    }
+  }
+}
+
+// A coin burst on its way to the purse, the journey through a door once the curtain is down, and the death's way home
+// once its curtain is down: each stands still behind every stop and ends once it is over.
+TEST_F(PlayStops, NothingSetGoingBeforeAStopEndsBehindIt) {
+  constexpr int kForest = 3;
+  struct Mover {
+    const char* Name;
+    int Scene;  // the way home is only from a battle
+    Vec2 At;
+    std::function<void()> SetGoing;
+    std::function<std::string()> Ended;  // what shows that it has, or empty
+  };
+  const auto gold = [] { return MyGameEntry::MyGameData->GoldValue(); };
+  int goldBefore = 0;
+  Vec2 stoodAt;
+  const auto curtainDown = [this] {
+    ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }, 300));
+  };
+  const Mover movers[] = {
+      {"a coin burst",
+       kSceneId,
+       {0, 1.01f},
+       [&] {
+         goldBefore = gold();
+         ShowEffect<GoldFragmentItem>({Hero().Position() + Vec2(5, 0)}, 17);
+         // Until its first piece makes for him, gravity off.
+         ASSERT_TRUE(StepUntil(
+             [this] {
+               return std::ranges::any_of(ItemsOut<GoldFragmentItem>(), [](const GoldFragmentItem* burst) {
+                 return std::ranges::any_of(burst->Object().FindAllInChildren<RigidBody>(), [](const RigidBody* piece) {
+                   return piece->Object().IsActiveInHierarchy() && piece->GravityScale == 0;
+                 });
+               });
+             },
+             100));
+       },
+       [&] { return gold() != goldBefore ? fmt::format("{} gold paid", gold() - goldBefore) : ""; }},
+      {"the journey through a door",
+       kSceneId,
+       {0, 1.01f},
+       [&] {
+         PlaceHero({84, 9.01f});
+         StepSeconds(0.2f);
+         stoodAt = Hero().Position();
+         Press(Key::O);
+         curtainDown();
+       },
+       [&] { return Distance(Hero().Position(), stoodAt) > 5 ? "he went through" : ""; }},
+      {"the way home after his death",
+       kForest,
+       {10, 1.01f},
+       [&] {
+         ASSERT_TRUE(StepUntil([] { return !MyGameEntry::MyInput->GuardsHero(); }, 600));
+         Puppet& foe = Puppet::Show(Hero().Position() + Hero().Forward());
+         foe.Hit(Hero(), {.DamageValue = 1e6, .BattleAttackLevel = 1});
+         ASSERT_TRUE(StepUntil([this] { return Game().CanTap("Confirm"); }, 600));
+         foe.HideSelf();
+         Game().Tap("Confirm");
+         curtainDown();
+       },
+       [] { return MyGameEntry::MyDataTable->CurrentSceneID() != kForest ? "the scene changed" : ""; }},
+  };
+  for (const Stop& stop : EveryStop()) {
+    for (const Mover& mover : movers) {
+      SCOPED_TRACE(fmt::format("{}, {}", stop.Name, mover.Name));
+      if (MyGameEntry::MyDataTable->CurrentSceneID() != mover.Scene) Game().ChangeScene(mover.Scene);
+      PlaceHero(mover.At);
+      // Out of the moment after a hold, in which nothing hurts him.
+      StepSeconds(InputControllerComponent::kGuardAfterHold + 0.1f);
+      mover.SetGoing();
+      stop.Begin(Game());
+      Step(300);
+      EXPECT_EQ(mover.Ended(), "") << "behind the stop";
+      stop.End(Game());
+      EXPECT_TRUE(StepUntil([&] { return !mover.Ended().empty(); }, 600)) << "after it";
+      ASSERT_TRUE(StepUntil([] {
+        return MyGameEntry::MyHero->Hero && MyGameEntry::MyInput->EnableOutput &&
+               !UIExtension::HasUIForm(UIFormId::MaskUIForm);
+      })) << "he plays again";
+    }
+  }
 }
 
 }  // namespace

@@ -119,12 +119,13 @@ Routine CurrencyFragmentItem::Fly(RigidBody& piece) {
   const auto isOnItsWay = [&] {
     return m_tfFollowTarget && Distance(piece.Position(), m_tfFollowTarget->Position()) > m_minDistance;
   };
+  // On play's steps: it stands still behind a stop, and comes at the same pace whatever the frame rate.
   for (float homing = 0; homing < m_followTime && isOnItsWay();) {
-    homing += Clock::Delta();
+    homing += Clock::FixedStep();
     piece.GravityScale = 0;
     piece.Velocity = {};
     piece.Object().SetPosition(Lerp(piece.Position(), m_tfFollowTarget->Position(), Progress(homing, m_followTime)));
-    co_await NextFrame();
+    co_await NextPhysicsStep();
   }
   AddReward();
   piece.Object().SetActive(false);

@@ -90,12 +90,29 @@ void InputControllerComponent::ReadDefendKey() {
 }
 
 void InputControllerComponent::ReadActionKeys() {
+  const Input& input = Input::Get();
+  DropPressLetGoUnderAHold();
   for (const auto& [key, operate] : kActionKeys) {
-    if (Input::Get().WasPressed(key)) return StoreOperate(operate, 1);
+    if (!input.WasPressed(key)) continue;
+    m_pendingPress = TakesPlayInput() ? std::optional(PendingPress{key, operate}) : std::nullopt;
+    return Press(operate);
   }
-  // An open menu covers the on-screen function button, and mutes its key likewise.
-  if (EnableOutput && Input::Get().WasPressed(kFunctionKey)) Fire(TryEnableFunctionObjectEventArgs{}, this);
-  if (EnableOutput && Input::Get().WasPressed(kLeaveKey)) Fire(RequestLeaveTalkEventArgs{}, this);
+  // An open menu covers the on-screen function button, and mutes its key likewise; a stop mutes both.
+  if (TakesPlayInput() && input.WasPressed(kFunctionKey)) Fire(TryEnableFunctionObjectEventArgs{}, this);
+  if (TakesPlayInput() && input.WasPressed(kLeaveKey)) Fire(RequestLeaveTalkEventArgs{}, this);
+}
+
+// A key pressed just as a hold or a stop began is still waiting for the hero's step; if it is let go before that
+// ends, it does not act after it. One held on acts then.
+void InputControllerComponent::DropPressLetGoUnderAHold() {
+  if (!m_pendingPress) return;
+  const auto [key, operate] = *m_pendingPress;
+  if (OperateValue(operate) == 0) {
+    m_pendingPress.reset();
+  } else if (!TakesPlayInput() && !Input::Get().IsHeld(key)) {
+    DropPress(operate);
+    m_pendingPress.reset();
+  }
 }
 
 void InputControllerComponent::OnFixedUpdateStartEvent() {

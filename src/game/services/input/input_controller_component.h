@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input/key.h"
 #include "framework/base/framework_component.h"
 #include "framework/event/event.h"
 #include "game/services/input/input_source.h"
@@ -41,6 +42,7 @@ class InputControllerComponent : public FrameworkComponent, public IInputDataBas
   void ReadDirectionKeys();
   void ReadDefendKey();
   void ReadActionKeys();
+  void DropPressLetGoUnderAHold();
 
   bool m_allwaysEnableRun = true;
   Vec2 m_directionKeys{0, 0};
@@ -52,6 +54,12 @@ class InputControllerComponent : public FrameworkComponent, public IInputDataBas
   // holds it, so that a menu closed over a scripted scene gives back its own hold and not the scene's.
   std::vector<Hold> m_outputHolders;
   std::optional<std::int64_t> m_guardEndStep;
+  // The last key that was pressed while play took input, until the hero's step has used its press.
+  struct PendingPress {
+    Key Down;
+    InputOperateType Operate;
+  };
+  std::optional<PendingPress> m_pendingPress;
 };
 
 }  // namespace qv

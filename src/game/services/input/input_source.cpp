@@ -1,8 +1,10 @@
 #include "game/services/input/input_source.h"
 
 #include "engine/core/clock.h"
+#include "framework/base/base_component.h"
 #include "game/services/utilities/extend_tool.h"
 #include "game/services/world_gravity.h"
+#include "game/shell/my_game_entry.h"
 
 namespace qv {
 namespace {
@@ -80,9 +82,23 @@ void IInputDataBase::SetCurrentInputOperate(InputOperateType operate) {
   StoreOperate(operate, 1);
 }
 
+// The guard is held rather than pressed: a button still down when the hold ends guards him then.
 void IInputDataBase::SetPlayerInputOperateValue(InputOperateType operate, float value) {
-  if (!m_isDefendKeyHeld) StoreOperate(operate, value);
+  if (m_isDefendKeyHeld) return;
+  if (operate == InputOperateType::Defend || value == 0) return StoreOperate(operate, value);
+  Press(operate);
 }
+
+bool IInputDataBase::TakesPlayInput() const { return EnableOutput && !MyGameEntry::Base->IsPlayStopped(); }
+
+// Whether it does is asked first: a listener may end the hold, as the picker does on the press that closes it.
+void IInputDataBase::Press(InputOperateType operate) {
+  const bool reachesHero = TakesPlayInput();
+  StoreOperate(operate, 1);
+  if (!reachesHero) DropPress(operate);
+}
+
+void IInputDataBase::DropPress(InputOperateType operate) { MyOperate.DataSet.at(operate).SetData(0, Clock::Time()); }
 
 void IInputDataBase::ClearInputData() {
   if (!MyOperate.BeginFramePass()) return;

@@ -45,6 +45,8 @@ class IInputDataBase {
   void SetCurrentInputOperate(InputOperateType operate);
   // For the on-screen buttons, which do nothing while the defend key is held.
   void SetPlayerInputOperateValue(InputOperateType operate, float value);
+  // Whether a press now reaches the hero: neither a hold of the input nor a stop of play is on.
+  bool TakesPlayInput() const;
   // Uses up the presses, at most once per rendered frame. Defend lasts as long as its button is held.
   void ClearInputData();
 
@@ -52,6 +54,10 @@ class IInputDataBase {
   virtual ~IInputDataBase() = default;
 
   void StoreOperate(InputOperateType operate, float value);
+  // A press that the listeners hear; one given while play takes no input is dropped at once, so that it does not act
+  // when the hold or the stop ends.
+  void Press(InputOperateType operate);
+  void DropPress(InputOperateType operate);
   void StoreScreenDirection(InputDirectionType horizontal, InputDirectionType vertical, Vec2 direction);
 
   bool m_isDefendKeyHeld = false;

@@ -20,6 +20,8 @@ class UIEventListener : public Component, public PressHandler, public DragHandle
   Handler DOnEndDrag;
   Handler DOnDrop;
   Handler DOnWheel;
+  // For a button that is held rather than tapped.
+  bool TakesBackHeldPointers = false;
 
   void OnPointerEnter(const PointerEvent& pointer) override { DOnPointerEnter(*this, pointer); }
   void OnPointerExit(const PointerEvent& pointer) override { DOnPointerExit(*this, pointer); }
@@ -31,6 +33,7 @@ class UIEventListener : public Component, public PressHandler, public DragHandle
   void OnEndDrag(const PointerEvent& pointer) override { DOnEndDrag(*this, pointer); }
   void OnDrop(const PointerEvent& pointer) override { DOnDrop(*this, pointer); }
   void OnWheel(const PointerEvent& pointer) override { DOnWheel(*this, pointer); }
+  bool TakesBackAHeldPointer() const override { return TakesBackHeldPointers; }
 };
 
 }  // namespace qv

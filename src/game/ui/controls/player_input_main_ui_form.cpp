@@ -67,6 +67,8 @@ void PlayerInputMainUIForm::OnInit(const UserData& userData) {
   m_uelLeg->DOnPointerDown = {this, &PlayerInputMainUIForm::OnButtonDown<Leg>};
   m_uelDefend->DOnPointerDown = {this, &PlayerInputMainUIForm::OnButtonDown<Defend>};
   m_uelDefend->DOnPointerUp = {this, &PlayerInputMainUIForm::OnDefendUp};
+  // A finger held on the guard or the stick through a scene change guards or steers again once they are back.
+  m_uelDefend->TakesBackHeldPointers = true;
   m_btnFunction.OnClick([this] { Fire(TryEnableFunctionObjectEventArgs{}, this); }, UISoundID::Null);
 }
 
@@ -133,9 +135,12 @@ void PlayerInputMainUIForm::SetInput(float horizontal, float vertical) {
 
 void PlayerInputMainUIForm::UpdateStartEvent(float, float) { OnUpdateStart(); }
 
-// A state may drop the held guard, so it is pressed anew in every frame.
+// A state may drop the held guard, so it is pressed anew in every frame. A push of the stick held through a hold of
+// the input steers him once it ends.
 void PlayerInputMainUIForm::OnUpdateStart() {
   if ((*this)[KeyType::Defend]) MyGameEntry::MyInput->SetPlayerInputOperateValue(InputOperateType::Defend, 1);
+  const bool takesInput = MyGameEntry::MyInput->EnableOutput;
+  if (std::exchange(m_inputWasTaken, takesInput) != takesInput && takesInput) m_uiInput->PushAgain();
 }
 
 void PlayerInputMainUIForm::UpdateKeyHints() {

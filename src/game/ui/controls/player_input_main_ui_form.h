@@ -71,6 +71,7 @@ class PlayerInputMainUIForm : public FramixForm {
   // While one is held, the other buttons are ignored. Only the guard is ever held.
   std::map<KeyType, bool> KeyStatus;
   bool m_showsKeyHints = true;
+  bool m_inputWasTaken = true;
   RoutineSlot m_corUpdateSkillTime;
   RoutineSlot m_corMovePanel;
 

@@ -42,12 +42,14 @@ void UIInput::OnPointerUp(const PointerEvent& pointer) {
 }
 
 void UIInput::ShowTouched(bool touched) {
+  m_isTouched = touched;
   m_imgBackGround->Color = touched ? m_backGroundInputColor : m_backGroundIdleColor;
   m_imgPoint->Color = touched ? m_inputPointColor : m_idlePointColor;
 }
 
 void UIInput::UpdateValue(Vec2 offset) {
   offset = Length(offset) < m_minInputDistance ? Vec2(0) : MoveTowards(Vec2(0), offset, m_maxInputDistance);
+  m_push = offset;
   m_imgPoint->Object().SetLocalPosition(offset);
 
   const Vec2 raw = Length(offset) >= m_horizontalInputThresholdValue ? kDirections[SectorOf(offset)] : Vec2(0);

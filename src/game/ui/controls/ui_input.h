@@ -16,11 +16,16 @@ class UIInput : public Component, public PressHandler, public DragHandler {
 
   void OnPointerDown(const PointerEvent& pointer) override;
   void OnPointerUp(const PointerEvent& pointer) override;
+  bool TakesBackAHeldPointer() const override { return true; }
   void OnBeginDrag(const PointerEvent& pointer) override { OnDrag(pointer); }
   void OnDrag(const PointerEvent& pointer) override { UpdateValue(Object().PointToLocal(pointer.Position)); }
   void OnEndDrag(const PointerEvent& pointer) override { UpdateValue({0, 0}); }
 
   // Lights the arrow that is switched on, or dims it.
+  // Stores the push still held once more: one made while the hero took no input reached him as none.
+  void PushAgain() {
+    if (m_isTouched) UpdateValue(m_push);
+  }
   void ShowCursor() { ColorArrows(m_curSorInputDirection); }
   void HideCursor() { ColorArrows(m_curSorIdleDirection); }
 
@@ -38,6 +43,8 @@ class UIInput : public Component, public PressHandler, public DragHandler {
   // Clockwise from down.
   std::vector<Ref<Image>> m_allDirections;
   bool m_enableDirectionArrow = true;
+  bool m_isTouched = false;
+  Vec2 m_push{0, 0};
 
   // Offsets of the knob, in the stick's own units: its dead zone, its travel, the least that counts as a direction,
   // and the one that is a full analog push.

@@ -1,5 +1,6 @@
 #include "game/ui/overlays/mask_ui_form.h"
 
+#include "framework/base/base_component.h"
 #include "game/events/camera_events.h"
 #include "game/services/tween.h"
 
@@ -24,14 +25,21 @@ void MaskUIForm::OnRequestCloseScreenMaskEvent(const RequestCloseScreenMaskEvent
 }
 
 // A close request that comes early waits until the screen has been covered. The curtain slides on real time, so that
-// a window opened as it lifts cannot hold it over that window's Close.
+// a window opened as it lifts cannot hold it over that window's Close; what it then sets going is play, and waits
+// while play stands still.
 Routine MaskUIForm::ExcuteMask() {
   co_await Slide(&*m_tfUpPoint, &*m_TfOriginPoint);
+  co_await WhilePlayStands();
   m_data.m_onOpenCallBack();
   while (!m_isCloseRequested) co_await NextFrame();
   co_await Slide(&*m_TfOriginPoint, &*m_TfDownPoint);
+  co_await WhilePlayStands();
   m_data.m_onCloseCallBack();
   Close();
+}
+
+Routine MaskUIForm::WhilePlayStands() {
+  while (MyGameEntry::Base->IsPlayStopped()) co_await NextFrame();
 }
 
 Routine MaskUIForm::Slide(Ref<SceneObject> from, Ref<SceneObject> to) {

@@ -23,6 +23,7 @@ class MaskUIForm : public FramixForm {
   void OnResume() override;
   void OnRequestCloseScreenMaskEvent(const RequestCloseScreenMaskEventArgs& request);
   Routine ExcuteMask();
+  static Routine WhilePlayStands();
   Routine Slide(Ref<SceneObject> from, Ref<SceneObject> to);
 
   MaskUIFormData m_data;

@@ -15,6 +15,7 @@
 #include "game/hero/entity/ardun_entity.h"
 #include "game/hero/entity/hero_base_entity.h"
 #include "game/savedata/game_data_component.h"
+#include "game/services/input/input_controller_component.h"
 #include "game/services/tween.h"
 #include "game/shell/game_manager_component.h"
 #include "game/tables/data_table_cache_component.h"
@@ -82,10 +83,26 @@ void HeroStatusMainUIForm::OnInit(const UserData& userData) {
   m_btnDebug.OnClick([] {
     if (MayUseDeveloperTools()) UIExtension::OpenUIForm(UIFormId::DebugUIForm);
   });
-  m_btnBloodVial.OnClick([this] { Fire(RequestDrinkBloodVialEventArgs{}, this); }, UISoundID::Select);
+  m_btnBloodVial.OnClick(
+      [this] {
+        if (AcceptsPlayButton(UISoundID::Select)) Fire(RequestDrinkBloodVialEventArgs{}, this);
+      },
+      UISoundID::Null);
   m_btnStreamer.OnClick(&HeroStatusMainUIForm::OnStreamerButton, UISoundID::Null);
-  m_btnPartner.OnClick([this] { Fire(RequestShowOrHidePartnerEventArgs{.Partner = Saved().CurrentPartner()}, this); },
-                       UISoundID::Select);
+  m_btnPartner.OnClick(
+      [this] {
+        if (AcceptsPlayButton(UISoundID::Select))
+          Fire(RequestShowOrHidePartnerEventArgs{.Partner = Saved().CurrentPartner()}, this);
+      },
+      UISoundID::Null);
+}
+
+// The buttons that act in play are deaf while a hold or a stop is on, as the controls are: a tap behind a window or
+// the curtain would act once it has gone.
+bool HeroStatusMainUIForm::AcceptsPlayButton(UISoundID sound) {
+  const bool accepts = MyGameEntry::MyInput->TakesPlayInput();
+  PlayButtonSound(accepts ? sound : UISoundID::Disable);
+  return accepts;
 }
 
 void HeroStatusMainUIForm::OnOpen(const UserData& userData) {
@@ -167,8 +184,7 @@ void HeroStatusMainUIForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) 
 
 void HeroStatusMainUIForm::OnStreamerButton() {
   if (!Saved().EnableStreamer(Saved().CurrentStreamerID())) return PlayButtonSound(UISoundID::Disable);
-  PlayButtonSound(UISoundID::Click);
-  Fire(RequestPlaceStreamerEventArgs{}, this);
+  if (AcceptsPlayButton(UISoundID::Click)) Fire(RequestPlaceStreamerEventArgs{}, this);
 }
 
 void HeroStatusMainUIForm::RefreshHealth() {

@@ -47,6 +47,7 @@ class HeroStatusMainUIForm : public FramixForm {
   void ListenToTheHero();
   void ListenToTheLevel();
   void OnStreamerButton();
+  bool AcceptsPlayButton(UISoundID sound);
 
   void RefreshHealth();
   void RefreshSoulBalls();
