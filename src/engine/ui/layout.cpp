@@ -16,7 +16,7 @@ bool IsFitted(const SceneObject& object, Axis axis) {
 
 void LayOut(const SceneObject& object, Axis axis) {
   if (auto* frame = object.Find<RectTransform>()) {
-    if (IsFitted(object, axis)) frame->SetExtent(axis, PreferredExtentOf(object, axis));
+    FitToContent(object, axis);
     if (axis == kAxisX) frame->Place();
   }
   ForEachEnabled<Widget>(object, [&](Widget& widget) { widget.Arrange(axis); });
@@ -26,6 +26,11 @@ void LayOut(const SceneObject& object, Axis axis) {
 }
 
 }  // namespace
+
+void FitToContent(const SceneObject& object, Axis axis) {
+  auto* frame = object.Find<RectTransform>();
+  if (frame && IsFitted(object, axis)) frame->SetExtent(axis, PreferredExtentOf(object, axis));
+}
 
 void RebuildLayout(SceneObject& object) {
   LayOut(object, kAxisX);

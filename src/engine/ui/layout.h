@@ -8,6 +8,8 @@ namespace qv {
 
 // Lays out the object and its active descendants now, for code that needs the sizes at once.
 void RebuildLayout(SceneObject& object);
+// Gives a rectangle with a SizeFitter the extent that its content asks for now, and lays out nothing.
+void FitToContent(const SceneObject& object, Axis axis);
 
 QV_ENUM(LayoutKind, Column, Row, Grid);
 

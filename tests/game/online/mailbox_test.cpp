@@ -173,6 +173,61 @@ TEST_F(Mailbox, ALetterThatComesBackIsNewAgain) {
   EXPECT_TRUE(Unread());
 }
 
+// A list far longer than the view: each row lies under the one before, one row is chosen at a time, each mark follows
+// its own letter, and a list that changes while the box is open is listed anew.
+TEST_F(Mailbox, ALongListShowsChoosesAndMarksEachLetterAsItsOwn) {
+  std::vector<Letter> letters;
+  for (int id = 60; id >= 1; --id) letters.push_back({.Id = id, .Gold = id});
+  EnterWithMail(letters);
+  OpenMailbox();
+  const auto rows = [] {
+    std::vector<SceneObject*> active;
+    SceneObject& content = Widget("List/View/Content");
+    for (int i = 0; i < content.ChildCount(); ++i) {
+      if (content.Child(i).IsActiveSelf()) active.push_back(&content.Child(i));
+    }
+    return active;
+  };
+  const auto chosen = [&] {
+    std::vector<std::string> names;
+    for (SceneObject* row : rows()) {
+      if (FindNamed(*row, "Mark").IsActiveSelf()) names.push_back(row->Name);
+    }
+    return names;
+  };
+  ASSERT_EQ(rows().size(), 60u);
+  EXPECT_EQ(Shown("Heading"), "Letter 1 English");
+  EXPECT_EQ(chosen(), std::vector<std::string>{"Mail1"});
+  float above = std::numeric_limits<float>::max();
+  for (SceneObject* row : rows()) {
+    const Rect bounds = row->Get<RectTransform>().WorldBounds();
+    EXPECT_LT(bounds.Max.y, above) << row->Name;
+    above = bounds.Min.y + 0.5f;
+  }
+
+  Game().Tap("Mail59");
+  EXPECT_EQ(Shown("Heading"), "Letter 59 English");
+  EXPECT_EQ(chosen(), std::vector<std::string>{"Mail59"});
+  Game().Tap("Confirm");
+  EXPECT_EQ(Shown("Confirm/Label"), "Received");
+  for (const int id : {1, 59}) EXPECT_FALSE(Widget(fmt::format("Mail{}/New", id)).IsActiveSelf()) << id;
+  for (const int id : {2, 58, 60}) EXPECT_TRUE(Widget(fmt::format("Mail{}/New", id)).IsActiveSelf()) << id;
+
+  letters.erase(letters.begin() + 1);  // letter 59
+  letters.push_back({.Id = 61});
+  Server.Serve(kMailBoxPath, {.Body = MailList(letters)});
+  Mail().StartOrStopDownLoadMailBox(true);
+  ASSERT_TRUE(StepUntil([] { return Mail().HasMailID(61); }));
+  ASSERT_EQ(rows().size(), 60u);
+  EXPECT_EQ(rows().back()->Name, "Mail61");
+  EXPECT_TRUE(Widget("Mail61/New").IsActiveSelf());
+  EXPECT_FALSE(Widget("Mail1/New").IsActiveSelf());
+  EXPECT_THAT(chosen(), IsEmpty()) << "the letter chosen has left the list";
+  Game().Tap("Mail60");
+  EXPECT_EQ(chosen(), std::vector<std::string>{"Mail60"});
+  EXPECT_FALSE(Widget("Mail60/New").IsActiveSelf());
+}
+
 // A new address replaces the picture only once its file is in place; until then the old one stays current.
 TEST_F(Mailbox, ANewPictureReplacesTheCachedFileOnlyOnceItArrives) {
   Server.Serve("/old.png", {.Body = Png(120, 60)});

@@ -47,8 +47,9 @@ void ScrollView::OnUpdate() {
 
 void ScrollView::Arrange(Axis axis) {
   if (!Content || axis != Along()) return;
-  // Parents are arranged first, but the range depends on this frame's content.
-  RebuildLayout(Content->Object());
+  // Parents are arranged first, but the range depends on this frame's content: it takes the size it asks for now,
+  // and is laid out after us as every child is. Laying it out here as well cost a long list twice its rows a frame.
+  FitToContent(Content->Object(), axis);
   SetOffset(Offset());
   if (!m_bar) return;
   m_bar->Object().SetActive(Range() > 0);

@@ -1,6 +1,7 @@
 #include "game/online/mail/mail_box_ui_form.h"
 
 #include <climits>
+#include <unordered_set>
 
 #include "engine/ui/rect_transform.h"
 #include "game/online/mail/mail_box_component.h"
@@ -23,8 +24,9 @@ void MailBoxTitleItem::SetData(int id, const std::string& title, MailBoxUIForm& 
   Button& button = Object().Get<Button>();
   button.Clicked.Clear();
   qv::OnClick(button, this, &MailBoxTitleItem::OnClickedButton);
-  m_goReaded.Show(!Mail().IsReaded(id));
 }
+
+void MailBoxTitleItem::SetUnread(bool value) { m_goReaded.Show(value); }
 
 void MailBoxTitleItem::SetStatus(bool value) {
   m_goOn.Show(value);
@@ -70,20 +72,39 @@ void MailBoxUIForm::UpdateTitleData() {
   for (const MailBoxItemInfoDatas& mail : list->MailBoxItemSet) {
     const MailBoxItemInfo* variant = MailBoxComponent::VariantOf(mail);
     if (!variant) continue;
-    GetItem().SetData(variant->ID, variant->Title, *this);
+    MailBoxTitleItem& item = GetItem();
+    item.SetData(variant->ID, variant->Title, *this);
+    item.SetStatus(false);
+    m_shownItems.try_emplace(variant->ID, &item);
     m_minID = std::min(m_minID, variant->ID);
   }
+  UpdateUnreadMarks();
 }
 
-void MailBoxUIForm::OnSelectedTitleItem(int id) {
-  m_cachedSelectedID.reset();
-  for (const Ref<MailBoxTitleItem>& item : m_allItems) {
-    if (!item->Object().IsActiveSelf()) continue;
-    const bool chosen = item->Id() == id;
-    item->SetStatus(chosen);
-    if (chosen) m_cachedSelectedID = id;
+// From the records in one pass: asking after each letter would search them all for every one.
+void MailBoxUIForm::UpdateUnreadMarks() {
+  std::unordered_set<int> read;
+  if (Mail().MyData) {
+    for (const MailBoxData& record : Mail().MyData->MailDataSet) {
+      if (record.Status != MailStatus::Null) read.insert(record.ID);
+    }
   }
-  if (m_cachedSelectedID) UpdateContentData();
+  for (std::size_t i = 0; i < m_usedItems; ++i) m_allItems[i]->SetUnread(!read.contains(m_allItems[i]->Id()));
+}
+
+// Only the rows that change hands are touched: the one chosen before and the one chosen now.
+void MailBoxUIForm::OnSelectedTitleItem(int id) {
+  if (m_cachedSelectedID) {
+    if (const auto before = m_shownItems.find(*m_cachedSelectedID); before != m_shownItems.end()) {
+      before->second->SetStatus(false);
+    }
+  }
+  m_cachedSelectedID.reset();
+  const auto chosen = m_shownItems.find(id);
+  if (chosen == m_shownItems.end()) return;
+  chosen->second->SetStatus(true);
+  m_cachedSelectedID = id;
+  UpdateContentData();
 }
 
 void MailBoxUIForm::UpdateContentData() {
@@ -137,26 +158,49 @@ void MailBoxUIForm::OnClickedConfirmButton() {
   Fire(RequestMailContentConfirmEventArgs{.MailID = mail->ID, .Gold = mail->Gold, .Diamond = mail->Diamond}, this);
 }
 
+// Reading a letter changes only marks, so the rows stay; a list that changed is listed again.
 void MailBoxUIForm::OnMailStatusChanged() {
   if (!m_cachedSelectedID) return;
   const int selected = *m_cachedSelectedID;
-  UpdateTitleData();
+  if (ListsTheSameLetters()) {
+    UpdateUnreadMarks();
+  } else {
+    UpdateTitleData();
+  }
   OnSelectedTitleItem(selected);
 }
 
+bool MailBoxUIForm::ListsTheSameLetters() const {
+  const auto& list = Mail().MailBoxInfo;
+  std::size_t row = 0;
+  if (list) {
+    for (const MailBoxItemInfoDatas& mail : list->MailBoxItemSet) {
+      const MailBoxItemInfo* variant = MailBoxComponent::VariantOf(mail);
+      if (!variant) continue;
+      if (row == m_usedItems || m_allItems[row]->Id() != variant->ID || m_allItems[row]->Title() != variant->Title) {
+        return false;
+      }
+      ++row;
+    }
+  }
+  return row == m_usedItems;
+}
+
+// The rows in use are the first of m_allItems; the rest are parked.
 MailBoxTitleItem& MailBoxUIForm::GetItem() {
-  for (const Ref<MailBoxTitleItem>& item : m_allItems) {
-    if (item->Object().IsActiveSelf()) continue;
-    item->Object().SetParent(&*m_tfParent, Keep::LocalPose);
-    item->Object().SetLocalScale(Vec2(1));
-    item->Object().SetActive(true);
-    return *item;
+  if (m_usedItems < m_allItems.size()) {
+    MailBoxTitleItem& item = *m_allItems[m_usedItems++];
+    item.Object().SetParent(&*m_tfParent, Keep::LocalPose);
+    item.Object().SetLocalScale(Vec2(1));
+    item.Object().SetActive(true);
+    return item;
   }
   SceneObject& copy = m_titleTemplate.Object().Clone(&*m_tfParent);
   copy.SetLocalScale(Vec2(1));
   copy.SetActive(true);
   auto& item = copy.Get<MailBoxTitleItem>();
   m_allItems.emplace_back(&item);
+  ++m_usedItems;
   return item;
 }
 
@@ -167,7 +211,9 @@ void MailBoxUIForm::UnspawnItem(MailBoxTitleItem& item) {
 }
 
 void MailBoxUIForm::UnspawnAllItem() {
-  for (const Ref<MailBoxTitleItem>& item : m_allItems) UnspawnItem(*item);
+  for (std::size_t i = 0; i < m_usedItems; ++i) UnspawnItem(*m_allItems[i]);
+  m_usedItems = 0;
+  m_shownItems.clear();
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/image.h"
@@ -17,8 +18,10 @@ class MailBoxTitleItem : public Component {
  public:
   void SetData(int id, const std::string& title, MailBoxUIForm& uiform);
   void SetStatus(bool value);
+  void SetUnread(bool value);
   void ResetData();
   int Id() const { return m_id; }
+  const std::string& Title() const { return m_txtTitle->Value; }
 
  private:
   void OnClickedButton();
@@ -40,6 +43,9 @@ class MailBoxUIForm : public FramixForm {
   void OnOpen(const UserData& userData) override;
 
   void UpdateTitleData();
+  void UpdateUnreadMarks();
+  // The rows show the list as it is now, in its order.
+  bool ListsTheSameLetters() const;
   void UpdateContentData();
   void ShowImage(const SpritePtr& sprite);
   void OnClickedConfirmButton();
@@ -51,6 +57,9 @@ class MailBoxUIForm : public FramixForm {
   void UnspawnAllItem();
 
   std::vector<Ref<MailBoxTitleItem>> m_allItems;
+  std::size_t m_usedItems = 0;
+  // The rows in use by their letters' ids.
+  std::unordered_map<int, Ref<MailBoxTitleItem>> m_shownItems;
   std::optional<int> m_cachedSelectedID;
   int m_minID = 0;
 
