@@ -6,6 +6,7 @@
 #include <span>
 
 #include "game/characters/base/character_body.h"
+#include "game/characters/base/ground_places.h"
 #include "game/world/interaction/function_collider.h"
 
 namespace qv {
@@ -125,9 +126,7 @@ class CharacterProbes : public CharacterBody {
 
   // Water. No body but a swimming hero stays in it.
 
-  // Whether water covers a floor at that point.
-  static bool IsUnderWater(Vec2 floor);
-  bool FeetInWater() const { return IsUnderWater(FootPoint()); }
+  bool FeetInWater() const { return !IsDryFloor(FootPoint(), Pits::Ignored); }
   // Where the body stands on the nearer bank of the water that its feet are in, else on the farther one; none out of
   // the water or where neither bank has room for it.
   std::optional<Vec2> WaterBank() const;

@@ -20,7 +20,7 @@ constexpr float kDeepestBeside = 12;
 constexpr float kStepDown = 3;
 // Farther out, a floor up to a step above him counts too, as a bank over a swimmer.
 constexpr std::array kBesideRises{0.f, 1.5f, 3.f, 4.5f};
-// A floor this far under the surface is under water; a body's feet this far in are in it.
+// A body's feet this far in water are in it.
 constexpr float kWaterDepth = 0.05f;
 // A bank is looked for from these heights over the water's surface, in strides out from its edge up to the reach.
 constexpr std::array kBankRises{0.5f, 1.5f, 2.5f, 3.5f};
@@ -156,7 +156,7 @@ std::optional<Vec2> CharacterProbes::PlaceAt(Vec2 origin, Vec2 way, float distan
   const Vec2 place = origin + way * distance + Up() * rise;
   const std::optional<CastHit> floor = RayToGround(place, floorDepth + (level ? Width() / 2 : kStepDown + rise));
   if (!floor || floor->Distance <= 0 || (level && floor->Distance < floorDepth - Width() / 2)) return std::nullopt;
-  if (IsUnderWater(floor->Point)) return std::nullopt;
+  if (!IsDryFloor(floor->Point)) return std::nullopt;
   const Vec2 standing = floor->Point + Up() * (Height() * 0.48f);
   return HasRoomAt(standing) ? std::optional(standing) : std::nullopt;
 }
@@ -179,10 +179,6 @@ std::optional<Vec2> CharacterProbes::PlaceBesideFrom(Vec2 origin, Vec2 away) con
   return std::nullopt;
 }
 
-bool CharacterProbes::IsUnderWater(Vec2 floor) {
-  return WaterAt(floor - WorldGravity::Down() * kWaterDepth).has_value();
-}
-
 std::optional<Vec2> CharacterProbes::WaterBank() const {
   const std::optional<Rect> water = WaterAt(FootPoint() + Up() * kWaterDepth);
   if (!water) return std::nullopt;
@@ -200,7 +196,7 @@ std::optional<Vec2> CharacterProbes::WaterBank() const {
         const Vec2 from = across * (edge + side * out) + Up() * (surface + rise);
         if (Physics::Get().Overlaps(Shape::Point(from), solid)) continue;
         const std::optional<CastHit> floor = RayToGround(from, rise + Height());
-        if (!floor || floor->Distance <= 0 || IsUnderWater(floor->Point)) continue;
+        if (!floor || floor->Distance <= 0 || !IsDryFloor(floor->Point)) continue;
         const Vec2 center = floor->Point + Up() * (Height() / 2 + kRestingTolerance);
         if (IsInsideGround(center)) continue;
         return center - BodyCenter() + Position();
