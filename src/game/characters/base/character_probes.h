@@ -123,6 +123,10 @@ class CharacterProbes : public CharacterBody {
   std::optional<Vec2> GetPlaceBeside(Vec2 side) const;
   // Whether a body centred there would stand clear of every other body but this one's and a companion's.
   bool HasRoomAt(Vec2 place) const;
+  // Where this body can strike a foe from, beside it on its floor within `reach` and clear of every body that
+  // `HasRoomAt` counts: on the foe's side away from `ally` first, so as not to stand in him, else on his side; the
+  // farther of the places on a side first. None where every such place is walled, bottomless, wet or taken.
+  std::optional<Vec2> GetPlaceToStrike(const CharacterProbes& foe, const CharacterProbes& ally, float reach) const;
 
   // Water. No body but a swimming hero stays in it.
 

@@ -30,6 +30,9 @@ constexpr float kBankReach = 2;
 constexpr float kRestingTolerance = 0.01f;
 // No one is set down nearer to another body than this, across gravity.
 constexpr float kBodyRoom = 0.9f;
+// A place to strike from lies this far inside the reach, so that a foe's step back does not take it out of reach.
+constexpr float kStrikeMargin = 0.2f;
+constexpr float kStrikeStride = 0.25f;
 
 // What a body bumps into on its way along a floor: the rock, the bounds and the doors. Platforms are passed from below.
 const ContactFilter& Walls() {
@@ -122,6 +125,19 @@ bool CharacterProbes::HasRoomAt(Vec2 place) const {
     if (std::abs(Dot(collider->Center() - place, across)) < kBodyRoom) return false;
   }
   return true;
+}
+
+std::optional<Vec2> CharacterProbes::GetPlaceToStrike(const CharacterProbes& foe, const CharacterProbes& ally,
+                                                      float reach) const {
+  const Vec2 offset = WorldGravity::HorizontalPart(foe.Position() - ally.Position());
+  const Vec2 away = Length(offset) > kRestingTolerance ? Normalized(offset) : foe.Facing();
+  const Vec2 origin = foe.FootPoint() + Up() * (Height() * 0.48f);
+  for (const Vec2& way : {away, -away}) {
+    for (float distance = reach - kStrikeMargin; distance >= kBodyRoom; distance -= kStrikeStride) {
+      if (auto place = PlaceAt(origin, way, distance, true)) return place;
+    }
+  }
+  return std::nullopt;
 }
 
 // The floor level with his first, then one a little below it; the far place before the near one, and the given side
