@@ -118,9 +118,7 @@ std::vector<Vec2> NarrowFloors() {
     for (const CastHit& hit : Physics::Get().RaycastAll({x, top}, {0, -1}, top - extent.Min.y, ground)) {
       if (GivesNoHold(*hit.Target) || hit.Normal.y < 0.9f) continue;
       const Vec2 stand = hit.Point + Vec2(0, 1.01f);
-      if (Physics::Get().Overlaps(Shape::Capsule(stand, {0.5f, 1.9f}), rock) ||
-          CharacterProbes::IsUnderWater(hit.Point))
-        continue;
+      if (Physics::Get().Overlaps(Shape::Capsule(stand, {0.5f, 1.9f}), rock) || !IsDryFloor(hit.Point)) continue;
       const auto run = std::ranges::find_if(runs, [&](const std::vector<Vec2>& r) {
         return std::abs(r.back().x - (x - kScanStride)) < 0.01f && std::abs(r.back().y - stand.y) < 0.1f;
       });

@@ -3,6 +3,7 @@
 #include "game/companions/partner/partner_component.h"
 #include "game/companions/partner/snow_man_entity.h"
 #include "game/companions/partner/snow_man_states.h"
+#include "game/events/hero_events.h"
 #include "game/events/partner_events.h"
 #include "game/items/effects/trail_items.h"
 #include "game/proving_ground.h"
@@ -278,6 +279,74 @@ TEST_F(Companion, CalledWhileTheHeroIsOffHisFeetHeComesInBesideHim) {
     StepSeconds(2);
     EXPECT_TRUE(snowMan.OnAllGround() && !snowMan.FeetInWater()) << where;
   }
+}
+
+// Fighting at the hero's side he punches from beside the hero and the foe, never from inside the hero: a foe pressed
+// to the hero's front, one a little farther off, one at the hero's back, a crowd at both sides, and a hero who walks
+// through him while he punches. At every step of each fight, in whatever state he is (standing, running, punching,
+// leaping), he is 0.8 or more from the hero, and he lands punches.
+TEST_F(Companion, FightingAtTheHerosSideHeNeverStandsInHim) {
+  constexpr float kRoom = 0.8f;
+  constexpr int kDummy = 20000;
+  const int wuKong = CharacterTypeId("WuKong");
+  SnowManEntity& snowMan = Call();
+  Fire(RequestSetHeroGodEventArgs{.Value = true});
+  struct Case {
+    const char* Name;
+    int Kind;
+    std::vector<float> Foes;  // across from the hero, towards the side the snowman stands on when negative
+    bool HeroWalks = false;   // through the snowman, once he punches
+  };
+  const Case cases[] = {
+      {"a foe at the hero's front", kDummy, {1.2f}},
+      {"a foe two off his front", kDummy, {2.2f}},
+      {"a foe at his back", kDummy, {-1.2f}},
+      {"a crowd at both sides", wuKong, {-1.5f, -2.5f, -3.5f, 1.5f, 2.5f, 3.5f}},
+      {"a hero who walks through him", kDummy, {1.2f}, true},
+  };
+  std::vector<std::string> faults;
+  for (const Case& c : cases) {
+    PlaceHero({0, 1});
+    ASSERT_TRUE(StepUntil([&] { return snowMan.States.IsIn<FsmSnowManIdle>() && snowMan.OnAllGround(); }, StepsOf(4)));
+    StepSeconds(0.5f);
+    const float side = snowMan.Position().x < Hero().Position().x ? -1.f : 1.f;
+    std::vector<ObjectBaseEntity*> foes;
+    for (const float across : c.Foes) foes.push_back(&Spawn(c.Kind, {-side * across, 0}));
+    std::vector<int> full;
+    for (const ObjectBaseEntity* foe : foes) full.push_back(foe->CurrentHp());
+    std::set<std::string> visited;
+    bool walked = !c.HeroWalks;
+    float nearest = kUnlimited;
+    std::string nearestIn;
+    for (int step = 0; step < StepsOf(6); ++step) {
+      if (!walked && snowMan.States.IsIn<FsmSnowManBattleAttack>()) {
+        const Key towards = snowMan.Position().x < Hero().Position().x ? Key::A : Key::D;
+        const float to = snowMan.Position().x;
+        Hold(towards);
+        StepUntil([&] { return std::abs(Hero().Position().x - to) < 0.1f; }, StepsOf(2));
+        Release(towards);
+        walked = true;
+        continue;
+      }
+      Step();
+      visited.emplace(snowMan.States.CurrentName());
+      const float apart = Distance(snowMan.Position(), Hero().Position());
+      if (apart < nearest) {
+        nearest = apart;
+        nearestIn = fmt::format("{} at x {:.2f}, the hero at {:.2f}", snowMan.States.CurrentName(),
+                                snowMan.Position().x, Hero().Position().x);
+      }
+    }
+    if (nearest < kRoom) faults.push_back(fmt::format("{}: {:.2f} apart in {}", c.Name, nearest, nearestIn));
+    if (!visited.contains("FsmSnowManBattleAttack")) faults.push_back(fmt::format("{}: he never punches", c.Name));
+    bool hurt = false;
+    for (std::size_t i = 0; i < foes.size(); ++i) hurt |= foes[i]->IsDeath() || foes[i]->CurrentHp() < full[i];
+    if (!hurt) faults.push_back(fmt::format("{}: no foe is hurt", c.Name));
+    for (EnemyBaseEntity* enemy : World::Get().Root().FindAllInChildren<EnemyBaseEntity>()) {
+      if (enemy->IsActive()) enemy->HideSelf();
+    }
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // A foe that hovers over the chasm just past the rim he stands at, which he can neither reach nor give up by its

@@ -575,9 +575,8 @@ TEST_F(ShutRooms, TheCompanionCloseBehindTheHeroIsShutInWithHim) {
     const SnowManEntity* snowMan = companion();
     if (!snowMan) return shutOut.push_back(fmt::format("seed {}, {}: he is gone", seed, room));
     const Vec2 at = snowMan->Position();
-    // Once the fight has come to them, he may be punching a foe at the hero's side.
-    const bool fighting = snowMan->States.CurrentName().starts_with("FsmSnowManBattle");
-    if (!inside.Contains(at) || (!fighting && Distance(at, Hero().Position()) < 0.8f))
+    // Once the fight has come to them he punches a foe at the hero's side, from beside him.
+    if (!inside.Contains(at) || Distance(at, Hero().Position()) < 0.8f)
       shutOut.push_back(fmt::format("seed {}, {}: he is at ({:.2f}, {:.2f}) in {}, the hero at ({:.2f}, {:.2f})", seed,
                                     room, at.x, at.y, snowMan->States.CurrentName(), Hero().Position().x,
                                     Hero().Position().y));

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "game/characters/base/character_body.h"
+#include "game/characters/base/ground_places.h"
 #include "game/world/interaction/function_collider.h"
 
 namespace qv {
@@ -122,12 +123,14 @@ class CharacterProbes : public CharacterBody {
   std::optional<Vec2> GetPlaceBeside(Vec2 side) const;
   // Whether a body centred there would stand clear of every other body but this one's and a companion's.
   bool HasRoomAt(Vec2 place) const;
+  // Where this body can strike a foe from, beside it on its floor within `reach` and clear of every body that
+  // `HasRoomAt` counts: on the foe's side away from `ally` first, so as not to stand in him, else on his side; the
+  // farther of the places on a side first. None where every such place is walled, bottomless, wet or taken.
+  std::optional<Vec2> GetPlaceToStrike(const CharacterProbes& foe, const CharacterProbes& ally, float reach) const;
 
   // Water. No body but a swimming hero stays in it.
 
-  // Whether water covers a floor at that point.
-  static bool IsUnderWater(Vec2 floor);
-  bool FeetInWater() const { return IsUnderWater(FootPoint()); }
+  bool FeetInWater() const { return !IsDryFloor(FootPoint(), Pits::Ignored); }
   // Where the body stands on the nearer bank of the water that its feet are in, else on the farther one; none out of
   // the water or where neither bank has room for it.
   std::optional<Vec2> WaterBank() const;

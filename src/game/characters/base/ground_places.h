@@ -11,8 +11,13 @@ namespace qv {
 // The pit of a chasm (its harmful band) that the point lies in, over, or at the bottom of, with no rock between.
 std::optional<Rect> ChasmAt(Vec2 point);
 
-// Whether what rests on that floor serves there: no water covers it and it lies in no chasm's pit.
-bool IsDryFloor(Vec2 floor);
+// Whether a chasm's pit counts against a floor as water does. A body's own feet, and a walker's or a leaper's next
+// stride, ask after water alone: no floor that they reach from a rim lies as deep as a pit's.
+enum class Pits { Refused, Ignored };
+
+// Whether what rests on that floor serves there: no water covers it and, unless `pits` are ignored, it lies in no
+// chasm's pit.
+bool IsDryFloor(Vec2 floor, Pits pits = Pits::Refused);
 
 // Where a thing carried from `from` towards `point` gets to: the point, or `clearance` short of the rock or bound that
 // stops it on the way.

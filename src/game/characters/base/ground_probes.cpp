@@ -69,9 +69,9 @@ std::optional<Rect> ChasmAt(Vec2 point) {
   return ChasmAlong(point, -WorldGravity::Down(), kChasmFloorToHarm);
 }
 
-bool IsDryFloor(Vec2 floor) {
+bool IsDryFloor(Vec2 floor, Pits pits) {
   const Vec2 above = floor - WorldGravity::Down() * kWetDepth;
-  return !WaterAt(above) && !ChasmAt(above);
+  return !WaterAt(above) && (pits == Pits::Ignored || !ChasmAt(above));
 }
 
 Vec2 ShortOfRock(Vec2 from, Vec2 point, float clearance) {

@@ -20,7 +20,7 @@ constexpr float kDeepestBeside = 12;
 constexpr float kStepDown = 3;
 // Farther out, a floor up to a step above him counts too, as a bank over a swimmer.
 constexpr std::array kBesideRises{0.f, 1.5f, 3.f, 4.5f};
-// A floor this far under the surface is under water; a body's feet this far in are in it.
+// A body's feet this far in water are in it.
 constexpr float kWaterDepth = 0.05f;
 // A bank is looked for from these heights over the water's surface, in strides out from its edge up to the reach.
 constexpr std::array kBankRises{0.5f, 1.5f, 2.5f, 3.5f};
@@ -30,6 +30,9 @@ constexpr float kBankReach = 2;
 constexpr float kRestingTolerance = 0.01f;
 // No one is set down nearer to another body than this, across gravity.
 constexpr float kBodyRoom = 0.9f;
+// A place to strike from lies this far inside the reach, so that a foe's step back does not take it out of reach.
+constexpr float kStrikeMargin = 0.2f;
+constexpr float kStrikeStride = 0.25f;
 
 // What a body bumps into on its way along a floor: the rock, the bounds and the doors. Platforms are passed from below.
 const ContactFilter& Walls() {
@@ -124,6 +127,19 @@ bool CharacterProbes::HasRoomAt(Vec2 place) const {
   return true;
 }
 
+std::optional<Vec2> CharacterProbes::GetPlaceToStrike(const CharacterProbes& foe, const CharacterProbes& ally,
+                                                      float reach) const {
+  const Vec2 offset = WorldGravity::HorizontalPart(foe.Position() - ally.Position());
+  const Vec2 away = Length(offset) > kRestingTolerance ? Normalized(offset) : foe.Facing();
+  const Vec2 origin = foe.FootPoint() + Up() * (Height() * 0.48f);
+  for (const Vec2& way : {away, -away}) {
+    for (float distance = reach - kStrikeMargin; distance >= kBodyRoom; distance -= kStrikeStride) {
+      if (auto place = PlaceAt(origin, way, distance, true)) return place;
+    }
+  }
+  return std::nullopt;
+}
+
 // The floor level with his first, then one a little below it; the far place before the near one, and the given side
 // before the other.
 std::optional<Vec2> CharacterProbes::GetPlaceBeside(Vec2 side) const {
@@ -156,7 +172,7 @@ std::optional<Vec2> CharacterProbes::PlaceAt(Vec2 origin, Vec2 way, float distan
   const Vec2 place = origin + way * distance + Up() * rise;
   const std::optional<CastHit> floor = RayToGround(place, floorDepth + (level ? Width() / 2 : kStepDown + rise));
   if (!floor || floor->Distance <= 0 || (level && floor->Distance < floorDepth - Width() / 2)) return std::nullopt;
-  if (IsUnderWater(floor->Point)) return std::nullopt;
+  if (!IsDryFloor(floor->Point)) return std::nullopt;
   const Vec2 standing = floor->Point + Up() * (Height() * 0.48f);
   return HasRoomAt(standing) ? std::optional(standing) : std::nullopt;
 }
@@ -179,10 +195,6 @@ std::optional<Vec2> CharacterProbes::PlaceBesideFrom(Vec2 origin, Vec2 away) con
   return std::nullopt;
 }
 
-bool CharacterProbes::IsUnderWater(Vec2 floor) {
-  return WaterAt(floor - WorldGravity::Down() * kWaterDepth).has_value();
-}
-
 std::optional<Vec2> CharacterProbes::WaterBank() const {
   const std::optional<Rect> water = WaterAt(FootPoint() + Up() * kWaterDepth);
   if (!water) return std::nullopt;
@@ -200,7 +212,7 @@ std::optional<Vec2> CharacterProbes::WaterBank() const {
         const Vec2 from = across * (edge + side * out) + Up() * (surface + rise);
         if (Physics::Get().Overlaps(Shape::Point(from), solid)) continue;
         const std::optional<CastHit> floor = RayToGround(from, rise + Height());
-        if (!floor || floor->Distance <= 0 || IsUnderWater(floor->Point)) continue;
+        if (!floor || floor->Distance <= 0 || !IsDryFloor(floor->Point)) continue;
         const Vec2 center = floor->Point + Up() * (Height() / 2 + kRestingTolerance);
         if (IsInsideGround(center)) continue;
         return center - BodyCenter() + Position();

@@ -47,7 +47,7 @@ void FsmWalkerLogicBase::FaceTowards(Vec2 point) {
 bool FsmWalkerLogicBase::HasDryFloorAt(Vec2 direction, float distance) const {
   const ObjectBaseEntity& body = ObjectEntity();
   const std::optional<Vec2> floor = body.GetHorizontalDownGround(direction, distance, body.Height() / 2);
-  return floor && !CharacterProbes::IsUnderWater(*floor);
+  return floor && IsDryFloor(*floor, Pits::Ignored);
 }
 
 // A drop stops a walker a body's width short of it, and water only at its very bank, from where its blows reach one

@@ -18,15 +18,19 @@ constexpr float kClimbGroundDepth = 4;
 // A place beside the hero nearer than this is where he already stands.
 constexpr float kSettled = 0.1f;
 
+// Leaps to the point; one who `fights` goes on with his fight where he lands.
+void Leap(PartnerBaseEntity& partner, Vec2 point, bool fights) {
+  auto leap = std::make_shared<FsmSnowManFollowJumpData>();
+  leap->StartPosition = partner.Position();
+  leap->EndPosition = point;
+  leap->Curve = MyGameEntry::MyGameSceneSetting->GetCurve("SnowManFollowJump");
+  leap->Fights = fights;
+  partner.SetOperateAndFsm<FsmSnowManFollowJump>(leap);
+}
+
 // Leaps when the hero is near enough, else blinks; either to the place beside him.
 void CatchUp(PartnerBaseEntity& partner, Vec2 followPoint) {
-  if (partner.GetMasterDistance() < partner.Data().FlashDistance) {
-    auto leap = std::make_shared<FsmSnowManFollowJumpData>();
-    leap->StartPosition = partner.Position();
-    leap->EndPosition = followPoint;
-    leap->Curve = MyGameEntry::MyGameSceneSetting->GetCurve("SnowManFollowJump");
-    return partner.SetOperateAndFsm<FsmSnowManFollowJump>(leap);
-  }
+  if (partner.GetMasterDistance() < partner.Data().FlashDistance) return Leap(partner, followPoint, false);
   auto flash = std::make_shared<FsmSnowManFollowFlashData>();
   flash->StartPosition = partner.Position();
   flash->EndPosition = followPoint;
@@ -40,6 +44,14 @@ bool LeaveWater(PartnerBaseEntity& partner) {
   if (!bank) return false;
   CatchUp(partner, *bank);
   return true;
+}
+
+// Whether that body stands on his way along the floor to the place.
+bool StandsBetween(const PartnerBaseEntity& partner, Vec2 place, const ObjectBaseEntity& body) {
+  const Vec2 across = WorldGravity::Across();
+  const float to = Dot(place - partner.Position(), across);
+  const float at = Dot(body.Position() - partner.Position(), across);
+  return at * to > 0 && std::abs(at) < std::abs(to);
 }
 
 }  // namespace
@@ -198,6 +210,7 @@ void FsmSnowManFollowJump::OnFixedUpdate(float step) {
   PartnerBaseEntity& self = Partner();
   if (Percent >= 1) {
     AppressGround(0.5f);
+    if (Data.Fights) return SwitchTo<FsmSnowManBattleIdle>();
     return SwitchTo<FsmSnowManIdle>();
   }
   StandStill();
@@ -262,7 +275,8 @@ void FsmSnowManBattleIdle::OnFixedUpdate(float step) {
     self.StandBefore(*enemy, step);
     return SwitchTo<FsmSnowManIdle>();
   }
-  if (reach <= Data().MinAttackDistance) return SwitchTo<FsmSnowManBattleAttack>();
+  // He punches from where he stands only clear of the hero; else he goes to a place beside them both.
+  if (reach <= Data().MinAttackDistance && self.HasRoomAt(self.Position())) return SwitchTo<FsmSnowManBattleAttack>();
   SwitchTo<FsmSnowManBattleTrackRun>();
 }
 
@@ -280,9 +294,25 @@ void FsmSnowManBattleTrackRun::OnFixedUpdate(float step) {
     return SwitchTo<FsmSnowManIdle>();
   }
   if (!self.IsForwardHorizontalDirection(enemy->Object())) return SwitchTo<FsmSnowManIdle>();
-  if (Length(EnemyHorizontalDirection) <= Data().MinAttackDistance) return SwitchTo<FsmSnowManBattleIdle>();
-  if (self.IsHorizontalDirection(enemy->Object()) && GroundAhead()) return RunStep();
+  const bool clear = self.HasRoomAt(self.Position());
+  if (Length(EnemyHorizontalDirection) <= Data().MinAttackDistance && clear) return SwitchTo<FsmSnowManBattleIdle>();
+  // He runs to a place to punch a level foe from where nobody stands on the way, and leaps there over the hero or
+  // the foe.
+  HeroBaseEntity* master = Master();
+  const std::optional<Vec2> place = master && self.IsHorizontalDirection(enemy->Object())
+                                        ? self.GetPlaceToStrike(*enemy, *master, Data().MinAttackDistance)
+                                        : std::nullopt;
+  if (place) {
+    if (!StandsBetween(self, *place, *master) && !StandsBetween(self, *place, *enemy)) {
+      FaceTowards(*place);
+      if (GroundAhead()) return RunStep();
+    }
+    if (Distance(*place, self.Position()) > Data().MinJumpDistance) return Leap(self, *place, true);
+  }
+  // Idle steps out of the hero.
+  if (!clear) return SwitchTo<FsmSnowManIdle>();
   // Where the floor ends short of it, he stands, and gives it up after a while.
+  FaceTowards(enemy->Position());
   PlayLooped("Idle");
   StandStill();
   self.StandBefore(*enemy, step);
@@ -320,9 +350,12 @@ void FsmSnowManBattleAttack::OnAnimationEventCallBack(std::string_view key, floa
 
 void FsmSnowManBattleAttack::OnFixedUpdate(float step) {
   if (!PressToGround()) return SwitchTo<FsmSnowManDrop>();
-  Partner().MoveOn();
+  PartnerBaseEntity& self = Partner();
+  self.MoveOn();
   StandStill();
   if (IsAnimationEnd() && MayFight()) return SwitchTo<FsmSnowManBattleIdle>();
+  // A hero who comes to stand on him cuts the series short, and he punches on from beside him.
+  if (MayFight() && !self.HasRoomAt(self.Position())) return SwitchTo<FsmSnowManBattleIdle>();
   if (!MayFight()) SwitchTo<FsmSnowManIdle>();
 }
 

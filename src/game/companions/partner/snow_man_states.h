@@ -14,6 +14,7 @@ struct FsmSnowManFollowJumpData : FsmPartnerBaseData {
   Vec2 StartPosition;
   Vec2 EndPosition;
   const qv::Curve* Curve = nullptr;  // height over the share of the leap; none leaps flat
+  bool Fights = false;               // to a place to punch from, where the fight goes on
 };
 struct FsmSnowManFollowFlashData : FsmPartnerBaseData {
   Vec2 StartPosition;

@@ -53,7 +53,7 @@ bool FsmEnemyLeapAttackBase::IsSafeAhead() const {
   }
   const Vec2 ahead = enemy.BodyCenter() + enemy.Forward() * (kLookAheadWidths * enemy.Width());
   const std::optional<CastHit> floor = enemy.RayToGround(ahead);
-  if (!floor || CharacterProbes::IsUnderWater(floor->Point)) return false;
+  if (!floor || !IsDryFloor(floor->Point, Pits::Ignored)) return false;
   const float rise = Length(WorldGravity::VerticalPart(enemy.BodyCenter() - m_cachedPosition));
   return enemy.RayCheckDownGroundDistance(ahead) - rise <= kSafeDrop;
 }
