@@ -206,6 +206,11 @@ TEST_F(LineBreaks, NoTextOfAnyTableEndsOnAWordAloneInAnyWidget) {
       {UIFormId::NoticeUIForm, "Message"},
       {UIFormId::MailBoxUIForm, "Heading"},
       {UIFormId::MailBoxUIForm, "Text"},
+      {UIFormId::RechargeBloodVialUIForm, "Content"},
+      {UIFormId::SelectEnemyUIForm, "Hint"},
+      {UIFormId::HeroSoulBallInfoUIForm, "Hint", HeroSoulBallInfoUIFormData{.SoulBall = BattleSoulBallType::Guard}},
+      {UIFormId::SetInputPanelUIForm, "Hint"},
+      {UIFormId::BattleCounterUIForm, "Description"},
   };
   InEveryLanguage({{600, 1400}, {1280, 720}, {2400, 1080}}, [&] {
     m_widgets = 0;
@@ -282,7 +287,7 @@ TEST_F(LineBreaks, NoTextOfAnyTableEndsOnAWordAloneInAnyWidget) {
     Game().Tap("Confirm");
     Step(30);
 
-    EXPECT_GE(m_widgets, 14);
+    EXPECT_GE(m_widgets, 19);
   });
 }
 
