@@ -2,6 +2,7 @@
 
 #include "engine/render/batcher.h"
 #include "engine/render/screen.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui.h"
 
@@ -19,7 +20,7 @@ bool BelongsToParentCanvas(const SceneObject& child) {
   return !own || (own->IsEnabled() && !own->OverrideSorting);
 }
 
-void DrawTree(const SceneObject& object, Batcher& batcher, const CanvasState& state) {
+void DrawTree(const SceneObject& object, Batcher& batcher, const CanvasState& state, const ScrollView* list) {
   if (state.Tint.a <= 0) return;
   Affine toWorld = object.Matrix();
   toWorld.Origin += state.Shift;
@@ -31,9 +32,11 @@ void DrawTree(const SceneObject& object, Batcher& batcher, const CanvasState& st
     batcher.SetTransform(toWorld);
     ForEachEnabled<Widget>(object, [&](Widget& widget) { widget.Draw(batcher, state); });
   }
+  list = ListAt(object, list);
+  const RowsInView rows(list, object);
   for (int i = 0; i < object.ChildCount(); ++i) {
     const SceneObject& child = object.Child(i);
-    if (BelongsToParentCanvas(child)) DrawTree(child, batcher, Affected(state, child));
+    if (BelongsToParentCanvas(child) && !rows.LeavesOut(child)) DrawTree(child, batcher, Affected(state, child), list);
   }
 }
 
@@ -46,12 +49,14 @@ bool StopsPointers(const SceneObject& object) {
   return stops;
 }
 
-SceneObject* TopmostAt(SceneObject& object, Vec2 point, const CanvasState& state) {
+SceneObject* TopmostAt(SceneObject& object, Vec2 point, const CanvasState& state, const ScrollView* list) {
   if (!state.TakesPointers || (state.Clip && !state.Clip->Contains(point))) return nullptr;
+  list = ListAt(object, list);
+  const RowsInView rows(list, object);
   for (int i = object.ChildCount() - 1; i >= 0; --i) {
     SceneObject& child = object.Child(i);
-    if (!BelongsToParentCanvas(child)) continue;
-    if (SceneObject* hit = TopmostAt(child, point, Affected(state, child))) return hit;
+    if (!BelongsToParentCanvas(child) || rows.LeavesOut(child)) continue;
+    if (SceneObject* hit = TopmostAt(child, point, Affected(state, child), list)) return hit;
   }
   const RectTransform* frame = object.Find<RectTransform>();
   return frame && frame->ContainsWorldPoint(point) && StopsPointers(object) ? &object : nullptr;
@@ -66,7 +71,7 @@ CanvasState CanvasStateOf(const SceneObject& object) {
 bool Canvas::IsRoot() const { return !Object().Parent() || !Object().Parent()->FindInParents<Canvas>(); }
 
 SceneObject* Canvas::ObjectAt(Vec2 worldPoint) const {
-  return TopmostAt(Object(), worldPoint, CanvasStateOf(Object()));
+  return TopmostAt(Object(), worldPoint, CanvasStateOf(Object()), ListAbove(Object()));
 }
 
 void Canvas::Draw(Batcher& batcher) {
@@ -74,7 +79,7 @@ void Canvas::Draw(Batcher& batcher) {
   CanvasState state = CanvasStateOf(Object());
   state.Shift += Object().DrawOffset();
   batcher.SetMaterial(&qv::Material::Unlit());
-  DrawTree(Object(), batcher, state);
+  DrawTree(Object(), batcher, state, ListAbove(Object()));
   batcher.SetClip({});
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include "engine/ui/controls/scroll_view.h"
+
 namespace qv {
 namespace {
 
@@ -14,14 +16,20 @@ bool IsFitted(const SceneObject& object, Axis axis) {
   return fitter && fitter->Fits(axis);
 }
 
-void LayOut(const SceneObject& object, Axis axis) {
+// `list` is the nearest scroll list above, whose rows far out of its view are passed by.
+void LayOut(const SceneObject& object, Axis axis, const ScrollView* list) {
   if (auto* frame = object.Find<RectTransform>()) {
     FitToContent(object, axis);
     if (axis == kAxisX) frame->Place();
   }
   ForEachEnabled<Widget>(object, [&](Widget& widget) { widget.Arrange(axis); });
+  list = ListAt(object, list);
+  const RowsInView rows(list, object);
   for (int i = 0; i < object.ChildCount(); ++i) {
-    if (object.Child(i).IsActiveSelf()) LayOut(object.Child(i), axis);
+    const SceneObject& child = object.Child(i);
+    if (!child.IsActiveSelf() || rows.LeavesOut(child)) continue;
+    if (rows.ArrangesAcrossAgain(axis)) LayOut(child, kAxisX, list);
+    LayOut(child, axis, list);
   }
 }
 
@@ -33,8 +41,9 @@ void FitToContent(const SceneObject& object, Axis axis) {
 }
 
 void RebuildLayout(SceneObject& object) {
-  LayOut(object, kAxisX);
-  LayOut(object, kAxisY);
+  const ScrollView* list = ListAbove(object);
+  LayOut(object, kAxisX, list);
+  LayOut(object, kAxisY, list);
 }
 
 float LayoutGroup::PreferredExtent(Axis axis) { return Measure(axis) + Padding.Low[axis] + Padding.High[axis]; }

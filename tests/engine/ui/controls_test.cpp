@@ -92,6 +92,93 @@ TEST_F(List, WheelAndBarStayWithinTheContent) {
   EXPECT_FALSE(m_list.Object().At("Bar").IsActiveSelf());
 }
 
+// A column of 100 rows of 20 units, 4 apart, in a view of 200; each row is a button that lays out a label to fill it
+// but for its padding.
+class LongList : public UiFixture {
+ protected:
+  LongList() {
+    for (int i = 0; i < 100; ++i) {
+      SceneObject& row = Add(m_list.Content->Object(), fmt::format("Row{}", i), R"("Size": [0, 20])",
+                             R"("Button": {}, "LayoutGroup": {"Kind": "Row", "Padding": [10, 2], "Stretch": true})");
+      Add(row, "Label", "", R"("LayoutItem": {"Grow": 1})");
+      row.Get<Button>().Clicked.Add(&m_list, [this, i] { m_tapped.push_back(i); });
+    }
+    Step();
+  }
+  SceneObject& Row(int i) const { return m_list.Content->Object().Child(i); }
+  // Those that the view shows, partly or wholly.
+  std::vector<int> RowsInView() const {
+    std::vector<int> shown;
+    for (int i = 0; i < 100; ++i) {
+      const bool seen = Row(i).Get<RectTransform>().WorldBounds().Overlaps(Rect{{0, 0}, {800, 400}});
+      if (Row(i).IsActiveSelf() && seen) shown.push_back(i);
+    }
+    return shown;
+  }
+
+  ScrollView& m_list = AddTree(R"({
+    "components": {"RectTransform": {}, "ScrollView": {"Content": "View/Content"}},
+    "children": [{"name": "View", "components": {"RectTransform": {}, "Mask": {}}, "children": [
+      {"name": "Content", "components": {"RectTransform": {"Anchor": "FillTop"}, "SizeFitter": {"FitHeight": true},
+                                         "LayoutGroup": {"Spacing": 4, "Stretch": true}}}]}]})")
+                           .Get<ScrollView>();
+  std::vector<int> m_tapped;
+};
+
+// However far it moves at once, and though the list grows narrower or loses rows as it moves, each row that comes into
+// view is laid out as the list is now and takes the tap where it is drawn; a row far out of view is not laid out inside
+// until it comes near.
+TEST_F(LongList, EachRowComingIntoViewIsLaidOutAsTheListIsNowWhereverItScrolls) {
+  const auto labelWidth = [this](int i) { return Row(i).At("Label").Get<RectTransform>().WorldBounds().Size().x / 2; };
+  m_list.Object().Get<RectTransform>().SetWidth(300);
+  Step();
+  EXPECT_EQ(labelWidth(0), 280);
+  EXPECT_EQ(labelWidth(99), 380) << "as it was, out of view";
+  const struct {
+    const char* Move;
+    std::function<void()> Scroll;
+  } moves[] = {
+      {"to the end at once", [&] { m_list.ScrollTo(1); }},
+      {"to the middle", [&] { m_list.ScrollTo(0.5f); }},
+      {"by the wheel",
+       [&] {
+         Touch(PointerPhase::Move, {200, 100}, kMousePointer);
+         Input::Get().SendWheel(3);
+       }},
+      {"by a drag",
+       [&] {
+         Touch(PointerPhase::Down, {200, 40});
+         Touch(PointerPhase::Move, {200, 190});
+         Step(30);  // held still, so it does not glide on
+         Touch(PointerPhase::Up, {200, 190});
+       }},
+      {"back to the top", [&] { m_list.ScrollTo(0); }},
+      {"its first half taken away at the top",
+       [&] {
+         for (int i = 0; i < 50; ++i) Row(i).SetActive(false);
+       }},
+  };
+  float width = 300;
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.Move);
+    move.Scroll();
+    m_list.Object().Get<RectTransform>().SetWidth(width -= 10);
+    Step();
+    const std::vector<int> shown = RowsInView();
+    ASSERT_GE(shown.size(), 8u);
+    for (const int i : shown) {
+      const Rect row = Row(i).Get<RectTransform>().WorldBounds();
+      const Rect label = Row(i).At("Label").Get<RectTransform>().WorldBounds();
+      EXPECT_EQ(label.Min - row.Min, Vec2(20, 4)) << "row " << i;
+      EXPECT_EQ(row.Max - label.Max, Vec2(20, 4)) << "row " << i;
+    }
+    const int middle = shown[shown.size() / 2];
+    Tap(Row(middle).Get<RectTransform>().WorldBounds().Center() / 2.f);
+    ASSERT_FALSE(m_tapped.empty());
+    EXPECT_EQ(m_tapped.back(), middle);
+  }
+}
+
 class Typing : public UiFixture {
  protected:
   Typing() {

@@ -173,6 +173,37 @@ TEST_F(Mailbox, ALetterThatComesBackIsNewAgain) {
   EXPECT_TRUE(Unread());
 }
 
+// One mail the list cannot give (its id beyond any number) costs only itself, and a stored mark whose id was lost
+// marks no mail: the first mail's id is 0, which is what a lost id read as.
+TEST_F(Mailbox, AMailThatCannotBeReadIsLeftOutAndTheOthersKeepTheirMarks) {
+  std::string list = MailList({{.Id = 0, .Gold = 5}, {.Id = 424242, .Gold = 6}, {.Id = 3, .Gold = 7}});
+  for (std::size_t at; (at = list.find("424242")) != std::string::npos;) list.replace(at, 6, "1e999");
+  Server.Serve(kMailBoxPath, {.Body = list});
+  DataFolder.Write("Quorvane.dat", EncodeSaveFile({{"MyMailBoxData", R"({"MailDataSet": [{"ID": 3, "Status": 1},
+                                                         {"ID": 1e999, "Status": 2}]})"}}));
+  std::vector<std::string> leftOut;
+  const LogListener log([&](LogLevel, std::string_view line) {
+    if (line.find("left out") != std::string_view::npos) leftOut.emplace_back(line);
+  });
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "the first run" : "after a relaunch");
+    Game().Enter();
+    ASSERT_TRUE(StepUntil([] { return Mail().MailBoxInfo.has_value(); }));
+    EXPECT_EQ(Mail().MailBoxInfo->MailBoxItemSet.size(), 2u);
+    EXPECT_TRUE(Mail().IsReaded(3));
+    EXPECT_EQ(Mail().IsReaded(0), run == 1);
+    EXPECT_FALSE(Mail().IsConfirmed(0));
+    EXPECT_EQ(Unread(), run == 0);
+    OpenMailbox();
+    EXPECT_EQ(Shown("Heading"), "Letter 0 English");
+    EXPECT_FALSE(Widget("Mail3/New").IsActiveSelf());
+    EXPECT_TRUE(Widget("Confirm").Get<Button>().Interactable) << "its gold is still to be taken";
+    Game().Tap("Close");
+    QuitGame();
+  }
+  EXPECT_EQ(leftOut.size(), 2u) << "once a run: " << fmt::format("{}", leftOut);
+}
+
 // A list far longer than the view: each row lies under the one before, one row is chosen at a time, each mark follows
 // its own letter, and a list that changes while the box is open is listed anew.
 TEST_F(Mailbox, ALongListShowsChoosesAndMarksEachLetterAsItsOwn) {

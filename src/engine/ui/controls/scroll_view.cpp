@@ -11,6 +11,8 @@ constexpr float kSlowestGlide = 10;
 // How quickly the measured speed follows the finger, a second.
 constexpr float kSpeedResponse = 20;
 constexpr float kSmallestHandleShare = 0.12f;
+// Rows this far before and after the view, as a share of it, are laid out and drawn as if in view.
+constexpr float kNearShare = 0.5f;
 
 }  // namespace
 
@@ -23,6 +25,13 @@ void ScrollView::ScrollTo(float share) {
 }
 
 float ScrollView::ViewExtent() const { return Content->Object().Parent()->Get<RectTransform>().Size()[Along()]; }
+
+Rect ScrollView::NearView() const {
+  const Rect view = Content->Object().Parent()->Get<RectTransform>().WorldBounds();
+  Vec2 margin;
+  margin[Along()] = view.Size()[Along()] * kNearShare;
+  return view.Grown(margin);
+}
 
 void ScrollView::SetOffset(float offset) {
   Vec2 position = Content->AnchoredPosition();
@@ -79,6 +88,31 @@ void ScrollView::OnEndDrag(const PointerEvent& pointer) {
 void ScrollView::OnWheel(const PointerEvent& pointer) {
   m_speed = 0;
   if (Content) SetOffset(Offset() - pointer.Wheel * kUnitsPerNotch);
+}
+
+const ScrollView* ListAt(const SceneObject& object, const ScrollView* above) {
+  const ScrollView* own = object.Find<ScrollView>();
+  return own && own->IsEnabled() ? own : above;
+}
+
+const ScrollView* ListAbove(const SceneObject& object) {
+  const SceneObject* parent = object.Parent();
+  return parent ? ListAt(*parent, ListAbove(*parent)) : nullptr;
+}
+
+RowsInView::RowsInView(const ScrollView* list, const SceneObject& parent) {
+  if (!list || !list->Content || &list->Content->Object() != &parent) return;
+  m_near = list->NearView();
+  m_along = list->Along();
+}
+
+bool RowsInView::LeavesOut(const SceneObject& row) const {
+  if (!m_near) return false;
+  const RectTransform* frame = row.Find<RectTransform>();
+  const SizeFitter* fitter = row.Find<SizeFitter>();
+  if (!frame || (fitter && fitter->IsEnabled())) return false;
+  const Rect bounds = frame->WorldBounds();
+  return bounds.Max[m_along] < m_near->Min[m_along] || bounds.Min[m_along] > m_near->Max[m_along];
 }
 
 void ScrollView::Describe(Fields& fields) {

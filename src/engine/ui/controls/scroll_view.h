@@ -16,6 +16,10 @@ class ScrollView : public Widget, public DragHandler {
   float ScrolledShare() const;
   void ScrollTo(float share);
 
+  Axis Along() const { return Horizontal ? kAxisX : kAxisY; }
+  // Where rows are kept, in the world: the view and a margin before and after it.
+  Rect NearView() const;
+
   void Arrange(Axis axis) override;
   void Describe(Fields& fields) override;
   void OnBeginDrag(const PointerEvent& pointer) override;
@@ -30,7 +34,6 @@ class ScrollView : public Widget, public DragHandler {
  private:
   void OnUpdate() override;
 
-  Axis Along() const { return Horizontal ? kAxisX : kAxisY; }
   // The way the content moves to show what comes later.
   float Onward() const { return Horizontal ? -1.f : 1.f; }
   float ViewExtent() const;
@@ -42,6 +45,29 @@ class ScrollView : public Widget, public DragHandler {
   std::optional<int> m_draggingPointer;
   float m_draggedThisFrame = 0;
   float m_speed = 0;  // units a second
+};
+
+// The nearest enabled scroll list at the object, or else `above`, the one above it.
+const ScrollView* ListAt(const SceneObject& object, const ScrollView* above);
+// The nearest enabled scroll list above the object.
+const ScrollView* ListAbove(const SceneObject& object);
+
+// Which children of an object are rows of a scroll list that lie so far out of its view that they are neither laid
+// out inside, drawn nor hit: a long list costs what its rows in view cost. Only a list's content has such rows, and
+// a row whose size follows what it holds is laid out wherever it lies.
+class RowsInView {
+ public:
+  // `list` is the nearest list above `parent`, if any.
+  RowsInView(const ScrollView* list, const SceneObject& parent);
+
+  bool LeavesOut(const SceneObject& row) const;
+  // Rows are judged along X by where they lay before the list arranged them down, so those near are laid out across
+  // again then.
+  bool ArrangesAcrossAgain(Axis axis) const { return m_near && axis == kAxisY; }
+
+ private:
+  std::optional<Rect> m_near;  // in the world
+  Axis m_along = kAxisY;
 };
 
 }  // namespace qv

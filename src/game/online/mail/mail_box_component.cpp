@@ -36,6 +36,27 @@ std::string ServiceFile(std::string_view file) {
 
 Language CurrentLanguage() { return MyGameEntry::Localization->CurrentLanguage; }
 
+// A mail that cannot be read (an id beyond any number, a title that is no text) is left out alone and told of once,
+// so the player still gets every other letter; a list that is not one is refused whole.
+MailBoxItemInfoDataSet ReadMailList(const Json& file) {
+  MailBoxItemInfoDataSet list;
+  if (file.IsNull()) return list;
+  if (!file.IsObject()) file.Fail("expected an object");
+  const Json* mails = file.Find("MailBoxItemSet");
+  if (!mails || mails->IsNull()) return list;
+  for (std::size_t i = 0; i < mails->Items().size(); ++i) {
+    MailBoxItemInfoDatas mail;
+    try {
+      FromJson((*mails)[i], mail);
+    } catch (const DataError& fault) {
+      Log::Warning("Mail {} of the list is left out, as it cannot be read: {}", i + 1, fault.what());
+      continue;
+    }
+    list.MailBoxItemSet.push_back(std::move(mail));
+  }
+  return list;
+}
+
 }  // namespace
 
 void MailBoxComponent::Describe(Fields& fields) {
@@ -66,12 +87,11 @@ void MailBoxComponent::StartOrStopDownLoadGift(bool start) {
 
 // A list that arrives after game data was initialised also brings its pictures, or a fast start would show none.
 Routine MailBoxComponent::ExcuteDownLoadMailBox() {
-  return online::DownLoadRecord<MailBoxItemInfoDataSet>(MailBoxURL(), ReDownLoadMailBoxMaxCount, kMailFailure,
-                                                        [this](MailBoxItemInfoDataSet list) {
-                                                          MailBoxInfo = std::move(list);
-                                                          SyncMailBoxData();
-                                                          if (MyData) CheckMailImage();
-                                                        });
+  return online::DownLoadRecord<Json>(MailBoxURL(), ReDownLoadMailBoxMaxCount, kMailFailure, [this](const Json& file) {
+    MailBoxInfo = ReadMailList(file);
+    SyncMailBoxData();
+    if (MyData) CheckMailImage();
+  });
 }
 
 Routine MailBoxComponent::ExcuteDownLoadGift() {
@@ -81,6 +101,8 @@ Routine MailBoxComponent::ExcuteDownLoadGift() {
 
 void MailBoxComponent::InitAllData() {
   MyData = online::ReadSaved<MailBoxDataSet>("MyMailBoxData");
+  // A record whose id was lost names no mail, so it may mark none read or unread.
+  std::erase_if(MyData->MailDataSet, [](const MailBoxData& record) { return !record.ID; });
   // A status past the last is a letter already paid, and one below the first a letter not yet read.
   for (MailBoxData& record : MyData->MailDataSet) {
     int status = static_cast<int>(record.Status);
@@ -114,10 +136,10 @@ void MailBoxComponent::AlignMailRecords() {
   }
   const std::size_t before = MyData->MailDataSet.size();
   const auto forgotten =
-      std::erase_if(MyData->MailDataSet, [&](const MailBoxData& record) { return !listed.contains(record.ID); });
+      std::erase_if(MyData->MailDataSet, [&](const MailBoxData& record) { return !listed.contains(*record.ID); });
   // By a set, not by searching the records: a list of thousands would cost a search of thousands for every mail.
   std::unordered_set<int> recorded;
-  for (const MailBoxData& record : MyData->MailDataSet) recorded.insert(record.ID);
+  for (const MailBoxData& record : MyData->MailDataSet) recorded.insert(*record.ID);
   for (const MailBoxItemInfoDatas& mail : MailBoxInfo->MailBoxItemSet) {
     for (const auto& [language, variant] : mail.MailBoxData) {
       if (recorded.insert(variant.ID).second) {

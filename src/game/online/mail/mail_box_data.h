@@ -1,6 +1,7 @@
 // The mail list and the gift list as the operators write them, and what this player has done with each mail and code.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,8 @@ struct GiftData {
 QV_ENUM(MailStatus, Null = 0, Readed = 1, Confirmed = 2);
 
 struct MailBoxData {
-  int ID = 0;
-  std::string ImageURL;  // of the picture in the cache file
+  std::optional<int> ID;  // none only in a stored record whose id could not be read, which names no mail
+  std::string ImageURL;   // of the picture in the cache file
   MailStatus Status = MailStatus::Null;
 
   void Describe(Fields& fields) {

@@ -86,7 +86,7 @@ void MailBoxUIForm::UpdateUnreadMarks() {
   std::unordered_set<int> read;
   if (Mail().MyData) {
     for (const MailBoxData& record : Mail().MyData->MailDataSet) {
-      if (record.Status != MailStatus::Null) read.insert(record.ID);
+      if (record.Status != MailStatus::Null) read.insert(*record.ID);
     }
   }
   for (std::size_t i = 0; i < m_usedItems; ++i) m_allItems[i]->SetUnread(!read.contains(m_allItems[i]->Id()));
