@@ -112,61 +112,69 @@ std::optional<CastHit> GameSceneSettingComponent::RayCheckDownGroundDistance(Vec
 
 // The bounds and a fight's barriers are nothing to stand on, and ground outside the world is not safe, nor ground that
 // the view cannot show, as the top of the rock over a room, nor ground under water or in a chasm's pit: each ray
-// passes the roofs over the world and the lids over a shut room, and meets every dry top of ground inside it that the
-// view shows, down to a wall of the world or a barrier, along which it runs and finds nothing more.
-std::vector<Vec2> GameSceneSettingComponent::SafeTopsUnder(Vec2 origin) const {
+// passes the roofs, walls and barriers of the world, and meets every dry top of ground inside it that the view shows,
+// also under the foot of a wall, where a cave may run on beneath it. Whatever stands on a top covers it.
+std::vector<Vec2> GameSceneSettingComponent::SafeTopsUnder(Vec2 origin, WorldBounds& world, CastHitList& hits) const {
   const Vec2 down = WorldGravity::Down();
-  WorldBounds world;
   const ContactFilter rock = ContactFilter::SolidOnly(AllGroundLayerMask);
   std::vector<Vec2> tops;
-  for (const CastHit& hit : Physics::Get().RaycastAll(origin, down, 2 * kSearchHeight, AllGroundLayerMask)) {
-    const Rect box = hit.Target->Bounds();
-    if (GivesNoHold(*hit.Target) && box.Size().y >= box.Size().x) break;
-    if (GivesNoHold(*hit.Target)) continue;
+  Physics::Get().RaycastAll(origin, down, 2 * kSearchHeight, AllGroundLayerMask, hits);
+  for (const CastHit& hit : hits) {
+    if (GivesNoHold(*hit.Target) || !MyGameEntry::MyCamera->CanShow(hit.Point - down * kShownHeight) ||
+        world.IsOutside(hit.Point - down * kSafePointHeight))
+      continue;
     // Where two boxes of rock meet, the lower one's top lies inside the rock.
     const bool isOpen = !Physics::Get().Overlaps(Shape::Circle(hit.Point - down * kOpenProbe, kOpenProbe / 2), rock);
-    const bool isShown = MyGameEntry::MyCamera->CanShow(hit.Point - down * kShownHeight);
-    if (isOpen && isShown && !world.IsOutside(hit.Point - down * kSafePointHeight) && IsDryFloor(hit.Point))
-      tops.push_back(hit.Point);
+    if (isOpen && IsDryFloor(hit.Point)) tops.push_back(hit.Point);
   }
   return tops;
 }
 
-// The rays drop a unit apart, outwards from the position; a top counts where enough rays in a row have met the same
-// stretch of ground, and of those the one nearest the position wins, the first found in a tie.
-std::optional<Vec2> GameSceneSettingComponent::SearchSafeGround(Vec2 position, Vec2 stride) const {
+// The rays drop a unit apart, outwards from the position to either side; a top counts where enough rays in a row have
+// met the same stretch of ground, and of those the one nearest the position wins: in a tie the first found on its side,
+// and between the sides the one to the west (under the normal gravity). A side stops where no ray farther out could
+// meet a top nearer than one that it found already, or as near as the other side's best.
+std::optional<Vec2> GameSceneSettingComponent::GetSafeGroundPoint(Vec2 position) const {
   const Vec2 down = WorldGravity::Down();
   struct Run {
     Vec2 Top;
     int Rays = 0;
   };
+  struct Side {
+    Vec2 Stride;
+    std::vector<Run> Runs;
+    std::optional<Vec2> Nearest;
+  };
   const auto distanceTo = [&](Vec2 ground) { return RoundToInt(Distance(ground, position) / kDistanceGrain); };
-  std::vector<Run> runs;
-  std::optional<Vec2> nearest;
+  WorldBounds world;
+  CastHitList hits;
+  Side sides[] = {{WorldGravity::Across()}, {-WorldGravity::Across()}};
+  const Vec2 sky = position - down * kSearchHeight;
+  const std::vector<Vec2> under = SafeTopsUnder(sky, world, hits);
   for (float ray = 0; ray <= kSearchReach; ++ray) {
-    // No ground that a ray farther out meets lies nearer.
-    if (nearest && ray > Distance(*nearest, position)) break;
-    std::vector<Run> next;
-    for (const Vec2& top : SafeTopsUnder(position - down * kSearchHeight + stride * ray)) {
-      const auto before = std::ranges::find_if(
-          runs, [&](const Run& run) { return std::abs(Dot(run.Top - top, down)) <= kStretchStep; });
-      next.push_back({top, before == runs.end() ? 1 : before->Rays + 1});
-      if (next.back().Rays >= kSafeGroundRays && (!nearest || distanceTo(top) < distanceTo(*nearest))) nearest = top;
+    for (Side& side : sides) {
+      const Side& other = &side == &sides[0] ? sides[1] : sides[0];
+      // No ground that a ray farther out meets lies nearer.
+      if ((side.Nearest && ray > Distance(*side.Nearest, position)) ||
+          (other.Nearest && ray > Distance(*other.Nearest, position) + 2 * kDistanceGrain))
+        continue;
+      std::vector<Run> next;
+      for (const Vec2& top : ray == 0 ? under : SafeTopsUnder(sky + side.Stride * ray, world, hits)) {
+        const auto before = std::ranges::find_if(
+            side.Runs, [&](const Run& run) { return std::abs(Dot(run.Top - top, down)) <= kStretchStep; });
+        next.push_back({top, before == side.Runs.end() ? 1 : before->Rays + 1});
+        if (next.back().Rays >= kSafeGroundRays && (!side.Nearest || distanceTo(top) < distanceTo(*side.Nearest)))
+          side.Nearest = top;
+      }
+      side.Runs = std::move(next);
     }
-    runs = std::move(next);
   }
-  if (!nearest) return {};
-  return *nearest - down * kSafePointHeight;
-}
-
-std::optional<Vec2> GameSceneSettingComponent::GetSafeGroundPoint(Vec2 position) const {
-  const std::optional<Vec2> right = SearchSafeGround(position, WorldGravity::Across());
-  const std::optional<Vec2> left = SearchSafeGround(position, -WorldGravity::Across());
-  if (!right || !left) return right ? right : left;
+  const std::optional<Vec2>& right = sides[0].Nearest;
+  const std::optional<Vec2>& left = sides[1].Nearest;
+  if (!right && !left) return {};
   // Rounding keeps a tie between the two sides a tie.
-  const Vec2 lift = WorldGravity::Down() * kSafePointHeight;
-  const auto distanceTo = [&](Vec2 point) { return RoundToInt(Distance(point + lift, position) / kDistanceGrain); };
-  return distanceTo(*right) < distanceTo(*left) ? right : left;
+  const Vec2 nearest = !left || (right && distanceTo(*right) < distanceTo(*left)) ? *right : *left;
+  return nearest - down * kSafePointHeight;
 }
 
 void GameSceneSettingComponent::RescueHero(ObjectBaseEntity& hero) {

@@ -15,6 +15,7 @@ namespace qv {
 struct HideObjectBaseEntitySuccessEventArgs;
 struct ReadyLoadSceneEventArgs;
 struct ResetObjectEntitySafePointSuccessEventArgs;
+class WorldBounds;
 
 class GameSceneSettingComponent : public FrameworkComponent {
  public:
@@ -112,8 +113,7 @@ class GameSceneSettingComponent : public FrameworkComponent {
   void OnRequestCachedLastEnterPortalDataEvent(const RequestCachedLastEnterPortalDataEventArgs& entered);
   void OnReadyLoadSceneEvent(const ReadyLoadSceneEventArgs& load);
   void SetCameraFollow(ObjectBaseEntity& hero, bool enabled);
-  std::vector<Vec2> SafeTopsUnder(Vec2 origin) const;
-  std::optional<Vec2> SearchSafeGround(Vec2 position, Vec2 stride) const;
+  std::vector<Vec2> SafeTopsUnder(Vec2 origin, WorldBounds& world, CastHitList& hits) const;
 
   OrderedMap<std::string, Curve> m_curveSet;
   std::vector<Color> m_colorQualitys{kWhite};

@@ -64,8 +64,9 @@ class EveryWorld : public GameTest {
     return key;
   }
 
-  // `visit` is called with the name of the world, for the faults found in it.
-  void VisitEveryWorld(const std::function<void(const std::string& where)>& visit) {
+  // `visit` is called with the name of the world, for the faults found in it; a walk that asks much of each map may
+  // take fewer maps of each level.
+  void VisitEveryWorld(const std::function<void(const std::string& where)>& visit, int maps = kMapsOfEachLevel) {
     Game().ReachMenu();
     for (const int scene : PlayableSceneIds()) {
       Game().ChangeScene(scene);
@@ -79,7 +80,7 @@ class EveryWorld : public GameTest {
         enemy->Object().SetActive(false);
       }
       RandomMapSkyCollider& sky = *level->Object().FindInChildren<RandomMapSkyCollider>();
-      for (int seed = 1; seed <= kMapsOfEachLevel && !HasFatalFailure(); ++seed) {
+      for (int seed = 1; seed <= maps && !HasFatalFailure(); ++seed) {
         Random::Seed(seed);
         Ref<RandomMapPieceFsmBase> end;
         const RoutineHandle growth = level->StartRoutine(level->GrowMap(end));

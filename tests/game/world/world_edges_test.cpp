@@ -498,16 +498,17 @@ TEST_F(WorldEdges, ABodySetDownOrRescuedAnywhereEndsOnDrawnGroundInsideTheWorld)
   EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " places";
 }
 
-// The tops of drawn ground in the column through x that the view shows, out of water, each with ground level with it
-// for two units to one side: where a body stands with room about it.
+// The tops of drawn ground in the column through x that the view shows, out of water and inside the world, each with
+// ground level with it for two units to one side: where a body stands with room about it.
 std::vector<Vec2> ShownDryStretches(float x) {
   const ContactFilter ground = ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask);
+  WorldBounds world;
   const auto tops = [&](float column) {
     std::vector<Vec2> found;
     for (const CastHit& hit : Physics::Get().RaycastAll({column, 2000}, -kUp, 4000, ground)) {
       const Vec2 over = hit.Point + kUp * 0.1f;
       if (IsBound(*hit.Target) || !IsDrawn(*hit.Target) || Physics::Get().Overlaps(Shape::Point(over), ground) ||
-          WaterAt(over) || !MyGameEntry::MyCamera->CanShow(hit.Point + kUp))
+          WaterAt(over) || !MyGameEntry::MyCamera->CanShow(hit.Point + kUp) || world.IsOutside(hit.Point + kUp * 3.f))
         continue;
       found.push_back(hit.Point);
     }
@@ -528,35 +529,54 @@ std::vector<Vec2> ShownDryStretches(float x) {
 
 // A body rescued from anywhere in a scene, over it, under it or in its rock, under its water, is stood on dry ground,
 // and on none farther than the nearest stretch straight above or below where it was: not on the first ground from
-// above, such as a tower's roof or a pond's floor. Each scene on a grid, and a random level's first map.
+// above, such as a tower's roof or a pond's floor, nor past a cave that runs on under a wall or a barrier. Each
+// hand-made scene on a grid; in maps of each random level, places over the height of every piece about its sides,
+// where the outer walls, the barriers and the caves' closed ends are.
 TEST_F(WorldEdges, ARescueEndsOnTheNearestShownDryGround) {
+  constexpr int kMaps = 32;
+  constexpr float kAbout = 2;
   constexpr float kGrid = 3;
   constexpr float kThirdRay = 2.1f;  // a stretch counts from its third ray on
-  Game().ReachMenu();
   std::vector<std::string> faults;
-  for (const int scene : PlayableSceneIds()) {
-    Game().ChangeScene(scene);
-    Step(10);
-    const std::string name = MyGameEntry::MyDataTable->GetScene(scene)->AssetName;
-    const Rect area = GroundExtent();
-    for (float x = area.Min.x; x <= area.Max.x; x += kGrid) {
-      const std::vector<Vec2> stretches = ShownDryStretches(x);
-      for (float y = area.Min.y - kGrid; y <= area.Max.y + kGrid; y += kGrid) {
-        const Vec2 place{x, y};
-        const std::optional<Vec2> safe = MyGameEntry::MyGameSceneSetting->GetSafeGroundPoint(place);
-        if (!safe) continue;
-        const Vec2 ground = *safe - kUp * 3.f;
-        const auto nearest = std::ranges::min_element(stretches, {}, [&](Vec2 top) { return Distance(top, place); });
-        const bool isWet = WaterAt(ground + kUp * 0.1f).has_value();
-        const bool isFarther =
-            nearest != stretches.end() && Distance(ground, place) > Distance(*nearest, place) + kThirdRay;
-        if (isWet || isFarther) {
-          faults.push_back(fmt::format("{}: from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}){}", name, x, y, ground.x,
-                                       ground.y, isWet ? ", in water" : ""));
+  VisitEveryWorld(
+      [&](const std::string& where) {
+        struct Column {
+          float X;
+          float Lowest;
+          float Highest;
+        };
+        std::vector<Column> columns;
+        if (const RandomMapPieceController* level = RandomLevel()) {
+          for (const auto& piece : level->AllSpawnedMaps) {
+            const Rect room = piece->Bounds();
+            for (const float x : {room.Min.x - kAbout, room.Min.x + kAbout, room.Max.x - kAbout, room.Max.x + kAbout})
+              columns.push_back({x, room.Min.y - kGrid, room.Max.y + kGrid});
+          }
+        } else {
+          const Rect area = GroundExtent();
+          for (float x = area.Min.x; x <= area.Max.x; x += kGrid)
+            columns.push_back({x, area.Min.y - kGrid, area.Max.y + kGrid});
         }
-      }
-    }
-  }
+        for (const Column& column : columns) {
+          const std::vector<Vec2> stretches = ShownDryStretches(column.X);
+          for (float y = column.Lowest; y <= column.Highest; y += kGrid) {
+            const Vec2 place{column.X, y};
+            const std::optional<Vec2> safe = MyGameEntry::MyGameSceneSetting->GetSafeGroundPoint(place);
+            if (!safe) continue;
+            const Vec2 ground = *safe - kUp * 3.f;
+            const auto nearest =
+                std::ranges::min_element(stretches, {}, [&](Vec2 top) { return Distance(top, place); });
+            const bool isWet = WaterAt(ground + kUp * 0.1f).has_value();
+            const bool isFarther =
+                nearest != stretches.end() && Distance(ground, place) > Distance(*nearest, place) + kThirdRay;
+            if (isWet || isFarther) {
+              faults.push_back(fmt::format("{}: from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}){}", where, place.x, place.y,
+                                           ground.x, ground.y, isWet ? ", in water" : ""));
+            }
+          }
+        }
+      },
+      kMaps);
   EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " places";
 }
 

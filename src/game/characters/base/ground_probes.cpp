@@ -48,14 +48,19 @@ const ContactFilter& SolidGround() {
 ContactFilter Floors() { return ContactFilter::SolidOnly(MyGameEntry::MyGameSceneSetting->AllGroundLayerMask); }
 
 // The pit of a chasm that lies straight along the way from the point within the reach, with no rock between.
+// Most places have no pit near them at all, which is cheap to see; the rock in the way is looked for only then.
 std::optional<Rect> ChasmAlong(Vec2 point, Vec2 way, float reach) {
-  if (const auto rock = Physics::Get().Raycast(point, way, reach, Floors())) reach = rock->Distance;
-  const Vec2 middle = point + way * (reach / 2);
-  const Shape column = Shape::Box(middle, {0.02f, reach}, WorldGravity::Angle());
-  for (const Collider* pit : Physics::Get().OverlapAll(column, LayerMask(LayerId("Chasm")))) {
-    if (pit->IsTrigger()) return pit->Bounds();
-  }
-  return std::nullopt;
+  static const LayerMask pits(LayerId("Chasm"));
+  const auto pitAlong = [&](float length) -> std::optional<Rect> {
+    const Shape column = Shape::Box(point + way * (length / 2), {0.02f, length}, WorldGravity::Angle());
+    for (const Collider* pit : Physics::Get().OverlapAll(column, pits)) {
+      if (pit->IsTrigger()) return pit->Bounds();
+    }
+    return std::nullopt;
+  };
+  if (!pitAlong(reach)) return std::nullopt;
+  const auto rock = Physics::Get().Raycast(point, way, reach, Floors());
+  return rock ? pitAlong(rock->Distance) : pitAlong(reach);
 }
 
 bool Holds(const ColliderList& colliders, const Ref<Collider>& collider) {
