@@ -13,6 +13,9 @@ constexpr float kWaterDrag = 10;
 constexpr float kFloatSpeed = 2.5f;
 // A head this far below the surface is still at it, for a jump: a bobbing head dips in and out from step to step.
 constexpr float kSurfaceDepth = 0.5f;
+// How far his stroke reaches past the side of his body, head and hands first: he swims no nearer a wall than that,
+// so that they never go into the rock.
+constexpr float kStrokeReach = 0.8f;
 
 class SwimState : public FsmHeroLogicBase {
  public:
@@ -81,7 +84,17 @@ class FsmHeroSwimMove : public SwimState {
       Hero().SetGravityScale(Hero().HeadOnWater());
       if (IsUpHeld() && Hero().HeadOnWater()) vertical = 0;
     }
-    Move({Horizontal() * speed, vertical});
+    Move({ShortOfWalls(Horizontal() * speed), vertical});
+  }
+
+  // The speed across that stops his stroke short of the wall ahead.
+  float ShortOfWalls(float across) const {
+    if (across == 0) return 0;
+    const float side = across > 0 ? 1.f : -1.f;
+    const float stroke = std::abs(across) * FixedDeltaTime;
+    const std::optional<float> room = Hero().GroundAhead(Hero().Right() * side, kStrokeReach + stroke);
+    if (!room) return across;
+    return side * std::max(0.f, *room - kStrokeReach) / FixedDeltaTime;
   }
 };
 
