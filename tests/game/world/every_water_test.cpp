@@ -33,6 +33,8 @@ constexpr float kFromSide = 0.6f;
 constexpr float kWallSeconds = 6;
 // How far past the side of his body his head and hands reach in the stroke.
 constexpr float kHeadReach = 0.7f;
+// Time enough to draw back from a wall that he fell in beside.
+constexpr float kDrawBackSeconds = 0.5f;
 constexpr ObjectMotionStatusType kKnocks[] = {OnHitBack, OnHitFrontFly, OnHitBackRoll, OnHitFrontRoll};
 
 bool IsSwimming(const ArdunEntity& hero) { return hero.IsIn({SwimIdle, SwimMove}); }
@@ -143,37 +145,46 @@ TEST_F(OutOfEveryWater, EveryWaterLetsAResterFloatAndJumpOutOntoEitherBank) {
   ExpectNoFaults(faults);
 }
 
-// Swimming is drawn lying along the stroke, head and hands reaching well past the side of his upright body. Swum from
-// the middle of every water into either wall, at the surface and going down, he stops with that reach still in the
-// water: no rock within it ahead of him while he strokes.
+// Swimming is drawn lying along the stroke, head and hands reaching well past the side of his upright body. Swum into
+// either wall of every water, at the surface and going down, from the middle or fallen in beside that wall, he keeps
+// that reach in the water: no rock within it ahead of him while he strokes, from the first stroke on from the middle,
+// and once he has had time to draw back from beside the wall.
 TEST_F(OutOfEveryWater, NoSwimmerPutsHisHeadIntoTheWallHeSwimsAt) {
   std::vector<std::string> faults;
   VisitEveryWater([&](const std::string& where, const Rect& water) {
     ArdunEntity& hero = ShownHero();
-    for (const Key way : {Key::A, Key::D}) {
+    const struct {
+      float X;
+      Key Way;
+      float Allowed;
+    } swims[] = {{water.Center().x, Key::A, 0},
+                 {water.Center().x, Key::D, 0},
+                 {water.Min.x + kFromSide, Key::A, kDrawBackSeconds},
+                 {water.Max.x - kFromSide, Key::D, kDrawBackSeconds}};
+    for (const auto& swim : swims) {
       for (const bool down : {false, true}) {
-        PlaceHero({water.Center().x, water.Max.y});
+        PlaceHero({swim.X, water.Max.y});
         hero.SetOperateAndFsm(DropStart);
         StepUntil([&] { return IsSwimming(hero); }, StepsOf(kOutSeconds));
         Game().StepSeconds(kRestSeconds);
-        Game().SetKey(way, true);
+        Game().SetKey(swim.Way, true);
         Game().SetKey(Key::S, down);
-        std::optional<float> deepest;
+        std::optional<float> nearest;
         for (int step = 0; step < StepsOf(kWallSeconds) && IsSwimming(hero); ++step) {
           Step();
           hero.SetCurrentHp(hero.HpValue());
-          if (!hero.IsIn({SwimMove})) continue;
+          if (step < StepsOf(swim.Allowed) || !hero.IsIn({SwimMove})) continue;
           const std::optional<float> rock = hero.GroundAhead(hero.Facing(), kHeadReach);
-          if (rock && (!deepest || *rock < *deepest)) deepest = rock;
+          if (rock && (!nearest || *rock < *nearest)) nearest = rock;
         }
-        for (const Key key : {way, Key::S}) Game().SetKey(key, false);
+        for (const Key key : {swim.Way, Key::S}) Game().SetKey(key, false);
         Step();
-        if (deepest) {
+        if (nearest) {
           faults.push_back(
-              fmt::format("{}: in the water from {:.1f} to {:.1f}, {}{}: rock {:.2f} ahead of his body, "
-                          "{:.2f} of his reach in it; he is at ({:.2f}, {:.2f})",
-                          where, water.Min.x, water.Max.x, way == Key::A ? "A" : "D", down ? " with S" : "", *deepest,
-                          kHeadReach - *deepest, hero.Position().x, hero.FootPoint().y));
+              fmt::format("{}: in the water from {:.1f} to {:.1f}, from {:.1f} with {}{}: rock {:.2f} "
+                          "ahead of his body, {:.2f} of his reach in it; he is at ({:.2f}, {:.2f})",
+                          where, water.Min.x, water.Max.x, swim.X, swim.Way == Key::A ? "A" : "D", down ? " and S" : "",
+                          *nearest, kHeadReach - *nearest, hero.Position().x, hero.FootPoint().y));
         }
       }
     }

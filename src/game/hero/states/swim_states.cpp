@@ -87,14 +87,19 @@ class FsmHeroSwimMove : public SwimState {
     Move({ShortOfWalls(Horizontal() * speed), vertical});
   }
 
-  // The speed across that stops his stroke short of the wall ahead.
+  // The speed across that stops his stroke short of the wall ahead, or, where it already reaches into the wall (he
+  // fell in beside it), takes him back from it as fast as he swims, as far as there is water behind him.
   float ShortOfWalls(float across) const {
     if (across == 0) return 0;
-    const float side = across > 0 ? 1.f : -1.f;
+    const Vec2 way = Hero().Right() * (across > 0 ? 1.f : -1.f);
     const float stroke = std::abs(across) * FixedDeltaTime;
-    const std::optional<float> room = Hero().GroundAhead(Hero().Right() * side, kStrokeReach + stroke);
+    const std::optional<float> room = Hero().GroundAhead(way, kStrokeReach + stroke);
     if (!room) return across;
-    return side * std::max(0.f, *room - kStrokeReach) / FixedDeltaTime;
+    float travel = std::clamp(*room - kStrokeReach, -stroke, stroke);
+    if (travel < 0) {
+      if (const std::optional<float> behind = Hero().GroundAhead(-way, -travel)) travel = -*behind;
+    }
+    return std::copysign(1.f, across) * travel / FixedDeltaTime;
   }
 };
 
