@@ -4,7 +4,9 @@
 // towards a bank, either from the middle or the nearer one from a side, with Space, brings him out onto that bank. A
 // piece's water has the same banks in every map, so each is tried where it first lies, once for each way that a map
 // turns it. And the way a new player first meets the village's pond: walking west from the start into it; and the
-// pier's deck, which no longer drops a walker into it.
+// pier's deck, which no longer drops a walker into it. And swum into the wall of any water, he stops before his
+// stroke's reach goes into the rock.
+#include <functional>
 #include <set>
 
 #include "drive/commands.h"
@@ -27,6 +29,12 @@ constexpr float kSpaceEvery = 0.3f;
 constexpr float kSurfaceReach = 0.5f;
 // Where he falls in, from either side.
 constexpr float kFromSide = 0.6f;
+// Long enough to swim across the widest water.
+constexpr float kWallSeconds = 6;
+// How far past the side of his body his head and hands reach in the stroke.
+constexpr float kHeadReach = 0.7f;
+// Time enough to draw back from a wall that he fell in beside.
+constexpr float kDrawBackSeconds = 0.5f;
 constexpr ObjectMotionStatusType kKnocks[] = {OnHitBack, OnHitFrontFly, OnHitBackRoll, OnHitFrontRoll};
 
 bool IsSwimming(const ArdunEntity& hero) { return hero.IsIn({SwimIdle, SwimMove}); }
@@ -104,30 +112,84 @@ class OutOfEveryWater : public EveryWorld {
     if (!out) tell(way == Key::Space ? "not out of the water" : "not out on that bank");
   }
 
+  // Each water of every world once: a piece's water by the piece's name, which says whether it is turned, and where it
+  // lies in the piece.
+  void VisitEveryWater(const std::function<void(const std::string& where, const Rect& water)>& tryWater) {
+    std::set<std::string> tried;
+    std::set<std::string> worlds;
+    const auto visit = [&](const std::string& where) {
+      worlds.insert(where.substr(0, where.find(" with seed")));
+      for (const Rect& water : Waters()) {
+        if (tried.insert(WaterKey(where, water)).second) tryWater(where, water);
+      }
+    };
+    VisitEveryWorld(visit);
+    Game().ChangeScene(kProvingGround);
+    visit("ProvingGround");
+    EXPECT_TRUE(worlds.contains("Village") && worlds.contains("Mine") && worlds.contains("ProvingGround"));
+  }
+
+  static void ExpectNoFaults(const std::vector<std::string>& faults) {
+    std::string shown;
+    for (const std::string& fault : faults) shown += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " tries failed:\n" << shown;
+  }
+
   int m_tried = 0;
 };
 
 TEST_F(OutOfEveryWater, EveryWaterLetsAResterFloatAndJumpOutOntoEitherBank) {
   std::vector<std::string> faults;
-  // A piece's water by the piece's name, which says whether it is turned, and where it lies in the piece.
-  std::set<std::string> tried;
-  std::set<std::string> worlds;
-  const auto visit = [&](const std::string& where) {
-    const std::string world = where.substr(0, where.find(" with seed"));
-    worlds.insert(world);
-    for (const Rect& water : Waters()) {
-      const std::string key = WaterKey(where, water);
-      if (tried.insert(key).second) TryWater(where, water, faults);
-    }
-  };
-  VisitEveryWorld(visit);
-  Game().ChangeScene(kProvingGround);
-  visit("ProvingGround");
-  EXPECT_TRUE(worlds.contains("Village") && worlds.contains("Mine") && worlds.contains("ProvingGround"));
+  VisitEveryWater([&](const std::string& where, const Rect& water) { TryWater(where, water, faults); });
   EXPECT_GE(m_tried, 10);
-  std::string shown;
-  for (const std::string& fault : faults) shown += fault + "\n";
-  EXPECT_TRUE(faults.empty()) << faults.size() << " tries failed:\n" << shown;
+  ExpectNoFaults(faults);
+}
+
+// Swimming is drawn lying along the stroke, head and hands reaching well past the side of his upright body. Swum into
+// either wall of every water, at the surface and going down, from the middle or fallen in beside that wall, he keeps
+// that reach in the water: no rock within it ahead of him while he strokes, from the first stroke on from the middle,
+// and once he has had time to draw back from beside the wall.
+TEST_F(OutOfEveryWater, NoSwimmerPutsHisHeadIntoTheWallHeSwimsAt) {
+  std::vector<std::string> faults;
+  VisitEveryWater([&](const std::string& where, const Rect& water) {
+    ArdunEntity& hero = ShownHero();
+    const struct {
+      float X;
+      Key Way;
+      float Allowed;
+    } swims[] = {{water.Center().x, Key::A, 0},
+                 {water.Center().x, Key::D, 0},
+                 {water.Min.x + kFromSide, Key::A, kDrawBackSeconds},
+                 {water.Max.x - kFromSide, Key::D, kDrawBackSeconds}};
+    for (const auto& swim : swims) {
+      for (const bool down : {false, true}) {
+        PlaceHero({swim.X, water.Max.y});
+        hero.SetOperateAndFsm(DropStart);
+        StepUntil([&] { return IsSwimming(hero); }, StepsOf(kOutSeconds));
+        Game().StepSeconds(kRestSeconds);
+        Game().SetKey(swim.Way, true);
+        Game().SetKey(Key::S, down);
+        std::optional<float> nearest;
+        for (int step = 0; step < StepsOf(kWallSeconds) && IsSwimming(hero); ++step) {
+          Step();
+          hero.SetCurrentHp(hero.HpValue());
+          if (step < StepsOf(swim.Allowed) || !hero.IsIn({SwimMove})) continue;
+          const std::optional<float> rock = hero.GroundAhead(hero.Facing(), kHeadReach);
+          if (rock && (!nearest || *rock < *nearest)) nearest = rock;
+        }
+        for (const Key key : {swim.Way, Key::S}) Game().SetKey(key, false);
+        Step();
+        if (nearest) {
+          faults.push_back(
+              fmt::format("{}: in the water from {:.1f} to {:.1f}, from {:.1f} with {}{}: rock {:.2f} "
+                          "ahead of his body, {:.2f} of his reach in it; he is at ({:.2f}, {:.2f})",
+                          where, water.Min.x, water.Max.x, swim.X, swim.Way == Key::A ? "A" : "D", down ? " and S" : "",
+                          *nearest, kHeadReach - *nearest, hero.Position().x, hero.FootPoint().y));
+        }
+      }
+    }
+  });
+  ExpectNoFaults(faults);
 }
 
 // As the driver plays it: from the start, A for 235 steps takes him past the herbalist into the pond, where he rests
