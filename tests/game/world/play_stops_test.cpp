@@ -32,7 +32,10 @@ namespace qv {
 namespace {
 
 constexpr int kSwordsman = 20011;
+constexpr int kVillage = 2;
+constexpr int kTrainingRoom = 11;
 constexpr Vec2 kHighDoor{84, 9.01f};
+constexpr Vec2 kTrainingPortal{-19, 1.01f};
 constexpr PartnerType kSnowMan = PartnerType::SnowMan;
 
 struct Stop {
@@ -105,17 +108,32 @@ class PlayStops : public BossMapTest {
   }
 
   // The holds of play that are no window: a talk, a boss's greeting, the journey through a door under its curtain,
-  // and the input held as a turning room holds it while it turns.
+  // a portal's with the next scene's load, and the input held as a turning room holds it while it turns.
+  // Its one line is typed out, so that the use key or the function button would end it.
   Stop ATalk() {
     using enum ObjectMotionStatusType;
     return {"a talk",
-            [](Harness&) {
+            [this](Harness&) {
               Fire(TalkMessageToHeroEventArgs{.Target = &Hero().Object(), .MessageSet = {TalkMeesageData{"Pass."}}});
               ASSERT_EQ(Hero().CurrentStatus, Talk);
+              StepSeconds(1);
             },
             [this](Harness&) {
               if (Hero().CurrentStatus == Talk) Fire(RequestLeaveTalkEventArgs{});
               ASSERT_TRUE(StepUntil([] { return Hero().CurrentStatus != Talk; }, 10));
+            }};
+  }
+
+  // A talk under a minimised window: nothing given behind the stop goes on with it.
+  Stop ATalkBehindAStop() {
+    const Stop talk = ATalk();
+    const Stop stop = Minimised();
+    return {"a talk, minimised", [=](Harness& game) { talk.Begin(game), stop.Begin(game); },
+            [=, this](Harness& game) {
+              stop.End(game);
+              Step(5);
+              EXPECT_EQ(EnumName(Hero().CurrentStatus), "Talk") << "the talk went on after the stop";
+              talk.End(game);
             }};
   }
 
@@ -155,6 +173,29 @@ class PlayStops : public BossMapTest {
                   },
                   600));
             }};
+  }
+
+  // Through the village's portal into the training room: its curtain and the scene's load.
+  Stop APortalsJourney() {
+    using enum ObjectMotionStatusType;
+    return {"a portal's journey",
+            [this](Harness& game) {
+              game.ChangeScene(kVillage);
+              PlaceHero(kTrainingPortal);
+              StepSeconds(0.2f);
+              Press(Key::O);
+              ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }, 300));
+            },
+            [this](Harness&) {
+              ASSERT_TRUE(StepUntil(
+                  [] {
+                    return MyGameEntry::MyDataTable->CurrentSceneID() == kTrainingRoom && MyGameEntry::MyHero->Hero &&
+                           MyGameEntry::MyInput->EnableOutput && !UIExtension::HasUIForm(UIFormId::MaskUIForm) &&
+                           !Hero().IsIn({EnterIn, EnterOut});
+                  },
+                  900));
+            },
+            [](Harness& game) { game.ChangeScene(kSceneId); }};
   }
 
   Stop AHoldOfTheInput() {
@@ -367,13 +408,16 @@ TEST_F(PlayStops, NoKeyOrButtonGivenBehindAStopOrAHoldActsAfterIt) {
 
   std::vector<Stop> stops = EveryStop(true);
   stops.push_back(ATalk());
+  stops.push_back(ATalkBehindAStop());
   stops.push_back(AGreeting());
   stops.push_back(ADoorsJourney());
+  stops.push_back(APortalsJourney());
   stops.push_back(AHoldOfTheInput());
   std::vector<std::string> faults;
   for (const Stop& stop : stops) {
     for (const Given& one : given) {
       for (const bool heldPast : {false, true}) {
+        SCOPED_TRACE(fmt::format("{}, {}{}", stop.Name, one.Name, heldPast ? " held past it" : ""));
         standReady(one);
         stop.Begin(Game());
         one.Down(Game());
