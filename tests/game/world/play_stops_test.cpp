@@ -1,7 +1,8 @@
 // Every reason to stop play holds until it ends, whatever writes the game's speed meanwhile: each window that stops
 // play, a lost focus and a minimised window. No fixed step runs and no hit point goes behind a stop, and once the
 // last stop ends play goes on at the speed that it would have had. Nothing that was set going before a stop ends
-// behind it, and no key or button given behind a stop or a hold of the input acts after it.
+// behind it, and no key or button given behind a stop or a hold (the input held, a talk, a greeting, a journey)
+// acts after it.
 #include <functional>
 #include <map>
 
