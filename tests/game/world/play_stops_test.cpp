@@ -108,8 +108,8 @@ class PlayStops : public BossMapTest {
     return stops;
   }
 
-  // The holds of play that are no window: a talk, a boss's greeting, the journey through a door under its curtain,
-  // a portal's with the next scene's load, and the input held as a turning room holds it while it turns.
+  // The holds of play that are no window: a talk, a boss's greeting, a journey under its curtain and the next scene's
+  // load, and the input held as a turning room holds it while it turns.
   // Its one line is typed out, so that the use key or the function button would end it.
   Stop ATalk() {
     using enum ObjectMotionStatusType;
@@ -157,46 +157,30 @@ class PlayStops : public BossMapTest {
             [](Harness& game) { game.ChangeScene(kSceneId); }};
   }
 
-  Stop ADoorsJourney() {
+  // The use key at a door or a portal of the scene, under its curtain until he can move where it leads, which is
+  // that scene for a door; a portal leaves the proving ground to be loaded again.
+  Stop AJourney(std::string name, int scene, Vec2 at, int arrival) {
     using enum ObjectMotionStatusType;
-    return {"a door's journey",
-            [this](Harness&) {
-              PlaceHero(kHighDoor);
+    return {std::move(name),
+            [this, scene, at](Harness& game) {
+              if (scene != kSceneId) game.ChangeScene(scene);
+              PlaceHero(at);
               StepSeconds(0.2f);
               Press(Key::O);
               ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }, 300));
             },
-            [this](Harness&) {
+            [this, arrival](Harness&) {
               ASSERT_TRUE(StepUntil(
-                  [] {
-                    return MyGameEntry::MyInput->EnableOutput && !UIExtension::HasUIForm(UIFormId::MaskUIForm) &&
-                           !Hero().IsIn({EnterIn, EnterOut});
-                  },
-                  600));
-            }};
-  }
-
-  // Through the village's portal into the training room: its curtain and the scene's load.
-  Stop APortalsJourney() {
-    using enum ObjectMotionStatusType;
-    return {"a portal's journey",
-            [this](Harness& game) {
-              game.ChangeScene(kVillage);
-              PlaceHero(kTrainingPortal);
-              StepSeconds(0.2f);
-              Press(Key::O);
-              ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }, 300));
-            },
-            [this](Harness&) {
-              ASSERT_TRUE(StepUntil(
-                  [] {
-                    return MyGameEntry::MyDataTable->CurrentSceneID() == kTrainingRoom && MyGameEntry::MyHero->Hero &&
+                  [arrival] {
+                    return MyGameEntry::MyDataTable->CurrentSceneID() == arrival && MyGameEntry::MyHero->Hero &&
                            MyGameEntry::MyInput->EnableOutput && !UIExtension::HasUIForm(UIFormId::MaskUIForm) &&
                            !Hero().IsIn({EnterIn, EnterOut});
                   },
                   900));
             },
-            [](Harness& game) { game.ChangeScene(kSceneId); }};
+            [arrival](Harness& game) {
+              if (arrival != kSceneId) game.ChangeScene(kSceneId);
+            }};
   }
 
   Stop AHoldOfTheInput() {
@@ -411,8 +395,8 @@ TEST_F(PlayStops, NoKeyOrButtonGivenBehindAStopOrAHoldActsAfterIt) {
   stops.push_back(ATalk());
   stops.push_back(ATalkBehindAStop());
   stops.push_back(AGreeting());
-  stops.push_back(ADoorsJourney());
-  stops.push_back(APortalsJourney());
+  stops.push_back(AJourney("a door's journey", kSceneId, kHighDoor, kSceneId));
+  stops.push_back(AJourney("a portal's journey", kVillage, kTrainingPortal, kTrainingRoom));
   stops.push_back(AHoldOfTheInput());
   std::vector<std::string> faults;
   for (const Stop& stop : stops) {
