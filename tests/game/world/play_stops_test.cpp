@@ -1,14 +1,22 @@
 // Every reason to stop play holds until it ends, whatever writes the game's speed meanwhile: each window that stops
 // play, a lost focus and a minimised window. No fixed step runs and no hit point goes behind a stop, and once the
 // last stop ends play goes on at the speed that it would have had. Nothing that was set going before a stop ends
-// behind it, and no key or button given behind a stop or a hold of the input acts after it.
+// behind it, and no key or button given behind a stop or a hold (the input held, a talk, a greeting, a journey)
+// acts after it.
 #include <functional>
+#include <map>
 
 #include <fmt/format.h>
 
 #include "engine/physics/rigid_body.h"
 #include "framework/base/base_component.h"
+#include "game/companions/partner/partner_component.h"
 #include "game/events/hero_events.h"
+#include "game/events/partner_events.h"
+#include "game/events/progress_events.h"
+#include "game/events/shop_events.h"
+#include "game/events/talk_events.h"
+#include "game/events/ui_events.h"
 #include "game/hero/hero_component.h"
 #include "game/items/effects/timed_effect_item.h"
 #include "game/items/pickups/currency_items.h"
@@ -18,16 +26,24 @@
 #include "game/tables/data_table_cache_component.h"
 #include "game/ui/base/framix_form.h"
 #include "game/ui/base/ui_extension.h"
+#include "game/world/boss_map_fixture.h"
+#include "game/world/boss_maps/boss_battle_map_manager.h"
 
 namespace qv {
 namespace {
 
 constexpr int kSwordsman = 20011;
+constexpr int kVillage = 2;
+constexpr int kTrainingRoom = 11;
+constexpr Vec2 kHighDoor{84, 9.01f};
+constexpr Vec2 kTrainingPortal{-19, 1.01f};
+constexpr PartnerType kSnowMan = PartnerType::SnowMan;
 
 struct Stop {
   std::string Name;
   std::function<void(Harness&)> Begin;
   std::function<void(Harness&)> End;
+  std::function<void(Harness&)> Clear = {};  // what it leaves, once it is over
 };
 
 Stop WindowStop(UIFormId form) {
@@ -53,7 +69,7 @@ Stop Minimised() {
           [](Harness& game) { game.SetMinimised(false), game.Step(); }};
 }
 
-class PlayStops : public ProvingGround {
+class PlayStops : public BossMapTest {
  protected:
   static BaseComponent& Base() { return *MyGameEntry::Base; }
 
@@ -92,6 +108,93 @@ class PlayStops : public ProvingGround {
     return stops;
   }
 
+  // The holds of play that are no window: a talk, a boss's greeting, a journey under its curtain and the next scene's
+  // load, and the input held as a turning room holds it while it turns.
+  // Its one line is typed out, so that the use key or the function button would end it.
+  Stop ATalk() {
+    using enum ObjectMotionStatusType;
+    return {"a talk",
+            [this](Harness&) {
+              Fire(TalkMessageToHeroEventArgs{.Target = &Hero().Object(), .MessageSet = {TalkMeesageData{"Pass."}}});
+              ASSERT_EQ(Hero().CurrentStatus, Talk);
+              StepSeconds(1);
+            },
+            [this](Harness&) {
+              if (Hero().CurrentStatus == Talk) Fire(RequestLeaveTalkEventArgs{});
+              ASSERT_TRUE(StepUntil([] { return Hero().CurrentStatus != Talk; }, 10));
+            }};
+  }
+
+  // A talk under a minimised window: nothing given behind the stop goes on with it.
+  Stop ATalkBehindAStop() {
+    const Stop talk = ATalk();
+    const Stop stop = Minimised();
+    return {"a talk, minimised", [=](Harness& game) { talk.Begin(game), stop.Begin(game); },
+            [=, this](Harness& game) {
+              stop.End(game);
+              Step(5);
+              EXPECT_EQ(EnumName(Hero().CurrentStatus), "Talk") << "the talk went on after the stop";
+              talk.End(game);
+            }};
+  }
+
+  // An arena whose trigger is where he stands, its boss landing six to the east.
+  Stop AGreeting() {
+    return {"a greeting",
+            [this](Harness&) {
+              ResetActor();
+              const Vec2 at = Hero().Position();
+              SceneObject& arena = Add(fmt::format(
+                  R"({{"name": "Arena", "components": {{"BossBattleMapManager": {{"Portal": "Portal",
+                      "BossSpawner": "Spawner"}}}}, "children": [{{"name": "Portal"}}, {},
+                    {{"name": "Trigger", "position": [{}, {}], "components": {{"BoxCollider": {{"IsTrigger": true,
+                      "Size": [1, 3]}}, "TriggerPlayerListener": {{}}}}}}]}})",
+                  Spawner("Spawner", {BossStandIn::kType}, at + Vec2(6, 0)), at.x, at.y));
+              arena.Get<BossBattleMapManager>().JoinStartedScene();
+              ASSERT_TRUE(StepUntil([] { return Hero().CurrentStatus == ObjectMotionStatusType::SayHello; }, 300));
+            },
+            [this](Harness&) { ASSERT_TRUE(StepUntil([this] { return m_actor->StartSignals > 0; }, 1000)); },
+            [](Harness& game) { game.ChangeScene(kSceneId); }};
+  }
+
+  // The use key at a door or a portal of the scene, under its curtain until he can move where it leads, which is
+  // that scene for a door; a portal leaves the proving ground to be loaded again.
+  Stop AJourney(std::string name, int scene, Vec2 at, int arrival) {
+    using enum ObjectMotionStatusType;
+    return {std::move(name),
+            [this, scene, at](Harness& game) {
+              if (scene != kSceneId) game.ChangeScene(scene);
+              PlaceHero(at);
+              StepSeconds(0.2f);
+              Press(Key::O);
+              ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::MaskUIForm); }, 300));
+            },
+            [this, arrival](Harness&) {
+              ASSERT_TRUE(StepUntil(
+                  [arrival] {
+                    return MyGameEntry::MyDataTable->CurrentSceneID() == arrival && MyGameEntry::MyHero->Hero &&
+                           MyGameEntry::MyInput->EnableOutput && !UIExtension::HasUIForm(UIFormId::MaskUIForm) &&
+                           !Hero().IsIn({EnterIn, EnterOut});
+                  },
+                  900));
+            },
+            [arrival](Harness& game) {
+              if (arrival != kSceneId) game.ChangeScene(kSceneId);
+            }};
+  }
+
+  Stop AHoldOfTheInput() {
+    return {"a hold of the input",
+            [this](Harness& game) {
+              Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = false, .GuardsHero = true}, &m_holder);
+              game.Step();
+            },
+            [this](Harness& game) {
+              Fire(RequestSetPlayerInputStatusEventArgs{.IsEnabled = true}, &m_holder);
+              game.Step();
+            }};
+  }
+
   // Three swordsmen at his sides, already fighting him.
   std::vector<ObjectBaseEntity*> Pack() {
     std::vector<ObjectBaseEntity*> pack;
@@ -115,6 +218,9 @@ class PlayStops : public ProvingGround {
     if (Hero().CurrentHp() != hp) fault += fmt::format(" {} of {} hit points lost", hp - Hero().CurrentHp(), hp);
     return fault;
   }
+
+ private:
+  Tracked m_holder;
 };
 
 // The code box's "gamespeed" and the developer panel set the speed as below; a state that is left and a scene change
@@ -192,18 +298,38 @@ TEST_F(PlayStops, KeysHeldWhenTheFocusWentAreLetGo) {
   EXPECT_EQ(Hero().CurrentStatus, ObjectMotionStatusType::Idle);
 }
 
-// A key or an on-screen button given behind a stop or a hold, let go behind it or held past its end: the hero stands
-// as he stood. Each of them moves him in free play, so that none is missed for being deaf.
+// A key or an on-screen button given behind a stop or a hold, let go behind it or held past its end: nothing of play
+// changes after it. A run key or a guard, which acts for as long as it is held, acts once the stop or the hold is
+// over if it is still held, and not if it was let go. Each of them acts in free play, so that none is missed for being
+// deaf; a button out of reach behind a window is not tapped there.
 TEST_F(PlayStops, NoKeyOrButtonGivenBehindAStopOrAHoldActsAfterIt) {
+  constexpr int kFury = 3;
+  constexpr Vec2 kFloor{0, 1.01f};
   GiveHero(HeroSkillType::Dash);
+  PartnerComponent& partners = *MyGameEntry::MyPartner;
+  GameDataComponent& saved = *MyGameEntry::MyGameData;
+  partners.AddPartner(kSnowMan);
+  saved.SetCurrentPartner(kSnowMan);
+  saved.MyData.CurrentStreamerID = kFury;
+  Fire(RequestUpdateParnterCallStatusEventArgs{});
+  Fire(CurrentStreamerIDChangedEventArgs{});
+
   struct Given {
     std::string Name;
     std::function<void(Harness&)> Down, Up;
+    Vec2 At = kFloor;   // by what it uses
+    bool Held = false;  // it acts for as long as it is held
   };
   std::vector<Given> given;
-  for (const Key key : {Key::Space, Key::I, Key::J, Key::K, Key::U}) {
-    given.push_back({fmt::format("key {}", EnumName(key)), [key](Harness& game) { game.SetKey(key, true); },
-                     [key](Harness& game) { game.SetKey(key, false); }});
+  std::map<std::string, int> tapped;
+  const auto key = [](Key key) {
+    return std::pair<std::function<void(Harness&)>, std::function<void(Harness&)>>{
+        [key](Harness& game) { game.SetKey(key, true); }, [key](Harness& game) { game.SetKey(key, false); }};
+  };
+  for (const Key one : {Key::Space, Key::I, Key::J, Key::K, Key::U, Key::O, Key::D, Key::L}) {
+    auto [down, up] = key(one);
+    given.push_back({fmt::format("key {}", EnumName(one)), down, up, one == Key::O ? kHighDoor : kFloor,
+                     one == Key::D || one == Key::L});
   }
   using enum InputOperateType;
   for (const InputOperateType button : {Jump, Roll, Punch, Leg, Skill}) {
@@ -211,46 +337,93 @@ TEST_F(PlayStops, NoKeyOrButtonGivenBehindAStopOrAHoldActsAfterIt) {
                      [button](Harness&) { MyGameEntry::MyInput->SetPlayerInputOperateValue(button, 1); },
                      [](Harness&) {}});
   }
-  const auto standReady = [this] {
-    PlaceHero({0, 1.01f});
+  given.push_back({"button Defend", [](Harness&) { MyGameEntry::MyInput->SetPlayerInputOperateValue(Defend, 1); },
+                   [](Harness&) { MyGameEntry::MyInput->SetPlayerInputOperateValue(Defend, 0); }, kFloor, true});
+  // The function button and the status bar's three are taken as they are let go.
+  for (const char* button : {"Function", "BloodVial", "Streamer", "Partner"}) {
+    given.push_back({fmt::format("button {}", button),
+                     [button, &tapped](Harness& game) {
+                       if (!game.CanTap(button)) return;
+                       game.Tap(button);
+                       ++tapped[button];
+                     },
+                     [](Harness&) {}, std::string_view(button) == "Function" ? kHighDoor : kFloor});
+  }
+
+  // Hurt, with full vials, a banner ready and the companion out, on his feet by what the press uses.
+  const EventCounter<UseStreamerSuccessEventArgs> banners;
+  int bannersBefore = 0;
+  const auto standReady = [&](const Given& one) {
+    PlaceHero(one.At);
     ASSERT_TRUE(StepUntil([this] { return Hero().CurrentStatus == ObjectMotionStatusType::Idle; }, 300));
-    MyGameEntry::MyGameData->ResumeSkillCDTimes = MyGameEntry::MyDataTable->HeroSkillCDTime;
+    saved.ResumeSkillCDTimes = MyGameEntry::MyDataTable->HeroSkillCDTime;
+    Fire(RequestSetHeroBloodVialDefaultValueEventArgs{});
+    Fire(RequestSetHeroHpEventArgs{.Value = Hero().HpValue() / 2});
+    if (saved.GetStreamerCount(kFury) < 2) saved.AddStreamer(kFury);
+    saved.MyData.StreamerSet[kFury].CurrentCDTime = 0;
+    Fire(StreamerCountChangedEventArgs{});
+    if (!partners.HasPartnerEntity()) {
+      const int level = partners.GetPartnerCallCDTimeLevel(kSnowMan);
+      partners.MyData.PartnerDict[kSnowMan].CallCDTime = partners.GetPartnerCallCDTime(kSnowMan, level);
+      ASSERT_TRUE(StepUntil([&] { return partners.EnablePartnerCall(kSnowMan); }, 10));
+      Game().Tap("Partner");
+      ASSERT_TRUE(StepUntil([&] { return partners.HasPartnerEntity(); }, 100));
+    }
+    Step();
+    bannersBefore = banners.Count;
   };
-  // What he did within the next steps, if anything.
-  const auto movesWithin = [this](int steps) -> std::string {
+  // What changed of play within the next steps, if anything.
+  const auto actsWithin = [&](int steps) -> std::string {
     for (int step = 0; step < steps; ++step) {
       Step();
       if (Hero().CurrentStatus != ObjectMotionStatusType::Idle) return std::string(EnumName(Hero().CurrentStatus));
+      if (banners.Count != bannersBefore) return "a banner planted";
+      if (!partners.HasPartnerEntity()) return "the companion sent away";
     }
     return "";
   };
   for (const Given& one : given) {
-    standReady();
+    standReady(one);
     one.Down(Game());
-    Step();
+    const std::string acted = actsWithin(5);
     one.Up(Game());
-    EXPECT_NE(movesWithin(5), "") << one.Name << " moves him in free play";
+    EXPECT_NE(acted, "") << one.Name << " acts in free play";
   }
+  tapped.clear();
 
+  std::vector<Stop> stops = EveryStop(true);
+  stops.push_back(ATalk());
+  stops.push_back(ATalkBehindAStop());
+  stops.push_back(AGreeting());
+  stops.push_back(AJourney("a door's journey", kSceneId, kHighDoor, kSceneId));
+  stops.push_back(AJourney("a portal's journey", kVillage, kTrainingPortal, kTrainingRoom));
+  stops.push_back(AHoldOfTheInput());
   std::vector<std::string> faults;
-  for (const Stop& stop : EveryStop(true)) {
+  for (const Stop& stop : stops) {
     for (const Given& one : given) {
       for (const bool heldPast : {false, true}) {
-        standReady();
+        SCOPED_TRACE(fmt::format("{}, {}{}", stop.Name, one.Name, heldPast ? " held past it" : ""));
+        standReady(one);
         stop.Begin(Game());
         one.Down(Game());
         Step(2);
         if (!heldPast) one.Up(Game()), Step(2);
         stop.End(Game());
-        const std::string moved = movesWithin(15);
+        const std::string acted = actsWithin(15);
         if (heldPast) one.Up(Game()), Step();
-        if (!moved.empty()) {
-          faults.push_back(fmt::format("{}, {}{}: {}", stop.Name, one.Name, heldPast ? " held past it" : "", moved));
+        if (stop.Clear) stop.Clear(Game());
+        const bool shouldAct = one.Held && heldPast;
+        if (acted.empty() == shouldAct) {
+          faults.push_back(fmt::format("{}, {}{}: {}", stop.Name, one.Name, heldPast ? " held past it" : "",
+                                       shouldAct ? "nothing" : acted));
         }
       }
     }
   }
   EXPECT_THAT(faults, testing::IsEmpty());
+  for (const char* button : {"Function", "BloodVial", "Streamer", "Partner"}) {
+    EXPECT_GT(tapped[button], 0) << button << " was tapped behind some stop or hold";
+  }
 }
 
 // A key that went down just before a stop, in a frame without a step of play (a slow motion has many), has not acted

@@ -129,7 +129,7 @@ bool ArdunEntity::MayUse() const {
   const bool isHurt = IsIn({OnHitBack, OnHitBackFly, OnHitBackRoll, OnHitFront, OnHitFrontFly, OnHitFrontRoll,
                             OnHitBackDeath, OnHitFrontDeath, Vertigo, DropEnd, GetUp, GetUpBack, GetUpFront});
   const bool isHeld = IsIn({Roll, EnterIn, EnterOut, Talk, SayHello, Drink, PickUp, GetProp});
-  return !IsDeath() && !isHurt && !isHeld && MyGameEntry::MyInput->EnableOutput && !UIExtension::IsPlayCovered();
+  return !IsDeath() && !isHurt && !isHeld && MyGameEntry::MyInput->TakesPlayInput() && !UIExtension::IsPlayCovered();
 }
 
 bool ArdunEntity::IsFreeToUse() const {

@@ -69,7 +69,12 @@ void PlayerInputMainUIForm::OnInit(const UserData& userData) {
   m_uelDefend->DOnPointerUp = {this, &PlayerInputMainUIForm::OnDefendUp};
   // A finger held on the guard or the stick through a scene change guards or steers again once they are back.
   m_uelDefend->TakesBackHeldPointers = true;
-  m_btnFunction.OnClick([this] { Fire(TryEnableFunctionObjectEventArgs{}, this); }, UISoundID::Null);
+  // As deaf as the other buttons and the key behind a hold or a stop: a talk would go on, or a door open, once it ends.
+  m_btnFunction.OnClick(
+      [this] {
+        if (MyGameEntry::MyInput->TakesPlayInput()) Fire(TryEnableFunctionObjectEventArgs{}, this);
+      },
+      UISoundID::Null);
 }
 
 void PlayerInputMainUIForm::OnOpen(const UserData& userData) {
