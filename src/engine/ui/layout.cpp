@@ -16,10 +16,14 @@ bool IsFitted(const SceneObject& object, Axis axis) {
   return fitter && fitter->Fits(axis);
 }
 
+void Fit(const SceneObject& object, RectTransform& frame, Axis axis) {
+  if (IsFitted(object, axis)) frame.SetExtent(axis, PreferredExtentOf(object, axis));
+}
+
 // `list` is the nearest scroll list above, whose rows far out of its view are passed by.
 void LayOut(const SceneObject& object, Axis axis, const ScrollView* list) {
   if (auto* frame = object.Find<RectTransform>()) {
-    FitToContent(object, axis);
+    Fit(object, *frame, axis);
     if (axis == kAxisX) frame->Place();
   }
   ForEachEnabled<Widget>(object, [&](Widget& widget) { widget.Arrange(axis); });
@@ -36,8 +40,7 @@ void LayOut(const SceneObject& object, Axis axis, const ScrollView* list) {
 }  // namespace
 
 void FitToContent(const SceneObject& object, Axis axis) {
-  auto* frame = object.Find<RectTransform>();
-  if (frame && IsFitted(object, axis)) frame->SetExtent(axis, PreferredExtentOf(object, axis));
+  if (auto* frame = object.Find<RectTransform>()) Fit(object, *frame, axis);
 }
 
 void RebuildLayout(SceneObject& object) {

@@ -52,6 +52,23 @@ TEST_F(Enemies, ChooseByWindowNeedsPriorityAndCoolDown) {
   EXPECT_EQ(ChoiceOf(bull, {.Distance = 1}), kBase);
 }
 
+TEST_F(Enemies, AnAttackThatNeedsTheGroundIsChosenOnlyWhereTheFloorLeadsToTheFoe) {
+  BullAttacks().BattlePropertyData = {
+      {.FsmType = std::string(kSeries), .MaxAttackDistance = 20, .Priority = 1, .NeedMoveableTargetPosition = true}};
+  EnemyBaseEntity& bull = SpawnEnemy("BullKing", kChasmStart - 5);
+  const struct {
+    std::string_view Where;
+    float Distance;
+    bool IsChosen;
+  } cases[] = {{"on its floor", 3, true}, {"the first step past the edge", 6, true}, {"over the chasm", 11.5f, false}};
+  for (const auto& [where, distance, isChosen] : cases) {
+    const Puppet& foe = ShowFoe(bull, distance);
+    EXPECT_EQ(ChoiceOf(bull, bull.Survey(foe)), isChosen ? kSeries : "") << where;
+  }
+  EXPECT_EQ(ChoiceOf(bull, {.Distance = 3, .IsVisiable = true, .HorizontalVisible = true}), "")
+      << "A survey made by hand has no ground.";
+}
+
 TEST_F(Enemies, BadChoicesAndUnknownStatesAreLoggedAndSkipped) {
   auto& choices = BullAttacks().BattlePropertyData;
   choices = {choices[0], choices[0], {.FsmType = "FsmBeetleBattleAttackJump"}};

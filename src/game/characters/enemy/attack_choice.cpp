@@ -11,7 +11,7 @@ namespace {
 
 bool NeedsAreMet(const BattleFsmPropertyData& choice, const TargetSurvey& survey) {
   return (!choice.NeedVisiable || survey.IsVisiable) && (!choice.NeedHorizontal || survey.HorizontalVisible) &&
-         (!choice.NeedMoveableTargetPosition || survey.MoveableTargetPosition);
+         (!choice.NeedMoveableTargetPosition || survey.MoveableTargetPosition.Leads());
 }
 
 bool IsInReach(const BattleFsmPropertyData& choice, float distance) {
@@ -41,12 +41,18 @@ Vec2 EnemyBaseEntity::EnemyHorizontalDirection(const ObjectBaseEntity& target) c
   return WorldGravity::HorizontalPart(target.Position() - Position());
 }
 
+bool GroundToTarget::Leads() const {
+  if (!m_walker) return false;
+  if (!m_leads) m_leads = m_walker->CheckTargetDirectionGround(m_from, m_way, *m_target, Length(m_way));
+  return *m_leads;
+}
+
 TargetSurvey EnemyBaseEntity::Survey(const ObjectBaseEntity& target) const {
   const Vec2 way = EnemyHorizontalDirection(target);
   return {.Distance = Length(way),
           .IsVisiable = IsVisibleTargetToSelf(target.Self()),
           .HorizontalVisible = IsHorizontalDirection(target.Self()),
-          .MoveableTargetPosition = CheckTargetDirectionGround(Position(), way, target.Self(), Length(way))};
+          .MoveableTargetPosition = GroundToTarget(*this, Position(), way, target.Self())};
 }
 
 // No attack is started on one who cannot be hurt: it would land the moment that he can.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "game/characters/base/object_base_entity.h"
 #include "game/characters/enemy/enemy_base_entity_data.h"
@@ -16,12 +17,31 @@ class EnemyStates;
 class HpItem;
 struct DREnemyBaseProperty;
 
-// How a target stands to an enemy, as far as the choice of an attack cares.
+// Whether the ground leads from where an enemy stood to its target. It is walked on the first ask rather than with the
+// rest of a survey: it costs more than all of that together, and most choices of an attack never ask. The way is taken
+// as it was when the survey was made; one made by hand leads nowhere.
+class GroundToTarget {
+ public:
+  GroundToTarget() = default;
+  GroundToTarget(const CharacterProbes& walker, Vec2 from, Vec2 way, const SceneObject& target)
+      : m_walker(&walker), m_target(&target), m_from(from), m_way(way) {}
+
+  bool Leads() const;
+
+ private:
+  const CharacterProbes* m_walker = nullptr;
+  const SceneObject* m_target = nullptr;
+  Vec2 m_from;
+  Vec2 m_way;
+  mutable std::optional<bool> m_leads;
+};
+
+// How a target stands to an enemy, as far as the choice of an attack cares. It holds for the step it was made in.
 struct TargetSurvey {
   float Distance = 0;  // along the ground
   bool IsVisiable = false;
-  bool HorizontalVisible = false;       // it is level with the enemy
-  bool MoveableTargetPosition = false;  // the ground leads there
+  bool HorizontalVisible = false;  // it is level with the enemy
+  GroundToTarget MoveableTargetPosition;
 };
 
 class EnemyBaseEntity : public ObjectBaseEntity {
