@@ -1,6 +1,7 @@
 // No crowd pins the hero at a wall or under a low roof until he dies. Every pack that a level's pieces place, and three
-// of every kind, close on him at the foot of the walls of every room where he fights, on either side of him, in pits
-// and at the world's end too, and under every roof too low to jump over them, with foes on both sides of him there.
+// of every kind, close on him at the foot of the walls of every room where he fights, with the walls that shut its
+// fight in raised, on rock or on a platform, on either side of him, in pits and at the world's end too, and under every
+// roof too low to jump over them, with foes on both sides of him there.
 // Standing until the first blow, he then makes for the open the way that a player would: holding the run key away
 // alone, or jumping or rolling every 0.3 s as he goes, or kicking or guarding for a second before he runs. Whatever
 // he presses he gets clear with more than half the hit points that he had.
