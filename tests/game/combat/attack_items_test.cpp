@@ -1,5 +1,6 @@
 // Shots, waves and areas, between a hero far away and puppets on the open floor.
 #include <functional>
+#include <tuple>
 
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/component_types.h"
@@ -369,7 +370,7 @@ TEST_F(AttackItems, AGroundAreasParticlesDieOutAfterItsDamageAndLoopAgainOutOfTh
 
 // What lasts a time counts it in whole steps. A ground area checks on its first step and then once every interval that
 // begins within its time (3 s at 0.3 s is ten checks, where a sum of floats makes eleven), and the ball of gloom
-// drifts for the 500 steps of its ten seconds.
+// drifts for the 500 steps of its ten seconds, unless rock ends its way.
 TEST_F(AttackItems, EveryTimedAreaCountsItsTimeInWholeSteps) {
   Face(CampType::Hero);
   static constexpr Vec2 kFeet{kCasterX + 3, 0};
@@ -386,16 +387,20 @@ TEST_F(AttackItems, EveryTimedAreaCountsItsTimeInWholeSteps) {
   }
 
   Face(CampType::Enemy, 30);
-  auto& ball = At<DeathBallItem>({kCasterX, 30});
-  ball.SetData(kLeft, Blow());
-  const SceneObject& force = ball.Object().At("Effect/Force");
-  int steps = 0;
-  while (force.IsActiveSelf() && steps < 600) {
-    Step();
-    ++steps;
+  // In the open it drifts all its time; the wall 10 units off ends it at once.
+  for (const auto& [start, way, steps] : {std::tuple{Vec2(-55, 30), kRight, Clock::StepsToReach(10)},
+                                          std::tuple{Vec2(-68, 1), kLeft, Clock::StepsToReach(1)}}) {
+    auto& ball = At<DeathBallItem>(start);
+    ball.SetData(way, Blow());
+    const SceneObject& force = ball.Object().At("Effect/Force");
+    int drifted = 0;
+    while (force.IsActiveSelf() && drifted < 600) {
+      Step();
+      ++drifted;
+    }
+    EXPECT_EQ(drifted, steps) << start.x;
+    RunOut();
   }
-  EXPECT_EQ(steps, Clock::StepsToReach(10));
-  RunOut();
 }
 
 TEST_F(AttackItems, TheIceWindHurtsUntilItIsToldToStop) {

@@ -102,13 +102,14 @@ class ShutRooms : public BossMapTest {
     foe.SetMoveOffsetVelocity({0, 0});
     if (foe.States.GetFsm<FsmEnemyPatrolIdleBase>()) foe.States.SetFsm<FsmEnemyPatrolIdleBase>();
   }
-  // Those that stand now, again while one parries: a wave that they let out stands.
+  // Those that stand now, again while one parries or spins out of reach: a wave that they let out stands.
   void SlayAll() {
     std::vector<Ref<EnemyBaseEntity>> foes;
     for (EnemyBaseEntity* enemy : Standing()) foes.emplace_back(enemy);
-    for (int tries = 0; tries < 10; ++tries) {
+    const auto stands = [](const Ref<EnemyBaseEntity>& foe) { return foe && !foe->IsDeath(); };
+    for (int tries = 0; tries < 10 || (tries < 100 && std::ranges::any_of(foes, stands)); ++tries) {
       for (const Ref<EnemyBaseEntity>& foe : foes) {
-        if (foe && !foe->IsDeath()) Slay(*foe);
+        if (stands(foe)) Slay(*foe);
       }
       Step(2);
     }

@@ -63,12 +63,13 @@ void DeathBallItem::SetData(Vec2 direction, const BattleAttackData& attack) {
   StartRoutine(Drift(Normalized(direction)));
 }
 
+// Rock ends its way: a ball held at a wall would draw the hero against it and hold him there.
 Routine DeathBallItem::Drift(Vec2 direction) {
   constexpr float kSpeed = 10;
   for (StepTimer drifted; !drifted.HasReached(m_delayHideTime); drifted.Tick()) {
     const float stride = kSpeed * Clock::FixedStep();
-    const bool isWalled = Physics::Get().Raycast(Position(), direction, stride, GroundMask()).has_value();
-    if (!isWalled) m_body->MovePosition(Position() + direction * stride);
+    if (Physics::Get().Raycast(Position(), direction, stride, GroundMask())) break;
+    m_body->MovePosition(Position() + direction * stride);
     co_await NextPhysicsStep();
   }
   co_await DieDown();

@@ -35,7 +35,7 @@ void HeroBaseEntity::OnShow(const UserData& userData) {
   m_isPinned = false;
   m_lastBlowStep.reset();
   m_blowsInARow = 0;
-  m_wayOutStep.reset();
+  m_wayOut.Stop();
   m_subscriptions.Add(this, &HeroBaseEntity::OnRequestResetObjectEntitySafePointEvent);
   m_subscriptions.Add(this, &HeroBaseEntity::OnAllowConsumeBloodVialEvent);
   CurrentStatus = Null;
@@ -135,18 +135,15 @@ void HeroBaseEntity::OnUpdateEvent(float elapseSeconds, float realElapseSeconds)
 
 void HeroBaseEntity::OnFixedUpdateEvent(float step, float realStep) {
   RunDownFreeze();
-  TakeLogicStep(step) ? RunLogicStep(step) : SetMoveOffsetVelocity({0, 0});
+  const bool takesStep = TakeLogicStep(step);
+  takesStep ? RunLogicStep(step) : SetMoveOffsetVelocity({0, 0});
   // Hit points can also run out without a hit.
   if (IsDeath() && CurrentMontionFsm && !IsIn({OnHitBackDeath, OnHitFrontDeath})) OnDeath({});
   if (m_isWaking && !IsDeath() && !IsIn({OnHitBackDeath, OnHitFrontDeath, GetUp, GetUpBack, GetUpFront})) {
     m_isWaking = false;
     MyGameEntry::MyInput->GuardHeroAMoment();
   }
-  const bool reels = Status == BattleObjectStatusType::OnHit || Status == BattleObjectStatusType::Vertigo;
-  if (m_isPinned && (IsDeath() || !reels)) {
-    m_isPinned = false;
-    m_wayOutStep = Clock::StepCount();
-  }
+  KeepRespite(takesStep);
   MoveCursor(step);
   MatchCollidersToBody();
 }

@@ -108,10 +108,13 @@ class HeroBaseEntity : public ObjectBaseEntity {
   // Untouchable, or held by the game, which leaves him unhurt until it lets him move and for a moment after; or
   // revived and not yet on his feet again; or cornered by a run of blows and still reeling from them.
   bool IsUnhurtable() const override;
-  // Whether a wall or a bound on either side stands too near for a knock-back to carry him out of a crowd's reach.
-  bool HasWallNear() const;
-  // Whether rock so low over his head stops a jump over those beside him.
-  bool IsUnderALowRoof() const;
+  // Whether a wall or a bound on either side stands too near for a knock-back to carry him out of a crowd's reach:
+  // where he stands, or with his feet at that point.
+  bool HasWallNear() const { return HasWallNear(FootPoint()); }
+  bool HasWallNear(Vec2 feet) const;
+  // Whether rock so low over his head stops a jump over those beside him, in the same two ways.
+  bool IsUnderALowRoof() const { return IsUnderALowRoof(FootPoint()); }
+  bool IsUnderALowRoof(Vec2 feet) const;
 
   // The body
 
@@ -175,6 +178,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
 
  private:
   void RunLogicStep(float step);
+  // Ends the pin once he no longer reels, and then counts the second of his way out in the steps that he takes.
+  void KeepRespite(bool takesStep);
   void OnEnterFsm(FsmHeroLogicBase& state);
   void OnFixedUpdateFsm();
   void OnLeaveFsm(FsmHeroLogicBase& state);
@@ -200,7 +205,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
   bool m_isPinned = false;
   std::optional<std::int64_t> m_lastBlowStep;
   int m_blowsInARow = 0;
-  std::optional<std::int64_t> m_wayOutStep;  // when the reeling of the last run in a corner ended
+  // The way out left him after the reeling of the last run in a corner, in his own steps: slowed, he has longer.
+  StepCountdown m_wayOut;
 };
 
 }  // namespace qv

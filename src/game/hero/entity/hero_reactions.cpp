@@ -85,22 +85,22 @@ void HeroBaseEntity::SetUntouchable(bool untouchable) {
 }
 
 bool HeroBaseEntity::IsUnhurtable() const {
-  const bool findsWayOut = m_wayOutStep && !Clock::HasReachedSince(*m_wayOutStep, kWayOutSeconds);
-  return ObjectBaseEntity::IsUnhurtable() || m_isWaking || m_isPinned || findsWayOut ||
+  return ObjectBaseEntity::IsUnhurtable() || m_isWaking || m_isPinned || m_wayOut.IsRunning() ||
          (MyGameEntry::MyInput && MyGameEntry::MyInput->GuardsHero());
 }
 
 // Whichever side the blows come from: with a wall behind him they beat him against it, with one ahead of him they knock
 // him back into the crowd that stands before it.
-bool HeroBaseEntity::HasWallNear() const {
-  const Vec2 center = BodyCenter() + Up() * kLowestWall;
+bool HeroBaseEntity::HasWallNear(Vec2 feet) const {
+  const Vec2 center = feet + Up() * (Height() / 2 + kLowestWall);
   const Vec2 across = WorldGravity::Across();
   return GroundAhead(center, across, kPinnedWallGap) || GroundAhead(center, -across, kPinnedWallGap);
 }
 
 // Measured over the head of him standing, so that a crouch or a roll does not raise the roof.
-bool HeroBaseEntity::IsUnderALowRoof() const {
-  return GroundAhead(Up(), kLowRoofGap + std::max(0.f, Data().BodyStandHeight - Height())).has_value();
+bool HeroBaseEntity::IsUnderALowRoof(Vec2 feet) const {
+  const Vec2 center = feet + Up() * (Height() / 2);
+  return GroundAhead(center, Up(), kLowRoofGap + std::max(0.f, Data().BodyStandHeight - Height())).has_value();
 }
 
 // A run of blows in a corner lasts until one finds him out of it. In the air, in his own attack or crouched under a
@@ -113,6 +113,16 @@ void HeroBaseEntity::OnHit(const OnHitData& hit) {
   m_lastBlowStep = Clock::StepCount();
   ObjectBaseEntity::OnHit(hit);
   if (cornered && m_blowsInARow >= kMostBlowsInARow && !IsDeath()) m_isPinned = true;
+}
+
+void HeroBaseEntity::KeepRespite(bool takesStep) {
+  const bool reels = Status == BattleObjectStatusType::OnHit || Status == BattleObjectStatusType::Vertigo;
+  if (m_isPinned && (IsDeath() || !reels)) {
+    m_isPinned = false;
+    m_wayOut.Start(kWayOutSeconds);
+  } else if (takesStep) {
+    m_wayOut.Tick();
+  }
 }
 
 bool HeroBaseEntity::IsInFront(const IBattleObject* attacker) const {
