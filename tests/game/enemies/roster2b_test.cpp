@@ -81,6 +81,8 @@ TEST_F(RosterTwo, QuickSilverFlashesToTheHerosBackOrElseInFrontOfHim) {
   // Facing the ledge, his back is free; with his back to it, only his front is.
   for (const Flash flash : {Flash{30, 1, 29}, Flash{kLedgeStart - 0.7f, -1, kLedgeStart - 1.7f}}) {
     SCOPED_TRACE(flash.HeroX);
+    // Standing there, not still thrown by the last flash, whose pose would keep its reach from the ledge's wall.
+    Hero().SetOperateAndFsm(ObjectMotionStatusType::Idle);
     Hero().Object().SetPosition({flash.HeroX, 1});
     Hero().SetBodyDirection(flash.HeroFacing);
     EnemyBaseEntity& silver = SpawnEnemy("QuickSilver", flash.HeroX - 6);

@@ -156,6 +156,8 @@ class HeroBaseEntity : public ObjectBaseEntity {
   void OnShow(const UserData& userData) override;
   void OnUpdateEvent(float elapseSeconds, float realElapseSeconds);
   void OnFixedUpdateEvent(float step, float realStep);
+  // After the pushes of the step, the pose that shows keeps its reach out of the walls beside him.
+  void OnFixedUpdateEndEvent(float step, float realStep) override;
 
   // Leaves the current state without entering another.
   void ExitFsm(const FsmData& next = {});
@@ -177,6 +179,9 @@ class HeroBaseEntity : public ObjectBaseEntity {
   const HeroStateTable* m_skillStates = nullptr;
 
  private:
+  // The speed along a way that keeps a reach of room between his body and the wall that way: no faster than `along`
+  // towards it, and from a wall already nearer, back out of it at once, as far as there is room behind.
+  float ShortOfWall(Vec2 way, float along, float reach) const;
   void RunLogicStep(float step);
   // Ends the pin once he no longer reels, and then counts the second of his way out in the steps that he takes.
   void KeepRespite(bool takesStep);

@@ -38,6 +38,33 @@ GroundSounds SoundsOf(GroundType ground) {
   }
 }
 
+// The probe for a wall beside a pose passes over a step this high.
+constexpr float kOverSteps = 0.3f;
+
+// How far the pose of a status reaches past the sides of his body, ahead of him and behind him: a swimmer's stroke or a
+// knocked-down hero lying along the ground is drawn well beyond the upright body that stops at a wall.
+struct PoseReach {
+  float Ahead = 0;
+  float Behind = 0;
+};
+
+// As far as the widest frame of each pose's clip is drawn past his body's side: head and hands first in the stroke and
+// in the flights, head or feet in the tumble, lying down and getting up. A death that bowls him over tumbles him.
+PoseReach ReachPastBody(ObjectMotionStatusType status) {
+  switch (status) {
+    case SwimMove: return {.Ahead = 0.8f};
+    case OnHitBackFly: return {.Ahead = 0.55f, .Behind = 0.75f};
+    case OnHitFrontFly: return {.Ahead = 0.95f, .Behind = 0.6f};
+    case OnHitBackRoll:
+    case OnHitFrontRoll:
+    case OnHitFrontDeath: return {.Ahead = 1.05f, .Behind = 0.85f};
+    case OnHitBackDeath: return {.Ahead = 1.05f, .Behind = 0.95f};
+    case GetUpBack: return {.Ahead = 0.7f, .Behind = 1};
+    case GetUpFront: return {.Ahead = 0.95f, .Behind = 0.85f};
+    default: return {};
+  }
+}
+
 }  // namespace
 
 void HeroBaseEntity::ResetCollider() {
@@ -49,6 +76,30 @@ void HeroBaseEntity::ResetCollider() {
 void HeroBaseEntity::SetCollider(CapsuleDirection direction, Vec2 size) {
   MainCollider->SetDirection(direction);
   MainCollider->SetSize(size);
+}
+
+float HeroBaseEntity::ShortOfWall(Vec2 way, float along, float reach) const {
+  const float step = Clock::FixedStep();
+  const Vec2 center = BodyCenter() + Up() * kOverSteps;
+  const std::optional<float> room = GroundAhead(center, way, reach + std::max(0.f, along) * step);
+  if (!room) return along;
+  float travel = std::min(along * step, *room - reach);
+  if (travel < 0) {
+    if (const std::optional<float> behind = GroundAhead(center, -way, -travel)) travel = -*behind;
+  }
+  return travel / step;
+}
+
+// A pose that its blow struck beside a wall is taken back out of it at once, in the step in which it first shows: its
+// widest frames follow within a few steps.
+void HeroBaseEntity::OnFixedUpdateEndEvent(float step, float realStep) {
+  ObjectBaseEntity::OnFixedUpdateEndEvent(step, realStep);
+  const PoseReach reach = ReachPastBody(CurrentStatus);
+  for (const auto& [way, length] : {std::pair{Facing(), reach.Ahead}, std::pair{-Facing(), reach.Behind}}) {
+    if (length <= 0) continue;
+    const float along = Dot(Rd2D->Velocity, way);
+    Rd2D->Velocity += way * (ShortOfWall(way, along, length) - along);
+  }
 }
 
 void HeroBaseEntity::SetCollider(ObjectMotionStatusType status) {

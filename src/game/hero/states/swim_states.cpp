@@ -13,9 +13,6 @@ constexpr float kWaterDrag = 10;
 constexpr float kFloatSpeed = 2.5f;
 // A head this far below the surface is still at it, for a jump: a bobbing head dips in and out from step to step.
 constexpr float kSurfaceDepth = 0.5f;
-// How far his stroke reaches past the side of his body, head and hands first: he swims no nearer a wall than that,
-// so that they never go into the rock.
-constexpr float kStrokeReach = 0.8f;
 
 class SwimState : public FsmHeroLogicBase {
  public:
@@ -74,7 +71,7 @@ class FsmHeroSwimMove : public SwimState {
   }
 
   // Up and down are swum, at the same speed as across; with neither held he floats. He swims no higher than the
-  // surface.
+  // surface, and no nearer a wall than his stroke reaches past his body, which the hero keeps for every pose.
   void Stroke(float lostShare) {
     const float speed = Data().SwimSpeed * FixedDeltaTime;
     float vertical = Vertical() * speed;
@@ -84,22 +81,7 @@ class FsmHeroSwimMove : public SwimState {
       Hero().SetGravityScale(Hero().HeadOnWater());
       if (IsUpHeld() && Hero().HeadOnWater()) vertical = 0;
     }
-    Move({ShortOfWalls(Horizontal() * speed), vertical});
-  }
-
-  // The speed across that stops his stroke short of the wall ahead, or, where it already reaches into the wall (he
-  // fell in beside it), takes him back from it as fast as he swims, as far as there is water behind him.
-  float ShortOfWalls(float across) const {
-    if (across == 0) return 0;
-    const Vec2 way = Hero().Right() * (across > 0 ? 1.f : -1.f);
-    const float stroke = std::abs(across) * FixedDeltaTime;
-    const std::optional<float> room = Hero().GroundAhead(way, kStrokeReach + stroke);
-    if (!room) return across;
-    float travel = std::clamp(*room - kStrokeReach, -stroke, stroke);
-    if (travel < 0) {
-      if (const std::optional<float> behind = Hero().GroundAhead(-way, -travel)) travel = -*behind;
-    }
-    return std::copysign(1.f, across) * travel / FixedDeltaTime;
+    Move({Horizontal() * speed, vertical});
   }
 };
 
